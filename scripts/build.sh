@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds one build folder: build.sh <folder> [cmake options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=$1
+shift
+cmake -S . -B "$folder" -G Ninja -DARDENSK_WERROR=ON "$@" >/dev/null
+cmake --build "$folder" --parallel "$(nproc)"

@@ -1,0 +1,35 @@
+// Change marks: which seat, nation, area, unit and province records changed
+// since the last communication file; the next file written carries exactly
+// the marked records. The block is saved and loaded whole with the game
+// state, so that a game saved between two files keeps its marks.
+#pragma once
+
+#include "model/store/record_layout.h"
+
+namespace ardensk {
+
+#pragma pack(push, 1)
+
+/// The change marks of the game; every mark is 0 clear or 1 set.
+struct CHANGE_MARKS {
+    std::int32_t changed_players[10];     ///< [seat 0..9] mark of the seat record
+    std::int32_t changed_nations[100];    ///< [nation 0..99] mark of the nation record
+    std::int32_t changed_areas[850];      ///< [area 0..849] mark of the area record
+    std::int32_t changed_units[550];      ///< [unit 0..549] mark of the unit record
+    std::int32_t changed_spare[200];      ///< cleared with the others, never set
+    std::int32_t changed_provinces[150];  ///< [province 0..149] mark of the province record
+    std::uint8_t reserved_7440[13600];    ///< carries nothing
+};
+
+#pragma pack(pop)
+
+ARDENSK_CHECK_SIZE(CHANGE_MARKS, 21040);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_players, 0);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_nations, 40);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_areas, 440);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_units, 3840);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_spare, 6040);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_provinces, 6840);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, reserved_7440, 7440);
+
+}  // namespace ardensk

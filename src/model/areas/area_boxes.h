@@ -1,0 +1,28 @@
+// The area records and the unit lists of their boxes.
+#pragma once
+
+#include "model/store/store.h"
+
+namespace ardensk {
+
+// Empties every area record and every province record of a store: ids -1,
+// no outline, no box positions, no neighbours, an empty area pool. Names,
+// flags and box lists are left as they are.
+void init_area_records(GameStore& store);
+void init_area_records();
+
+// The list index 0..29 of `unit` in the box, -1 when absent; for unit -1 the
+// index of the unit shown on top of the box.
+int box_index_of_unit(int area, int box, int unit);
+
+// The unit at `index` of the box list, -1 for a free entry.
+int box_entry(int area, int box, int index);
+
+// The index of the last used entry of the box, -1 when the box is empty.
+int box_last_index(int area, int box);
+
+// Makes `unit` the shown unit of its box and marks it changed: 1, or -1
+// (and nothing changed) when the unit is not in the box.
+int select_box_unit(int area, int box, int unit);
+
+}  // namespace ardensk

@@ -1,0 +1,124 @@
+// Fixed-size record tables of the game-state store, with the one access
+// vocabulary every table shares: is an index a used record, the record or
+// none, and every used record in index order.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
+namespace ardensk {
+
+// A record type may say when it is in use (`bool in_use() const`) and how it
+// is emptied (`void clear()`); without them every record counts as used and
+// clearing fills it with zero bytes.
+template <typename Record>
+concept HasInUse = requires(const Record& r) { { r.in_use() } -> std::convertible_to<bool>; };
+
+template <typename Record>
+concept HasClear = requires(Record& r) { r.clear(); };
+
+template <typename Record>
+void clear_record(Record& r)
+{
+    if constexpr (HasClear<Record>) {
+        r.clear();
+    } else {
+        static_assert(std::is_trivially_copyable_v<Record>);
+        std::memset(static_cast<void*>(&r), 0, sizeof r);
+    }
+}
+
+template <typename Record>
+bool record_in_use(const Record& r)
+{
+    if constexpr (HasInUse<Record>) return r.in_use();
+    else return true;
+}
+
+// Count records of Record, laid out back to back exactly as in the files.
+// Indexing with a number outside 0..Count-1 (the rules' -1 for "none" among
+// them) never touches memory outside the table: it yields a scratch record
+// that is emptied before each such access, so that it reads as unused and
+// whatever is written to it is dropped.
+template <typename Record, int Count>
+class RecordArray {
+public:
+    static constexpr int size = Count;
+
+    static constexpr bool valid_index(int i) { return i >= 0 && i < Count; }
+
+    Record& operator[](int i) { return valid_index(i) ? records_[i] : none_record(); }
+    const Record& operator[](int i) const { return valid_index(i) ? records_[i] : none_record(); }
+
+    // True when i addresses a record of the table that is in use.
+    bool used(int i) const { return valid_index(i) && record_in_use(records_[i]); }
+
+    // The used record at i, or nullptr.
+    Record* find(int i) { return used(i) ? &records_[i] : nullptr; }
+    const Record* find(int i) const { return used(i) ? &records_[i] : nullptr; }
+
+    // Every record of the table, used or not, in index order.
+    Record* begin() { return records_; }
+    Record* end() { return records_ + Count; }
+    const Record* begin() const { return records_; }
+    const Record* end() const { return records_ + Count; }
+
+    Record* data() { return records_; }
+    const Record* data() const { return records_; }
+
+    // Empties every record, so that the table holds no used record.
+    void clear()
+    {
+        for (Record& r : records_) clear_record(r);
+    }
+
+    // The indices of the used records in ascending order, for range-for.
+    class UsedIndices {
+    public:
+        class iterator {
+        public:
+            iterator(const RecordArray* t, int i) : table_(t), index_(i) { skip(); }
+            int operator*() const { return index_; }
+            iterator& operator++() { ++index_; skip(); return *this; }
+            bool operator!=(const iterator& o) const { return index_ != o.index_; }
+        private:
+            void skip() { while (index_ < Count && !table_->used(index_)) ++index_; }
+            const RecordArray* table_;
+            int index_;
+        };
+        explicit UsedIndices(const RecordArray* t) : table_(t) {}
+        iterator begin() const { return iterator(table_, 0); }
+        iterator end() const { return iterator(table_, Count); }
+    private:
+        const RecordArray* table_;
+    };
+    UsedIndices used_indices() const { return UsedIndices(this); }
+
+    int count_used() const
+    {
+        int n = 0;
+        for (int i = 0; i < Count; ++i) n += used(i) ? 1 : 0;
+        return n;
+    }
+
+private:
+    static Record& none_record()
+    {
+        static Record none;
+        clear_record(none);
+        return none;
+    }
+
+    Record records_[Count];
+};
+
+// A nested table keeps its records contiguous too.
+template <typename Record, int Count>
+struct RecordArrayTraits {
+    static_assert(sizeof(RecordArray<Record, Count>) == sizeof(Record) * Count,
+                  "a record table must be laid out exactly as its file block");
+};
+
+}  // namespace ardensk

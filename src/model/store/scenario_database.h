@@ -1,0 +1,49 @@
+// The scenario database: a raw image of the game-state store, which is
+// also the state file of a saved game.
+#pragma once
+
+#include <cstdint>
+
+#include "model/store/store.h"
+
+namespace ardensk {
+
+// Results of the database reader and writer; callers treat > 0 as success.
+enum DatabaseResult : int {
+    DB_OK = 1,
+    DB_CANNOT_OPEN = -1,       // the file cannot be opened or created
+    DB_BROKEN = -2,            // a block cannot be read or written, or the file is damaged
+    DB_BAD_BEGINNING = -255,   // the first four bytes (or the counts after the tag) are unreadable
+};
+
+// The tag a file may begin with, followed by a counts block, to state its
+// own loop bounds. This program reads such files but never writes one.
+inline constexpr std::uint32_t kGedFormatTag = 0x31444547u;  // "GED1"
+inline constexpr int kGedPrefixSize = 4 + static_cast<int>(sizeof(GED_COUNTS));
+
+// File offsets of the blocks in the written form (no prefix).
+inline constexpr long kGedNationBlockOffset = 58144;
+inline constexpr long kGedUnitBlockOffset = 4246544;
+inline constexpr long kGedBattleBlockOffset = 6101584;
+// The area block begins at this offset plus 9496 for each stored battle.
+inline constexpr long kGedAreaBlockBase = 8336784;
+// A saved game's trailer begins here plus 9496 per battle and 276 per option.
+inline constexpr long kGedTrailerBase = 12107424;
+
+int count_used_areas();
+int count_used_provinces();
+int count_used_battles();
+int count_used_options();
+
+// Writes the whole store to `path` (a game path); 1, -1 or -2. The old file
+// is replaced only when the new one is complete.
+int write_scenario_database(const char* path);
+
+// Loads a database into the store; 1, -1, -255 or -2. On any failure the
+// store is exactly as it was before the call.
+int read_scenario_database(const char* path);
+
+// Reads the first 4840 bytes of a database into db_header; 1, -1 or -2.
+int read_scenario_header(const char* path);
+
+}  // namespace ardensk

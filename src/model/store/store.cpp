@@ -1,0 +1,59 @@
+#include "model/store/store.h"
+
+#include <cstring>
+
+namespace ardensk {
+
+GameStore live_store;
+
+BATTLE_DICE battle_dice;
+char message_buffer[kMessageBufferSize];
+
+AINFO area_read_buffer;
+AINFO db_area_buffer;
+BATTLE battle_read_buffer;
+PROVINCE province_read_buffer;
+OPTION option_staged;
+GED_HEADER db_header_copy;
+GED_HEADER save_state_header;
+
+void reset_store(GameStore& store)
+{
+    clear_record(store.db_header);
+    store.db_counts = GED_COUNTS::fixed();
+    store.rule_options.clear();
+    clear_record(store.db_spare_block);
+    clear_record(store.game_state);
+    clear_record(store.map_settings);
+    clear_record(store.map_layout);
+    clear_record(store.working_dir_block);
+    store.player_info.clear();
+    store.nation_info.clear();
+    store.unit_classes.clear();
+    store.unit_info.clear();
+    store.screens.clear();
+    store.minicode.clear();
+    store.battles.clear();
+    store.ai_nation.clear();
+    store.ainfo.clear();
+    store.province_info.clear();
+    store.option_table.clear();
+    clear_record(store.change_marks);
+    store.pending_interactions.clear();
+}
+
+void reset_store()
+{
+    reset_store(live_store);
+    clear_record(battle_dice);
+    std::memset(message_buffer, 0, sizeof message_buffer);
+    clear_record(area_read_buffer);
+    clear_record(db_area_buffer);
+    clear_record(battle_read_buffer);
+    clear_record(province_read_buffer);
+    clear_record(option_staged);
+    clear_record(db_header_copy);
+    clear_record(save_state_header);
+}
+
+}  // namespace ardensk

@@ -1,0 +1,50 @@
+// The one seam between the rules and the window system.
+//
+// The logic never talks to windows directly: what needs a person or a real
+// display (a modal message, a question, a beep) goes through the seam that
+// the program installs at start. Tests install a scripted seam that records
+// what was shown and answers questions from a script, so the logic runs
+// headless and never blocks.
+#pragma once
+
+#include <string>
+
+namespace ardensk {
+
+// Answers of a question, as the rules test them.
+enum QuestionAnswer : int {
+    ANSWER_CANCEL = 2,
+    ANSWER_YES = 6,
+    ANSWER_NO = 7,
+};
+
+class WindowSeam {
+public:
+    virtual ~WindowSeam() = default;
+
+    // A modal message with only an OK button; beeps first when asked.
+    virtual void show_message(const std::string& title, const std::string& text, bool beep) = 0;
+
+    // A modal question with Yes, No and Cancel; returns a QuestionAnswer.
+    virtual int ask_question(const std::string& title, const std::string& first_line,
+                             const std::string& second_line) = 0;
+
+    // The warning beep.
+    virtual void beep() = 0;
+};
+
+// The installed seam; a silent one that answers Cancel until the program or
+// a test installs its own.
+WindowSeam& window_seam();
+
+// Installs `seam` (not owned; it must outlive its use), or the silent seam
+// for nullptr.
+void install_window_seam(WindowSeam* seam);
+
+// The title of a message box that names no nation.
+inline constexpr const char* kGameMessageTitle = "Game Message";
+
+// Shorthand for the rules: a message box titled "Game Message".
+void show_message_box(const std::string& text, bool beep = false);
+
+}  // namespace ardensk

@@ -1,0 +1,25 @@
+#include "support/temp_folder.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/paths.h"
+
+namespace ardensk {
+
+TempGameFolder::TempGameFolder() : previous_(game_folder())
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "ardensk-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    path_ = std::filesystem::canonical(pattern);
+    set_game_folder(path_);
+}
+
+TempGameFolder::~TempGameFolder()
+{
+    set_game_folder(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+}  // namespace ardensk
