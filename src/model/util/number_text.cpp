@@ -1,0 +1,43 @@
+#include "model/util/number_text.h"
+
+#include <climits>
+#include <cstdio>
+
+namespace ardensk {
+
+std::string version_text(int number)
+{
+    const long long value = number;
+    const unsigned long long magnitude = value < 0 ? static_cast<unsigned long long>(-value)
+                                                   : static_cast<unsigned long long>(value);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%llu.%02llu.%02llu", value < 0 ? "-" : "", magnitude / 10000,
+                  magnitude / 100 % 100, magnitude % 100);
+    std::string result(text);
+    // The leading group is left out when it is zero, so short numbers start with ".".
+    const std::size_t first_digit = value < 0 ? 1 : 0;
+    if (magnitude < 10000) result.erase(first_digit, 1);
+    return result;
+}
+
+int digits_to_int(const char* text)
+{
+    if (text == nullptr) return 0;
+    long long value = 0;
+    for (int i = 0; i < 255 && text[i] != '\0'; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') continue;
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX) return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+const char* roman_numeral(int n)
+{
+    static constexpr const char* kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
+    if (n < 1 || n > 10) return "NA";
+    return kNumerals[n - 1];
+}
+
+}  // namespace ardensk
