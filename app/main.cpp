@@ -1,11 +1,13 @@
-// The program's entry: finds the game folder and starts the game.
-#include <cstdio>
+// The program's entry: finds the game folder, resets the game state, seeds
+// the dice and runs the program's windows.
 #include <filesystem>
 
 #include "model/store/store.h"
+#include "model/tables/dice.h"
 #include "platform/paths.h"
+#include "ui/forms/program_start.h"
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -13,6 +15,6 @@ int main(int, char** argv)
     const fs::path beside = ec ? fs::current_path() : executable.parent_path() / "game";
     ardensk::set_game_folder(ardensk::choose_game_folder(fs::current_path(), beside));
     ardensk::reset_store();
-    std::printf("Ardensk, engine version 1.27.04\nGame folder: %s\n", ardensk::game_folder().c_str());
-    return 0;
+    ardensk::seed_dice_from_clock();
+    return ardensk::run_program(argc, argv);
 }

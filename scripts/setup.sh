@@ -12,6 +12,10 @@ packages=(
   libbenchmark-dev
   pkg-config
   libsodium-dev
+  qt6-base-dev
+  qt6-multimedia-dev
+  libfontconfig1
+  fonts-dejavu-core
 )
 
 missing=()

@@ -1,8 +1,12 @@
 #include "ui/headline_log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "model/store/store.h"
+#include "platform/window_seam.h"
+#include "ui/program_texts.h"
 
 namespace ardensk {
 
@@ -11,7 +15,16 @@ namespace {
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
+HeadlineObserver observer = nullptr;
+
+void notify()
+{
+    if (observer) observer();
+}
+
 }  // namespace
+
+void set_headline_observer(HeadlineObserver o) { observer = o; }
 
 HeadlineLog& headline_log()
 {
@@ -37,12 +50,96 @@ void add_headline_text(const std::string& text)
     HeadlineLog& log = headline_log();
     log.headlines.insert(log.headlines.begin(), text);
     log.log.insert(log.log.begin(), text);
+    notify();
 }
 
 void clear_headlines()
 {
     headline_log().headlines.clear();
     headline_log().log.clear();
+    notify();
+}
+
+char pending_headlines[kPendingHeadlineSlots][kPendingHeadlineSize] = {};
+
+void queue_headline(const std::string& text)
+{
+    for (auto& slot : pending_headlines) {
+        if (slot[0] != '\0') continue;
+        std::snprintf(slot, sizeof slot, "%s", text.c_str());
+        return;
+    }
+}
+
+void flush_pending_headlines()
+{
+    for (const auto& slot : pending_headlines)
+        if (slot[0] != '\0') add_headline(std::string(slot, strnlen(slot, sizeof slot)));
+    clear_pending_headlines();
+}
+
+void clear_pending_headlines() { std::memset(pending_headlines, 0, sizeof pending_headlines); }
+
+std::string headlines_as_text()
+{
+    std::string text;
+    for (const auto& line : headline_log().headlines) text += line + "\n";
+    return text;
+}
+
+int new_log_lines(int nation)
+{
+    if (!nation_info.used(nation)) return 0;
+    return static_cast<int>(headline_log().headlines.size()) - nation_info[nation].log_mark;
+}
+
+namespace {
+
+// The clear commands work only while the nation's phase has added nothing.
+bool may_clear_headlines(int local_nation)
+{
+    if (nation_info.used(local_nation) && new_log_lines(local_nation) == 0) return true;
+    const std::string title = nation_info.used(local_nation) ? nation_info[local_nation].name : kGameMessageTitle;
+    window_seam().show_message(title, kClearHeadlinesRefusal, true);
+    return false;
+}
+
+}  // namespace
+
+bool clear_selected_headlines(int local_nation, const std::vector<int>& selected)
+{
+    if (!may_clear_headlines(local_nation)) return false;
+    HeadlineLog& log = headline_log();
+    std::vector<int> rows = selected;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the bottom up, so that each index still names the line selected.
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const auto row = static_cast<std::size_t>(*it);
+        if (*it < 0 || row >= log.headlines.size()) continue;
+        log.headlines.erase(log.headlines.begin() + *it);
+        if (row < log.log.size()) log.log.erase(log.log.begin() + *it);
+    }
+    nation_info[local_nation].log_mark = static_cast<std::int32_t>(log.headlines.size());
+    notify();
+    return true;
+}
+
+bool clear_all_headlines(int local_nation)
+{
+    if (!may_clear_headlines(local_nation)) return false;
+    clear_headlines();
+    nation_info[local_nation].log_mark = 0;
+    return true;
+}
+
+bool delete_key_on_headlines(int local_nation)
+{
+    if (!may_clear_headlines(local_nation)) return false;
+    headline_log().headlines.clear();
+    nation_info[local_nation].log_mark = 0;
+    notify();
+    return true;
 }
 
 StatusLine& status_line()
@@ -54,6 +151,20 @@ StatusLine& status_line()
 void show_status(const std::string& text)
 {
     status_line() = StatusLine{text, false, -1};
+    notify();
+}
+
+void show_error(int number, bool beep)
+{
+    status_line() = StatusLine{error_text(number), true, number};
+    notify();
+    if (beep) window_seam().beep();
+}
+
+void show_mode_status(int map_action_mode)
+{
+    if (map_action_mode == kMapModeNone) return;
+    show_status(map_action_mode == kMapModeMoveUnit ? label_text(kMoveUnitPromptLine) : std::string());
 }
 
 }  // namespace ardensk

@@ -1,0 +1,141 @@
+#include "platform/gui/canvas.h"
+
+#include <QBrush>
+#include <QFontMetrics>
+#include <QPen>
+#include <QString>
+
+#include "platform/gui/fonts.h"
+
+namespace ardensk::gui {
+
+namespace {
+
+Qt::BrushStyle qt_style(BrushStyle style)
+{
+    switch (style) {
+    case BrushStyle::solid: return Qt::SolidPattern;
+    case BrushStyle::clear: return Qt::NoBrush;
+    case BrushStyle::backward_diagonal: return Qt::BDiagPattern;
+    case BrushStyle::forward_diagonal: return Qt::FDiagPattern;
+    case BrushStyle::diagonal_cross: return Qt::DiagCrossPattern;
+    case BrushStyle::cross: return Qt::CrossPattern;
+    }
+    return Qt::SolidPattern;
+}
+
+QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+}  // namespace
+
+Canvas::Canvas(QImage& target) : target_(target), painter_(&target)
+{
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.setFont(game_font("MS Sans Serif", 8));
+}
+
+void Canvas::set_pen(QColor colour, int width)
+{
+    QPen pen(colour);
+    pen.setWidth(width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(pen);
+}
+
+void Canvas::set_no_pen() { painter_.setPen(Qt::NoPen); }
+
+void Canvas::set_brush(QColor colour, BrushStyle style) { painter_.setBrush(QBrush(colour, qt_style(style))); }
+
+void Canvas::set_font(std::string_view name, int point_size, QColor colour)
+{
+    set_font(game_font(name, point_size), colour);
+}
+
+void Canvas::set_font(const QFont& font, QColor colour)
+{
+    painter_.setFont(font);
+    text_colour_ = colour;
+}
+
+void Canvas::set_text_background(bool clear, QColor colour)
+{
+    text_background_clear_ = clear;
+    text_background_ = colour;
+}
+
+void Canvas::fill_rect(const QRect& rect, QColor colour) { painter_.fillRect(rect, colour); }
+
+void Canvas::frame_rect(const QRect& rect, QColor colour)
+{
+    painter_.save();
+    painter_.setPen(QPen(colour, 1));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter_.restore();
+}
+
+void Canvas::polygon(const std::vector<QPoint>& points)
+{
+    if (points.size() >= 2) painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::polyline(const std::vector<QPoint>& points)
+{
+    if (points.size() >= 2) painter_.drawPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::ellipse(const QRect& rect) { painter_.drawEllipse(rect); }
+
+void Canvas::draw(int x, int y, const Bitmap& picture)
+{
+    if (!picture.empty()) painter_.drawImage(QPoint(x, y), picture.image());
+}
+
+void Canvas::copy_rect(const QRect& destination, const QImage& source, const QRect& source_rect)
+{
+    if (source.isNull() || destination.isEmpty()) return;
+    painter_.save();
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(destination, source, source_rect);
+    painter_.restore();
+}
+
+void Canvas::stretch_draw(const QRect& destination, const Bitmap& picture)
+{
+    if (!picture.empty()) painter_.drawImage(destination, picture.image());
+}
+
+void Canvas::draw_transparent(int x, int y, const Bitmap& picture, QColor transparent)
+{
+    if (picture.empty()) return;
+    QImage masked = picture.image().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparent.rgb() & 0xFFFFFF;
+    for (int row = 0; row < masked.height(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
+        for (int col = 0; col < masked.width(); ++col)
+            if ((line[col] & 0xFFFFFF) == key) line[col] = 0;
+    }
+    painter_.drawImage(QPoint(x, y), masked);
+}
+
+void Canvas::text_out(int x, int y, std::string_view text)
+{
+    const QString qtext = qt_text(text);
+    const QFontMetrics metrics(painter_.font());
+    const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
+    if (!text_background_clear_) painter_.fillRect(box, text_background_);
+    painter_.save();
+    painter_.setPen(text_colour_);
+    painter_.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    painter_.restore();
+}
+
+QSize Canvas::text_extent(std::string_view text) const
+{
+    const QFontMetrics metrics(painter_.font());
+    return QSize(metrics.horizontalAdvance(qt_text(text)), metrics.height());
+}
+
+}  // namespace ardensk::gui

@@ -1,0 +1,78 @@
+// Drawing on a picture: copies and stretches of other pictures, filled and
+// hatched polygons, polylines, rectangles and text with measured extents.
+// A canvas holds its pen, brush and font between calls, as the forms expect.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gui/bitmap.h"
+
+namespace ardensk::gui {
+
+// Brush styles of the map's fills; hatches leave the gaps untouched.
+enum class BrushStyle {
+    solid,
+    clear,
+    backward_diagonal,  // "/" lines
+    forward_diagonal,   // "\" lines
+    diagonal_cross,
+    cross,
+};
+
+class Canvas {
+public:
+    explicit Canvas(QImage& target);
+    explicit Canvas(Bitmap& target) : Canvas(target.image()) {}
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int width() const { return target_.width(); }
+    int height() const { return target_.height(); }
+
+    void set_pen(QColor colour, int width = 1);
+    void set_no_pen();
+    void set_brush(QColor colour, BrushStyle style = BrushStyle::solid);
+    void set_font(std::string_view name, int point_size, QColor colour);
+    void set_font(const QFont& font, QColor colour);
+    // Text is drawn on its background colour unless the background is clear.
+    void set_text_background(bool clear, QColor colour = Qt::white);
+
+    void fill_rect(const QRect& rect, QColor colour);
+    // The rectangle's outline in the pen, one pixel inside its edges.
+    void frame_rect(const QRect& rect, QColor colour);
+    void polygon(const std::vector<QPoint>& points);
+    void polyline(const std::vector<QPoint>& points);
+    void ellipse(const QRect& rect);
+
+    // The picture at (x, y), pixel for pixel.
+    void draw(int x, int y, const Bitmap& picture);
+    // Part of a picture copied to a place of this canvas.
+    void copy_rect(const QRect& destination, const QImage& source, const QRect& source_rect);
+    // The picture stretched to fill the rectangle.
+    void stretch_draw(const QRect& destination, const Bitmap& picture);
+    // The picture at (x, y), its pixels of the transparent colour left out.
+    void draw_transparent(int x, int y, const Bitmap& picture, QColor transparent);
+
+    void text_out(int x, int y, std::string_view text);
+    QSize text_extent(std::string_view text) const;
+    int text_width(std::string_view text) const { return text_extent(text).width(); }
+    int text_height(std::string_view text) const { return text_extent(text).height(); }
+
+private:
+    QImage& target_;
+    QPainter painter_;
+    QColor text_colour_ = Qt::black;
+    QColor text_background_ = Qt::white;
+    bool text_background_clear_ = false;
+};
+
+}  // namespace ardensk::gui

@@ -1,0 +1,253 @@
+#include "platform/gui/controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ardensk::gui {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+bool is_right(const QMouseEvent* event) { return event->button() == Qt::RightButton; }
+
+}  // namespace
+
+void CaptionedControl::set_hint(const std::string& text, bool shown)
+{
+    hint_ = text;
+    show_hint_ = shown;
+    hint_changed();
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void Label::set_caption(const std::string& text) { setText(qt(text)); }
+
+void Label::set_colours(QColor text, QColor background, bool transparent)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Window, background);
+    setPalette(p);
+    setAutoFillBackground(!transparent);
+}
+
+void Label::auto_size() { adjustSize(); }
+
+void Label::hint_changed() { setToolTip(show_hint() ? qt(hint()) : QString()); }
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (on_click) on_click();
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (on_double_click) on_double_click();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (on_click) on_click();
+    });
+}
+
+void SpeedButton::set_caption(const std::string& text)
+{
+    setText(qt(text));
+    setToolButtonStyle(picture_.empty() ? Qt::ToolButtonTextOnly
+                       : text.empty()   ? Qt::ToolButtonIconOnly
+                                        : Qt::ToolButtonTextUnderIcon);
+}
+
+bool SpeedButton::load_picture(std::string_view game_path, bool take_size)
+{
+    if (!picture_.load(game_path)) return false;
+    setIcon(QIcon(picture_.pixmap()));
+    setIconSize(picture_.image().size());
+    set_caption(caption());
+    if (take_size) resize(picture_.width() - 1, picture_.height());
+    return true;
+}
+
+void SpeedButton::hint_changed() { setToolTip(show_hint() ? qt(hint()) : QString()); }
+
+void SpeedButton::mousePressEvent(QMouseEvent* event)
+{
+    if (is_right(event) && on_right_click) on_right_click();
+    QToolButton::mousePressEvent(event);
+}
+
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { setScaledContents(false); }
+
+bool ImageBox::load(std::string_view game_path)
+{
+    if (!picture_.load(game_path)) return false;
+    refresh_picture();
+    if (!stretch) resize(picture_.width(), picture_.height());
+    return true;
+}
+
+void ImageBox::set_picture(const Bitmap& picture)
+{
+    picture_ = picture;
+    refresh_picture();
+}
+
+void ImageBox::refresh_picture()
+{
+    setScaledContents(stretch);
+    setPixmap(picture_.pixmap());
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* event)
+{
+    if (on_mouse_down) on_mouse_down(event->position().toPoint().x(), event->position().toPoint().y(), is_right(event));
+    QLabel::mousePressEvent(event);
+}
+
+void ImageBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (on_double_click) on_double_click();
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) { setMouseTracking(true); }
+
+QImage& PaintBox::surface()
+{
+    if (surface_.size() != size()) {
+        surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        surface_.fill(Qt::black);
+    }
+    return surface_;
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, surface());
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (on_mouse_down) on_mouse_down(p.x(), p.y(), is_right(event));
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (on_mouse_move) on_mouse_move(p.x(), p.y());
+}
+
+Panel::Panel(QWidget* parent) : QFrame(parent) { setMouseTracking(true); }
+
+void Panel::set_colour(QColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Panel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (on_double_click) on_double_click();
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+void Panel::mousePressEvent(QMouseEvent* event)
+{
+    if (on_mouse_down) on_mouse_down();
+    QFrame::mousePressEvent(event);
+}
+
+void Panel::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (on_mouse_move) on_mouse_move(p.x(), p.y());
+    QFrame::mouseMoveEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+
+void ListBox::set_lines(const std::vector<std::string>& lines)
+{
+    clear();
+    for (const auto& line : lines) addItem(qt(line));
+    if (count() > 0) setCurrentRow(0);
+}
+
+std::vector<int> ListBox::selected_rows() const
+{
+    std::vector<int> rows;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->isSelected()) rows.push_back(i);
+    return rows;
+}
+
+void ListBox::set_colour(QColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Base, colour);
+    setPalette(p);
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    if (on_click) on_click();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (on_double_click) on_double_click();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (on_key_down) on_key_down(event->key());
+    QListWidget::keyPressEvent(event);
+}
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void Memo::set_lines(const std::vector<std::string>& lines)
+{
+    clear();
+    for (const auto& line : lines) appendPlainText(qt(line));
+}
+
+std::vector<std::string> Memo::lines() const
+{
+    std::vector<std::string> result;
+    for (const QString& line : toPlainText().split('\n')) result.push_back(line.toStdString());
+    if (toPlainText().isEmpty()) result.clear();
+    return result;
+}
+
+Timer::Timer()
+{
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        if (on_timer) on_timer();
+    });
+}
+
+void Timer::set_enabled(bool on)
+{
+    if (on)
+        timer_.start();
+    else
+        timer_.stop();
+}
+
+}  // namespace ardensk::gui

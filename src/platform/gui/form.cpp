@@ -1,0 +1,68 @@
+#include "platform/gui/form.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace ardensk::gui {
+
+Form::Form(std::string_view name, QWidget* parent) : QWidget(parent), name_(name)
+{
+    setObjectName(QString::fromStdString(name_));
+}
+
+int Form::show_modal()
+{
+    modal_result = MODAL_NONE;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    if (modal_result == MODAL_NONE) loop_.exec();
+    hide();
+    setWindowModality(Qt::NonModal);
+    return modal_result;
+}
+
+void Form::close_modal(int result)
+{
+    modal_result = result;
+    if (loop_.isRunning()) loop_.quit();
+}
+
+void Form::fill_screen() { setGeometry(QRect(QPoint(0, 0), screen_size())); }
+
+bool Form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && on_activate) on_activate();
+    return QWidget::event(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (on_key_down) on_key_down(event->key());
+    if (on_key_press && !event->text().isEmpty()) on_key_press(event->text().toStdString());
+    QWidget::keyPressEvent(event);
+}
+
+void Form::mousePressEvent(QMouseEvent* event)
+{
+    if (on_mouse_down) on_mouse_down();
+    QWidget::mousePressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (loop_.isRunning()) close_modal(modal_result == MODAL_NONE ? MODAL_CANCEL : modal_result);
+    QWidget::closeEvent(event);
+}
+
+QSize screen_size()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace ardensk::gui

@@ -1,0 +1,86 @@
+// A window of the game: named as the game names it, with a Tag that selects
+// its use, a modal result, and the components it owns found by their names
+// (so that the per-form text files can address them). Forms are created
+// once at start and shown and hidden from then on.
+#pragma once
+
+#include <QEventLoop>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ardensk::gui {
+
+// Results of a modal window.
+enum ModalResult : int {
+    MODAL_NONE = 0,
+    MODAL_OK = 1,
+    MODAL_CANCEL = 2,
+};
+
+class Form : public QWidget {
+public:
+    explicit Form(std::string_view name, QWidget* parent = nullptr);
+
+    const std::string& form_name() const { return name_; }
+
+    int Tag = 0;
+    int modal_result = MODAL_NONE;
+
+    // Shows the window modally and returns its modal result once
+    // close_modal ends it (or the window is closed: MODAL_CANCEL).
+    int show_modal();
+    void close_modal(int result);
+    bool showing_modal() const { return loop_.isRunning(); }
+
+    // Called each time the window becomes the active window.
+    std::function<void()> on_activate;
+    std::function<void(int key)> on_key_down;
+    std::function<void(const std::string& text)> on_key_press;
+    std::function<void()> on_mouse_down;
+
+    // Components in the order they were made; the per-form text files walk
+    // them in this order.
+    void register_component(QWidget* component) { components_.push_back(component); }
+    const std::vector<QWidget*>& components() const { return components_; }
+
+    template <class T>
+    T* component(std::string_view name) const
+    {
+        for (QWidget* w : components_)
+            if (w->objectName().toStdString() == name)
+                if (auto* typed = dynamic_cast<T*>(w)) return typed;
+        return nullptr;
+    }
+
+    // Moves and sizes the window to cover the screen at 0,0.
+    void fill_screen();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::string name_;
+    std::vector<QWidget*> components_;
+    QEventLoop loop_;
+};
+
+// Makes a component of type T on `parent`, named and registered with the form.
+template <class T>
+T* make_component(Form& form, QWidget* parent, const char* name)
+{
+    auto* component = new T(parent);
+    component->setObjectName(name);
+    form.register_component(component);
+    return component;
+}
+
+// The size of the screen the game's windows fill.
+QSize screen_size();
+
+}  // namespace ardensk::gui

@@ -1,0 +1,85 @@
+#include "platform/gui/form_texts.h"
+
+#include <map>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/gui/bitmap.h"
+#include "platform/gui/controls.h"
+#include "platform/paths.h"
+#include "ui/program_texts.h"
+
+namespace ardensk::gui {
+
+namespace {
+
+// The first value of each name, as a Name=Value list reads it.
+std::map<std::string, std::string> read_values(const std::vector<std::string>& lines)
+{
+    std::map<std::string, std::string> values;
+    for (const auto& line : lines) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos || equals == 0) continue;
+        values.emplace(line.substr(0, equals), line.substr(equals + 1));
+    }
+    return values;
+}
+
+const std::string* value_of(const std::map<std::string, std::string>& values, const std::string& key)
+{
+    const auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+CaptionedControl* captioned(QWidget* component)
+{
+    if (auto* label = dynamic_cast<Label*>(component)) return label;
+    if (auto* button = dynamic_cast<SpeedButton*>(component)) return button;
+    return nullptr;
+}
+
+}  // namespace
+
+bool apply_form_texts(Form& form, std::string_view game_path)
+{
+    std::vector<std::string> lines;
+    if (!read_text_lines(std::string(game_path), lines)) return false;
+    const auto values = read_values(lines);
+    for (QWidget* component : form.components()) {
+        CaptionedControl* control = captioned(component);
+        if (control == nullptr) continue;
+        const std::string name = component->objectName().toStdString();
+        if (const std::string* text = value_of(values, name + "Text")) control->set_caption(*text);
+        if (const std::string* hint = value_of(values, name + "Hint")) control->set_hint(*hint, true);
+        auto* button = dynamic_cast<SpeedButton*>(component);
+        const std::string* picture = value_of(values, name + "Picture");
+        if (button != nullptr && picture != nullptr && game_file_exists(*picture)) button->load_picture(*picture);
+    }
+    return true;
+}
+
+bool export_form_texts(const Form& form, std::string_view game_path)
+{
+    std::string out;
+    for (QWidget* component : form.components()) {
+        const CaptionedControl* control = captioned(component);
+        if (control == nullptr) continue;
+        const std::string name = component->objectName().toStdString();
+        const bool is_label = dynamic_cast<Label*>(component) != nullptr;
+        if (is_label || !control->caption().empty()) out += name + "Text=" + control->caption() + "\n";
+        if (!control->hint().empty() && control->show_hint()) out += name + "Hint=" + control->hint() + "\n";
+    }
+    AtomicFile file;
+    return file.open(resolve_game_path(game_path)) && file.write(out.data(), out.size()) && file.commit();
+}
+
+void apply_form_text(Form& form)
+{
+    const std::string path = ".\\Data\\programtext\\" + form.form_name() + ".ini";
+    if (game_file_exists(path))
+        apply_form_texts(form, path);
+    else
+        export_form_texts(form, path);
+}
+
+}  // namespace ardensk::gui

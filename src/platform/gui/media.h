@@ -1,0 +1,54 @@
+// Sound and video over Qt Multimedia: ".wav" sounds played without waiting,
+// and the intro video in a panel with notification of its end.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+class QMediaPlayer;
+class QVideoWidget;
+class QAudioOutput;
+class QSoundEffect;
+
+namespace ardensk::gui {
+
+class SoundPlayer {
+public:
+    SoundPlayer();
+    ~SoundPlayer();
+    // Plays the ".wav" at a game path, looping when asked; a missing file
+    // plays nothing.
+    void play(const std::string& game_path, bool loop = false);
+    void stop();
+
+private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+class VideoPlayer {
+public:
+    explicit VideoPlayer(QWidget* panel);
+    ~VideoPlayer();
+
+    // Plays the video at a game path in the panel. `on_end` is called once,
+    // from the event loop, when the video ends, is stopped, or cannot be
+    // played at all (missing file, unknown format, no media backend), so
+    // that nothing waits for ever on a video that never starts.
+    void play(const std::string& game_path, std::function<void()> on_end);
+    void stop();
+    bool playing() const { return playing_; }
+
+private:
+    void finish();
+
+    QWidget* panel_;
+    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<QAudioOutput> audio_;
+    QVideoWidget* video_ = nullptr;
+    std::function<void()> on_end_;
+    bool playing_ = false;
+};
+
+}  // namespace ardensk::gui

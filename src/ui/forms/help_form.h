@@ -1,0 +1,27 @@
+// The help window: the game's HTML help book in a browser that fills it.
+#pragma once
+
+#include <string>
+
+#include "platform/gui/form.h"
+#include "platform/gui/help_viewer.h"
+
+namespace ardensk {
+
+class THelp : public gui::Form {
+public:
+    THelp();
+    void FormCreate();
+    void FormActivate();
+
+    gui::HelpViewer* kvlbrowser;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Points the help browser at the help book (the first Data\helpfiles\*.htm),
+// at the anchor when one is given; nothing when there is no help book.
+void show_help_topic(const std::string& anchor);
+
+}  // namespace ardensk

@@ -1,0 +1,109 @@
+#include "ui/forms/map_graphics.h"
+
+#include <cstdio>
+
+#include "ui/map_view.h"
+
+namespace ardensk {
+
+MapGraphics& map_graphics()
+{
+    static MapGraphics graphics;
+    return graphics;
+}
+
+void free_map_tiles()
+{
+    MapGraphics& g = map_graphics();
+    for (int c = 0; c < kMaxMapTiles; ++c) {
+        for (int r = 0; r < kMaxMapTiles; ++r) {
+            g.map_tile_pictures[c][r].release();
+            g.map_tiles[c][r].release();
+        }
+    }
+    map_tiles_ready = 0;
+}
+
+void create_map_tiles()
+{
+    free_map_tiles();
+    MapGraphics& g = map_graphics();
+    for (int r = 0; r < map_tile_rows(); ++r) {
+        for (int c = 0; c < map_tile_columns(); ++c) {
+            char file[kMessageBufferSize + 20];
+            std::snprintf(file, sizeof file, "Graphics\\maps\\%s", map_layout.tile_file[c][r]);
+            if (map_layout.tile_file[c][r][0] == '\0' || !g.map_tile_pictures[c][r].load(file)) continue;
+            g.map_tiles[c][r] = g.map_tile_pictures[c][r];
+        }
+    }
+    map_tiles_ready = 1;
+}
+
+void load_game_graphics()
+{
+    MapGraphics& g = map_graphics();
+    char path[600];
+    std::snprintf(path, sizeof path, ".\\Graphics\\maps\\%s", db_header.map_picture);
+    g.overview.load(path);
+    for (int k = 0; k < kUnitClassCount; ++k) {
+        g.counter_bitmaps[k].release();
+        if (!unit_classes.used(k)) continue;
+        std::snprintf(path, sizeof path, "Graphics\\counters\\%s", unit_classes[k].bitmap);
+        g.counter_bitmaps[k].load(path);
+    }
+    static const char* const kMarkerFiles[kMarkerSlots] = {"influenced", "ally", "freestate", nullptr,
+                                                           "conquered", nullptr};
+    for (int n = 0; n < 10; ++n) {
+        for (auto& marker : g.nation_marker_bitmaps[n]) marker.release();
+        g.play_flag_bitmaps[n].release();
+        if (!nation_info.used(n) || nation_info[n].kind != 1) continue;
+        const char* name = nation_info[n].name;
+        for (int slot = 0; slot < kMarkerSlots; ++slot) {
+            if (kMarkerFiles[slot] == nullptr) continue;
+            std::snprintf(path, sizeof path, "Graphics\\counters\\%.3s%s.bmp", name, kMarkerFiles[slot]);
+            g.nation_marker_bitmaps[n][slot].load(path);
+        }
+        std::snprintf(path, sizeof path, ".\\Graphics\\counters\\%.200sPlayFlag.bmp", name);
+        g.play_flag_bitmaps[n].load(path);
+    }
+}
+
+void reset_map_picture()
+{
+    MapGraphics& g = map_graphics();
+    for (int c = 0; c < kMaxMapTiles; ++c)
+        for (int r = 0; r < kMaxMapTiles; ++r)
+            if (!g.map_tile_pictures[c][r].empty()) g.map_tiles[c][r] = g.map_tile_pictures[c][r];
+}
+
+void restore_map_rect(int left, int top, int bottom, int right)
+{
+    split_map_rect(top, left, bottom - top + 1, right - left + 1);
+    MapGraphics& g = map_graphics();
+    for (int c = 0; c < kMaxMapTiles; ++c) {
+        for (int r = 0; r < kMaxMapTiles; ++r) {
+            if (!map_layout.tile_in_view[c][r] || g.map_tiles[c][r].empty()) continue;
+            const MAP_RECT piece = map_layout.view_piece[c][r];
+            const QRect area(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
+            gui::Canvas canvas(g.map_tiles[c][r]);
+            canvas.copy_rect(area, g.map_tile_pictures[c][r].image(), area);
+        }
+    }
+}
+
+void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top)
+{
+    MapGraphics& g = map_graphics();
+    for (int c = 0; c < kMaxMapTiles; ++c) {
+        for (int r = 0; r < kMaxMapTiles; ++r) {
+            if (!map_layout.tile_in_view[c][r] || g.map_tiles[c][r].empty()) continue;
+            const MAP_RECT piece = map_layout.view_piece[c][r];
+            const QRect source(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
+            const QRect target(tile_origin_x(c) + piece.left - view_left, tile_origin_y(r) + piece.top - view_top,
+                               source.width(), source.height());
+            canvas.copy_rect(target, g.map_tiles[c][r].image(), source);
+        }
+    }
+}
+
+}  // namespace ardensk

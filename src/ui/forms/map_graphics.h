@@ -1,0 +1,76 @@
+// The bitmaps of the map window: the map tiles as loaded and their working
+// copies that all drawing goes into, the counters and markers drawn on
+// them, and the overview picture.
+#pragma once
+
+#include "model/store/store.h"
+#include "platform/gui/bitmap.h"
+#include "platform/gui/canvas.h"
+
+namespace ardensk {
+
+inline constexpr int kMaxMapTiles = 10;
+inline constexpr int kMarkerSlots = 6;
+inline constexpr int kShipsBuildingMarker = 67;  // counter_bitmaps entry of ships building in a port
+inline constexpr int kShipsReadyMarker = 68;     // and of ships ready
+
+struct MapGraphics {
+    gui::Bitmap map_tile_pictures[kMaxMapTiles][kMaxMapTiles];  // [column][row], never drawn on
+    gui::Bitmap map_tiles[kMaxMapTiles][kMaxMapTiles];          // working copies
+    gui::Bitmap counter_bitmaps[kUnitClassCount];
+    gui::Bitmap nation_marker_bitmaps[10][kMarkerSlots];
+    gui::Bitmap play_flag_bitmaps[10];
+    gui::Bitmap overview;  // the whole map reduced, shaded by control
+};
+
+MapGraphics& map_graphics();
+
+// Frees the tiles and builds them again from map_layout: each tile's picture
+// from Graphics\maps and a working copy of it. A tile whose picture cannot
+// be loaded stays empty and is drawn as empty. Sets map_tiles_ready.
+void create_map_tiles();
+void free_map_tiles();
+
+// Loads the counters of the unit classes, the status markers and play flags
+// of the major powers, and the overview picture.
+void load_game_graphics();
+
+// Copies every tile picture whole over its working copy.
+void reset_map_picture();
+
+// Copies the clean picture back over the rectangle (map pixels, edges
+// included), erasing what was drawn there.
+void restore_map_rect(int left, int top, int bottom, int right);
+
+// Copies the pieces of the working tiles that the last split rectangle
+// covers to the canvas, each at its place in that rectangle. What lies on
+// no tile, or on an empty tile, is left as it was.
+void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top);
+
+// Calls `draw` with a canvas on each working tile that the rectangle (map
+// pixels) covers, and the offset that moves map pixels into that tile's
+// pixels. Every drawing routine of the map goes through it.
+template <class Draw>
+void draw_on_tiles_under(int left, int top, int width, int height, Draw&& draw);
+
+}  // namespace ardensk
+
+#include "ui/map_view.h"
+
+namespace ardensk {
+
+template <class Draw>
+void draw_on_tiles_under(int left, int top, int width, int height, Draw&& draw)
+{
+    split_map_rect(top, left, height, width);
+    MapGraphics& g = map_graphics();
+    for (int c = 0; c < kMaxMapTiles; ++c) {
+        for (int r = 0; r < kMaxMapTiles; ++r) {
+            if (!map_layout.tile_in_view[c][r] || g.map_tiles[c][r].empty()) continue;
+            gui::Canvas canvas(g.map_tiles[c][r]);
+            draw(canvas, tile_origin_x(c), tile_origin_y(r));
+        }
+    }
+}
+
+}  // namespace ardensk

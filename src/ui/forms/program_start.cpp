@@ -1,0 +1,36 @@
+#include "ui/forms/program_start.h"
+
+#include <QApplication>
+#include <exception>
+
+#include "model/store/store.h"
+#include "platform/gui/qt_window_seam.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/shell_windows.h"
+
+namespace ardensk {
+
+int run_program(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    gui::QtWindowSeam seam;
+    install_window_seam(&seam);
+    int result = 0;
+    try {
+        if (!create_shell_windows()) {
+            result = 1;
+        } else if (!shell_windows().Mainmenu->ending()) {
+            shell_windows().Mainmenu->show();
+            shell_windows().Mainmenu->activateWindow();
+            result = application.exec();
+        }
+    } catch (const std::exception& e) {
+        gui::show_error_box("Error", e.what());
+        result = 0;
+    }
+    destroy_shell_windows();
+    install_window_seam(nullptr);
+    return result;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,53 @@
+// The program's windows, created once at start in a fixed order (the main
+// menu first, so that it is the main window) and shown and hidden until
+// the program ends. Windows that later parts of the game bring are added
+// here as they are built.
+#pragma once
+
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+
+namespace ardensk {
+
+class TMainmenu;
+class TMap;
+class TAbout;
+class THelp;
+
+// A plain borderless window without content.
+class TMainsplash : public gui::Form {
+public:
+    TMainsplash();
+};
+
+// A borderless window with the loading picture and its yellow caption.
+class Twaitbox : public gui::Form {
+public:
+    Twaitbox();
+    void FormCreate();
+    gui::ImageBox* Image1;
+    gui::Label* Label1;
+};
+
+struct ShellWindows {
+    TMainmenu* Mainmenu = nullptr;
+    TMainsplash* Mainsplash = nullptr;
+    TMap* Map = nullptr;
+    Twaitbox* waitbox = nullptr;
+    TAbout* About = nullptr;
+    THelp* Help = nullptr;
+};
+
+ShellWindows& shell_windows();
+
+// Creates the windows in order, running each one's creation. Returns false
+// when the main menu's creation ends the program.
+bool create_shell_windows();
+
+// Closes the splash, the wait box and the main menu: the end of the program.
+void close_shell_windows();
+
+// Releases every window (at exit, and between tests).
+void destroy_shell_windows();
+
+}  // namespace ardensk

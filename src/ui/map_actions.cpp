@@ -1,0 +1,71 @@
+#include "ui/map_actions.h"
+
+#include <cstring>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/paths.h"
+
+namespace ardensk {
+
+namespace {
+
+const char* const kActionNames[kMapActionCount] = {
+    "mainmenu", "endphase", "showselnation", "showcurrnation", "savegame", "loadgame", "resume", "addtounit",
+    "addtogarrison", "addtofleet", "deletecounter", "actonminor", "tryalliance", "declarewar", "undomove",
+    "setleader", "viewbuilds", "unittounit", "loadunit", "unloadunit", "nationemd", "showpsa", "showgps",
+    "cancelaction", "sueforpeace", "turnincome", "buildship", "buildland", "movetocity", "attackport",
+    "runblockade", "trade", "stoptrade", "clearleader", "savesetup", "loadsetup", "nextbattle", "showpiracy",
+    "showantipiracy", "addpiracy", "addantipiracy", "viewfsbuilds", "nextcall", "callally", "createfs",
+    "downgrade", "movefromcity", "truce", "loadpbmmsg", "loadpbemfile", "msgtonation", "msgtoall", "forage1",
+    "createk", "exeguerilla", "unitorders", "stackmove", "attack", "placedepot", "breakally", "pbemrewind",
+    "pbemfastforward", "showpbemadminmenu", "recalldow", "nextpage", "prevpage", "changemove", "assaultcity",
+    "givemoney", "lendunit", "unitreport", "viewcorps", "autoforage", "showprisoners", "cede", "unitlevy",
+    "reqaccess", "denyaccess", "denyusatrade", "usapeace", "shownations", "aitalk", "supportminor", "deductvps",
+    "showdiplomacy", "showsurrendersettings", "startstopusatrade", "lendtomp", "editor", "toggleins", "paradrop",
+    "showintel", "showresearch", "showsbombing", "skipphases", "aarmodes"};
+
+int action_tags[kMapActionCount] = {};
+
+bool valid_action(int index) { return index >= 0 && index < kMapActionCount; }
+
+}  // namespace
+
+const char* map_action_name(int index) { return valid_action(index) ? kActionNames[index] : ""; }
+
+int map_action_index(std::string_view name)
+{
+    for (int i = 0; i < kMapActionCount; ++i)
+        if (name == kActionNames[i]) return i;
+    return -1;
+}
+
+int map_action_tag(int index) { return valid_action(index) ? action_tags[index] : 0; }
+
+void set_map_action_tag(int index, int tag)
+{
+    if (valid_action(index)) action_tags[index] = tag;
+}
+
+bool map_action_has_no_handler(int index)
+{
+    static const char* const kUnhandled[] = {"runblockade", "exeguerilla", "paradrop",
+                                             "showintel",   "showresearch", "showsbombing"};
+    for (const char* name : kUnhandled)
+        if (std::strcmp(map_action_name(index), name) == 0) return true;
+    return false;
+}
+
+bool write_action_list_file()
+{
+    std::vector<char> table(static_cast<std::size_t>(kActionListEntries) * kActionListEntrySize, '\0');
+    for (int i = 0; i < kMapActionCount; ++i) {
+        char* entry = table.data() + static_cast<std::size_t>(i) * kActionListEntrySize;
+        std::strncpy(entry, kActionNames[i], kActionListEntrySize - 1);
+    }
+    AtomicFile file;
+    return file.open(resolve_game_path(kActionListFile)) && file.write(table.data(), table.size()) &&
+           file.commit();
+}
+
+}  // namespace ardensk

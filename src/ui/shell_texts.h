@@ -1,0 +1,26 @@
+// The fixed texts of the program's start, main menu and about box.
+#pragma once
+
+#include <string>
+
+namespace ardensk {
+
+// "Version 1.27.04 (RELEASE)", or "(DEV)" in developer builds.
+std::string main_menu_version_line();
+// "Powered By The Talvane Engine Version 1.27.04".
+std::string engine_credit_line();
+// "Talvane Engine Version 1.27.04 FULL" for the about box.
+std::string about_version_line();
+
+inline constexpr const char* kGdfErrorTitle = "Game Definition ERROR!";
+std::string gdf_missing_text();
+
+inline constexpr const char* kMemoryProblemTitle = "System Memory Problem!";
+// Less free memory than this (and more than none) ends the program at start.
+inline constexpr long long kRequiredFreeMemory = 256000000;
+std::string memory_problem_text(long long total, long long free_physical, long long free_virtual);
+
+inline constexpr const char* kQuitGameQuestion = "This Will Quit Current Game.";
+inline constexpr const char* kProceedQuestion = "Proceed?";
+
+}  // namespace ardensk

@@ -1,0 +1,25 @@
+// Helpers of the window tests: the offscreen application and a small game
+// folder with every picture and text the shell's windows load.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <string>
+
+namespace ardensk::test {
+
+// The one application of the test program, on Qt's offscreen platform.
+void ensure_qt_application();
+
+// Writes a picture of one colour at a game path.
+void write_picture(const std::string& game_path, int width, int height, QColor colour);
+void write_text(const std::string& game_path, const std::string& text);
+
+// Lays out the current game folder with the shell's pictures, the program
+// texts and a game definition file.
+void lay_out_shell_files(bool with_game_definition = true);
+
+// Writes the image into the build folder for anyone to look at.
+void save_screenshot(const QImage& image, const std::string& file_name);
+
+}  // namespace ardensk::test

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "model/store/store.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/form_texts.h"
+#include "platform/scripted_seam.h"
+#include "platform/paths.h"
+#include "support/scenario_builder.h"
+#include "support/temp_folder.h"
+#include "ui/forms/loading_bar.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/headline_log.h"
+#include "ui/program_texts.h"
+#include "ui_support.h"
+
+namespace ardensk {
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::ensure_qt_application();
+        reset_store();
+    }
+    void TearDown() override { destroy_shell_windows(); }
+    TempGameFolder folder;
+    ScriptedSeam seam;
+};
+
+TEST_F(WindowTest, AMissingMapTextFileIsWrittenAndAPresentOneApplied)
+{
+    test::lay_out_shell_files();
+    TMap map;
+    ASSERT_TRUE(map.FormCreate());
+    const auto ini = resolve_game_path(".\\Data\\programtext\\Map.ini");
+    ASSERT_TRUE(std::filesystem::exists(ini));
+    std::vector<std::string> lines;
+    read_text_lines(".\\Data\\programtext\\Map.ini", lines);
+    const auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
+    EXPECT_TRUE(has("Label24Hint=Left Click - Toggle Nation Info Panel"));
+    EXPECT_TRUE(has("Right Click - Zoom To Capital"));  // the hint's second line stands alone
+    EXPECT_TRUE(has("Label3Text="));
+
+    test::write_text(".\\Data\\programtext\\Map.ini", "Label93Text=Phase\nLabel93Hint=Skip\nSpeedButton32Text=Help\n");
+    TMap second;
+    ASSERT_TRUE(second.FormCreate());
+    EXPECT_EQ(second.Label93->caption(), "Phase");
+    EXPECT_EQ(second.Label93->hint(), "Skip");
+    EXPECT_EQ(second.SpeedButton32->caption(), "Help");
+    EXPECT_EQ(second.Label24->caption(), "");
+}
+
+TEST_F(WindowTest, AMissingBackgroundEndsTheMapWindowsCreationWithAMessage)
+{
+    test::lay_out_shell_files();
+    std::filesystem::remove(resolve_game_path(".\\Graphics\\ui\\windows\\sabkimage.bmp"));
+    TMap map;
+    EXPECT_FALSE(map.FormCreate());
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_NE(seam.messages[0].text.find("sabkimage.bmp"), std::string::npos);
+}
+
+TEST_F(WindowTest, HeadlinesStandOnTopOfBothListsOfTheMapWindow)
+{
+    test::lay_out_shell_files();
+    TMap map;
+    ASSERT_TRUE(map.FormCreate());
+    game_state.year = 1805;
+    game_state.month = 2;
+    add_headline("first");
+    add_headline("text");
+    ASSERT_EQ(map.ListBox5->count(), 2);
+    EXPECT_EQ(map.ListBox5->item(0)->text().toStdString(), "1805, Mar text");
+    EXPECT_EQ(map.ListBox8->item(0)->text().toStdString(), "1805, Mar text");
+    show_error(1, false);
+    EXPECT_EQ(map.Label3->caption(), "error one");
+}
+
+// Draws the loading bar on a grey paint box and reads back its pixels.
+class LoadingBarTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        test::write_picture(".\\Graphics\\bar.bmp", 300, 60, Qt::darkBlue);
+        box.resize(400, 200);
+        box.surface().fill(Qt::gray);
+    }
+    QRgb at(int x, int y) { return box.surface().pixel(x, y); }
+    gui::PaintBox box;
+};
+
+TEST_F(LoadingBarTest, FillsTruncatedPercentOfTheBar)
+{
+    struct Case {
+        double percent;
+        int width, filled;
+    };
+    for (const Case& c : {Case{50, 200, 100}, Case{99.9, 10, 9}, Case{0, 200, 0}, Case{100, 200, 200}}) {
+        loading_bar_init(-1, -1, c.width, 20, &box, ".\\Graphics\\bar.bmp", Qt::red, Qt::green);
+        loading_bar_update(0, c.percent, "");
+        const int bar_left = 50 + 150 - c.width / 2;  // picture centred at x 50, bar centred in it
+        const int y = 70 + 30;
+        for (int x = 0; x < c.width; ++x)
+            ASSERT_EQ(at(bar_left + x, y), x < c.filled ? QColor(Qt::green).rgb() : QColor(Qt::red).rgb())
+                << c.percent << " at " << x;
+        loading_bar_update(1, 0, "");
+    }
+}
+
+TEST_F(LoadingBarTest, CaptionAloneAndRestoringWhatWasUnder)
+{
+    loading_bar_init(10, 20, 0, 0, &box, ".\\Graphics\\bar.bmp", Qt::red, Qt::green);
+    box.surface().fill(Qt::yellow);  // the window draws something else meanwhile
+    loading_bar_update(0, 80, "Loading");
+    bool any_white = false;
+    for (int x = 10; x < 310; ++x)
+        for (int y = 20; y < 80; ++y) {
+            ASSERT_NE(at(x, y), QColor(Qt::red).rgb());
+            any_white = any_white || at(x, y) == QColor(Qt::white).rgb();
+        }
+    EXPECT_TRUE(any_white);
+    loading_bar_update(1, 0, "");
+    EXPECT_EQ(at(10, 20), QColor(Qt::gray).rgb());
+    EXPECT_EQ(at(309, 79), QColor(Qt::gray).rgb());
+    EXPECT_EQ(at(5, 5), QColor(Qt::yellow).rgb());
+    loading_bar_update(0, 50, "none");  // no bar any more: nothing drawn
+    EXPECT_EQ(at(10, 20), QColor(Qt::gray).rgb());
+}
+
+TEST_F(WindowTest, MainMenuShowsItsTitleButtonsAndVersionLines)
+{
+    test::lay_out_shell_files();
+    ASSERT_TRUE(create_shell_windows());
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    QApplication::processEvents();  // the missing intro video ends at once
+    menu.FormActivate();
+    EXPECT_FALSE(menu.video_playing());
+    EXPECT_TRUE(menu.Image1->isVisible() || !menu.isVisible());
+    EXPECT_EQ(menu.Label1->caption(), "Version 1.27.04 (RELEASE)");
+    EXPECT_EQ(menu.Label3->caption(), "Powered By The Talvane Engine Version 1.27.04");
+    EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk Test Campaign");
+    const int picture_bottom = menu.Image1->y() + menu.Image1->height();
+    EXPECT_EQ(menu.mmb[1]->y(), picture_bottom - menu.mmb[1]->height() - layout_margin_y);
+    EXPECT_EQ(menu.mmb[1]->x(), menu.Image1->x() + layout_margin_x);
+    EXPECT_EQ(menu.mmb[2]->x(), menu.mmb[1]->x() + layout_button_step);
+    EXPECT_EQ(menu.mmb[7]->x() + menu.mmb[7]->width(), menu.Image1->x() + menu.Image1->width() - layout_margin_x);
+    EXPECT_FALSE(menu.mmb[4]->isVisibleTo(&menu));  // no game in progress
+    EXPECT_TRUE(seam.messages.empty());
+    menu.show();
+    test::save_screenshot(menu.grab().toImage(), "main_menu.png");
+}
+
+TEST_F(WindowTest, WithoutAGameDefinitionTheProgramEndsWithItsMessage)
+{
+    test::lay_out_shell_files(false);
+    ASSERT_TRUE(create_shell_windows());
+    shell_windows().Mainmenu->FormActivate();
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].title, "Game Definition ERROR!");
+    EXPECT_TRUE(shell_windows().Mainmenu->ending());
+}
+
+}  // namespace
+}  // namespace ardensk
