@@ -35,6 +35,19 @@ void ScriptedSeam::beep()
     ++beeps;
 }
 
+bool ScriptedSeam::ask_password(const std::string& title, const std::string& first_prompt,
+                                const std::string& second_prompt, std::string& entered)
+{
+    password_prompts.push_back({title, first_prompt + "\n" + second_prompt, false});
+    entered.clear();
+    if (password_entries_.empty()) return false;
+    const std::optional<std::string> next = password_entries_.front();
+    password_entries_.pop_front();
+    if (!next) return false;
+    entered = *next;
+    return true;
+}
+
 int ScriptedSeam::count_messages(const std::string& text) const
 {
     return static_cast<int>(std::count_if(messages.begin(), messages.end(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
     void beep() override;
+    bool ask_password(const std::string& title, const std::string& first_prompt,
+                      const std::string& second_prompt, std::string& entered) override;
 
     // The next answers to give, in order; once used up, `default_answer`.
     void answer(int next) { answers_.push_back(next); }
@@ -42,8 +45,17 @@ public:
     // How many messages carried exactly this text.
     int count_messages(const std::string& text) const;
 
+    // The next password entries, in order: a text typed (twice alike where
+    // asked), or a cancel; once used up, every entry is cancelled.
+    void enter_password(const std::string& text) { password_entries_.emplace_back(text); }
+    void cancel_password() { password_entries_.emplace_back(std::nullopt); }
+    // Every password prompt shown (text = first prompt + "\n" + second
+    // prompt); what was typed is never recorded.
+    std::vector<Shown> password_prompts;
+
 private:
     std::deque<int> answers_;
+    std::deque<std::optional<std::string>> password_entries_;
 };
 
 }  // namespace ardensk

@@ -16,6 +16,12 @@ WindowSeam* installed_seam = &silent_seam;
 
 }  // namespace
 
+bool WindowSeam::ask_password(const std::string&, const std::string&, const std::string&, std::string& entered)
+{
+    entered.clear();
+    return false;
+}
+
 WindowSeam& window_seam()
 {
     return *installed_seam;

@@ -31,6 +31,14 @@ public:
 
     // The warning beep.
     virtual void beep() = 0;
+
+    // A modal password entry that shows '*' for each typed character: the
+    // title and the first prompt, and a second prompt (empty for none) under
+    // which the text must be typed again alike. True with the text in
+    // `entered` on OK; false with `entered` empty on Cancel. The default
+    // cancels, for seams without a text entry.
+    virtual bool ask_password(const std::string& title, const std::string& first_prompt,
+                              const std::string& second_prompt, std::string& entered);
 };
 
 // The installed seam; a silent one that answers Cancel until the program or

@@ -1,0 +1,195 @@
+#include "rules/phases/player_phase.h"
+
+#include <cstdint>
+
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/util/version.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_hooks.h"
+#include "rules/phases/phase_search.h"
+#include "rules/phases/phase_skips.h"
+#include "rules/phases/phase_text.h"
+#include "rules/phases/phase_work.h"
+#include "rules/phases/play_order.h"
+#include "rules/phases/seat_password.h"
+#include "ui/headline_log.h"
+
+namespace ardensk {
+
+namespace {
+
+// The clock as it stood when a part of a phase began, for the move file of
+// that part.
+struct PlayedPart {
+    int nation;
+    int phase;
+    int year;
+    int month;
+
+    static PlayedPart now()
+    {
+        return {game_state.current_nation, game_state.phase, game_state.year, game_state.month};
+    }
+};
+
+bool is_movement(int type)
+{
+    return type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE;
+}
+
+bool is_combat(int type)
+{
+    return type == PHASE_NAVAL_COMBAT || type == PHASE_LAND_COMBAT;
+}
+
+bool email_play()
+{
+    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+}
+
+void step_phase_index(int by)
+{
+    const int index = game_state.phase + by;
+    if (index >= 0 && index < kPhaseCount) game_state.phase = static_cast<std::int8_t>(index);
+}
+
+bool battle_waiting_for(int nation)
+{
+    return phase_hooks().find_next_battle_area(nation, game_state.phase) >= 0;
+}
+
+void send_move_file(const PlayedPart& played)
+{
+    phase_hooks().set_comm_admin_override(0);
+    phase_hooks().pbem_end_turn(played.phase, played.nation, played.year, played.month);
+}
+
+// Moves on from a phase whose last nation has played: announces the majors
+// that passed it and enters the next phase. False when no phase is left
+// that a nation plays (start_phase found none), which ends the walk.
+bool advance_phase()
+{
+    announce_passed_phase(game_state.phase);
+    return start_phase();
+}
+
+void announce_computer_turn(int nation, int type)
+{
+    const char* phase_name = phase_name_at(game_state.phase);
+    if (type == PHASE_DIPLOMACY) add_headline(bounded_text("All Playing %s ...", phase_name));
+    else add_headline(bounded_text("%s Playing %s ...", nation_info[nation].name, phase_name));
+}
+
+// The computer plays its seats, from `next` on, until a human seat is to
+// move; the result of end_player_phase.
+int play_computer_seats(int next)
+{
+    PhaseHooks& hooks = phase_hooks();
+    for (;;) {
+        const int type = current_phase_type();
+        // A computer-played nation wins like a human one when its part of an
+        // economic phase begins.
+        if (nation_wins_at_part_start(next, type)) return kVictoryResult;
+
+        announce_computer_turn(next, type);
+        hooks.before_computer_turn(next, type);
+        hooks.ai_play_phase(next);
+        hooks.after_computer_turn(next, type);
+        if (is_movement(type)) {
+            step_phase_index(+1);
+            if (battle_waiting_for(next)) hooks.ai_play_phase(next);
+            step_phase_index(-1);
+        }
+        if (is_dev_build()) {
+            add_headline(bounded_text("%s Finished %s!", nation_info[game_state.current_nation].name,
+                                      phase_name_at(game_state.phase)));
+        }
+        const PlayedPart played = PlayedPart::now();
+
+        int changed = 0;
+        next = next_nation_in_phase(changed);
+        if (changed == 1) {
+            game_state.current_nation = next;
+            hooks.phase_over_work(type, true);
+            // Past the combat phase the computer has already fought.
+            if (is_movement(current_phase_type())) step_phase_index(+1);
+            if (!advance_phase()) return kNoNationToPlay;
+            hooks.after_phase_change();
+            next = first_nation_in_phase(game_state.phase);
+        }
+        if (next < 0) return kNoNationToPlay;
+        game_state.current_nation = next;
+
+        if (email_play()) {
+            send_move_file(played);
+            add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
+        }
+        if (is_computer_player(next) == 0) {
+            hooks.human_after_computer_turns(next, current_phase_type());
+            if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
+            return next;
+        }
+    }
+}
+
+}  // namespace
+
+int end_player_phase()
+{
+    PhaseHooks& hooks = phase_hooks();
+    PlayedPart played = PlayedPart::now();
+    const int nation = game_state.current_nation;
+    const int type = current_phase_type();
+
+    hooks.player_part_end_work(nation, type);
+
+    // After its movement the nation fights its battles in the combat phase
+    // that follows.
+    if (is_movement(type)) {
+        step_phase_index(+1);
+        if (battle_waiting_for(nation)) {
+            if (email_play()) send_move_file(played);
+            return nation;
+        }
+    }
+    const int fought = current_phase_type();
+    if (is_combat(fought)) {
+        hooks.combat_end_work(nation, fought);
+        // The next nation starts with the movement phase; after the last one
+        // the clock stays on the combat phase so that the search goes on
+        // after it.
+        if (nation != last_nation_in_phase(game_state.phase, 0)) step_phase_index(-1);
+    }
+
+    int changed = 0;
+    int next = next_nation_in_phase(changed);
+    if (changed == 1) {
+        hooks.phase_over_work(current_phase_type(), false);
+        next = advance_phase() ? first_nation_in_phase(game_state.phase) : kNoNationToPlay;
+    }
+    if (next < 0) return kNoNationToPlay;
+    game_state.current_nation = next;
+
+    if (email_play()) {
+        if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
+        send_move_file(played);
+    }
+    if (changed == 1) hooks.after_phase_change();
+
+    const int next_type = current_phase_type();
+    if (nation_wins_at_part_start(next, next_type)) return kVictoryResult;
+    hooks.part_start_work(next, played.nation, next_type);
+
+    if (is_computer_player(next) == 1) return play_computer_seats(next);
+
+    hooks.human_seat_work(next, next_type);
+    if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
+    hooks.autosave_game();
+    hooks.autosave_pbem_game();
+    return next;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,19 @@
+// Ending a nation's part of a phase: the end work of its part, its battles
+// after a movement phase, the next nation and, when the phase is over, the
+// next phase; then the computer plays its seats until a human seat is to
+// move. The map window's end-phase action and the e-mail administration
+// call it.
+#pragma once
+
+namespace ardensk {
+
+/// Result of end_player_phase when no nation is left to play any phase.
+inline constexpr int kNoNationToPlay = -1;
+
+/// Ends the current nation's part of the phase and returns the nation to
+/// play now (the current nation again while it fights the battles of its
+/// movement), kVictoryResult (255) when that nation has won, or
+/// kNoNationToPlay when no phase has a nation to play.
+int end_player_phase();
+
+}  // namespace ardensk

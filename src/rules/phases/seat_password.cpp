@@ -1,0 +1,220 @@
+#include "rules/phases/seat_password.h"
+
+#include <sodium.h>
+
+#include <cstring>
+#include <string>
+
+#include "games/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "platform/window_seam.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_hooks.h"
+#include "rules/phases/phase_text.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kMaxWrongEntries = 6;
+constexpr const char* kViolationText = "Security Violation! Exiting Game";
+// Every hash the password step writes starts with the name of its algorithm.
+constexpr const char* kHashPrefix = "$argon2";
+
+// The hash text is laid over three stretches of the seat record, in this
+// order: the password field (its last byte stays the field's terminator, so
+// the field reads as a non-empty text while a password is set), then the
+// two reserved stretches, which carry nothing else.
+constexpr std::size_t kPasswordFieldChars = sizeof(PLAYER::password) - 1;
+constexpr std::size_t kHashCapacity =
+    kPasswordFieldChars + sizeof(PLAYER::reserved_667) + sizeof(PLAYER::reserved_26);
+static_assert(kHashCapacity > crypto_pwhash_STRBYTES, "the seat record holds a whole password hash");
+
+struct Stretch {
+    std::size_t offset;
+    std::size_t size;
+};
+
+constexpr Stretch kHashStretches[] = {
+    {offsetof(PLAYER, password), kPasswordFieldChars},
+    {offsetof(PLAYER, reserved_667), sizeof(PLAYER::reserved_667)},
+    {offsetof(PLAYER, reserved_26), sizeof(PLAYER::reserved_26)},
+};
+
+bool declined[kPlayerCount] = {};
+PasswordStepOutcome last_outcome = PasswordStepOutcome::NotAsked;
+
+bool sodium_ready()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+unsigned char* record_bytes(PLAYER& seat)
+{
+    return reinterpret_cast<unsigned char*>(&seat);
+}
+
+const unsigned char* record_bytes(const PLAYER& seat)
+{
+    return reinterpret_cast<const unsigned char*>(&seat);
+}
+
+void store_hash(PLAYER& seat, const char* hash)
+{
+    unsigned char* bytes = record_bytes(seat);
+    for (const Stretch& stretch : kHashStretches) std::memset(bytes + stretch.offset, 0, stretch.size);
+    std::memset(bytes + offsetof(PLAYER, password), 0, sizeof(PLAYER::password));
+    std::size_t left = std::strlen(hash);
+    for (const Stretch& stretch : kHashStretches) {
+        const std::size_t count = left < stretch.size ? left : stretch.size;
+        std::memcpy(bytes + stretch.offset, hash, count);
+        hash += count;
+        left -= count;
+    }
+}
+
+// The stored hash text (empty when none), zero-terminated in `out`.
+void load_hash(const PLAYER& seat, char (&out)[kHashCapacity + 1])
+{
+    const unsigned char* bytes = record_bytes(seat);
+    std::size_t length = 0;
+    for (const Stretch& stretch : kHashStretches) {
+        for (std::size_t i = 0; i < stretch.size; ++i) {
+            const char c = static_cast<char>(bytes[stretch.offset + i]);
+            if (c == '\0') {
+                out[length] = '\0';
+                return;
+            }
+            out[length++] = c;
+        }
+    }
+    out[length] = '\0';
+}
+
+// Hashes the text into the seat record; false when hashing failed.
+bool store_password(PLAYER& seat, const std::string& text)
+{
+    char hash[crypto_pwhash_STRBYTES];
+    const bool hashed = crypto_pwhash_str(hash, text.data(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+    if (hashed) store_hash(seat, hash);
+    sodium_memzero(hash, sizeof hash);
+    return hashed;
+}
+
+// A seat record written before passwords were hashed holds the password as
+// typed in its password field; it is compared as such.
+bool holds_typed_password(const PLAYER& seat)
+{
+    return std::strncmp(seat.password, kHashPrefix, std::strlen(kHashPrefix)) != 0;
+}
+
+bool entry_matches(const PLAYER& seat, const std::string& entry)
+{
+    if (holds_typed_password(seat)) {
+        const std::size_t length = strnlen(seat.password, sizeof seat.password);
+        return entry.size() == length && sodium_memcmp(seat.password, entry.data(), length) == 0;
+    }
+    char hash[kHashCapacity + 1];
+    load_hash(seat, hash);
+    const bool ok = crypto_pwhash_str_verify(hash, entry.data(), entry.size()) == 0;
+    sodium_memzero(hash, sizeof hash);
+    return ok;
+}
+
+void wipe(std::string& text)
+{
+    if (!text.empty()) sodium_memzero(text.data(), text.size());
+    text.clear();
+}
+
+}  // namespace
+
+bool seat_has_password(int nation)
+{
+    return player_info.valid_index(nation) && player_info[nation].password[0] != '\0';
+}
+
+void clear_seat_password(int nation)
+{
+    if (!player_info.valid_index(nation)) return;
+    store_hash(player_info[nation], "");
+    mark_player_changed(nation);
+}
+
+int create_player_password(int nation)
+{
+    if (!player_info.valid_index(nation) || !sodium_ready()) return 0;
+    std::string entry;
+    if (!window_seam().ask_password(bounded_text("%s, Create a Password", nation_info[nation].name), "Enter Password", "Verify Password",
+                                    entry)) {
+        wipe(entry);
+        return 0;
+    }
+    const bool stored = store_password(player_info[nation], entry);
+    wipe(entry);
+    if (!stored) return 0;
+    mark_player_changed(nation);
+    return 1;
+}
+
+int check_player_password(int nation)
+{
+    if (!player_info.valid_index(nation)) return 0;
+    if (!seat_has_password(nation)) return 1;
+    if (!sodium_ready()) return 0;
+    const std::string title = bounded_text("%s, Enter Your Password", nation_info[nation].name);
+    for (int wrong = 0;;) {
+        std::string entry;
+        if (!window_seam().ask_password(title, "Enter Password", "", entry)) return 0;
+        const bool ok = entry_matches(player_info[nation], entry);
+        // A password still kept as typed is replaced by its hash.
+        if (ok && holds_typed_password(player_info[nation]) && store_password(player_info[nation], entry))
+            mark_player_changed(nation);
+        wipe(entry);
+        if (ok) return 1;
+        window_seam().beep();
+        if (++wrong >= kMaxWrongEntries) {
+            show_message_box(kViolationText);
+            return kPasswordViolation;
+        }
+    }
+}
+
+void run_password_step(int nation)
+{
+    last_outcome = PasswordStepOutcome::NotAsked;
+    if (game_state.play_mode != PLAY_MODE_LOCAL || !phase_hooks().hotseat_passwords_on()) return;
+    if (nation != get_local_nation() || !player_info.valid_index(nation)) return;
+
+    if (current_phase_type() == PHASE_SETUP) {
+        if (seat_has_password(nation) || declined[nation]) return;
+        if (create_player_password(nation) == 1) {
+            last_outcome = PasswordStepOutcome::Created;
+        } else {
+            declined[nation] = true;
+            last_outcome = PasswordStepOutcome::Declined;
+        }
+        return;
+    }
+    if (!seat_has_password(nation)) return;
+    const int result = check_player_password(nation);
+    last_outcome = result == 1                    ? PasswordStepOutcome::Accepted
+                   : result == kPasswordViolation ? PasswordStepOutcome::Violation
+                                                  : PasswordStepOutcome::Cancelled;
+}
+
+PasswordStepOutcome password_step_outcome()
+{
+    return last_outcome;
+}
+
+void forget_declined_passwords()
+{
+    for (bool& seat : declined) seat = false;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,52 @@
+// Seat passwords for hot-seat play: creating a seat's password, checking
+// it before the seat plays, and the password step the sequencing runs when
+// a human seat is to move. A password is never kept in the clear: the seat
+// record holds a salted hash of it.
+#pragma once
+
+namespace ardensk {
+
+/// What the last password step did, for the window that shows the map.
+enum class PasswordStepOutcome {
+    NotAsked,   ///< no step ran (option off, another play mode, or nothing to ask)
+    Created,    ///< the seat created its password
+    Declined,   ///< the seat cancelled creating one and plays without a password
+    Accepted,   ///< the seat gave its password
+    Cancelled,  ///< the seat cancelled the password prompt
+    Violation,  ///< six wrong entries: "Security Violation! Exiting Game" was shown; the program must end
+};
+
+/// Result of check_player_password after the sixth wrong entry.
+inline constexpr int kPasswordViolation = -1;
+
+/// True when the seat record of the nation holds a password.
+bool seat_has_password(int nation);
+
+/// Removes the seat's password (every byte of its hash).
+void clear_seat_password(int nation);
+
+/// Asks the nation's seat for a new password, typed twice ("%s, Create a
+/// Password"), and stores its salted hash in the seat record, marking the
+/// seat changed. 1 when stored, 0 when cancelled (or the hash failed).
+int create_player_password(int nation);
+
+/// Asks the nation's seat for its password ("%s, Enter Your Password")
+/// until it is given (1) or the prompt is cancelled (0). A seat without a
+/// password is accepted without a prompt. Each wrong entry beeps; the sixth
+/// shows "Security Violation! Exiting Game" and gives kPasswordViolation.
+int check_player_password(int nation);
+
+/// The password step for the seat of `nation`, about to move in a local
+/// game with hot-seat passwords on: in a setup phase a seat without a
+/// password is asked to create one, once (a seat that cancels plays without
+/// one and is not asked again); in any other phase the seat must give its
+/// password.
+void run_password_step(int nation);
+
+/// What the last password step did.
+PasswordStepOutcome password_step_outcome();
+
+/// Forgets which seats declined to create a password (a new game starts).
+void forget_declined_passwords();
+
+}  // namespace ardensk

@@ -1,0 +1,63 @@
+// A small game for the phase sequencing tests: the seven major powers in
+// their fixed order, the usual ten phase records, the clock in January 1805
+// and hooks that record what the sequencing asked of them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/tables/game_definition_record.h"
+#include "platform/scripted_seam.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_hooks.h"
+#include "support/scenario_builder.h"
+
+namespace ardensk {
+
+// Indices of the usual phase layout.
+enum UsualPhase : int {
+    kSetupIndex = 0,
+    kDiplomacyIndex = 1,
+    kBuildsIndex = 2,
+    kNavalMoveIndex = 3,
+    kNavalCombatIndex = 4,
+    kLandMoveIndex = 5,
+    kLandCombatIndex = 6,
+    kEconomicIndex = 7,
+    kMonthEndIndex = 8,
+    kUnusedIndex = 9,
+};
+
+inline const char* const kMajorNames[kMajorPowerCount] = {"France", "Great Britain", "Spain", "Prussia",
+                                                          "Turkey", "Russia",        "Austria"};
+
+// Sets phase record `index`.
+void set_phase(int index, int id, const char* name, int period, int type);
+
+// The usual layout: setup, diplomacy, builds, naval move and combat, land
+// move and combat, economic (period 3), month end, one unused record.
+void set_usual_phases();
+
+// The seven majors, each at its own position in every group, far from
+// victory; the seats `seat_type`.
+void add_majors(ScenarioBuilder& build, int seat_type);
+
+void set_skip_flag(int nation, int slot, int flag);
+
+// Headlines whose text (after the date) is exactly `text`.
+int count_headlines(const std::string& text);
+
+class SequencingTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ScenarioBuilder build;
+    ScriptedSeam seam;
+};
+
+}  // namespace ardensk
