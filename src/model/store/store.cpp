@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "model/tables/developer_dice_switches.h"
+#include "model/tables/game_definition_file.h"
+#include "model/tables/rules_tables.h"
+
 namespace ardensk {
 
 GameStore live_store;
@@ -54,6 +58,9 @@ void reset_store()
     clear_record(option_staged);
     clear_record(db_header_copy);
     clear_record(save_state_header);
+    reset_rules_tables();
+    reset_developer_dice_switches();
+    clear_game_definition();
 }
 
 }  // namespace ardensk

@@ -115,7 +115,8 @@ extern GED_HEADER save_state_header;
 // its initial state, the counts at their fixed values.
 void reset_store(GameStore& store);
 
-// Resets the live store and the records beside it to the state of a fresh
+// Resets the live store and the records beside it (the rules tables, the
+// game definition, the developer's die switches) to the state of a fresh
 // start of the program.
 void reset_store();
 

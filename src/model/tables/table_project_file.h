@@ -1,0 +1,44 @@
+// The table project file: the used rules tables of a scenario written back
+// to back as raw RULES_TABLE records (247348 bytes each, at most 50), with no
+// header, in store order. A scenario names its project in its header; the
+// project lies in "Data\tables".
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "model/tables/rules_tables.h"
+
+namespace ardensk {
+
+/// Results of the table project reader and writer besides their counts.
+enum TABLE_FILE_RESULT : int {
+    TABLE_FILE_NOT_OPENED = -1,  ///< the file cannot be opened or created (the store is left as it was)
+    TABLE_FILE_IO_FAILED = -2,   ///< a read or write failed part-way
+};
+
+// Writes the tables in store order to the game path `path`, stopping at the
+// first unused table (or after 50), and returns the number written. The old
+// file is replaced only when the new one is complete. -1 when the file
+// cannot be created, -2 when a write fails.
+int write_tables_file(const char* path);
+
+// Reads a table project from the game path `path` and returns 50: every
+// table name is emptied first, then tables 0..49 are read one record each.
+// The end of the file leaves the remaining tables unused, and so does a
+// last record cut short (no half table is ever kept). Every table read is
+// made safe to use (texts end within their fields, row_step within 1..3).
+// -1 when the file cannot be opened (the store is left as it was); -2 when a
+// read fails, the tables read before it kept and the rest unused.
+int read_tables_file(const char* path);
+
+// The path of a scenario's table project "Data\tables\<name>", the name
+// from the scenario header made safe first; nullopt when the name is refused.
+std::optional<std::filesystem::path> table_project_path(const char* table_file);
+
+// Reads or writes the scenario's table project as read_tables_file and
+// write_tables_file do; -1 when the name is refused.
+int read_table_project(const char* table_file);
+int write_table_project(const char* table_file);
+
+}  // namespace ardensk
