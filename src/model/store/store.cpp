@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "model/tables/developer_dice_switches.h"
-#include "model/tables/game_definition_file.h"
 #include "model/tables/rules_tables.h"
 
 namespace ardensk {
@@ -60,7 +59,6 @@ void reset_store()
     clear_record(save_state_header);
     reset_rules_tables();
     reset_developer_dice_switches();
-    clear_game_definition();
 }
 
 }  // namespace ardensk

@@ -115,9 +115,9 @@ extern GED_HEADER save_state_header;
 // its initial state, the counts at their fixed values.
 void reset_store(GameStore& store);
 
-// Resets the live store and the records beside it (the rules tables, the
-// game definition, the developer's die switches) to the state of a fresh
-// start of the program.
+// Resets the live store and the records beside it (the rules tables and
+// the developer's die switches) to the state of a fresh start of a game.
+// The game definition, loaded once when the program starts, is kept.
 void reset_store();
 
 }  // namespace ardensk
