@@ -185,6 +185,21 @@ BATTLE& ScenarioBuilder::battle(int area, int slot, int attacker, int defender)
     return b;
 }
 
+COUNTER& ScenarioBuilder::unit_off_map(int id, const char* name, int nation, int class_index, int area)
+{
+    COUNTER& u = unit_info[id];
+    clear_record(u);
+    u.id = id;
+    set_text(u.name, name);
+    u.nation = static_cast<std::int8_t>(nation);
+    u.class_index = static_cast<std::int8_t>(class_index);
+    u.movement = unit_classes[class_index].movement;
+    u.movement_points = u.movement;
+    u.area = area;
+    u.slot = -1;
+    return u;
+}
+
 void build_sample_scenario()
 {
     ScenarioBuilder s;

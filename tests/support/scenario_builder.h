@@ -40,6 +40,10 @@ public:
 
     // An undecided battle in use between two nations.
     BATTLE& battle(int area, int slot, int attacker, int defender);
+
+    // A unit of the class that stands in no box list: unplaced (-1), in the
+    // force pool (-5) or anywhere else off the map (box -1).
+    COUNTER& unit_off_map(int id, const char* name, int nation, int class_index, int area);
 };
 
 // A store filled with a bit of everything: nations, areas with boxes and

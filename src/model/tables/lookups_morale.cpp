@@ -2,6 +2,7 @@
 
 #include "model/store/store.h"
 #include "model/tables/lookups_record_reads.h"
+#include "model/units/unit_classes.h"
 #include "rules/nations/nation_queries.h"
 #include "model/tables/lookups_support.h"
 
@@ -82,10 +83,10 @@ float get_unit_morale(int unit)
     const int a = u.factors[FACTOR_ARTILLERY][COUNTER::factor_current];
     const float d = dominance_bonus(n, i > 0, c > 0);
 
-    const bool cossack = lookup_reads::unit_has_special_kind(unit, kCossack);
-    const bool freikorps = lookup_reads::unit_has_special_kind(unit, kFreikorps);
-    const bool guerrilla = lookup_reads::unit_has_special_kind(unit, kGuerrilla);
-    const bool feudal = lookup_reads::unit_has_special_kind(unit, kFeudal);
+    const bool cossack = unit_has_special_type(unit, kCossack) == 1;
+    const bool freikorps = unit_has_special_type(unit, kFreikorps) == 1;
+    const bool guerrilla = unit_has_special_type(unit, kGuerrilla) == 1;
+    const bool feudal = unit_has_special_type(unit, kFeudal) == 1;
 
     const float guard = morale_term(n, MORALE_GUARD, 0.0f, g);
     float infantry = 0.0f, militia = 0.0f, cavalry = 0.0f, artillery = 0.0f;

@@ -32,11 +32,4 @@ int side_minor_nation(int area, int slot, int side)
     return nation;
 }
 
-bool unit_has_special_kind(int unit, int type)
-{
-    const COUNTER& u = unit_info[unit];
-    if (u.type_code[0] == '0' || u.type_code[0] == '\0') return false;
-    return type >= 1 && type <= 6 && u.type_code[1] == static_cast<char>('0' + type);
-}
-
 }  // namespace ardensk::lookup_reads

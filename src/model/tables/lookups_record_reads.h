@@ -1,7 +1,7 @@
-// The reads of unit, seat and battle records that the rules-table lookups
+// The reads of seat and battle records that the rules-table lookups
 // need, in the least form that answers them: each follows the rule of the
-// query it stands for, reading the record fields directly, until the unit
-// and combat code that own those queries provide them.
+// query it stands for, reading the record fields directly, until the
+// seat and combat code that own those queries provide them.
 #pragma once
 
 #include "model/store/store.h"
@@ -15,10 +15,5 @@ int seat_player_type(int nation);
 // power (or none is listed), otherwise the nation of the side's first
 // listed unit (as get_side_minor_nation answers).
 int side_minor_nation(int area, int slot, int side);
-
-// True when the unit's type code marks the special type 1..6 (1 Cossack,
-// 2 Freikorps, 3 guerrilla, 4 feudal, 5 insurrection, 6 left out of factor
-// transfers), as unit_has_special_type answers for those types.
-bool unit_has_special_kind(int unit, int type);
 
 }  // namespace ardensk::lookup_reads
