@@ -8,24 +8,11 @@
 #include "model/store/scenario_database.h"
 #include "platform/paths.h"
 #include "support/scenario_builder.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
 namespace {
-
-using Bytes = std::vector<char>;
-
-Bytes read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path& p, const Bytes& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A copy of the whole live store, for comparing before and after.
 std::unique_ptr<GameStore> snapshot()
@@ -52,7 +39,7 @@ public:
         path = (folder.path() / "sample.ged").string();
         ASSERT_EQ(write_scenario_database(path.c_str()), DB_OK);
         written = snapshot();
-        bytes = read_file(path);
+        bytes = read_file_bytes(path);
     }
 
     // Offsets inside the sample's file (two battles, three areas, two
@@ -84,7 +71,7 @@ TEST_F(ScenarioDatabase, WrittenAndReadBackIsTheSameStoreAndTheSameFile)
 
     const std::string again = (folder.path() / "again.ged").string();
     ASSERT_EQ(write_scenario_database(again.c_str()), DB_OK);
-    EXPECT_EQ(read_file(again), bytes);
+    EXPECT_EQ(read_file_bytes(again), bytes);
 }
 
 TEST_F(ScenarioDatabase, BlocksStandAtTheirFixedOffsets)
@@ -109,7 +96,7 @@ TEST(ScenarioDatabaseLayout, WithoutBattlesTheComputerPlayerBlockFollowsTheMinic
     ai_nation[0].grand_strategy = 77;
     const std::string path = (folder.path() / "x.ged").string();
     ASSERT_EQ(write_scenario_database(path.c_str()), DB_OK);
-    const Bytes bytes = read_file(path);
+    const Bytes bytes = read_file_bytes(path);
     AI_NATION first;
     std::memcpy(static_cast<void*>(&first), bytes.data() + kGedBattleBlockOffset, sizeof first);
     EXPECT_EQ(first.grand_strategy, 77);
@@ -203,7 +190,7 @@ TEST_F(ScenarioDatabase, AFileWithThePrefixIsReadWithItsOwnCounts)
     append(block(kAreaBlock, bytes.size() - kAreaBlock - 72000));
     append(block(kInteractionBlock, 360 * 20 * 2));
     const std::string prefixed_path = (folder.path() / "prefixed.ged").string();
-    write_file(prefixed_path, prefixed);
+    write_file_bytes(prefixed_path, prefixed);
 
     reset_store();
     ASSERT_EQ(read_scenario_database(prefixed_path.c_str()), DB_OK);
@@ -218,7 +205,7 @@ TEST_F(ScenarioDatabase, TextsAreZeroTerminatedAfterReading)
 {
     std::memset(bytes.data() + kAreaBlock + 12, 'A', 25);  // first area's name
     std::memset(bytes.data() + 283, 'B', 255);             // scenario code
-    write_file(path, bytes);
+    write_file_bytes(path, bytes);
     ASSERT_EQ(read_scenario_database(path.c_str()), DB_OK);
     EXPECT_EQ(std::strlen(ainfo[5].name), 24u);
     EXPECT_EQ(std::strlen(db_header.scenario_code), 254u);
@@ -230,7 +217,7 @@ TEST_F(ScenarioDatabase, AFileEndingInsideTheLastBlocksLoadsWithTheRestEmpty)
     // and every pending interaction are empty, never what was there before.
     change_marks.changed_provinces[2] = 1;
     Bytes cut(bytes.begin(), bytes.begin() + kMarksBlock + 3840 + 550 * 4);
-    write_file(path, cut);
+    write_file_bytes(path, cut);
     ASSERT_EQ(read_scenario_database(path.c_str()), DB_OK);
     EXPECT_EQ(change_marks.changed_units[4], 1);
     EXPECT_EQ(change_marks.changed_provinces[2], 0);
@@ -238,7 +225,7 @@ TEST_F(ScenarioDatabase, AFileEndingInsideTheLastBlocksLoadsWithTheRestEmpty)
 
     // Cut inside the interactions of the second seat.
     Bytes cut2(bytes.begin(), bytes.begin() + kInteractionBlock + 360 * 20 + 100);
-    write_file(path, cut2);
+    write_file_bytes(path, cut2);
     build_sample_scenario();
     pending_interactions[5][3].slot = 3;
     ASSERT_EQ(read_scenario_database(path.c_str()), DB_OK);
@@ -269,7 +256,7 @@ TEST_P(DamagedDatabase, IsRefusedAndLeavesTheStoreAsItWas)
     Bytes damaged = bytes;
     if (c.patch_offset != 0) put(damaged, c.patch_offset, c.patch_value);
     if (c.keep != kWhole) damaged.resize(c.keep);
-    write_file(path, damaged);
+    write_file_bytes(path, damaged);
 
     // A different game is running when the damaged file is opened.
     ScenarioBuilder running;
@@ -323,14 +310,14 @@ TEST_F(ScenarioDatabase, APrefixWithCountsBeyondTheTablesIsRefused)
         counts.unit_count = bad;
         std::memcpy(prefixed.data() + 4, &counts, sizeof counts);
         prefixed.insert(prefixed.end(), bytes.begin(), bytes.end());
-        write_file(path, prefixed);
+        write_file_bytes(path, prefixed);
         const auto before = snapshot();
         EXPECT_EQ(read_scenario_database(path.c_str()), DB_BROKEN);
         EXPECT_TRUE(store_equals(*before));
     }
     Bytes tag_only(4 + 10);
     put(tag_only, 0, kGedFormatTag);
-    write_file(path, tag_only);
+    write_file_bytes(path, tag_only);
     EXPECT_EQ(read_scenario_database(path.c_str()), DB_BAD_BEGINNING);
 }
 
@@ -363,7 +350,7 @@ TEST_F(ScenarioDatabase, TheHeaderAloneIsReadFromAFileEvenWhenShort)
     EXPECT_FALSE(nation_info.used(0));
 
     set_text(db_header.start_month, "March");
-    write_file(path, Bytes(bytes.begin(), bytes.begin() + 3000));
+    write_file_bytes(path, Bytes(bytes.begin(), bytes.begin() + 3000));
     ASSERT_EQ(read_scenario_header(path.c_str()), DB_OK);
     EXPECT_STREQ(db_header.start_month, "March");  // beyond the short file: kept
     EXPECT_STREQ(db_header.scenario_code, "smp");

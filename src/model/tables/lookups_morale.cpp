@@ -17,17 +17,9 @@ constexpr const char* kMinorMorale = "Minor Morale";
 constexpr const char* kMoraleFailure = "Invalid Return From get_morale[1]";
 constexpr int kOtherNationsColumn = 7;
 
-constexpr int kMajorKind = 1;
-constexpr int kCreatableKind = 2;
-
-constexpr int kCossack = 1;
-constexpr int kFreikorps = 2;
-constexpr int kGuerrilla = 3;
-constexpr int kFeudal = 4;
-
 bool is_creatable(int nation)
 {
-    return nation_info[nation].kind == kCreatableKind;
+    return nation_info[nation].kind == NATION_KIND_CREATABLE;
 }
 
 // The dominance bonus of a nation's troops: the two leading powers lose
@@ -83,10 +75,10 @@ float get_unit_morale(int unit)
     const int a = u.factors[FACTOR_ARTILLERY][COUNTER::factor_current];
     const float d = dominance_bonus(n, i > 0, c > 0);
 
-    const bool cossack = unit_has_special_type(unit, kCossack) == 1;
-    const bool freikorps = unit_has_special_type(unit, kFreikorps) == 1;
-    const bool guerrilla = unit_has_special_type(unit, kGuerrilla) == 1;
-    const bool feudal = unit_has_special_type(unit, kFeudal) == 1;
+    const bool cossack = unit_has_special_type(unit, SPECIAL_COSSACK) == 1;
+    const bool freikorps = unit_has_special_type(unit, SPECIAL_FREIKORPS) == 1;
+    const bool guerrilla = unit_has_special_type(unit, SPECIAL_GUERRILLA) == 1;
+    const bool feudal = unit_has_special_type(unit, SPECIAL_FEUDAL) == 1;
 
     const float guard = morale_term(n, MORALE_GUARD, 0.0f, g);
     float infantry = 0.0f, militia = 0.0f, cavalry = 0.0f, artillery = 0.0f;
@@ -98,7 +90,7 @@ float get_unit_morale(int unit)
     if (guerrilla) militia = static_cast<float>(m) * unit_class.militia_morale;
     // A Freikorps unit is also an ordinary one: its cavalry takes the nation's morale.
     if (!cossack && !guerrilla && !feudal) {
-        const bool infantry_bonus = nation_info[n].kind == kMajorKind || is_creatable(n);
+        const bool infantry_bonus = nation_info[n].kind == NATION_KIND_MAJOR || is_creatable(n);
         const bool cavalry_bonus = n == 2 || n == 4 || is_creatable(n);
         infantry = morale_term(n, MORALE_INFANTRY, infantry_bonus ? d : 0.0f, i);
         cavalry = morale_term(n, MORALE_CAVALRY, cavalry_bonus ? d : 0.0f, c);
@@ -113,7 +105,7 @@ float get_unit_morale(int unit)
 
 float get_morale(int nation, int troop_row)
 {
-    const bool major = nation_info[nation].kind == kMajorKind;
+    const bool major = nation_info[nation].kind == NATION_KIND_MAJOR;
     if (!major) {
         if (find_table(kMinorMorale) < 0) return 1.0f;
         const float minor = get_minor_morale(nation, troop_row);

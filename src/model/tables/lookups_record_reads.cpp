@@ -1,10 +1,10 @@
 #include "model/tables/lookups_record_reads.h"
 
+#include "rules/nations/nation_codes.h"
+
 namespace ardensk::lookup_reads {
 
 namespace {
-
-constexpr int kMajorKind = 1;
 
 bool side_lists_unit(const BATTLE& b, int side, int unit)
 {
@@ -26,7 +26,7 @@ int side_minor_nation(int area, int slot, int side)
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (!side_lists_unit(b, side, unit)) continue;
         const int owner = unit_info[unit].nation;
-        if (nation_info[owner].kind == kMajorKind) return -1;
+        if (nation_info[owner].kind == NATION_KIND_MAJOR) return -1;
         if (nation == -1) nation = owner;
     }
     return nation;

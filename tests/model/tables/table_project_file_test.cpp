@@ -10,25 +10,12 @@
 #include "model/tables/lookups_combat_mods.h"
 #include "model/tables/table_project_file.h"
 #include "platform/paths.h"
+#include "support/file_bytes.h"
 #include "support/temp_folder.h"
 #include "table_fixture.h"
 
 namespace ardensk {
 namespace {
-
-using Bytes = std::vector<char>;
-
-Bytes read_file(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void write_file(const fs::path& p, const Bytes& bytes)
-{
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 constexpr std::size_t kRecord = sizeof(RULES_TABLE);
 
@@ -54,7 +41,7 @@ TEST_F(TableProjectFile, WrittenAndReadBackIsTheSameStoreAndTheSameFile)
     for (int i = 0; i < 3; ++i) before[i] = rules_tables[i];
 
     ASSERT_EQ(write_tables_file(path("first.tbl").c_str()), 3);
-    const Bytes first = read_file(path("first.tbl"));
+    const Bytes first = read_file_bytes(path("first.tbl"));
     EXPECT_EQ(first.size(), 3 * kRecord);
 
     reset_rules_tables();
@@ -62,7 +49,7 @@ TEST_F(TableProjectFile, WrittenAndReadBackIsTheSameStoreAndTheSameFile)
     for (int i = 0; i < 3; ++i) EXPECT_EQ(std::memcmp(&before[i], &rules_tables[i], kRecord), 0) << i;
 
     ASSERT_EQ(write_tables_file(path("second.tbl").c_str()), 3);
-    EXPECT_EQ(read_file(path("second.tbl")), first);
+    EXPECT_EQ(read_file_bytes(path("second.tbl")), first);
 }
 
 TEST_F(TableProjectFile, AProjectOfThreeTablesLeavesTheOthersUnused)
@@ -82,7 +69,7 @@ TEST_F(TableProjectFile, TheWriterStopsAtTheFirstUnnamedTable)
     for (int i = 0; i < 5; ++i) RulesTableBuilder(i, "named");
     RulesTableBuilder(7, "after the gap");
     EXPECT_EQ(write_tables_file(path("gap.tbl").c_str()), 5);
-    EXPECT_EQ(read_file(path("gap.tbl")).size(), 5 * kRecord);
+    EXPECT_EQ(read_file_bytes(path("gap.tbl")).size(), 5 * kRecord);
 }
 
 TEST_F(TableProjectFile, AFileThatCannotBeOpenedLeavesTheStoreAsItWas)
@@ -140,7 +127,7 @@ public:
         Bytes bytes(5 * kRecord);
         for (int i = 0; i < 5; ++i) std::memcpy(bytes.data() + i * kRecord, &rules_tables[i], kRecord);
         bytes.resize(4 * kRecord + kRecord / 2);
-        write_file(path("crafted.tbl"), bytes);
+        write_file_bytes(path("crafted.tbl"), bytes);
 
         for (int i = 0; i < kRulesTableCount; ++i) RulesTableBuilder(i, "stale");
         seam.messages.clear();
