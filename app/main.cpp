@@ -11,7 +11,9 @@ int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path executable = fs::canonical(fs::path(argv[0]), ec);
+    // The running program's own file, wherever it was started from (a
+    // folder on PATH, a link, a relative path).
+    const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
     const fs::path beside = ec ? fs::current_path() : executable.parent_path() / "game";
     ardensk::set_game_folder(ardensk::choose_game_folder(fs::current_path(), beside));
     ardensk::reset_store();

@@ -13,6 +13,7 @@ int map_tiles_ready = 0;
 int edge_scroll_dx = 0;
 int edge_scroll_dy = 0;
 int combat_map_view = 0;
+int admin_move_mode = 0;
 
 namespace {
 

@@ -12,6 +12,7 @@ extern int map_tiles_ready;  // 1 once the tiles of a scenario are built
 extern int edge_scroll_dx;   // direction of the current edge-scrolling step, -1, 0 or 1
 extern int edge_scroll_dy;
 extern int combat_map_view;  // set while the battle window shows the map
+extern int admin_move_mode;  // set while the administrator moves units; the view says so
 
 // Scroll step and edge band of edge scrolling, in pixels.
 inline constexpr int kEdgeScrollStep = 50;

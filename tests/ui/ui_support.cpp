@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
@@ -16,11 +20,24 @@ namespace ardensk::test {
 void ensure_qt_application()
 {
     if (QApplication::instance() != nullptr) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A screen of the size the game's windows are laid out for. Each test
+    // process writes its own file: tests run in parallel.
+    const std::string config = (std::filesystem::temp_directory_path() /
+                                ("ardensk_ui_tests_screen_" + std::to_string(::getpid()) + ".json"))
+                                   .string();
+    {
+        std::ofstream out(config, std::ios::trunc);
+        out << R"({"screens": [{"name": "game", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+            << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    }
+    const std::string platform = "offscreen:configfile=" + config;
+    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     static int argc = 1;
     static char name[] = "ui_tests";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    std::error_code ignored;
+    std::filesystem::remove(config, ignored);  // read when the platform started
 }
 
 void write_picture(const std::string& game_path, int width, int height, QColor colour)
@@ -39,18 +56,73 @@ void write_text(const std::string& game_path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
+namespace {
+
+void save_picture(const std::string& game_path, const QImage& image)
+{
+    const auto path = resolve_game_path(game_path);
+    std::filesystem::create_directories(path.parent_path());
+    image.save(QString::fromStdString(path.string()), "BMP");
+}
+
+// A title picture: a dusk sky over dark hills, the game's name across it.
+void write_title_picture(const std::string& game_path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(24, 32, 64));
+    sky.setColorAt(0.7, QColor(150, 90, 50));
+    sky.setColorAt(1, QColor(40, 30, 20));
+    painter.fillRect(image.rect(), sky);
+    painter.setBrush(QColor(30, 26, 20));
+    painter.setPen(Qt::NoPen);
+    const QPoint hills[] = {{0, height}, {0, height * 3 / 4}, {width / 4, height * 2 / 3}, {width / 2, height * 3 / 4},
+                            {width * 3 / 4, height * 5 / 8}, {width, height * 3 / 4}, {width, height}};
+    painter.drawPolygon(hills, 7);
+    QFont font("DejaVu Serif", 54, QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(QColor(230, 200, 120));
+    painter.drawText(QRect(0, height / 6, width, 90), Qt::AlignCenter, "ARDENSK");
+    painter.setFont(QFont("DejaVu Serif", 16, QFont::Normal, true));
+    painter.drawText(QRect(0, height / 6 + 90, width, 40), Qt::AlignCenter, "Europe in the Age of Napoleon");
+    painter.end();
+    save_picture(game_path, image);
+}
+
+// A menu button: a framed plate with its caption.
+void write_button_picture(const std::string& game_path, int width, int height, const char* caption)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient plate(0, 0, 0, height);
+    plate.setColorAt(0, QColor(120, 90, 50));
+    plate.setColorAt(1, QColor(70, 50, 25));
+    painter.fillRect(image.rect(), plate);
+    painter.setPen(QColor(220, 190, 110));
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.setFont(QFont("DejaVu Sans", 9, QFont::Bold));
+    painter.drawText(image.rect(), Qt::AlignCenter, caption);
+    painter.end();
+    save_picture(game_path, image);
+}
+
+}  // namespace
+
 void lay_out_shell_files(bool with_game_definition)
 {
     for (const char* folder : {"Data\\databases", "Data\\tables", "Data\\programtext", "Data\\helpfiles", "Save",
                                "commin", "commout"})
         std::filesystem::create_directories(resolve_game_path(folder));
-    write_picture(".\\Graphics\\ui\\windows\\mmtitle.bmp", 780, 560, QColor(40, 60, 90));
+    write_title_picture(".\\Graphics\\ui\\windows\\mmtitle.bmp", 1000, 720);
+    const char* const captions[] = {"", "New Game", "Load Game", "Save Game", "Resume", "Options", "About", "Exit",
+                                    "Help", "Bidding"};
     for (int i = 1; i <= 9; ++i) {
         char path[64];
         std::snprintf(path, sizeof path, ".\\Graphics\\ui\\buttons\\mmb%d.bmp", i);
-        write_picture(path, 81, 30, QColor(150 + i * 10, 120, 60));
+        write_button_picture(path, 91, 30, captions[i]);
     }
-    write_picture(".\\Graphics\\ui\\buttons\\editor.bmp", 81, 30, QColor(90, 140, 60));
+    write_button_picture(".\\Graphics\\ui\\buttons\\editor.bmp", 91, 30, "Editor");
     struct Picture {
         const char* name;
         int w, h;

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "model/tables/game_definition_record.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/form_texts.h"
 #include "platform/scripted_seam.h"
@@ -155,6 +157,18 @@ TEST_F(WindowTest, MainMenuShowsItsTitleButtonsAndVersionLines)
     EXPECT_TRUE(seam.messages.empty());
     menu.show();
     test::save_screenshot(menu.grab().toImage(), "main_menu.png");
+}
+
+TEST_F(WindowTest, TheStartRecordsNewDatabasesInTheGameDefinitionFile)
+{
+    test::lay_out_shell_files();
+    test::write_text(".\\Data\\databases\\Europe1805001.ged", "x");
+    ASSERT_TRUE(create_shell_windows());
+    EXPECT_STREQ(game_def.database_files[0], "Europe1805001.ged");
+    clear_game_definition();
+    load_gdf("test.gdf", 1);
+    EXPECT_STREQ(game_def.database_files[0], "Europe1805001.ged");  // written back
+    EXPECT_TRUE(std::filesystem::exists(resolve_game_path(".\\kvl.cfg")));
 }
 
 TEST_F(WindowTest, WithoutAGameDefinitionTheProgramEndsWithItsMessage)

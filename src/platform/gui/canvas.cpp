@@ -88,6 +88,12 @@ void Canvas::polyline(const std::vector<QPoint>& points)
 
 void Canvas::ellipse(const QRect& rect) { painter_.drawEllipse(rect); }
 
+void Canvas::left_half_ellipse(const QRect& rect)
+{
+    constexpr int kQuarterTurn = 90 * 16;  // angles in 1/16 degree, counter-clockwise from three o'clock
+    painter_.drawPie(rect, kQuarterTurn, 2 * kQuarterTurn);
+}
+
 void Canvas::draw(int x, int y, const Bitmap& picture)
 {
     if (!picture.empty()) painter_.drawImage(QPoint(x, y), picture.image());

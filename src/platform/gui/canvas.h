@@ -52,6 +52,8 @@ public:
     void polygon(const std::vector<QPoint>& points);
     void polyline(const std::vector<QPoint>& points);
     void ellipse(const QRect& rect);
+    // The half of the ellipse left of its vertical middle line.
+    void left_half_ellipse(const QRect& rect);
 
     // The picture at (x, y), pixel for pixel.
     void draw(int x, int y, const Bitmap& picture);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/rule_options.h"
@@ -14,8 +15,11 @@
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/companion_programs.h"
+#include "ui/config_file.h"
 #include "ui/headline_log.h"
 #include "ui/map_selection.h"
+#include "ui/option_queries.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {
@@ -24,6 +28,7 @@ namespace {
 
 const char* const kIntroVideo = ".\\Graphics\\videos\\BrennickLogo.avi";
 const char* const kTitlePicture = ".\\Graphics\\ui\\windows\\mmtitle.bmp";
+const char* const kIntroMusic = ".\\Sounds\\intro.wav";
 
 // Free physical memory and the free part of the address space. The address
 // space of a 64-bit process is far beyond any limit the check tests.
@@ -79,6 +84,7 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
 
 bool TMainmenu::FormCreate()
 {
+    read_config_file();
     const FreeMemory memory = free_memory();
     const long long free_total = memory.physical + memory.address_space;
     if (free_total > 0 && free_total < kRequiredFreeMemory) {
@@ -108,6 +114,11 @@ bool TMainmenu::FormCreate()
     if (find_gdf_file(gdf_name, sizeof gdf_name)) {
         Image1->move(0, 0);
         load_gdf(gdf_name, 1);
+        if (list_game_databases() > 0) {
+            char gdf_path[kGdfNameSize + 16];
+            std::snprintf(gdf_path, sizeof gdf_path, ".\\Data\\%s", gdf_name);
+            save_gdf(gdf_path);
+        }
         setWindowTitle(QString::fromLocal8Bit(game_def.title));
         Image1->load(kTitlePicture);
         for (int i = 1; i <= 9; ++i) {
@@ -127,6 +138,7 @@ bool TMainmenu::FormCreate()
         show();
     }
     find_help_file();
+    find_companion_programs();
     Label1->set_caption(main_menu_version_line());
     Label3->set_caption(engine_credit_line());
     Label1->auto_size();
@@ -173,6 +185,7 @@ void TMainmenu::MediaPlayer1Notify()
     show_menu_controls(true);
     Label3->show();
     update_menu_buttons();
+    if (is_music_on()) music_.play(kIntroMusic);
 }
 
 void TMainmenu::FormActivate()
@@ -183,6 +196,7 @@ void TMainmenu::FormActivate()
         update_menu_buttons();
         return;
     }
+    music_.stop();
     fill_screen();
     for (int i = 1; i <= 9; ++i) mmb[i]->hide();
     editor->hide();
@@ -224,6 +238,7 @@ void TMainmenu::mmb7Click() { end_program(); }
 void TMainmenu::end_program()
 {
     ending_ = true;
+    music_.stop();
     stop_intro_video();
     close_shell_windows();
     hide();

@@ -45,6 +45,7 @@ private:
     void end_program();
 
     std::unique_ptr<gui::VideoPlayer> video_;
+    gui::SoundPlayer music_;
     bool ending_ = false;
 };
 

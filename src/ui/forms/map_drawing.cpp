@@ -1,82 +1,34 @@
 #include "ui/forms/map_drawing.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <vector>
 
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/tables/rule_options.h"
+#include "model/units/interim_rules.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
+#include "ui/forms/map_overview.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
+#include "ui/option_queries.h"
+#include "ui/reach_table.h"
 
 namespace ardensk {
 
 namespace {
 
-constexpr int kBoxes = 20;
-constexpr int kBoxCapacity = 30;
+constexpr int kKindMinor = 0;
 constexpr int kKindMajor = 1;
+constexpr int kStatusInfluenced = 1;
+constexpr int kStatusAllied = 2;
 constexpr int kStatusFreeState = 3;
 constexpr int kStatusConquered = 5;
-
-struct Bounds {
-    int left = 0, top = 0, width = 0, height = 0;
-};
-
-int outline_points(const AINFO& a) { return std::clamp(static_cast<int>(a.outline_count), 0, 40); }
-
-// The bounding box of the area's outline grown by one pixel each side.
-Bounds outline_bounds(const AINFO& a)
-{
-    const int n = outline_points(a);
-    if (n == 0) return {};
-    int x0 = a.outline[0].x, x1 = x0, y0 = a.outline[0].y, y1 = y0;
-    for (int p = 1; p < n; ++p) {
-        x0 = std::min(x0, static_cast<int>(a.outline[p].x));
-        x1 = std::max(x1, static_cast<int>(a.outline[p].x));
-        y0 = std::min(y0, static_cast<int>(a.outline[p].y));
-        y1 = std::max(y1, static_cast<int>(a.outline[p].y));
-    }
-    return Bounds{x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3};
-}
-
-std::vector<QPoint> outline_in_tile(const AINFO& a, int ox, int oy)
-{
-    std::vector<QPoint> points;
-    for (int p = 0; p < outline_points(a); ++p) points.emplace_back(a.outline[p].x - ox, a.outline[p].y - oy);
-    return points;
-}
-
-template <class Draw>
-void draw_on_area(int area, Draw&& draw)
-{
-    if (!ainfo.used(area)) return;
-    const AINFO& a = ainfo[area];
-    const Bounds b = outline_bounds(a);
-    if (b.width <= 0) return;
-    draw_on_tiles_under(b.left, b.top, b.width, b.height,
-                        [&](gui::Canvas& canvas, int ox, int oy) { draw(canvas, outline_in_tile(a, ox, oy), ox, oy); });
-}
-
-void outline_on_area(int area, QColor colour)
-{
-    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>& outline, int, int) {
-        canvas.set_pen(colour, 2);
-        canvas.polyline(outline);
-    });
-}
-
-// A hatch in a colour with no pen, back to solid afterwards.
-void hatch_area(int area, QColor colour, gui::BrushStyle style)
-{
-    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>& outline, int, int) {
-        canvas.set_no_pen();
-        canvas.set_brush(colour, style);
-        canvas.polygon(outline);
-        canvas.set_brush(colour, gui::BrushStyle::solid);
-    });
-}
+constexpr int kMarkerAnchorBox = 6;
+constexpr int kInsurrectionRule = 6;
+const QColor kSilver(192, 192, 192);
 
 int current_nation() { return game_state.current_nation; }
 
@@ -87,121 +39,145 @@ bool current_nation_attacks(int area)
     return false;
 }
 
-struct PoliticalStatus {
-    int partner = -1;
-    int status = 0;
-};
-
-// The major power a nation stands in a status toward: the first major whose
-// relation from the nation is influenced, allied, free state or conquered.
-PoliticalStatus nation_political_status(int nation)
+// A hatch in a colour with no pen, shading the overview alike; pen and
+// brush back to solid afterwards.
+void hatch_area(int area, QColor colour, gui::BrushStyle style)
 {
-    if (!nation_info.used(nation)) return {};
-    for (int major = 0; major < kNationCount; ++major) {
-        if (!nation_info.used(major) || nation_info[major].kind != kKindMajor) continue;
-        const int code = nation_info[nation].relation[major];
-        if (code == 1 || code == 2 || code == kStatusFreeState || code == kStatusConquered) return {major, code};
-    }
-    return {};
+    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>& outline, int, int) {
+        canvas.set_no_pen();
+        canvas.set_brush(colour, style);
+        canvas.polygon(outline);
+        canvas.set_brush(colour, gui::BrushStyle::solid);
+    });
+    shade_area_on_overview(area, colour);
 }
 
-int nation_switch(int which)
+// A free state's builds are placed in its capital: in a builds phase, when
+// the current nation keeps the area's nation as a free state whose force
+// pool holds factors by this turn.
+bool free_state_placement(const AINFO& a, int area)
 {
-    if (!nation_info.used(current_nation())) return 0;
-    const NATION& n = nation_info[current_nation()];
-    return which == 0 ? n.show_conquered : which == 1 ? n.show_free_states : n.show_home_nation;
+    if (current_phase_type() != PHASE_BUILDS || !nation_info.used(a.nation) || !nation_info.used(current_nation()))
+        return false;
+    if (nation_info[current_nation()].relation[a.nation] != kStatusFreeState) return false;
+    if (nation_info[a.nation].capital_area != area) return false;
+    int available = 0;
+    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) available += force_pool_count(a.nation, game_state.turn, t);
+    return available > 0;
 }
 
 void draw_political_hatching(int area)
 {
     const AINFO& a = ainfo[area];
-    const int nation = a.nation;
-    PoliticalStatus ps;
-    if (nation_info.used(nation) && nation_info[nation].kind == kKindMajor) {
-        const int province = a.province;
-        const int owner = province_info.used(province) ? province_info[province].owner : nation;
-        const int controller = province_info.used(province) ? province_info[province].controller : nation;
+    int partner = -1;
+    int status = 0;
+    if (nation_info[a.nation].kind == kKindMajor) {
+        const int owner = province_info.used(a.province) ? province_info[a.province].owner : a.nation;
+        const int controller = province_info.used(a.province) ? province_info[a.province].controller : a.nation;
         if (controller != owner) {
-            ps = PoliticalStatus{controller, kStatusConquered};
-        } else if (nation_switch(2) == 1 && nation_info.used(owner)) {
+            partner = controller;
+            status = kStatusConquered;
+        } else if (map_switch(MapSwitch::home) == 1 && nation_info.used(owner)) {
             hatch_area(area, record_colour(nation_info[owner].color), gui::BrushStyle::diagonal_cross);
-            return;
         }
     } else {
-        ps = nation_political_status(nation);
+        political_status(a.nation, partner, status);
     }
-    if (!nation_info.used(ps.partner)) return;
-    if (ps.status == kStatusConquered && nation_switch(0) == 1)
-        hatch_area(area, record_colour(nation_info[ps.partner].color), gui::BrushStyle::backward_diagonal);
-    if (ps.status == kStatusFreeState && nation_switch(1) == 1)
-        hatch_area(area, record_colour(nation_info[ps.partner].free_state_color), gui::BrushStyle::forward_diagonal);
-}
-
-int box_count(const AINFO& a, int box)
-{
-    int n = 0;
-    for (int i = 0; i < kBoxCapacity; ++i)
-        if (a.loc_units[box][i] >= 0) ++n;
-    return n;
-}
-
-const gui::Bitmap* counter_of(int unit)
-{
-    if (!unit_info.used(unit)) return nullptr;
-    const int k = unit_info[unit].class_index;
-    if (k < 0 || k >= kUnitClassCount) return nullptr;
-    const gui::Bitmap& b = map_graphics().counter_bitmaps[k];
-    return b.empty() ? nullptr : &b;
-}
-
-// A unit as the map shows it in a pile: its counter with its name in a
-// strip beneath.
-void draw_pile_counter(gui::Canvas& canvas, int unit, int x, int y, int text_height)
-{
-    const gui::Bitmap* counter = counter_of(unit);
-    if (counter == nullptr) return;
-    canvas.draw(x, y, *counter);
-    const QRect strip(x, y + counter->height(), counter->width(), text_height);
-    canvas.fill_rect(strip, Qt::white);
-    canvas.set_font("Small Fonts", 6, Qt::black);
-    canvas.set_text_background(true);
-    canvas.text_out(x + 1, strip.top(), unit_info[unit].name);
-}
-
-int text_height_of_i(gui::Canvas& canvas)
-{
-    canvas.set_font("Small Fonts", 6, Qt::black);
-    return canvas.text_height("I");
-}
-
-void draw_stacks(int area, bool once_per_area)
-{
-    if (!ainfo.used(area)) return;
-    std::vector<int> drawn;
-    for (int box = 0; box < kBoxes; ++box) {
-        const int top = ainfo[area].loc_top[box];
-        if (top < 0 || top >= kBoxCapacity) continue;
-        const int unit = ainfo[area].loc_units[box][top];
-        if (once_per_area && std::find(drawn.begin(), drawn.end(), unit) != drawn.end()) continue;
-        drawn.push_back(unit);
-        draw_box_stack(unit, area, box);
+    if (nation_info.used(partner)) {
+        if (status == kStatusConquered && map_switch(MapSwitch::conquered) == 1)
+            hatch_area(area, record_colour(nation_info[partner].color), gui::BrushStyle::backward_diagonal);
+        if (status == kStatusFreeState && map_switch(MapSwitch::free_states) == 1)
+            hatch_area(area, record_colour(nation_info[partner].free_state_color), gui::BrushStyle::forward_diagonal);
     }
+    const int local = get_local_nation();
+    if (!nation_info.used(local) || is_computer_player(local)) return;
+    if (nation_special_rule(local, kInsurrectionRule) != 0) {
+        for (int i = 0; i < 3; ++i)
+            if (nation_info[local].insurrection_areas[i] == area) {
+                hatch_area(area, Qt::white, gui::BrushStyle::backward_diagonal);
+                break;
+            }
+    }
+    // The local nation's marked areas (area mark 10) are hatched white once
+    // the nation records carry those marks.
 }
 
-}  // namespace
-
-QColor record_colour(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
-
-bool political_shading_on()
+void draw_nation_marker(int nation, int code, int area)
 {
-    for (int i : option_table.used_indices()) {
-        const OPTION& o = option_table[i];
-        if (std::strncmp(o.text + 1, "Political Shading", 17) == 0) return o.on == 1;
+    if (nation < 0 || nation >= 10 || code < 1 || code > kMarkerSlots || !ainfo.used(area) || ainfo[area].is_sea) return;
+    const int x = ainfo[area].loc_pos[kMarkerAnchorBox].x;
+    const int y = ainfo[area].loc_pos[kMarkerAnchorBox].y;
+    const gui::Bitmap& marker = map_graphics().nation_marker_bitmaps[nation][code - 1];
+    if (x < 0 || y < 0 || marker.empty()) return;
+    draw_on_tiles_under(x, y - marker.height(), marker.width(), marker.height(),
+                        [&](gui::Canvas& canvas, int ox, int oy) { canvas.draw(x - ox, y - oy - marker.height(), marker); });
+}
+
+void draw_capital_marker(int area)
+{
+    const AINFO& a = ainfo[area];
+    if (!nation_info.used(a.nation) || nation_info[a.nation].kind == kKindMajor) return;
+    if (nation_info[a.nation].capital_area != area) return;
+    int partner = -1;
+    int status = 0;
+    political_status(a.nation, partner, status);
+    if (!nation_info.used(partner) || nation_info[partner].kind == kKindMinor) return;
+    if (status == kStatusInfluenced || status == kStatusAllied || status == kStatusFreeState ||
+        status == kStatusConquered)
+        draw_nation_marker(partner, status, area);
+}
+
+void draw_port_marker(int area)
+{
+    const int state = port_ship_build_state(area);
+    if (state == 0) return;
+    const gui::Bitmap& marker = map_graphics().counter_bitmaps[state == 2 ? kShipsReadyMarker : kShipsBuildingMarker];
+    if (marker.empty()) return;
+    const MapPoint centre = area_outline_centre(area);
+    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
+        canvas.draw(centre.x - ox, centre.y - oy, marker);
+    });
+}
+
+// The relation of the area owner toward the unit's nation, its lender or
+// its controlling power lets the unit in, or they are one nation.
+bool unit_may_enter(int unit, int area)
+{
+    const int owner = ainfo[area].nation;
+    const int nation = unit_info[unit].nation;
+    if (!nation_info.used(owner)) return false;
+    for (int side : {nation, static_cast<int>(unit_info[unit].lender), controlling_power(nation)}) {
+        if (!nation_info.used(side)) continue;
+        if (side == owner || controlling_power(owner) == side || controlling_power(side) == owner) return true;
+        const int relation = nation_info[owner].relation[side];
+        if (relation >= 2 && relation <= 6) return true;
     }
     return false;
 }
 
-void highlight_area(int area, QColor colour) { outline_on_area(area, colour); }
+}  // namespace
+
+bool in_movement_phase()
+{
+    const int type = current_phase_type();
+    return type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE;
+}
+
+QColor record_colour(int value) { return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF); }
+
+void highlight_area(int area, QColor colour)
+{
+    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>& outline, int, int) {
+        canvas.set_pen(colour, 2);
+        canvas.polyline(outline);
+    });
+}
+
+void highlight_area_and_refresh(int area, QColor colour)
+{
+    highlight_area(area, colour);
+    refresh_marked_areas();
+}
 
 void fill_area_polygon(int area, QColor colour, gui::BrushStyle style)
 {
@@ -213,99 +189,78 @@ void fill_area_polygon(int area, QColor colour, gui::BrushStyle style)
     });
 }
 
+void outline_reachable_areas()
+{
+    if (is_computer_player(current_nation()) || !in_movement_phase()) return;
+    for (int area = 0; area < kAreaCount; ++area)
+        if (reach_of(area) >= 0) highlight_area(area, Qt::white);
+}
+
+void outline_landing_areas(int unit, int from_area)
+{
+    if (!unit_info.used(unit) || !ainfo.used(from_area)) return;
+    for (int i = 0; i < 20; ++i) {
+        const int area = ainfo[from_area].neighbours[i];
+        if (area == from_area || !ainfo.used(area) || ainfo[area].is_sea) continue;
+        if (unit_may_enter(unit, area)) highlight_area(area, Qt::white);
+    }
+}
+
+void outline_home_province_areas(int unit)
+{
+    if (!unit_info.used(unit)) return;
+    const int province = unit_info[unit].home_provinces[0];
+    if (!province_info.used(province) || province_info[province].controller != unit_info[unit].nation) return;
+    for (int area : ainfo.used_indices())
+        if (ainfo[area].province == province) highlight_area(area, Qt::white);
+}
+
 void draw_area_state(int area)
 {
     if (!ainfo.used(area)) return;
     const AINFO& a = ainfo[area];
     if (a.is_sea && a.battle_pending == 0) return;
-    if (a.battle_pending == 1 && current_nation_attacks(area)) outline_on_area(area, Qt::yellow);
-    if (a.nation != -1 && political_shading_on()) draw_political_hatching(area);
+    if (a.battle_pending == 1 && current_nation_attacks(area)) highlight_area(area, Qt::yellow);
+    if (free_state_placement(a, area)) highlight_area(area, Qt::yellow);
+    if (nation_info.used(a.nation) && is_political_shading_on()) draw_political_hatching(area);
 }
 
 void draw_area_markers(int area)
 {
     if (!ainfo.used(area)) return;
     const AINFO& a = ainfo[area];
-    if (a.is_sea) {
-        const int month = game_state.month;
-        if (a.weather_zone == 1 && (month == 11 || month == 0 || month == 1))
-            fill_area_polygon(area, QColor(192, 192, 192), gui::BrushStyle::diagonal_cross);
+    if (!a.is_sea) {
+        draw_capital_marker(area);
+        draw_port_marker(area);
+        return;
     }
-    // Port ship markers and the status markers of minor capitals come with
-    // the port and politics queries of the rules.
+    const int month = game_state.month;
+    if (a.weather_zone == 1 && (month == 11 || month == 0 || month == 1))
+        fill_area_polygon(area, kSilver, gui::BrushStyle::diagonal_cross);
 }
 
-void draw_box_stack(int unit, int area, int box)
+int port_ship_build_state(int area)
 {
-    if (!ainfo.used(area) || !unit_info.used(unit) || box < 0 || box >= kBoxes) return;
-    if (unit_info[unit].area != area) return;
-    const AINFO& a = ainfo[area];
-    const int x = a.loc_pos[box].x;
-    const int y = a.loc_pos[box].y;
-    const gui::Bitmap* shown = counter_of(unit);
-    if (shown == nullptr || x < 0 || y < 0) return;
-    const int n = box_count(a, box);
-    const int top_index = a.loc_top[box];
-    // The text height is that of the tile's font; every tile uses the same.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    int th = 0;
-    {
-        gui::Canvas measure(probe);
-        th = text_height_of_i(measure);
+    if (!ainfo.used(area) || ainfo[area].port == 0) return 0;
+    int state = 0;
+    for (int i = 0; i < 36; ++i) {
+        const AINFO& a = ainfo[area];
+        if (a.pool_type[i] == -1 || a.pool_turn[i] == -1 || a.pool_qty[i] <= 0) continue;
+        state = std::max(state, a.pool_turn[i] < game_state.turn ? 2 : 1);
     }
-    const int ch = shown->height();
-    draw_on_tiles_under(x, y - ch - th, shown->width() + n - 2, th + ch + n, [&](gui::Canvas& canvas, int ox, int oy) {
-        const int kept_selection = unit_selected;
-        unit_selected = -1;
-        int k = n - 1;
-        for (int i = kBoxCapacity - 1; i >= 0; --i) {
-            const int beneath = a.loc_units[box][i];
-            if (beneath < 0 || i == top_index) continue;
-            const gui::Bitmap* counter = counter_of(beneath);
-            const int height = counter ? counter->height() : ch;
-            draw_pile_counter(canvas, beneath, x + 2 * k - ox, y + 2 * k - height - th - oy, th);
-            if (k > 1) --k;
-        }
-        unit_selected = kept_selection;
-        draw_pile_counter(canvas, unit, x - ox, y - ch - th - oy, th);
-    });
+    return state;
 }
-
-void draw_area_units(int area)
-{
-    if (!ainfo.used(area)) return;
-    draw_area_state(area);
-    draw_stacks(area, false);
-}
-
-void draw_area_stacks(int area) { draw_stacks(area, true); }
 
 void redraw_map_overlays(int)
 {
     reset_map_picture();
-    if (ainfo.used(Edit_Area)) outline_on_area(Edit_Area, Qt::red);
+    colour_areas_by_control();
+    outline_reachable_areas();
+    if (ainfo.used(Edit_Area)) highlight_area(Edit_Area, Qt::red);
     for (int area = 0; area < kAreaCount; ++area) draw_area_state(area);
     for (int area = 0; area < kAreaCount; ++area) draw_area_markers(area);
+    // The arrows of planned moves come here, before the counters.
     for (int area = 0; area < kAreaCount; ++area) draw_area_stacks(area);
-}
-
-int nearest_box_at_point(int x, int y, int area)
-{
-    if (!ainfo.used(area)) return -1;
-    int best = -1;
-    int best_distance = 0;
-    for (int box = 0; box < kBoxes; ++box) {
-        if (box == 6) continue;
-        const int bx = ainfo[area].loc_pos[box].x;
-        const int by = ainfo[area].loc_pos[box].y;
-        if (bx < 0) continue;
-        const int d = static_cast<int>(std::sqrt(double(bx - x) * (bx - x) + double(by - y) * (by - y)));
-        if (best == -1 || d < best_distance) {
-            best = box;
-            best_distance = d;
-        }
-    }
-    return best;
 }
 
 void draw_caption_box(gui::Canvas& canvas, int left, int top, int right, int bottom, QColor frame, QColor fill,

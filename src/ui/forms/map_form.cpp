@@ -10,6 +10,7 @@
 #include "model/store/store.h"
 #include "model/tables/dice.h"
 #include "model/tables/game_definition_record.h"
+#include "model/tables/table_project_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/form_texts.h"
@@ -17,10 +18,12 @@
 #include "ui/file_watcher.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
+#include "ui/forms/map_overview.h"
 #include "ui/headline_log.h"
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
+#include "ui/option_queries.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 
@@ -55,6 +58,10 @@ std::string file_error_text(const std::string& path) { return "Cannot open file 
 
 TMap::TMap() : Form("Map")
 {
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
     shown_map = this;
     set_headline_observer(&headlines_changed);
     make_regions();
@@ -122,6 +129,14 @@ void TMap::make_regions()
     ListBox8 = make_component<gui::ListBox>(*this, Panel9, "ListBox8");
     for (gui::Panel* hidden : {Panel4, Panel5, Panel8, Panel9}) hidden->hide();
 
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->addAction("Show Conquered", [this] { ShowConquered1Click(); });
+    PopupMenu2->addAction("Show Free States", [this] { ShowFreestates1Click(); });
+    PopupMenu2->addAction("Show Home Nation", [this] { ShowHomeNation1Click(); });
+    for (QAction* item : PopupMenu2->actions()) item->setCheckable(true);
+    Image1->on_mouse_down = [this](int, int, bool right) {
+        if (right) PopupMenu2->popup(QCursor::pos());
+    };
     PopupMenu3 = new QMenu(this);
     PopupMenu3->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
     PopupMenu3->addAction("Replay Headlines", [] {});
@@ -259,24 +274,45 @@ void TMap::lay_out_panels()
 
 int TMap::local_nation() const { return game_state.current_nation; }
 
+int TMap::current_player_type() const
+{
+    const int nation = game_state.current_nation;
+    return player_info.valid_index(nation) ? player_info[nation].type : 0;
+}
+
+void TMap::set_communication_buttons()
+{
+    const int type = current_player_type();
+    const bool remote_seat = type >= 4 && type <= 7;
+    const bool remote = (game_state.play_mode >= 1 && game_state.play_mode <= 4) || remote_seat;
+    const bool admin_allowed = is_host_ga_allowed() || host_admin_option_on();
+    gui::SpeedButton* admin = component<gui::SpeedButton>("SpeedButton24");
+    if (remote) {
+        for (const char* name : {"SpeedButton20", "SpeedButton22", "SpeedButton23"})
+            component<gui::SpeedButton>(name)->show();
+        admin->setVisible(admin_allowed && (game_state.play_mode == 3 || type == 6));
+    } else {
+        for (int i = 20; i <= 26; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "SpeedButton%d", i);
+            component<gui::SpeedButton>(name)->hide();
+        }
+    }
+    if (is_dev_build() || (admin_allowed && game_state.play_mode == 0 && !remote_seat)) admin->show();
+}
+
 void TMap::FormActivate()
 {
     fill_screen();
     refresh_map();
-    const bool remote = game_state.play_mode >= 1 && game_state.play_mode <= 4;
-    for (int i = 20; i <= 26; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "SpeedButton%d", i);
-        if (!remote) component<gui::SpeedButton>(name)->hide();
-    }
-    if (remote) {
-        for (const char* name : {"SpeedButton20", "SpeedButton22", "SpeedButton23"})
-            component<gui::SpeedButton>(name)->show();
-        const bool admin = option_table.used(2) && option_table[2].on == 1;
-        component<gui::SpeedButton>("SpeedButton24")->setVisible(admin && game_state.play_mode == 3);
-    }
-    if (is_dev_build()) component<gui::SpeedButton>("SpeedButton24")->show();
+    // The unit and area panels come with the panels of the map.
+    set_communication_buttons();
+    check_overview_menu();
+    colour_areas_by_control();
+    show_overview();
     if (editor_mode) return;
+    // The turn information, the battle-file scan and the nation panels come
+    // with the parts of the game that bring them.
     Timer2.set_enabled(true);
     Label126->set_caption(play_clock_text());
 }
@@ -309,8 +345,50 @@ void TMap::refresh_map()
         canvas.fill_rect(surface.rect(), Qt::black);
         blit_map_overlays(canvas, map_scroll_x, map_scroll_y);
     }
+    if (admin_move_mode) draw_map_notice("ADMIN MOVE ON");
+    show_overview();
     PaintBox1->update();
 }
+
+void TMap::draw_map_notice(const char* text)
+{
+    QImage& surface = PaintBox1->surface();
+    gui::Canvas canvas(surface);
+    canvas.set_font("Small Fonts", 12, Qt::red);
+    canvas.set_text_background(true);
+    canvas.text_out(surface.width() / 2 - canvas.text_width(text) / 2, surface.height() / 2, text);
+}
+
+void TMap::show_overview()
+{
+    const gui::Bitmap& overview = map_graphics().overview;
+    if (overview.empty()) return;
+    Image1->set_picture(overview);
+    Image1->setGeometry((Panel7->width() - overview.width()) / 2, Image1->y(), overview.width(), overview.height());
+}
+
+void TMap::check_overview_menu()
+{
+    const QList<QAction*> items = PopupMenu2->actions();
+    items[0]->setChecked(map_switch(MapSwitch::conquered) == 1);
+    items[1]->setChecked(map_switch(MapSwitch::free_states) == 1);
+    items[2]->setChecked(map_switch(MapSwitch::home) == 1);
+}
+
+void TMap::toggle_map_switch(int item)
+{
+    static const MapSwitch kSwitches[] = {MapSwitch::conquered, MapSwitch::free_states, MapSwitch::home};
+    const bool on = map_switch(kSwitches[item]) != 1;
+    set_map_switch(kSwitches[item], on);
+    check_overview_menu();
+    reload_overview_picture();
+    colour_areas_by_control();
+    show_overview();
+}
+
+void TMap::ShowConquered1Click() { toggle_map_switch(0); }
+void TMap::ShowFreestates1Click() { toggle_map_switch(1); }
+void TMap::ShowHomeNation1Click() { toggle_map_switch(2); }
 
 void TMap::place_overview_frame()
 {
@@ -332,6 +410,8 @@ void TMap::check_edge_scroll(int screen_x, int screen_y)
     cursor_y = screen_y;
     const QSize screen = gui::screen_size();
     const bool edge = cursor_at_screen_edge(screen_x, screen_y, screen.width(), screen.height());
+    const int delay = get_option_value("Map Scroll Delay");
+    if (delay >= 0) map_scroll_delay = delay;
     Timer1.set_interval(map_scroll_delay * 10);
     Timer1.set_enabled(edge && map_scroll_delay != kEdgeScrollOff);
 }
@@ -354,12 +434,12 @@ int TMap::load_scenario(int slot)
         hide();
         return 0;
     }
-    // The table project is read by the rules tables' loader once it is there.
+    if (db_header.table_file[0] != '\0' && read_table_project(db_header.table_file) < 0)
+        show_message_box("Unable To Locate Table Project File.", true);
     create_map_tiles();
     load_game_graphics();
-    Image1->set_picture(map_graphics().overview);
-    Image1->setGeometry((Panel7->width() - Panel7->width() * 3 / 4) / 2, 4, Panel7->width() * 3 / 4,
-                        Panel7->height() - 24);
+    Image1->move(Image1->x(), 4);
+    show_overview();
     const OverviewScale scale = overview_scale(Image1->width(), Image1->height(), Panel10->height());
     Shape2->resize(std::max(2, gui::screen_size().width() / scale.x_ratio),
                    std::max(2, gui::screen_size().height() / scale.y_ratio));
@@ -370,6 +450,7 @@ int TMap::load_scenario(int slot)
 
 void TMap::init_map_display()
 {
+    colour_areas_by_control();
     for (int area : ainfo.used_indices())
         if (ainfo[area].name[0] != '\0') draw_area_units(area);
     refresh_map();

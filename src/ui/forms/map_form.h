@@ -37,6 +37,11 @@ public:
     // tables, builds the tiles and draws the scenario; 1 loaded, 0 failed.
     int load_scenario(int slot);
     void init_map_display();
+    // The overview's right-click menu: its three map switches.
+    void ShowConquered1Click();
+    void ShowFreestates1Click();
+    void ShowHomeNation1Click();
+    void check_overview_menu();
 
     // The headline list and the status line follow the model.
     void show_headlines();
@@ -72,7 +77,8 @@ public:
     gui::Timer Timer1;
     gui::Timer Timer2;
     gui::Timer filewatcher;
-    QMenu* PopupMenu3;
+    QMenu* PopupMenu2;  // the overview's map switches
+    QMenu* PopupMenu3;  // the headline list's commands
 
     // The cursor position of the last edge check, in screen pixels.
     int cursor_x = 0;
@@ -85,6 +91,11 @@ private:
     void load_backgrounds();
     void lay_out_panels();
     int local_nation() const;
+    int current_player_type() const;
+    void set_communication_buttons();
+    void toggle_map_switch(int item);
+    void show_overview();
+    void draw_map_notice(const char* text);
 
     gui::ImageBox* background(const char* name) const;
 };

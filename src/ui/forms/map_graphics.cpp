@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ui/forms/map_overview.h"
 #include "ui/map_view.h"
 
 namespace ardensk {
@@ -70,6 +71,7 @@ void load_game_graphics()
 
 void reset_map_picture()
 {
+    reload_overview_picture();
     MapGraphics& g = map_graphics();
     for (int c = 0; c < kMaxMapTiles; ++c)
         for (int r = 0; r < kMaxMapTiles; ++r)

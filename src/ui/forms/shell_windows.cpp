@@ -1,5 +1,7 @@
 #include "ui/forms/shell_windows.h"
 
+#include <string>
+
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
@@ -33,20 +35,55 @@ ShellWindows& shell_windows()
     return windows;
 }
 
+gui::Form* find_shell_window(std::string_view name)
+{
+    for (gui::Form* form : shell_windows().all)
+        if (form->form_name() == name) return form;
+    return nullptr;
+}
+
+namespace {
+
+// Makes the named window and runs its creation; false when the main menu's
+// creation ends the program.
+bool create_window(ShellWindows& w, std::string_view name)
+{
+    gui::Form* made = nullptr;
+    if (name == "Mainmenu") {
+        w.Mainmenu = new TMainmenu();
+        w.all.push_back(w.Mainmenu);
+        return w.Mainmenu->FormCreate();
+    }
+    if (name == "Mainsplash") {
+        made = w.Mainsplash = new TMainsplash();
+    } else if (name == "Map") {
+        made = w.Map = new TMap();
+        w.Map->FormCreate();
+    } else if (name == "waitbox") {
+        made = w.waitbox = new Twaitbox();
+        w.waitbox->FormCreate();
+    } else if (name == "About") {
+        made = w.About = new TAbout();
+        w.About->FormCreate();
+    } else if (name == "Help") {
+        made = w.Help = new THelp();
+        w.Help->FormCreate();
+    } else {
+        made = new TPendingWindow(std::string(name).c_str());
+    }
+    w.all.push_back(made);
+    return true;
+}
+
+}  // namespace
+
+TPendingWindow::TPendingWindow(const char* name) : Form(name) { setWindowTitle(QString::fromUtf8(name)); }
+
 bool create_shell_windows()
 {
     ShellWindows& w = shell_windows();
-    w.Mainmenu = new TMainmenu();
-    if (!w.Mainmenu->FormCreate()) return false;
-    w.Mainsplash = new TMainsplash();
-    w.Map = new TMap();
-    w.Map->FormCreate();
-    w.waitbox = new Twaitbox();
-    w.waitbox->FormCreate();
-    w.About = new TAbout();
-    w.About->FormCreate();
-    w.Help = new THelp();
-    w.Help->FormCreate();
+    for (const char* name : kShellWindowNames)
+        if (!create_window(w, name)) return false;
     return true;
 }
 
@@ -61,11 +98,10 @@ void close_shell_windows()
 void destroy_shell_windows()
 {
     ShellWindows& w = shell_windows();
-    delete w.Help;
-    delete w.About;
-    delete w.waitbox;
-    delete w.Map;
-    delete w.Mainsplash;
+    // The main menu is the main window: the others go first, the last made
+    // first.
+    for (auto it = w.all.rbegin(); it != w.all.rend(); ++it)
+        if (*it != w.Mainmenu) delete *it;
     delete w.Mainmenu;
     w = ShellWindows{};
 }

@@ -4,6 +4,10 @@
 // here as they are built.
 #pragma once
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 
@@ -29,6 +33,22 @@ public:
     gui::Label* Label1;
 };
 
+// A window that later parts of the game fill: created at start in its
+// place, titled with its name, without controls; its actions do nothing.
+class TPendingWindow : public gui::Form {
+public:
+    explicit TPendingWindow(const char* name);
+};
+
+// The program's windows in creation order, by name.
+inline constexpr const char* kShellWindowNames[] = {
+    "Mainmenu", "Mainsplash", "Players",    "Map",        "Turninfo",       "Cheater",    "combatscr", "waitbox",
+    "xfer",     "money",      "gov",        "gps",        "psa",            "bankstatement", "playerqa", "victory",
+    "Options",  "About",      "selectmove", "gendlg",     "pbemadmin",      "unitview",   "prisoners", "externalcombat",
+    "nationsview", "aidiplomacy", "Chat",   "nationlist", "textentry",      "reactions",  "surrenderparms", "bidding",
+    "seditor",  "skipform",   "uniteditor", "emailsettings", "Help"};
+inline constexpr int kShellWindowCount = static_cast<int>(std::size(kShellWindowNames));
+
 struct ShellWindows {
     TMainmenu* Mainmenu = nullptr;
     TMainsplash* Mainsplash = nullptr;
@@ -36,9 +56,14 @@ struct ShellWindows {
     Twaitbox* waitbox = nullptr;
     TAbout* About = nullptr;
     THelp* Help = nullptr;
+    // Every window made so far, in creation order.
+    std::vector<gui::Form*> all;
 };
 
 ShellWindows& shell_windows();
+
+// The window of that name, or nullptr before it is made.
+gui::Form* find_shell_window(std::string_view name);
 
 // Creates the windows in order, running each one's creation. Returns false
 // when the main menu's creation ends the program.

@@ -1,0 +1,29 @@
+// One unit's counter as the map, the stack grid and the screens draw it:
+// its picture with markers, a name strip and, on request, detail lines.
+#pragma once
+
+#include "platform/gui/canvas.h"
+
+namespace ardensk {
+
+// Styles of draw_unit_info.
+enum UNIT_DRAW_STYLE : int {
+    UNIT_DRAW_PLAIN = 0,       // picture, markers and a black frame; no strip
+    UNIT_DRAW_NAMED = 1,       // picture, markers, strip with the unit identified; coloured frame
+    UNIT_DRAW_DETAILED = 2,    // as named, plus the detail lines below the strip
+    UNIT_DRAW_DISGUISED = 3,   // as named, but a foreign unit is disguised
+};
+
+// The font every counter is drawn with.
+inline constexpr const char* kCounterFont = "Small Fonts";
+inline constexpr int kCounterFontSize = 7;
+
+// The height of the name strip: that of "I" in the counter font.
+int counter_strip_height();
+
+// Draws the unit with its top left corner at (x, y). A unit without a
+// counter picture (its class has none, or the picture is missing) draws
+// nothing.
+void draw_unit_info(int unit, int style, int x, int y, gui::Canvas& canvas);
+
+}  // namespace ardensk

@@ -1,0 +1,21 @@
+#include "ui/reach_table.h"
+
+namespace ardensk {
+
+int reach_table[kAreaCount] = {};
+
+namespace {
+
+// Starts empty, as after clear_reach_table.
+const bool cleared_at_start = (clear_reach_table(), true);
+
+}  // namespace
+
+void clear_reach_table()
+{
+    for (int& entry : reach_table) entry = -1;
+}
+
+int reach_of(int area) { return area >= 0 && area < kAreaCount ? reach_table[area] : -1; }
+
+}  // namespace ardensk

@@ -1,0 +1,18 @@
+// Per area the movement points the selected unit would have left on
+// arriving there; below 0 when it cannot get there. The movement rules
+// fill it; the map outlines the areas it marks reachable.
+#pragma once
+
+#include "model/store/store.h"
+
+namespace ardensk {
+
+extern int reach_table[kAreaCount];
+
+// Every area unreachable (-1).
+void clear_reach_table();
+
+// The entry of an area; -1 for an area number out of range.
+int reach_of(int area);
+
+}  // namespace ardensk
