@@ -37,6 +37,15 @@ std::string gdf_missing_text()
     return text;
 }
 
+std::string gdf_unplayable_text()
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "The Game Definition Has No Month End Phase!\nTalvane Engine Version %s [%s]", kProgramVersion,
+                  version_type());
+    return text;
+}
+
 std::string memory_problem_text(long long total, long long free_physical, long long free_virtual)
 {
     char text[400];

@@ -14,6 +14,8 @@ std::string about_version_line();
 
 inline constexpr const char* kGdfErrorTitle = "Game Definition ERROR!";
 std::string gdf_missing_text();
+// The game definition file holds no month-end phase, so no turn can end.
+std::string gdf_unplayable_text();
 
 inline constexpr const char* kMemoryProblemTitle = "System Memory Problem!";
 // Less free memory than this (and more than none) ends the program at start.

@@ -155,6 +155,10 @@ void lay_out_shell_files(bool with_game_definition)
     if (with_game_definition) {
         clear_game_definition();
         std::snprintf(game_def.title, sizeof game_def.title, "Ardensk Test Campaign");
+        // The least playable turn: a setup phase and the month end.
+        for (PHASE_DEF& phase : phase_defs) phase.id = -1;
+        phase_defs[0] = PHASE_DEF{0, "Setup", 0, PHASE_SETUP, {}};
+        phase_defs[1] = PHASE_DEF{1, "Month End", 1, PHASE_MONTH_END, {}};
         save_gdf(".\\Data\\test.gdf");
     }
 }

@@ -181,5 +181,18 @@ TEST_F(WindowTest, WithoutAGameDefinitionTheProgramEndsWithItsMessage)
     EXPECT_TRUE(shell_windows().Mainmenu->ending());
 }
 
+TEST_F(WindowTest, AGameDefinitionWithoutAMonthEndIsRefused)
+{
+    test::lay_out_shell_files();
+    phase_defs[1].type = PHASE_ECONOMIC;
+    save_gdf(".\\Data\\test.gdf");
+    ASSERT_TRUE(create_shell_windows());
+    shell_windows().Mainmenu->FormActivate();
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].title, "Game Definition ERROR!");
+    EXPECT_EQ(seam.messages[0].text.rfind("The Game Definition Has No Month End Phase!", 0), 0u);
+    EXPECT_TRUE(shell_windows().Mainmenu->ending());
+}
+
 }  // namespace
 }  // namespace ardensk

@@ -9,6 +9,7 @@
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "rules/phases/phase_search.h"
 #include "model/tables/rule_options.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
@@ -192,7 +193,9 @@ void TMainmenu::FormActivate()
 {
     if (ending_) return;
     char gdf_name[kGdfNameSize] = {};
-    if (find_gdf_file(gdf_name, sizeof gdf_name)) {
+    const bool found = find_gdf_file(gdf_name, sizeof gdf_name) != 0;
+    // A definition without a month end could never finish a turn.
+    if (found && game_definition_playable()) {
         update_menu_buttons();
         return;
     }
@@ -201,7 +204,7 @@ void TMainmenu::FormActivate()
     for (int i = 1; i <= 9; ++i) mmb[i]->hide();
     editor->hide();
     Label1->hide();
-    window_seam().show_message(kGdfErrorTitle, gdf_missing_text(), false);
+    window_seam().show_message(kGdfErrorTitle, found ? gdf_unplayable_text() : gdf_missing_text(), false);
     end_program();
 }
 
