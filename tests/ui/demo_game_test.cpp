@@ -1,0 +1,55 @@
+// The program's first screens on the demo data set that the build lays
+// out: the main menu, and the map window showing the 1805 scenario. The
+// pictures are written into the build folder for anyone to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "model/store/store.h"
+#include "platform/scripted_seam.h"
+#include "support/temp_folder.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_drawing.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/map_selection.h"
+#include "ui_support.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kParis = 107;
+
+TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
+{
+    test::ensure_qt_application();
+    TempGameFolder folder;
+    // A copy, so that what the program writes at start stays out of the build.
+    std::filesystem::copy(ARDENSK_GAME_FOLDER, folder.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ScriptedSeam seam;
+    reset_store();
+    ASSERT_TRUE(create_shell_windows());
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    QApplication::processEvents();
+    menu.FormActivate();
+    EXPECT_FALSE(menu.ending());
+    EXPECT_EQ(menu.Label1->caption(), "Version 1.27.04 (RELEASE)");
+    EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk");
+    menu.show();
+    test::save_screenshot(menu.grab().toImage(), "demo_main_menu.png");
+
+    TMap& map = *shell_windows().Map;
+    ASSERT_EQ(map.load_scenario(0), 1);
+    EXPECT_STREQ(db_header.scenario_name, "1805 Classic");
+    map.center_map_on_area(kParis);
+    redraw_map_overlays();
+    map.refresh_map();
+    test::save_screenshot(map.grab().toImage(), "demo_map_window.png");
+    for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
+    destroy_shell_windows();
+}
+
+}  // namespace
+}  // namespace ardensk
