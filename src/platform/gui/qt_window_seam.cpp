@@ -1,7 +1,12 @@
 #include "platform/gui/qt_window_seam.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ardensk::gui {
 
@@ -29,6 +34,37 @@ int QtWindowSeam::ask_question(const std::string& title, const std::string& firs
 }
 
 void QtWindowSeam::beep() { QApplication::beep(); }
+
+bool QtWindowSeam::ask_password(const std::string& title, const std::string& first_prompt,
+                                const std::string& second_prompt, std::string& entered)
+{
+    entered.clear();
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(qt(title));
+    auto* layout = new QFormLayout(&dialog);
+    auto* first = new QLineEdit(&dialog);
+    first->setEchoMode(QLineEdit::Password);
+    layout->addRow(qt(first_prompt), first);
+    QLineEdit* second = nullptr;
+    if (!second_prompt.empty()) {
+        second = new QLineEdit(&dialog);
+        second->setEchoMode(QLineEdit::Password);
+        layout->addRow(qt(second_prompt), second);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addRow(buttons);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    // OK only once a text is typed, and typed alike where it must be repeated.
+    auto update_ok = [=] { ok->setEnabled(!first->text().isEmpty() && (second == nullptr || second->text() == first->text())); };
+    QObject::connect(first, &QLineEdit::textChanged, &dialog, update_ok);
+    if (second != nullptr) QObject::connect(second, &QLineEdit::textChanged, &dialog, update_ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    update_ok();
+    if (dialog.exec() != QDialog::Accepted) return false;
+    entered = first->text().toStdString();
+    return true;
+}
 
 void show_error_box(const std::string& title, const std::string& text)
 {

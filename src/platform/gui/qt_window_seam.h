@@ -12,6 +12,8 @@ public:
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
     void beep() override;
+    bool ask_password(const std::string& title, const std::string& first_prompt,
+                      const std::string& second_prompt, std::string& entered) override;
 };
 
 // A task-modal error box: the start-up failures that end the program.
