@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "preview_image.h"
 #include "scenario_fill.h"
+#include "screen_fill.h"
 #include "source_records.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,7 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& preview
     fill_unit_classes(read_source_file(sources / "unit_classes.txt"));
     fill_units(read_source_file(sources / "units.txt"));
     fill_options(read_source_file(sources / "options.txt"));
+    fill_screens(read_source_folder(sources / "screens"));
     for (const std::string& w : warnings) std::fprintf(stderr, "warning: %s\n", w.c_str());
     const std::vector<std::string> faults = check_scenario();
     for (const std::string& f : faults) std::fprintf(stderr, "error: %s\n", f.c_str());
