@@ -6,6 +6,9 @@
 
 namespace ardensk {
 
+/// Tile columns, and tile rows, of the map at most.
+inline constexpr int kMaxMapTiles = 10;
+
 #pragma pack(push, 1)
 
 /// A rectangle in pixels: left, top, right, bottom.

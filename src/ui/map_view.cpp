@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/store/store.h"
+#include "ui/map_layout_record.h"
 
 namespace ardensk {
 
@@ -17,7 +18,6 @@ int admin_move_mode = 0;
 
 namespace {
 
-constexpr int kMaxTiles = 10;
 // How far centring moves its target while the battle window shows the map.
 constexpr int kCombatViewShiftX = 475;
 constexpr int kCombatViewShiftY = 250;
@@ -32,8 +32,8 @@ MapSize map_size()
                    std::max(0, static_cast<int>(map_layout.map_height))};
 }
 
-int map_tile_columns() { return std::clamp(static_cast<int>(map_layout.tile_columns), 1, kMaxTiles); }
-int map_tile_rows() { return std::clamp(static_cast<int>(map_layout.tile_rows), 1, kMaxTiles); }
+int map_tile_columns() { return std::clamp(static_cast<int>(map_layout.tile_columns), 1, kMaxMapTiles); }
+int map_tile_rows() { return std::clamp(static_cast<int>(map_layout.tile_rows), 1, kMaxMapTiles); }
 
 int tile_origin_x(int column) { return column * (map_size().width / map_tile_columns()); }
 int tile_origin_y(int row) { return row * (map_size().height / map_tile_rows()); }
@@ -53,8 +53,8 @@ int tile_span_height(int row)
 
 void split_map_rect(int top, int left, int height, int width)
 {
-    for (int c = 0; c < kMaxTiles; ++c) {
-        for (int r = 0; r < kMaxTiles; ++r) {
+    for (int c = 0; c < kMaxMapTiles; ++c) {
+        for (int r = 0; r < kMaxMapTiles; ++r) {
             map_layout.tile_in_view[c][r] = 0;
             map_layout.view_piece[c][r] = empty_rect();
         }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_boxes.h"
+#include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -10,8 +12,8 @@ class AreaBoxes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.nation(0, "France", 1);
-        s.unit_class(0, "French Corps", 0, 0);
+        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+        s.unit_class(0, "French Corps", UNIT_KIND_CORPS, 0);
         s.land_area(5, "Paris", 0, 3);
         s.unit(1, "I Corps", 0, 0, 5, AREALOC_FIELD_FIRST);
         s.unit(2, "II Corps", 0, 0, 5, AREALOC_FIELD_FIRST);

@@ -7,6 +7,7 @@
 
 #include "model/store/scenario_database.h"
 #include "platform/paths.h"
+#include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -260,7 +261,7 @@ TEST_P(DamagedDatabase, IsRefusedAndLeavesTheStoreAsItWas)
 
     // A different game is running when the damaged file is opened.
     ScenarioBuilder running;
-    running.nation(3, "Prussia", 1);
+    running.nation(MAJOR_PRUSSIA, "Prussia", NATION_KIND_MAJOR);
     running.land_area(100, "Berlin", 3, 20);
     const auto before = snapshot();
     EXPECT_EQ(read_scenario_database(path.c_str()), c.result) << c.what;

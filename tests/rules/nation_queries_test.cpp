@@ -83,13 +83,13 @@ TEST_F(NationQueries, ControllingPowerLooksThroughOneMinorOnly)
     EXPECT_EQ(controlling_power(20), MAJOR_FRANCE);
 
     // With Baden in between, the answer is the intermediate minor.
-    nation_info[21].relation[MAJOR_FRANCE] = 0;
+    nation_info[21].relation[MAJOR_FRANCE] = RELATION_NEUTRAL;
     relate(21, 22, RELATION_CONQUERED);
     relate(22, MAJOR_FRANCE, RELATION_CONQUERED);
     EXPECT_EQ(controlling_power(20), 22);
 
     // A holding minor with no tie of its own gives nobody.
-    nation_info[21].relation[22] = 0;
+    nation_info[21].relation[22] = RELATION_NEUTRAL;
     EXPECT_EQ(controlling_power(20), -1);
 }
 

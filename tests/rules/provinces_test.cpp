@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/units/unit_classes.h"
+#include "model/units/unit_fixtures.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "support/scenario_builder.h"
@@ -12,13 +13,7 @@
 namespace ardensk {
 namespace {
 
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
-constexpr int kAustria = 6;
-constexpr int kBavaria = 40;
-constexpr int kWestphalia = 63;
-
-enum ClassIndex : int { kCorpsClass = 0, kFleetClass = 1, kGarrisonClass = 2, kLeaderClass = 3, kDepotClass = 4 };
+using namespace unit_fixtures;
 
 // Areas: Paris and Rouen of France, London and Dover of Britain (Dover's
 // province held by France), Munich of Bavaria, Kassel of Westphalia, and
@@ -32,33 +27,29 @@ protected:
         clear_headlines();
         game_state.year = 1805;
         game_state.month = 0;
-        s.nation(kFrance, "France", NATION_KIND_MAJOR);
-        s.nation(kBritain, "Great Britain", NATION_KIND_MAJOR);
-        s.nation(kAustria, "Austria", NATION_KIND_MAJOR);
+        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+        s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
+        s.nation(MAJOR_AUSTRIA, "Austria", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
         s.nation(kWestphalia, "Westphalia", NATION_KIND_CREATABLE);
-        s.unit_class(kCorpsClass, "Corps", UNIT_KIND_CORPS, kFrance);
-        s.unit_class(kFleetClass, "Fleet", UNIT_KIND_FLEET, kFrance);
-        s.unit_class(kGarrisonClass, "Garrison", UNIT_KIND_GARRISON, kFrance);
-        s.unit_class(kLeaderClass, "Leader", UNIT_KIND_LEADER, kFrance);
-        s.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, kFrance);
+        add_french_classes(s);
 
-        province(0, "Ile de France", kFrance, kFrance, kParis, 5);
-        province(1, "Normandie", kFrance, kFrance, kRouen, 4);
-        province(2, "Kent", kBritain, kBritain, kLondon, 6);
-        province(3, "Sussex", kBritain, kFrance, kDover, 2);
+        province(0, "Ile de France", MAJOR_FRANCE, MAJOR_FRANCE, kParis, 5);
+        province(1, "Normandie", MAJOR_FRANCE, MAJOR_FRANCE, kRouen, 4);
+        province(2, "Kent", MAJOR_GREAT_BRITAIN, MAJOR_GREAT_BRITAIN, kLondon, 6);
+        province(3, "Sussex", MAJOR_GREAT_BRITAIN, MAJOR_FRANCE, kDover, 2);
         province(4, "Bavaria", kBavaria, kBavaria, kMunich, 3);
         province(5, "Hesse", kWestphalia, kWestphalia, kKassel, 1);
-        s.land_area(kParis, "Paris", kFrance, 0);
-        s.land_area(kRouen, "Rouen", kFrance, 1);
-        s.land_area(kLondon, "London", kBritain, 2);
-        s.land_area(kDover, "Dover", kBritain, 3);
+        s.land_area(kParis, "Paris", MAJOR_FRANCE, 0);
+        s.land_area(kRouen, "Rouen", MAJOR_FRANCE, 1);
+        s.land_area(kLondon, "London", MAJOR_GREAT_BRITAIN, 2);
+        s.land_area(kDover, "Dover", MAJOR_GREAT_BRITAIN, 3);
         s.land_area(kMunich, "Munich", kBavaria, 4);
         s.land_area(kKassel, "Kassel", kWestphalia, 5);
         s.sea_area(kChannel, "Channel");
         for (int a : {kParis, kRouen, kLondon, kDover, kMunich, kKassel}) ainfo[a].city_controller = ainfo[a].nation;
-        nation_info[kFrance].capital_area = kParis;
-        nation_info[kBritain].capital_area = kLondon;
+        nation_info[MAJOR_FRANCE].capital_area = kParis;
+        nation_info[MAJOR_GREAT_BRITAIN].capital_area = kLondon;
     }
 
     PROVINCE& province(int id, const char* name, int owner, int controller, int capital, int manpower)
@@ -79,12 +70,12 @@ TEST_F(Provinces, AMajorsProvincesHeldByMinorsOrCreatableStatesComeBack)
 {
     province_info[0].controller = kWestphalia;
     province_info[1].controller = kBavaria;
-    province_info[2].controller = kFrance;  // held by another major: stays
+    province_info[2].controller = MAJOR_FRANCE;  // held by another major: stays
     return_provinces_to_owners();
 
-    EXPECT_EQ(province_info[0].controller, kFrance);
-    EXPECT_EQ(province_info[1].controller, kFrance);
-    EXPECT_EQ(province_info[2].controller, kFrance);
+    EXPECT_EQ(province_info[0].controller, MAJOR_FRANCE);
+    EXPECT_EQ(province_info[1].controller, MAJOR_FRANCE);
+    EXPECT_EQ(province_info[2].controller, MAJOR_FRANCE);
     EXPECT_EQ(province_info[4].controller, kBavaria);
     const std::vector<std::string> expected = {"1805, Jan Returning Normandie To France Control!",
                                                "1805, Jan Returning Ile de France To France Control!"};
@@ -95,13 +86,13 @@ TEST_F(Provinces, AMajorsProvincesHeldByMinorsOrCreatableStatesComeBack)
 TEST_F(Provinces, AMajorWhoseCapitalProvinceComesBackIsInPlayAgain)
 {
     for (int status : {NATION_STATUS_CAPITAL_FALLING_1, NATION_STATUS_CAPITAL_FALLING_2}) {
-        nation_info[kFrance].status = static_cast<std::int8_t>(status);
-        nation_info[kBritain].status = static_cast<std::int8_t>(status);
+        nation_info[MAJOR_FRANCE].status = static_cast<std::int8_t>(status);
+        nation_info[MAJOR_GREAT_BRITAIN].status = static_cast<std::int8_t>(status);
         province_info[0].controller = kBavaria;
         province_info[3].controller = kBavaria;  // not Britain's capital province
         return_provinces_to_owners();
-        EXPECT_EQ(nation_info[kFrance].status, NATION_STATUS_NORMAL);
-        EXPECT_EQ(nation_info[kBritain].status, status);
+        EXPECT_EQ(nation_info[MAJOR_FRANCE].status, NATION_STATUS_NORMAL);
+        EXPECT_EQ(nation_info[MAJOR_GREAT_BRITAIN].status, status);
     }
 }
 
@@ -109,7 +100,7 @@ TEST_F(Provinces, AProvinceOfAMajorWithoutAControllerGoesBackToIt)
 {
     province_info[1].controller = -1;
     return_provinces_to_owners();
-    EXPECT_EQ(province_info[1].controller, kFrance);
+    EXPECT_EQ(province_info[1].controller, MAJOR_FRANCE);
 }
 
 TEST_F(Provinces, NothingToHandBackGivesNoHeadline)
@@ -122,100 +113,100 @@ TEST_F(Provinces, NothingToHandBackGivesNoHeadline)
 
 TEST_F(Provinces, ManpowerOfTheOwnedProvinces)
 {
-    EXPECT_EQ(sum_province_manpower(kFrance, 0), 9);
-    EXPECT_EQ(sum_province_manpower(kBritain, 0), 8) << "Sussex is Britain's though France holds it";
-    ainfo[kRouen].city_controller = kBritain;  // an ally or an enemy: not France
-    EXPECT_EQ(sum_province_manpower(kFrance, 1), 5);
-    EXPECT_EQ(sum_province_manpower(kFrance, 0), 9);
+    EXPECT_EQ(sum_province_manpower(MAJOR_FRANCE, 0), 9);
+    EXPECT_EQ(sum_province_manpower(MAJOR_GREAT_BRITAIN, 0), 8) << "Sussex is Britain's though France holds it";
+    ainfo[kRouen].city_controller = MAJOR_GREAT_BRITAIN;  // an ally or an enemy: not France
+    EXPECT_EQ(sum_province_manpower(MAJOR_FRANCE, 1), 5);
+    EXPECT_EQ(sum_province_manpower(MAJOR_FRANCE, 0), 9);
     province_info[0].capital_area = -1;  // a province without a capital never counts as held
-    EXPECT_EQ(sum_province_manpower(kFrance, 1), 0);
-    EXPECT_EQ(sum_province_manpower(kAustria, 0), 0);
+    EXPECT_EQ(sum_province_manpower(MAJOR_FRANCE, 1), 0);
+    EXPECT_EQ(sum_province_manpower(MAJOR_AUSTRIA, 0), 0);
 }
 
 // --- Units on a nation's soil ----------------------------------------------
 
 TEST_F(Provinces, ACorpsOnSoilTheOwnerStillControls)
 {
-    s.unit(1, "Fleet", kAustria, kFleetClass, kLondon, AREALOC_PORT);
-    s.unit(2, "Garrison", kAustria, kGarrisonClass, kLondon, AREALOC_CITY_FIRST);
-    s.unit(3, "Depot", kAustria, kDepotClass, kLondon, AREALOC_FIELD_FIRST);
-    s.unit(4, "Leader", kAustria, kLeaderClass, kLondon, AREALOC_FIELD_FIRST);
-    s.unit(5, "Corps in Dover", kAustria, kCorpsClass, kDover, AREALOC_FIELD_FIRST);
-    EXPECT_EQ(unit_in_own_province(kAustria, kBritain), -1) << "only corps, only where Britain still controls";
+    s.unit(1, "Fleet", MAJOR_AUSTRIA, kFleetClass, kLondon, AREALOC_PORT);
+    s.unit(2, "Garrison", MAJOR_AUSTRIA, kGarrisonClass, kLondon, AREALOC_CITY_FIRST);
+    s.unit(3, "Depot", MAJOR_AUSTRIA, kDepotClass, kLondon, AREALOC_FIELD_FIRST);
+    s.unit(4, "Leader", MAJOR_AUSTRIA, kLeaderClass, kLondon, AREALOC_FIELD_FIRST);
+    s.unit(5, "Corps in Dover", MAJOR_AUSTRIA, kCorpsClass, kDover, AREALOC_FIELD_FIRST);
+    EXPECT_EQ(unit_in_own_province(MAJOR_AUSTRIA, MAJOR_GREAT_BRITAIN), -1) << "only corps, only where Britain still controls";
 
-    s.unit(8, "Corps", kAustria, kCorpsClass, kLondon, AREALOC_FIELD_OPPOSING);
-    EXPECT_EQ(unit_in_own_province(kAustria, kBritain), 8);
+    s.unit(8, "Corps", MAJOR_AUSTRIA, kCorpsClass, kLondon, AREALOC_FIELD_OPPOSING);
+    EXPECT_EQ(unit_in_own_province(MAJOR_AUSTRIA, MAJOR_GREAT_BRITAIN), 8);
     s.unit(7, "Bavarian Corps", kBavaria, kCorpsClass, kLondon, AREALOC_FIELD_OPPOSING);
-    EXPECT_EQ(unit_in_own_province(kAustria, kBritain), 8) << "Bavaria is not Austria's yet";
-    nation_info[kBavaria].relation[kAustria] = RELATION_FREE_STATE;
-    EXPECT_EQ(unit_in_own_province(kAustria, kBritain), 7);
-    EXPECT_EQ(unit_in_own_province(kAustria, kFrance), -1);
-    EXPECT_EQ(unit_in_own_province(-1, kBritain), -1);
+    EXPECT_EQ(unit_in_own_province(MAJOR_AUSTRIA, MAJOR_GREAT_BRITAIN), 8) << "Bavaria is not Austria's yet";
+    nation_info[kBavaria].relation[MAJOR_AUSTRIA] = RELATION_FREE_STATE;
+    EXPECT_EQ(unit_in_own_province(MAJOR_AUSTRIA, MAJOR_GREAT_BRITAIN), 7);
+    EXPECT_EQ(unit_in_own_province(MAJOR_AUSTRIA, MAJOR_FRANCE), -1);
+    EXPECT_EQ(unit_in_own_province(-1, MAJOR_GREAT_BRITAIN), -1);
 }
 
 TEST_F(Provinces, AForeignUnitOnTheNationsHeldSoil)
 {
-    s.unit(1, "French Corps", kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST);
-    s.unit(2, "British Corps in Dover", kBritain, kCorpsClass, kDover, AREALOC_FIELD_FIRST);
-    EXPECT_EQ(area_of_province_held(kFrance, -1), -1) << "its own units and foreign soil do not count";
+    s.unit(1, "French Corps", MAJOR_FRANCE, kCorpsClass, kParis, AREALOC_FIELD_FIRST);
+    s.unit(2, "British Corps in Dover", MAJOR_GREAT_BRITAIN, kCorpsClass, kDover, AREALOC_FIELD_FIRST);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, -1), -1) << "its own units and foreign soil do not count";
 
-    s.unit(3, "Austrian Corps", kAustria, kCorpsClass, kRouen, AREALOC_FIELD_OPPOSING);
-    EXPECT_EQ(area_of_province_held(kFrance, -1), kRouen);
+    s.unit(3, "Austrian Corps", MAJOR_AUSTRIA, kCorpsClass, kRouen, AREALOC_FIELD_OPPOSING);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, -1), kRouen);
     // Dover is Britain's soil, but its province is held by France.
-    s.unit(4, "French Corps in Dover", kFrance, kCorpsClass, kDover, AREALOC_FIELD_OPPOSING);
-    EXPECT_EQ(area_of_province_held(kBritain, -1), -1);
-    EXPECT_EQ(area_of_province_held(kFrance, kAustria), kRouen);
-    EXPECT_EQ(area_of_province_held(kFrance, kBritain), -1);
+    s.unit(4, "French Corps in Dover", MAJOR_FRANCE, kCorpsClass, kDover, AREALOC_FIELD_OPPOSING);
+    EXPECT_EQ(area_of_province_held(MAJOR_GREAT_BRITAIN, -1), -1);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_AUSTRIA), kRouen);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN), -1);
 
     province_info[1].controller = kBavaria;
-    EXPECT_EQ(area_of_province_held(kFrance, -1), -1) << "a province France no longer controls";
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, -1), -1) << "a province France no longer controls";
 }
 
 TEST_F(Provinces, TheSoilOfANationItControlsCounts)
 {
-    nation_info[kWestphalia].relation[kFrance] = RELATION_FREE_STATE;
-    province_info[5].controller = kFrance;
-    s.unit(1, "British Corps", kBritain, kCorpsClass, kKassel, AREALOC_FIELD_OPPOSING);
-    EXPECT_EQ(area_of_province_held(kFrance, -1), kKassel);
-    EXPECT_EQ(area_of_province_held(kFrance, kBritain), kKassel);
+    nation_info[kWestphalia].relation[MAJOR_FRANCE] = RELATION_FREE_STATE;
+    province_info[5].controller = MAJOR_FRANCE;
+    s.unit(1, "British Corps", MAJOR_GREAT_BRITAIN, kCorpsClass, kKassel, AREALOC_FIELD_OPPOSING);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, -1), kKassel);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN), kKassel);
 }
 
 TEST_F(Provinces, OtherMeansItsUnitsLoansAndControlledNationsOutsideTheBlockadeBox)
 {
     AINFO& rouen = ainfo[kRouen];
     rouen.loc_pos[AREALOC_BLOCKADE] = MAP_POINT{1, 1};
-    s.unit(1, "British Fleet", kBritain, kFleetClass, kRouen, AREALOC_BLOCKADE);
-    EXPECT_EQ(area_of_province_held(kFrance, kBritain), -1);
-    EXPECT_EQ(area_of_province_held(kFrance, -1), kRouen) << "any foreign unit counts without other";
+    s.unit(1, "British Fleet", MAJOR_GREAT_BRITAIN, kFleetClass, kRouen, AREALOC_BLOCKADE);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN), -1);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, -1), kRouen) << "any foreign unit counts without other";
 
-    s.unit(2, "Bavarian Corps", kBavaria, kCorpsClass, kParis, AREALOC_FIELD_OPPOSING).lender = kBritain;
-    EXPECT_EQ(area_of_province_held(kFrance, kBritain), kParis);
+    s.unit(2, "Bavarian Corps", kBavaria, kCorpsClass, kParis, AREALOC_FIELD_OPPOSING).lender = MAJOR_GREAT_BRITAIN;
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN), kParis);
     unit_info[2].lender = -1;
-    EXPECT_EQ(area_of_province_held(kFrance, kBritain), -1);
-    nation_info[kBavaria].relation[kBritain] = RELATION_CONQUERED;
-    EXPECT_EQ(area_of_province_held(kFrance, kBritain), kParis);
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN), -1);
+    nation_info[kBavaria].relation[MAJOR_GREAT_BRITAIN] = RELATION_CONQUERED;
+    EXPECT_EQ(area_of_province_held(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN), kParis);
 }
 
 TEST_F(Provinces, OwningAProvince)
 {
     EXPECT_EQ(nation_owns_province(kWestphalia), kWestphalia);
-    EXPECT_EQ(nation_owns_province(kAustria), -1);
+    EXPECT_EQ(nation_owns_province(MAJOR_AUSTRIA), -1);
     // A stale record in an unused slot owns nothing.
-    province_info[9].owner = kAustria;
-    EXPECT_EQ(nation_owns_province(kAustria), -1);
+    province_info[9].owner = MAJOR_AUSTRIA;
+    EXPECT_EQ(nation_owns_province(MAJOR_AUSTRIA), -1);
 }
 
 TEST_F(Provinces, TheAreaOfAUnitInAProvince)
 {
-    s.unit(1, "Fleet", kAustria, kFleetClass, kChannel, AREALOC_PORT);
-    EXPECT_EQ(unit_area_in_province(kAustria, 2), -1);
-    EXPECT_EQ(unit_area_in_province(kAustria, -1), -1) << "sea areas are in no province";
-    s.unit(3, "Leader", kAustria, kLeaderClass, kLondon, AREALOC_FIELD_FIRST);
-    s.unit(2, "Corps", kAustria, kCorpsClass, kDover, AREALOC_FIELD_FIRST);
-    EXPECT_EQ(unit_area_in_province(kAustria, 2), kLondon);
-    EXPECT_EQ(unit_area_in_province(kAustria, 3), kDover);
-    EXPECT_EQ(unit_area_in_province(kAustria, 4), -1);
-    EXPECT_EQ(unit_area_in_province(kBritain, 2), -1);
+    s.unit(1, "Fleet", MAJOR_AUSTRIA, kFleetClass, kChannel, AREALOC_PORT);
+    EXPECT_EQ(unit_area_in_province(MAJOR_AUSTRIA, 2), -1);
+    EXPECT_EQ(unit_area_in_province(MAJOR_AUSTRIA, -1), -1) << "sea areas are in no province";
+    s.unit(3, "Leader", MAJOR_AUSTRIA, kLeaderClass, kLondon, AREALOC_FIELD_FIRST);
+    s.unit(2, "Corps", MAJOR_AUSTRIA, kCorpsClass, kDover, AREALOC_FIELD_FIRST);
+    EXPECT_EQ(unit_area_in_province(MAJOR_AUSTRIA, 2), kLondon);
+    EXPECT_EQ(unit_area_in_province(MAJOR_AUSTRIA, 3), kDover);
+    EXPECT_EQ(unit_area_in_province(MAJOR_AUSTRIA, 4), -1);
+    EXPECT_EQ(unit_area_in_province(MAJOR_GREAT_BRITAIN, 2), -1);
 }
 
 // --- Capital status --------------------------------------------------------
@@ -240,12 +231,12 @@ TEST_P(CapitalStatus, ASettledCapitalEndsItsFall)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CapitalStatus,
-                         ::testing::Values(CapitalCase{kFrance, kParis, 4, 0}, CapitalCase{kFrance, kParis, 5, 0},
-                                           CapitalCase{kFrance, kParis, 6, 6}, CapitalCase{kFrance, kParis, 1, 1},
-                                           CapitalCase{kFrance, kRouen, 4, 4}, CapitalCase{kBavaria, kMunich, 4, 3},
+                         ::testing::Values(CapitalCase{MAJOR_FRANCE, kParis, 4, 0}, CapitalCase{MAJOR_FRANCE, kParis, 5, 0},
+                                           CapitalCase{MAJOR_FRANCE, kParis, 6, 6}, CapitalCase{MAJOR_FRANCE, kParis, 1, 1},
+                                           CapitalCase{MAJOR_FRANCE, kRouen, 4, 4}, CapitalCase{kBavaria, kMunich, 4, 3},
                                            CapitalCase{kWestphalia, kKassel, 5, 3},
-                                           CapitalCase{kBavaria, kMunich, 0, 0}, CapitalCase{kFrance, kChannel, 4, 4},
-                                           CapitalCase{kFrance, -1, 4, 4}));
+                                           CapitalCase{kBavaria, kMunich, 0, 0}, CapitalCase{MAJOR_FRANCE, kChannel, 4, 4},
+                                           CapitalCase{MAJOR_FRANCE, -1, 4, 4}));
 
 // --- By name ---------------------------------------------------------------
 

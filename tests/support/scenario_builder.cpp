@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "model/areas/area_boxes.h"
+#include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
@@ -144,7 +146,7 @@ COUNTER& ScenarioBuilder::unit(int id, const char* name, int nation, int class_i
     clear_record(u);
     u.id = id;
     set_text(u.name, name);
-    set_text(u.type_code, "0000000000000000");
+    set_text(u.type_code, kOrdinaryUnitCode);
     u.nation = static_cast<std::int8_t>(nation);
     u.class_index = static_cast<std::int8_t>(class_index);
     u.movement = unit_classes[class_index].movement;
@@ -204,9 +206,9 @@ void build_sample_scenario()
 {
     ScenarioBuilder s;
     s.header("Sample", "smp", "sample.tbl");
-    s.nation(0, "France", 1).pp = 12;
-    s.nation(1, "Great Britain", 1).money = 350;
-    s.nation(40, "Bavaria", 0);
+    s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR).pp = 12;
+    s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR).money = 350;
+    s.nation(40, "Bavaria", NATION_KIND_MINOR);
     s.province(3, "Ile de France", 0);
     s.province(7, "Bavaria", 40);
     s.land_area(5, "Paris", 0, 3);
@@ -214,9 +216,9 @@ void build_sample_scenario()
     s.land_area(70, "Munich", 40, 7);
     s.sea_area(200, "English Channel");
     s.connect(5, 6, 0).connect(6, 70, 1).connect(5, 200, 6);
-    s.unit_class(0, "French Corps", 0, 0);
-    s.unit_class(1, "British Fleet", 1, 1);
-    s.unit_class(2, "French Leader", 5, 0);
+    s.unit_class(0, "French Corps", UNIT_KIND_CORPS, 0);
+    s.unit_class(1, "British Fleet", UNIT_KIND_FLEET, 1);
+    s.unit_class(2, "French Leader", UNIT_KIND_LEADER, 0);
     s.unit(1, "I Corps", 0, 0, 5, AREALOC_FIELD_FIRST);
     s.unit(2, "II Corps", 0, 0, 5, AREALOC_FIELD_FIRST);
     s.unit(3, "Napoleon", 0, 2, 5, AREALOC_FIELD_FIRST);

@@ -2,6 +2,7 @@
 
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "ui/headline_log.h"
 #include "ui/program_texts.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         ScenarioBuilder b;
-        b.nation(0, "France", 1);
+        b.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
         game_state.current_nation = 0;
         game_state.year = 1805;
         game_state.month = 2;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <cstdio>
 #include <functional>
 
 #include "model/store/scenario_database.h"
@@ -10,7 +9,8 @@
 #include "platform/scripted_seam.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
-#include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/unit_drawing.h"
@@ -41,41 +41,35 @@ void build_map_scenario(bool fourth_tile_missing, const std::function<void(Scena
     ScenarioBuilder b;
     b.header("Test", "TST", "");
     set_text(db_header.map_picture, "overview.bmp");
-    NATION& france = b.nation(0, "France", 1);
+    NATION& france = b.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
     france.color = 0x00FF0000;  // blue
     france.show_conquered = 1;
-    b.nation(3, "Prussia", 1).color = kPrussia.red() | kPrussia.green() << 8 | kPrussia.blue() << 16;
+    b.nation(MAJOR_PRUSSIA, "Prussia", NATION_KIND_MAJOR).color =
+        kPrussia.red() | kPrussia.green() << 8 | kPrussia.blue() << 16;
     b.province(0, "Ile", 0).controller = 3;
     b.land_area(33, "Champagne", 0, 0).controller = 3;
     b.option(5, "Political Shading", true);
-    set_text(b.unit_class(1, "Corps", 0, 0).bitmap, "top.bmp");
-    set_text(b.unit_class(2, "Guard", 0, 0).bitmap, "beneath.bmp");
-    set_text(b.unit_class(3, "Militia", 0, 0).bitmap, "third.bmp");
-    set_text(b.unit_class(kShipsReadyMarker, "Ships ready", 1, 0).bitmap, "ready.bmp");
+    set_text(b.unit_class(1, "Corps", UNIT_KIND_CORPS, 0).bitmap, "top.bmp");
+    set_text(b.unit_class(2, "Guard", UNIT_KIND_CORPS, 0).bitmap, "beneath.bmp");
+    set_text(b.unit_class(3, "Militia", UNIT_KIND_CORPS, 0).bitmap, "third.bmp");
+    set_text(b.unit_class(kShipsReadyMarker, "Ships ready", UNIT_KIND_FLEET, 0).bitmap, "ready.bmp");
     // Area 31 (125..235 x 125..235): French and French held; area 2 (245..355
     // x 5..115) a winter sea, area 3 (365..475 x 5..115) a sea with a battle.
     b.province(1, "Lorraine", 0);
     b.land_area(31, "Lorraine", 0, 1);
-    b.sea_area(2, "Baltic").weather_zone = 1;
+    b.sea_area(2, "Baltic").weather_zone = WEATHER_ZONE_1;
     b.sea_area(3, "North Sea").battle_pending = 1;
     b.battle(3, 0, 0, 3);
     if (more) more(b);
     b.unit(10, "I Corps", 0, 1, 33, 0);
     b.unit(11, "Guard", 0, 2, 33, 0);
     game_state.current_nation = 0;
-    map_layout.tile_columns = 2;
-    map_layout.tile_rows = 2;
-    map_layout.map_width = 800;
-    map_layout.map_height = 600;
+    test::lay_out_quartered_map(800, 600, "tile");
     for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 2; ++r) {
-            map_layout.tile_rect[c][r] = MAP_RECT{c * 400, r * 300, c * 400 + 399, r * 300 + 299};
-            char name[32];
-            std::snprintf(name, sizeof name, "tile%d%d.bmp", c, r);
-            set_text(map_layout.tile_file[c][r], name);
+        for (int r = 0; r < 2; ++r)
             if (!(fourth_tile_missing && c == 1 && r == 1))
-                test::write_picture(std::string("Graphics\\maps\\") + name, 400, 300, kTileColours[c][r]);
-        }
+                test::write_picture(std::string("Graphics\\maps\\") + map_layout.tile_file[c][r], 400, 300,
+                                    kTileColours[c][r]);
     test::write_picture("Graphics\\maps\\overview.bmp", 80, 60, Qt::darkGreen);
     test::write_picture("Graphics\\counters\\top.bmp", 20, 16, kTopCounter);
     test::write_picture("Graphics\\counters\\beneath.bmp", 20, 16, kBeneathCounter);
@@ -257,7 +251,7 @@ TEST_F(MapDrawingTest, APortWithShipsReadyShowsTheReadyMarkerAtItsCentre)
 {
     open();
     AINFO& port = ainfo[31];
-    port.port = 1;
+    port.port = PORT_SMALL;
     game_state.turn = 5;
     port.pool_type[0] = FACTOR_HEAVY_SHIPS;
     port.pool_qty[0] = 2;

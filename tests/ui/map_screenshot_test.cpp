@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <cstdio>
 #include <string>
 
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "platform/paths.h"
+#include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "platform/scripted_seam.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
@@ -31,13 +31,6 @@ const QColor kLand(170, 160, 110);
 
 int bgr(QColor c) { return c.red() | c.green() << 8 | c.blue() << 16; }
 
-void save_picture(const std::string& game_path, const QImage& image)
-{
-    const auto path = resolve_game_path(game_path);
-    std::filesystem::create_directories(path.parent_path());
-    image.save(QString::fromStdString(path.string()), "BMP");
-}
-
 // The map picture: land squares of the areas on the sea, cut into tiles.
 void write_map_pictures()
 {
@@ -57,13 +50,10 @@ void write_map_pictures()
     }
     painter.end();
     for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 2; ++r) {
-            char name[32];
-            std::snprintf(name, sizeof name, "board%d%d.bmp", c, r);
-            save_picture(std::string("Graphics\\maps\\") + name,
-                         map.copy(c * kMapWidth / 2, r * kMapHeight / 2, kMapWidth / 2, kMapHeight / 2));
-        }
-    save_picture("Graphics\\maps\\board.bmp", map.scaled(kMapWidth / 10, kMapHeight / 10));
+        for (int r = 0; r < 2; ++r)
+            test::write_image(std::string("Graphics\\maps\\") + map_layout.tile_file[c][r],
+                              map.copy(c * kMapWidth / 2, r * kMapHeight / 2, kMapWidth / 2, kMapHeight / 2));
+    test::write_image("Graphics\\maps\\board.bmp", map.scaled(kMapWidth / 10, kMapHeight / 10));
 }
 
 // A corps counter: a plate in the nation's colour with a crossed bar.
@@ -77,7 +67,7 @@ void write_counter(const char* file, QColor colour)
     painter.drawLine(6, 5, 19, 14);
     painter.drawLine(6, 14, 19, 5);
     painter.end();
-    save_picture(std::string("Graphics\\counters\\") + file, counter);
+    test::write_image(std::string("Graphics\\counters\\") + file, counter);
 }
 
 void build_campaign()
@@ -93,12 +83,12 @@ void build_campaign()
     const Power powers[] = {{0, "France", QColor(40, 60, 200)}, {2, "Austria", QColor(230, 230, 230)},
                             {3, "Prussia", QColor(40, 40, 40)}};
     for (const Power& p : powers) {
-        NATION& n = b.nation(p.id, p.name, 1);
+        NATION& n = b.nation(p.id, p.name, NATION_KIND_MAJOR);
         n.color = bgr(p.colour);
         n.free_state_color = bgr(p.colour.lighter(150));
         n.show_conquered = n.show_free_states = 1;
     }
-    b.nation(20, "Bavaria", 0).relation[0] = 3;  // a free state of France
+    b.nation(20, "Bavaria", NATION_KIND_MINOR).relation[0] = RELATION_FREE_STATE;  // a free state of France
     const struct {
         int id;
         const char* name;
@@ -112,11 +102,11 @@ void build_campaign()
     }
     province_info[3].controller = 0;  // Saxony conquered by France
     ainfo[34].controller = 0;
-    b.sea_area(4, "Baltic").weather_zone = 1;
+    b.sea_area(4, "Baltic").weather_zone = WEATHER_ZONE_1;
     b.option(5, "Political Shading", true);
-    set_text(b.unit_class(1, "French Corps", 0, 0).bitmap, "fracorps.bmp");
-    set_text(b.unit_class(2, "Austrian Corps", 0, 2).bitmap, "auscorps.bmp");
-    set_text(b.unit_class(3, "Prussian Corps", 0, 3).bitmap, "prucorps.bmp");
+    set_text(b.unit_class(1, "French Corps", UNIT_KIND_CORPS, 0).bitmap, "fracorps.bmp");
+    set_text(b.unit_class(2, "Austrian Corps", UNIT_KIND_CORPS, 2).bitmap, "auscorps.bmp");
+    set_text(b.unit_class(3, "Prussian Corps", UNIT_KIND_CORPS, 3).bitmap, "prucorps.bmp");
     b.unit(10, "FRA I Corps", 0, 1, 32, 0);
     b.unit(11, "FRA II Corps", 0, 1, 32, 0);
     b.unit(12, "FRA III Corps", 0, 1, 34, 1);
@@ -126,18 +116,7 @@ void build_campaign()
     b.unit(16, "PRU I Corps", 3, 3, 35, 2);
     game_state.current_nation = 0;
     game_state.month = 0;
-    map_layout.tile_columns = 2;
-    map_layout.tile_rows = 2;
-    map_layout.map_width = kMapWidth;
-    map_layout.map_height = kMapHeight;
-    for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 2; ++r) {
-            map_layout.tile_rect[c][r] = MAP_RECT{c * kMapWidth / 2, r * kMapHeight / 2, (c + 1) * kMapWidth / 2 - 1,
-                                                  (r + 1) * kMapHeight / 2 - 1};
-            char name[32];
-            std::snprintf(name, sizeof name, "board%d%d.bmp", c, r);
-            set_text(map_layout.tile_file[c][r], name);
-        }
+    test::lay_out_quartered_map(kMapWidth, kMapHeight, "board");
     write_map_pictures();
     write_counter("fracorps.bmp", powers[0].colour);
     write_counter("auscorps.bmp", powers[1].colour);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "ui/map_view.h"
 
@@ -65,7 +66,7 @@ TEST(Centring, TargetsTheOutlineCentreAndLeavesRoomForTheBattleWindow)
 {
     ScenarioBuilder b;
     two_by_two_map();
-    b.nation(0, "France", 1);
+    b.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
     b.province(0, "Ile", 0);
     b.land_area(3, "Paris", 0, 0);
     const MapPoint centre = area_outline_centre(3);

@@ -12,6 +12,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 
@@ -40,13 +41,34 @@ void ensure_qt_application()
     std::filesystem::remove(config, ignored);  // read when the platform started
 }
 
-void write_picture(const std::string& game_path, int width, int height, QColor colour)
+void write_image(const std::string& game_path, const QImage& image)
 {
     const auto path = resolve_game_path(game_path);
     std::filesystem::create_directories(path.parent_path());
+    image.save(QString::fromStdString(path.string()), "BMP");
+}
+
+void write_picture(const std::string& game_path, int width, int height, QColor colour)
+{
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
-    image.save(QString::fromStdString(path.string()), "BMP");
+    write_image(game_path, image);
+}
+
+void lay_out_quartered_map(int width, int height, const char* tile_prefix)
+{
+    map_layout.tile_columns = 2;
+    map_layout.tile_rows = 2;
+    map_layout.map_width = width;
+    map_layout.map_height = height;
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 2; ++r) {
+            map_layout.tile_rect[c][r] =
+                MAP_RECT{c * width / 2, r * height / 2, (c + 1) * width / 2 - 1, (r + 1) * height / 2 - 1};
+            char name[64];
+            std::snprintf(name, sizeof name, "%s%d%d.bmp", tile_prefix, c, r);
+            set_text(map_layout.tile_file[c][r], name);
+        }
 }
 
 void write_text(const std::string& game_path, const std::string& text)

@@ -11,9 +11,16 @@ namespace ardensk::test {
 // The one application of the test program, on Qt's offscreen platform.
 void ensure_qt_application();
 
+// Writes the image as a BMP at a game path.
+void write_image(const std::string& game_path, const QImage& image);
+
 // Writes a picture of one colour at a game path.
 void write_picture(const std::string& game_path, int width, int height, QColor colour);
 void write_text(const std::string& game_path, const std::string& text);
+
+// Lays out a map of width x height pixels in 2 x 2 tiles; tile [c][r] is
+// the picture Graphics\maps\<prefix><c><r>.bmp.
+void lay_out_quartered_map(int width, int height, const char* tile_prefix);
 
 // Lays out the current game folder with the shell's pictures, the program
 // texts and a game definition file.

@@ -6,7 +6,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kPoolEntries = static_cast<int>(sizeof(AINFO::pool_type) / sizeof(AINFO::pool_type[0]));
 constexpr int kOutlinePoints = static_cast<int>(sizeof(AINFO::outline) / sizeof(AINFO::outline[0]));
 
 bool valid_box(int box)
@@ -27,12 +26,12 @@ void init_area_records(GameStore& store)
         a.id = -1;
         for (int i = 0; i < kOutlinePoints; ++i) a.outline[i] = MAP_POINT{-1, -1};
         for (int i = 0; i < AREALOC_BOX_COUNT; ++i) a.loc_pos[i] = MAP_POINT{-1, -1};
-        for (int i = 0; i < kPoolEntries; ++i) {
+        for (int i = 0; i < kAreaPoolEntries; ++i) {
             a.pool_type[i] = -1;
             a.pool_qty[i] = 0;
             a.pool_turn[i] = -1;
         }
-        for (int i = 0; i < AREALOC_BOX_COUNT; ++i) a.neighbours[i] = -1;
+        for (int i = 0; i < kAreaNeighbourSlots; ++i) a.neighbours[i] = -1;
     }
     for (PROVINCE& p : store.province_info) p.id = -1;
 }

@@ -112,6 +112,11 @@ struct AINFO {
 
 #pragma pack(pop)
 
+/// Entries of the port pool (AINFO.pool_type, pool_qty, pool_turn).
+inline constexpr int kAreaPoolEntries = static_cast<int>(sizeof(AINFO::pool_type) / sizeof(AINFO::pool_type[0]));
+/// Entries of AINFO.neighbours.
+inline constexpr int kAreaNeighbourSlots = static_cast<int>(sizeof(AINFO::neighbours) / sizeof(AINFO::neighbours[0]));
+
 ARDENSK_CHECK_SIZE(AINFO, 4316);
 ARDENSK_CHECK_OFFSET(AINFO, id, 0);
 ARDENSK_CHECK_OFFSET(AINFO, reserved_4, 4);
@@ -169,12 +174,12 @@ inline void AINFO::clear()
         loc_top[b] = -1;
         for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) loc_units[b][i] = -1;
     }
-    for (int e = 0; e < 36; ++e) {
+    for (int e = 0; e < kAreaPoolEntries; ++e) {
         pool_type[e] = -1;
         pool_qty[e] = 0;
         pool_turn[e] = -1;
     }
-    for (int n = 0; n < 20; ++n) neighbours[n] = -1;
+    for (int n = 0; n < kAreaNeighbourSlots; ++n) neighbours[n] = -1;
 }
 
 inline void AINFO::terminate_texts()

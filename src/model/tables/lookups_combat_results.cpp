@@ -2,9 +2,12 @@
 
 #include <optional>
 
+#include "games/player_record.h"
 #include "model/store/store.h"
 #include "model/tables/developer_dice_switches.h"
 #include "model/tables/lookups_record_reads.h"
+#include "model/units/unit_record.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "model/tables/lookups_support.h"
 
@@ -24,9 +27,6 @@ constexpr const char* kResultsRowFailure = "[y] Could Not RKEY In tb_get_wqm_cas
 constexpr const char* kResultsLossColumnFailure = "[x] Could Not CKEY In tb_get_wqm_casualties";
 constexpr const char* kResultsMoraleColumnFailure = "[ml] Could Not CKEY In tb_get_wqm_casualties";
 
-constexpr int kArtilleryKind = 4;
-constexpr int kMedAi = 2;
-constexpr int kHardAi = 3;
 constexpr int kComputerEdgeCap = 5;
 constexpr int kHighestRoll = 7;
 
@@ -86,18 +86,18 @@ int battle_roll(const BATTLE& b, int side, int kind)
     const int index = side * 3 + dice_round(b);
     const bool computer_edge = (is_computer_player(nation) == 1) && !(is_computer_player(other) == 1);
     const int seat_type = lookup_reads::seat_player_type(nation);
-    if (kind == kArtilleryKind) {
+    if (kind == FACTOR_ARTILLERY) {
         int roll = battle_dice.bombard_die[index];
-        if (computer_edge && nation_info[other].kind == 1) {
-            if (seat_type == kMedAi) roll += 1;
-            if (seat_type == kHardAi) roll += 2;
+        if (computer_edge && nation_info[other].kind == NATION_KIND_MAJOR) {
+            if (seat_type == PLAYER_TYPE_MED_AI) roll += 1;
+            if (seat_type == PLAYER_TYPE_HARD_AI) roll += 2;
             if (roll > kComputerEdgeCap) roll = kComputerEdgeCap;
         }
         return roll;
     }
     int roll = battle_dice.combat_die[index];
     if (computer_edge) {
-        if (seat_type == kHardAi) roll += 1;
+        if (seat_type == PLAYER_TYPE_HARD_AI) roll += 1;
         if (roll > kComputerEdgeCap) roll = kComputerEdgeCap;
     }
     return roll;

@@ -4,6 +4,7 @@
 #include "model/tables/dice.h"
 #include "model/tables/lookups_record_reads.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/nation_record.h"
 #include "model/tables/lookups_support.h"
 
 namespace ardensk {
@@ -18,8 +19,6 @@ constexpr const char* kSpanishGoldFailure = "Invalid Return From get_spanish_gol
 
 constexpr const char* kFactorColumns[] = {"Guard",     "Infantry", "Militia", "Cavalry",
                                           "Artillery", "Hvyship",  "Ltship",  "Transport"};
-
-constexpr int kWar = 6;
 
 }  // namespace
 
@@ -42,7 +41,7 @@ int get_spanish_gold(int& roll, int& modifier)
     const int spain = find_nation("Spain");
     if (spain < 0) return 0;
     const int britain = find_nation("Great Britain");
-    if (britain >= 0 && nation_info[spain].relation[britain] == kWar) modifier = -2;
+    if (britain >= 0 && nation_info[spain].relation[britain] == RELATION_WAR) modifier = -2;
     roll = roll_dice(2, 11);
     const int column_number = roll + modifier;
     if (column_number < 2) return 0;

@@ -3,6 +3,7 @@
 #include "model/store/store.h"
 #include "model/tables/lookups_record_reads.h"
 #include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "model/tables/lookups_support.h"
 
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kMorale = "Morale";
 constexpr const char* kMinorMorale = "Minor Morale";
 constexpr const char* kMoraleFailure = "Invalid Return From get_morale[1]";
-constexpr int kOtherNationsColumn = 7;
 
 bool is_creatable(int nation)
 {
@@ -30,15 +30,15 @@ float dominance_bonus(int nation, bool infantry, bool cavalry)
     const int level = nation_info[nation].dominance;
     const float step = level == 1 ? 0.5f : (level == 2 ? 1.0f : 0.0f);
     switch (nation) {
-    case 0:
-    case 1:
+    case MAJOR_FRANCE:
+    case MAJOR_GREAT_BRITAIN:
         return infantry ? -step : 0.0f;
-    case 3:
-    case 5:
-    case 6:
+    case MAJOR_PRUSSIA:
+    case MAJOR_RUSSIA:
+    case MAJOR_AUSTRIA:
         return infantry ? step : 0.0f;
-    case 2:
-    case 4:
+    case MAJOR_SPAIN:
+    case MAJOR_TURKEY:
         return infantry || cavalry ? step : 0.0f;
     default:
         return 0.0f;
@@ -91,7 +91,7 @@ float get_unit_morale(int unit)
     // A Freikorps unit is also an ordinary one: its cavalry takes the nation's morale.
     if (!cossack && !guerrilla && !feudal) {
         const bool infantry_bonus = nation_info[n].kind == NATION_KIND_MAJOR || is_creatable(n);
-        const bool cavalry_bonus = n == 2 || n == 4 || is_creatable(n);
+        const bool cavalry_bonus = n == MAJOR_SPAIN || n == MAJOR_TURKEY || is_creatable(n);
         infantry = morale_term(n, MORALE_INFANTRY, infantry_bonus ? d : 0.0f, i);
         cavalry = morale_term(n, MORALE_CAVALRY, cavalry_bonus ? d : 0.0f, c);
         militia = morale_term(n, MORALE_MILITIA, 0.0f, m);
@@ -112,7 +112,7 @@ float get_morale(int nation, int troop_row)
         if (minor != 0.0f) return minor;
     }
     if (find_table(kMorale) < 0) return 1.0f;
-    if (!read_cell_by_indexes(kMorale, troop_row, major ? nation : kOtherNationsColumn)) {
+    if (!read_cell_by_indexes(kMorale, troop_row, major ? nation : kMoraleOtherNationsColumn)) {
         report_lookup_failure(kMoraleFailure);
         return 0.0f;
     }

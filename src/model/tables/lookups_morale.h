@@ -17,6 +17,9 @@ enum MORALE_TROOP_ROW : int {
     MORALE_FEUDAL_CAVALRY = 6,
 };
 
+/// Column of "Morale" that every nation other than a major power reads.
+inline constexpr int kMoraleOtherNationsColumn = 7;
+
 // The unit's morale: the morale of each of its current land factors
 // averaged over them (0.0 when it has none). A loaned unit fights with its
 // lender's morale unless a creatable state borrowed it; dominance moves the

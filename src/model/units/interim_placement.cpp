@@ -13,7 +13,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kCargoEntries = static_cast<int>(sizeof(COUNTER::cargo) / sizeof(COUNTER::cargo[0]));
 constexpr int kPathEntries = static_cast<int>(sizeof(COUNTER::move_path) / sizeof(COUNTER::move_path[0]));
 
 bool box_takes_units(int box)

@@ -9,8 +9,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kPoolEntries = static_cast<int>(sizeof(NATION::pool_type) / sizeof(NATION::pool_type[0]));
-static_assert(kPoolEntries == static_cast<int>(sizeof(AINFO::pool_type) / sizeof(AINFO::pool_type[0])));
+static_assert(kNationPoolEntries == kAreaPoolEntries);
 
 // Both pools are the same three parallel arrays, in a nation record or an
 // area record; the entries are reached through the record.
@@ -26,7 +25,7 @@ template <typename Record>
 int pool_sum(const Record& r, int factor_type, bool (*counts)(int entry_turn, int turn), int turn)
 {
     int sum = 0;
-    for (int i = 0; i < kPoolEntries; ++i) {
+    for (int i = 0; i < kNationPoolEntries; ++i) {
         if (r.pool_type[i] == factor_type && counts(r.pool_turn[i], turn)) sum += r.pool_qty[i];
     }
     return sum;
@@ -53,7 +52,7 @@ int force_pool_set(int nation, int turn, int factor_type, int quantity)
 {
     NATION& n = nation_info[nation];
     bool set = false;
-    for (int i = 0; i < kPoolEntries; ++i) {
+    for (int i = 0; i < kNationPoolEntries; ++i) {
         if (n.pool_type[i] != factor_type || !counts_from_own_turn(n.pool_turn[i], turn)) continue;
         if (!set && quantity >= 1) n.pool_qty[i] = quantity;
         else free_pool_entry(n, i);
@@ -66,7 +65,7 @@ int force_pool_add(int nation, int turn, int factor_type, int quantity)
 {
     if (quantity < 1) return 0;
     NATION& n = nation_info[nation];
-    for (int i = 0; i < kPoolEntries; ++i) {
+    for (int i = 0; i < kNationPoolEntries; ++i) {
         const bool free_entry = n.pool_turn[i] == -1;
         const bool same_entry = n.pool_turn[i] == turn && n.pool_type[i] == factor_type;
         if (!free_entry && !same_entry) continue;
@@ -87,7 +86,7 @@ int area_pool_set(int area, int turn, int factor_type, int quantity)
 {
     AINFO& a = ainfo[area];
     int matched = 0;
-    for (int i = 0; i < kPoolEntries; ++i) {
+    for (int i = 0; i < kAreaPoolEntries; ++i) {
         if (a.pool_type[i] != factor_type || !counts_from_own_turn(a.pool_turn[i], turn)) continue;
         const int value = matched == 0 ? quantity : 0;
         a.pool_qty[i] = value;

@@ -47,6 +47,12 @@ int fleet_can_refit_in_port(int area, int unit);
 /// ships + light ships / 2; -1 when none.
 int ai_pick_transport_fleet(int nation, int area, int score_mode);
 
+/// The special rules of a nation that the program tests by number.
+enum NATION_SPECIAL_RULE : int {
+    SPECIAL_RULE_NO_GARRISON_MILITIA = 5,  ///< the nation's new garrisons take no militia
+    SPECIAL_RULE_INSURRECTION = 6,         ///< the nation has insurrection areas, hatched on its map
+};
+
 /// 0, 1 or 2: whether special rule k (1..16) of the nation is on; every
 /// rule is 0 when its special-rules text starts with '0'.
 int nation_special_rule(int nation, int rule);

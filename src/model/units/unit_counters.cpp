@@ -20,7 +20,6 @@ namespace ardensk {
 namespace {
 
 constexpr const char* kCounterPictureFolder = "Graphics\\counters";
-constexpr int kNoGarrisonMilitiaRule = 5;
 
 // The first `count` letters of the nation's name (fewer when it is shorter).
 std::string name_letters(int nation, std::size_t count)
@@ -170,7 +169,7 @@ int create_garrison(int class_index, int nation, int area, int max_infantry, int
     u.id = unit;
     u.class_index = static_cast<std::int8_t>(class_index);
     u.factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = static_cast<std::int8_t>(max_infantry);
-    const bool no_militia = nation_special_rule(nation, kNoGarrisonMilitiaRule) != 0;
+    const bool no_militia = nation_special_rule(nation, SPECIAL_RULE_NO_GARRISON_MILITIA) != 0;
     u.factors[FACTOR_MILITIA][COUNTER::factor_maximum] = static_cast<std::int8_t>(no_militia ? 0 : max_militia);
     u.nation = static_cast<std::int8_t>(nation);
     u.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 0;

@@ -12,8 +12,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kCargoEntries = static_cast<int>(sizeof(COUNTER::cargo) / sizeof(COUNTER::cargo[0]));
-
 int current_of(const COUNTER& u, int type)
 {
     return u.factors[type][COUNTER::factor_current];

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "model/store/record_layout.h"
+#include "model/units/unit_classes.h"
 
 namespace ardensk {
 
@@ -40,6 +41,9 @@ enum COUNTER_LOCATION : int {
     LOCATION_EXILE = -9,           ///< in exile ("Exile!")
     LOCATION_AVAILABLE_BASE = -1000,  ///< a value below this: available at turn n = -value - 1000 ("Avail:%s-%d")
 };
+
+/// COUNTER.leader_link of a leader while it commands units.
+inline constexpr int kLeaderLinkCommanding = -128;
 
 #pragma pack(push, 1)
 
@@ -143,6 +147,9 @@ struct UNIT_CLASS {
 
 #pragma pack(pop)
 
+/// Entries of COUNTER.cargo.
+inline constexpr int kCargoEntries = static_cast<int>(sizeof(COUNTER::cargo) / sizeof(COUNTER::cargo[0]));
+
 ARDENSK_CHECK_SIZE(COUNTER, 640);
 ARDENSK_CHECK_OFFSET(COUNTER, id, 0);
 ARDENSK_CHECK_OFFSET(COUNTER, type_code, 4);
@@ -222,7 +229,7 @@ inline void COUNTER::clear()
     std::memset(static_cast<void*>(bytes), 0xFF, sizeof *this);
     std::memset(static_cast<void*>(bytes + offsetof(COUNTER, name)), 0, 255);
     id = -1;
-    set_text(type_code, "0000000000000000");
+    set_text(type_code, kOrdinaryUnitCode);
     for (int i = 0; i < 10; ++i) {
         home_provinces[i] = -1;
         home_areas[i] = -1;

@@ -11,20 +11,11 @@
 #include "model/units/unit_location.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 
 namespace {
-
-constexpr int kCargoEntries = static_cast<int>(sizeof(COUNTER::cargo) / sizeof(COUNTER::cargo[0]));
-constexpr int kNavalMovePhase = 3;
-constexpr int kLeaderCommanding = -128;
-
-int current_phase_type()
-{
-    const int phase = game_state.phase;
-    return phase >= 0 && phase < kPhaseCount ? phase_defs[phase].type : -1;
-}
 
 // A unit the nation resets: its own, or one of a nation that stands toward
 // it as its free state.
@@ -111,7 +102,7 @@ void reset_all_unit_links()
 
 void reset_units_for_turn(int nation)
 {
-    const bool fleets_too = current_phase_type() == kNavalMovePhase;
+    const bool fleets_too = current_phase_type() == PHASE_NAVAL_MOVE;
     for (int i : unit_info.used_indices()) {
         COUNTER& u = unit_info[i];
         if (!reset_belongs_to(u, nation)) continue;
@@ -133,7 +124,7 @@ void reset_unit_locations()
     for (int i : unit_info.used_indices()) {
         COUNTER& u = unit_info[i];
         u.area = LOCATION_UNPLACED;
-        u.leader_link = unit_kind(i) == UNIT_KIND_LEADER ? kLeaderCommanding : -1;
+        u.leader_link = unit_kind(i) == UNIT_KIND_LEADER ? kLeaderLinkCommanding : -1;
     }
 }
 

@@ -185,6 +185,9 @@ struct NATION {
 
 #pragma pack(pop)
 
+/// Entries of the force pool (NATION.pool_type, pool_qty, pool_turn).
+inline constexpr int kNationPoolEntries = static_cast<int>(sizeof(NATION::pool_type) / sizeof(NATION::pool_type[0]));
+
 ARDENSK_CHECK_SIZE(NATION, 40948);
 ARDENSK_CHECK_OFFSET(NATION, id, 0);
 ARDENSK_CHECK_OFFSET(NATION, name, 4);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_queries.h"
@@ -11,8 +12,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kBlockadeBox = AREALOC_BLOCKADE;
 
 bool is_major(int nation)
 {
@@ -112,7 +111,7 @@ int area_of_province_held(int nation, int other)
             if (u.nation == nation) continue;
         } else {
             if (u.nation != other && u.lender != other && controlling_power(u.nation) != other) continue;
-            if (u.slot == kBlockadeBox) continue;
+            if (u.slot == AREALOC_BLOCKADE) continue;
         }
         if (soil_held_by(u.area, nation)) return u.area;
     }

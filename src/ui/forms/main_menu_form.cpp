@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "games/player_record.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -211,7 +212,7 @@ void TMainmenu::FormActivate()
 void TMainmenu::update_menu_buttons()
 {
     const bool in_progress = game_state.in_progress != 0;
-    const bool pbem = game_state.play_mode == 3 || game_state.play_mode == 4;
+    const bool pbem = game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
     mmb[4]->setVisible(in_progress);
     mmb[3]->setVisible(in_progress && (!pbem || is_dev_build()));
 }

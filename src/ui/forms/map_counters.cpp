@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "model/areas/area_record.h"
 #include "model/store/store.h"
+#include "rules/nations/nation_codes.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
@@ -17,7 +19,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kBoxes = 20;
 constexpr int kPositionedBoxes = 10;
 
 int box_unit_count(const AINFO& a, int box)
@@ -39,7 +40,7 @@ void draw_stacks(int area, bool once_per_area)
 {
     if (!ainfo.used(area)) return;
     std::vector<int> drawn;
-    for (int box = 0; box < kBoxes; ++box) {
+    for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
         const int top = ainfo[area].loc_top[box];
         if (top < 0 || top >= AREALOC_BOX_CAPACITY) continue;
         const int unit = ainfo[area].loc_units[box][top];
@@ -75,7 +76,7 @@ std::vector<QPoint> area_outline_in_tile(const AINFO& a, int ox, int oy)
 
 void draw_box_stack(int unit, int area, int box)
 {
-    if (!ainfo.used(area) || !unit_info.used(unit) || box < 0 || box >= kBoxes) return;
+    if (!ainfo.used(area) || !unit_info.used(unit) || box < 0 || box >= AREALOC_BOX_COUNT) return;
     if (unit_info[unit].area != area) return;
     const AINFO& a = ainfo[area];
     const int x = a.loc_pos[box].x;
@@ -125,7 +126,7 @@ void redraw_area_counters(int area)
         restore_map_rect(x, y - size.height, y + 20, x + size.width + 20);
     }
     if (in_movement_phase() && reach_of(area) >= 0) highlight_area(area, Qt::white);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kAreaNeighbourSlots; ++i) {
         const int neighbour = ainfo[area].neighbours[i];
         if (neighbour == -1) break;
         draw_area_units(neighbour);
@@ -139,7 +140,8 @@ bool area_needs_redraw(int area)
     if (a.controller != a.nation) return true;
     if (nation_info.used(a.nation)) {
         const int kind = nation_info[a.nation].kind;
-        if (kind == 0 || kind == 2 || nation_info[a.nation].capital_area == area) return true;
+        if (kind == NATION_KIND_MINOR || kind == NATION_KIND_CREATABLE || nation_info[a.nation].capital_area == area)
+            return true;
     }
     if (port_ship_build_state(area) != 0) return true;
     for (int unit : unit_info.used_indices())
@@ -158,7 +160,7 @@ int nearest_box_at_point(int x, int y, int area)
     if (!ainfo.used(area)) return -1;
     int best = -1;
     int best_distance = 0;
-    for (int box = 0; box < kBoxes; ++box) {
+    for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
         if (box == 6) continue;
         const int bx = ainfo[area].loc_pos[box].x;
         const int by = ainfo[area].loc_pos[box].y;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/tables/rule_options.h"
 #include "model/units/interim_rules.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/nation_record.h"
 #include "rules/phases/game_clock.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
@@ -20,14 +23,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kKindMinor = 0;
-constexpr int kKindMajor = 1;
-constexpr int kStatusInfluenced = 1;
-constexpr int kStatusAllied = 2;
-constexpr int kStatusFreeState = 3;
-constexpr int kStatusConquered = 5;
-constexpr int kMarkerAnchorBox = 6;
-constexpr int kInsurrectionRule = 6;
 const QColor kSilver(192, 192, 192);
 
 int current_nation() { return game_state.current_nation; }
@@ -59,7 +54,7 @@ bool free_state_placement(const AINFO& a, int area)
 {
     if (current_phase_type() != PHASE_BUILDS || !nation_info.used(a.nation) || !nation_info.used(current_nation()))
         return false;
-    if (nation_info[current_nation()].relation[a.nation] != kStatusFreeState) return false;
+    if (nation_info[current_nation()].relation[a.nation] != RELATION_FREE_STATE) return false;
     if (nation_info[a.nation].capital_area != area) return false;
     int available = 0;
     for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) available += force_pool_count(a.nation, game_state.turn, t);
@@ -71,12 +66,12 @@ void draw_political_hatching(int area)
     const AINFO& a = ainfo[area];
     int partner = -1;
     int status = 0;
-    if (nation_info[a.nation].kind == kKindMajor) {
+    if (nation_info[a.nation].kind == NATION_KIND_MAJOR) {
         const int owner = province_info.used(a.province) ? province_info[a.province].owner : a.nation;
         const int controller = province_info.used(a.province) ? province_info[a.province].controller : a.nation;
         if (controller != owner) {
             partner = controller;
-            status = kStatusConquered;
+            status = RELATION_CONQUERED;
         } else if (map_switch(MapSwitch::home) == 1 && nation_info.used(owner)) {
             hatch_area(area, record_colour(nation_info[owner].color), gui::BrushStyle::diagonal_cross);
         }
@@ -84,14 +79,14 @@ void draw_political_hatching(int area)
         political_status(a.nation, partner, status);
     }
     if (nation_info.used(partner)) {
-        if (status == kStatusConquered && map_switch(MapSwitch::conquered) == 1)
+        if (status == RELATION_CONQUERED && map_switch(MapSwitch::conquered) == 1)
             hatch_area(area, record_colour(nation_info[partner].color), gui::BrushStyle::backward_diagonal);
-        if (status == kStatusFreeState && map_switch(MapSwitch::free_states) == 1)
+        if (status == RELATION_FREE_STATE && map_switch(MapSwitch::free_states) == 1)
             hatch_area(area, record_colour(nation_info[partner].free_state_color), gui::BrushStyle::forward_diagonal);
     }
     const int local = get_local_nation();
     if (!nation_info.used(local) || is_computer_player(local)) return;
-    if (nation_special_rule(local, kInsurrectionRule) != 0) {
+    if (nation_special_rule(local, SPECIAL_RULE_INSURRECTION) != 0) {
         for (int i = 0; i < 3; ++i)
             if (nation_info[local].insurrection_areas[i] == area) {
                 hatch_area(area, Qt::white, gui::BrushStyle::backward_diagonal);
@@ -104,9 +99,9 @@ void draw_political_hatching(int area)
 
 void draw_nation_marker(int nation, int code, int area)
 {
-    if (nation < 0 || nation >= 10 || code < 1 || code > kMarkerSlots || !ainfo.used(area) || ainfo[area].is_sea) return;
-    const int x = ainfo[area].loc_pos[kMarkerAnchorBox].x;
-    const int y = ainfo[area].loc_pos[kMarkerAnchorBox].y;
+    if (nation < 0 || nation >= kPlayerCount || code < 1 || code > kMarkerSlots || !ainfo.used(area) || ainfo[area].is_sea) return;
+    const int x = ainfo[area].loc_pos[AREALOC_MARKERS].x;
+    const int y = ainfo[area].loc_pos[AREALOC_MARKERS].y;
     const gui::Bitmap& marker = map_graphics().nation_marker_bitmaps[nation][code - 1];
     if (x < 0 || y < 0 || marker.empty()) return;
     draw_on_tiles_under(x, y - marker.height(), marker.width(), marker.height(),
@@ -116,14 +111,14 @@ void draw_nation_marker(int nation, int code, int area)
 void draw_capital_marker(int area)
 {
     const AINFO& a = ainfo[area];
-    if (!nation_info.used(a.nation) || nation_info[a.nation].kind == kKindMajor) return;
+    if (!nation_info.used(a.nation) || nation_info[a.nation].kind == NATION_KIND_MAJOR) return;
     if (nation_info[a.nation].capital_area != area) return;
     int partner = -1;
     int status = 0;
     political_status(a.nation, partner, status);
-    if (!nation_info.used(partner) || nation_info[partner].kind == kKindMinor) return;
-    if (status == kStatusInfluenced || status == kStatusAllied || status == kStatusFreeState ||
-        status == kStatusConquered)
+    if (!nation_info.used(partner) || nation_info[partner].kind == NATION_KIND_MINOR) return;
+    if (status == RELATION_INFLUENCED || status == RELATION_ALLIED || status == RELATION_FREE_STATE ||
+        status == RELATION_CONQUERED)
         draw_nation_marker(partner, status, area);
 }
 
@@ -199,7 +194,7 @@ void outline_reachable_areas()
 void outline_landing_areas(int unit, int from_area)
 {
     if (!unit_info.used(unit) || !ainfo.used(from_area)) return;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kAreaNeighbourSlots; ++i) {
         const int area = ainfo[from_area].neighbours[i];
         if (area == from_area || !ainfo.used(area) || ainfo[area].is_sea) continue;
         if (unit_may_enter(unit, area)) highlight_area(area, Qt::white);
@@ -235,15 +230,15 @@ void draw_area_markers(int area)
         return;
     }
     const int month = game_state.month;
-    if (a.weather_zone == 1 && (month == 11 || month == 0 || month == 1))
+    if (a.weather_zone == WEATHER_ZONE_1 && (month == 11 || month == 0 || month == 1))
         fill_area_polygon(area, kSilver, gui::BrushStyle::diagonal_cross);
 }
 
 int port_ship_build_state(int area)
 {
-    if (!ainfo.used(area) || ainfo[area].port == 0) return 0;
+    if (!ainfo.used(area) || ainfo[area].port == PORT_NONE) return 0;
     int state = 0;
-    for (int i = 0; i < 36; ++i) {
+    for (int i = 0; i < kAreaPoolEntries; ++i) {
         const AINFO& a = ainfo[area];
         if (a.pool_type[i] == -1 || a.pool_turn[i] == -1 || a.pool_qty[i] <= 0) continue;
         state = std::max(state, a.pool_turn[i] < game_state.turn ? 2 : 1);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "games/player_record.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
@@ -283,14 +284,14 @@ int TMap::current_player_type() const
 void TMap::set_communication_buttons()
 {
     const int type = current_player_type();
-    const bool remote_seat = type >= 4 && type <= 7;
-    const bool remote = (game_state.play_mode >= 1 && game_state.play_mode <= 4) || remote_seat;
+    const bool remote_seat = type >= PLAYER_TYPE_HOST_IP && type <= PLAYER_TYPE_EMAIL_CLIENT;
+    const bool remote = (game_state.play_mode >= PLAY_MODE_IP_HOST && game_state.play_mode <= PLAY_MODE_PBEM_CLIENT) || remote_seat;
     const bool admin_allowed = is_host_ga_allowed() || host_admin_option_on();
     gui::SpeedButton* admin = component<gui::SpeedButton>("SpeedButton24");
     if (remote) {
         for (const char* name : {"SpeedButton20", "SpeedButton22", "SpeedButton23"})
             component<gui::SpeedButton>(name)->show();
-        admin->setVisible(admin_allowed && (game_state.play_mode == 3 || type == 6));
+        admin->setVisible(admin_allowed && (game_state.play_mode == PLAY_MODE_PBEM_HOST || type == PLAYER_TYPE_EMAIL_HOST));
     } else {
         for (int i = 20; i <= 26; ++i) {
             char name[16];
@@ -298,7 +299,7 @@ void TMap::set_communication_buttons()
             component<gui::SpeedButton>(name)->hide();
         }
     }
-    if (is_dev_build() || (admin_allowed && game_state.play_mode == 0 && !remote_seat)) admin->show();
+    if (is_dev_build() || (admin_allowed && game_state.play_mode == PLAY_MODE_LOCAL && !remote_seat)) admin->show();
 }
 
 void TMap::FormActivate()

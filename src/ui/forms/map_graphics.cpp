@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "rules/nations/nation_codes.h"
 #include "ui/forms/map_overview.h"
 #include "ui/map_view.h"
 
@@ -54,10 +55,10 @@ void load_game_graphics()
     }
     static const char* const kMarkerFiles[kMarkerSlots] = {"influenced", "ally", "freestate", nullptr,
                                                            "conquered", nullptr};
-    for (int n = 0; n < 10; ++n) {
+    for (int n = 0; n < kPlayerCount; ++n) {
         for (auto& marker : g.nation_marker_bitmaps[n]) marker.release();
         g.play_flag_bitmaps[n].release();
-        if (!nation_info.used(n) || nation_info[n].kind != 1) continue;
+        if (!nation_info.used(n) || nation_info[n].kind != NATION_KIND_MAJOR) continue;
         const char* name = nation_info[n].name;
         for (int slot = 0; slot < kMarkerSlots; ++slot) {
             if (kMarkerFiles[slot] == nullptr) continue;

@@ -6,10 +6,10 @@
 #include "model/store/store.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/canvas.h"
+#include "ui/map_layout_record.h"
 
 namespace ardensk {
 
-inline constexpr int kMaxMapTiles = 10;
 inline constexpr int kMarkerSlots = 6;
 inline constexpr int kShipsBuildingMarker = 67;  // counter_bitmaps entry of ships building in a port
 inline constexpr int kShipsReadyMarker = 68;     // and of ships ready
@@ -18,8 +18,8 @@ struct MapGraphics {
     gui::Bitmap map_tile_pictures[kMaxMapTiles][kMaxMapTiles];  // [column][row], never drawn on
     gui::Bitmap map_tiles[kMaxMapTiles][kMaxMapTiles];          // working copies
     gui::Bitmap counter_bitmaps[kUnitClassCount];
-    gui::Bitmap nation_marker_bitmaps[10][kMarkerSlots];
-    gui::Bitmap play_flag_bitmaps[10];
+    gui::Bitmap nation_marker_bitmaps[kPlayerCount][kMarkerSlots];
+    gui::Bitmap play_flag_bitmaps[kPlayerCount];
     gui::Bitmap overview;  // the whole map reduced, shaded by control
 };
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/store/store.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/nation_record.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/map_view.h"
@@ -15,24 +17,20 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kKindMajor = 1;
-constexpr int kStatusFreeState = 3;
-constexpr int kStatusConquered = 5;
-
 bool shaded_by_switches(const AINFO& area)
 {
     const int n = area.nation;
     if (!nation_info.used(n)) return false;
     const int kind = nation_info[n].kind;
-    if (kind == 0 || kind == 2) {
+    if (kind == NATION_KIND_MINOR || kind == NATION_KIND_CREATABLE) {
         int partner = -1;
         int code = 0;
         political_status(n, partner, code);
         if (partner == -1) return false;
-        if (code == kStatusFreeState && map_switch(MapSwitch::free_states) == 0) return false;
-        if (code == kStatusConquered && map_switch(MapSwitch::conquered) == 0) return false;
+        if (code == RELATION_FREE_STATE && map_switch(MapSwitch::free_states) == 0) return false;
+        if (code == RELATION_CONQUERED && map_switch(MapSwitch::conquered) == 0) return false;
     }
-    if (kind == kKindMajor && area.controller == n && map_switch(MapSwitch::home) == 0) return false;
+    if (kind == NATION_KIND_MAJOR && area.controller == n && map_switch(MapSwitch::home) == 0) return false;
     return is_political_shading_on();
 }
 
@@ -89,14 +87,14 @@ void colour_areas_by_control()
     const bool free_states = map_switch(MapSwitch::free_states) == 1;
     const bool home = map_switch(MapSwitch::home) == 1;
     for (int i = 0; i < kNationCount; ++i) {
-        if (!nation_info.used(i) || nation_info[i].kind != kKindMajor) continue;
+        if (!nation_info.used(i) || nation_info[i].kind != NATION_KIND_MAJOR) continue;
         const QColor colour = record_colour(nation_info[i].color);
         const QColor free_colour = record_colour(nation_info[i].free_state_color);
         for (int area : ainfo.used_indices()) {
             const AINFO& a = ainfo[area];
             if (a.is_sea) continue;
             if (conquered && a.controller == i && a.nation != i) shade_area_on_overview(area, colour);
-            if (free_states && nation_info.used(a.nation) && nation_info[a.nation].relation[i] == kStatusFreeState)
+            if (free_states && nation_info.used(a.nation) && nation_info[a.nation].relation[i] == RELATION_FREE_STATE)
                 shade_area_on_overview(area, free_colour);
             if (home && a.nation == i && a.controller == i) shade_area_on_overview(area, colour);
         }

@@ -7,6 +7,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_record.h"
 #include "model/util/version.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
@@ -18,12 +19,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kKindCorps = 0;
-constexpr int kKindFleet = 1;
-constexpr int kKindGarrison = 2;
-constexpr int kKindDepot = 3;
-constexpr int kKindLeader = 5;
-constexpr int kBoughtThisTurn = -5;
 const QColor kTeal(0, 128, 128);
 const QColor kFuchsia(255, 0, 255);
 const QColor kSilver(192, 192, 192);
@@ -46,10 +41,10 @@ struct Cargo {
 Cargo cargo_of(int unit)
 {
     Cargo cargo;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kCargoEntries; ++i) {
         const int carried = unit_info[unit].cargo[i];
         if (!unit_info.used(carried)) continue;
-        if (unit_kind(carried) == kKindDepot)
+        if (unit_kind(carried) == UNIT_KIND_DEPOT)
             cargo.depot = true;
         else
             cargo.units = true;
@@ -90,7 +85,7 @@ bool disguised(int unit, int style)
     const int local = get_local_nation();
     if (nation == local || controlling_power(nation) == local) return false;
     const int kind = unit_kind(unit);
-    return kind != kKindGarrison && kind != kKindLeader;
+    return kind != UNIT_KIND_GARRISON && kind != UNIT_KIND_LEADER;
 }
 
 // The text cut from its end one character at a time until it fits.
@@ -118,7 +113,7 @@ void write_strip(gui::Canvas& canvas, int unit, int style, const QRect& strip)
     canvas.set_text_background(true);
     const int nation = unit_info[unit].nation;
     const int kind = unit_kind(unit);
-    const int reserve = kind == kKindLeader ? 0 : canvas.text_width("7") + 2;
+    const int reserve = kind == UNIT_KIND_LEADER ? 0 : canvas.text_width("7") + 2;
     if (disguised(unit, style)) {
         if (is_major_power(nation)) {
             write_movement_points(canvas, unit, strip, true);
@@ -132,7 +127,7 @@ void write_strip(gui::Canvas& canvas, int unit, int style, const QRect& strip)
     }
     canvas.set_font(kCounterFont, kCounterFontSize, Qt::blue);
     const std::string name = unit_info[unit].name;
-    const std::string text = kind == kKindGarrison ? fitted(canvas, name, strip.width())
+    const std::string text = kind == UNIT_KIND_GARRISON ? fitted(canvas, name, strip.width())
                                                    : fitted(canvas, name.substr(0, 3), strip.width() - reserve);
     canvas.text_out(strip.left() + 1, strip.top(), text);
     write_movement_points(canvas, unit, strip, false);
@@ -143,8 +138,9 @@ QColor frame_colour(int unit)
     if (unit == unit_selected) return Qt::red;
     if (current_phase_type() != PHASE_LAND_MOVE) return Qt::black;
     const int kind = unit_kind(unit);
-    if (kind == kKindFleet) return Qt::black;
-    if (kind == kKindDepot) return unit_info[unit].start_area == kBoughtThisTurn ? QColor(Qt::yellow) : kTeal;
+    if (kind == UNIT_KIND_FLEET) return Qt::black;
+    // A depot that started the phase in the force pool was bought this turn.
+    if (kind == UNIT_KIND_DEPOT) return unit_info[unit].start_area == LOCATION_FORCE_POOL ? QColor(Qt::yellow) : kTeal;
     switch (unit_info[unit].supply_state) {
     case -1: return Qt::yellow;
     case 1: return kTeal;

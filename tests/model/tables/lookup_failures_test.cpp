@@ -83,7 +83,7 @@ int spanish_gold()
 int gps()
 {
     int out[5] = {};
-    return get_gps(kFrance, out[0], out[1], out[2], out[3], out[4]);
+    return get_gps(MAJOR_FRANCE, out[0], out[1], out[2], out[3], out[4]);
 }
 
 int psa()
@@ -106,7 +106,7 @@ class LookupFailures : public TableLookupsTest, public ::testing::WithParamInter
 TEST_P(LookupFailures, ShowTheirTextOnceAndReturnTheirValue)
 {
     const FailureCase& c = GetParam();
-    nation_info[kFrance].pp = 1;
+    nation_info[MAJOR_FRANCE].pp = 1;
     c.damage();
     EXPECT_DOUBLE_EQ(c.lookup(), c.result);
     ASSERT_EQ(seam.messages.size(), 1u);
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "[x] Could Not CKEY In tb_get_wqm_casualties", false, -1},
         FailureCase{"results_morale", DAMAGE(rename_column("wqmcombatresults", 1, "x")), LOOKUP(casualties()),
                     "[ml] Could Not CKEY In tb_get_wqm_casualties", false, -1},
-        FailureCase{"morale", DAMAGE(), LOOKUP(get_morale(kFrance, 9)), "Invalid Return From get_morale[1]", false,
+        FailureCase{"morale", DAMAGE(), LOOKUP(get_morale(MAJOR_FRANCE, 9)), "Invalid Return From get_morale[1]", false,
                     0.0},
         FailureCase{"cost", DAMAGE(rename_row("Unitcost", 0, "x")), LOOKUP(build_cost(0)),
                     "Invalid Return From get_build_cost[0]", false, 0},
@@ -175,15 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid Return From get_gps[3]", false, 0},
         FailureCase{"gps_zone", DAMAGE(rename_row("Politicalstatus", 4, "x")), LOOKUP(gps()),
                     "Invalid Return From get_gps[4]", false, 0},
-        FailureCase{"zone", DAMAGE(rename_row("Politicalstatus", 4, "x")), LOOKUP(get_zone(kFrance)),
+        FailureCase{"zone", DAMAGE(rename_row("Politicalstatus", 4, "x")), LOOKUP(get_zone(MAJOR_FRANCE)),
                     "Invalid Return From get_zone[1]", false, -1},
-        FailureCase{"eln", DAMAGE(rename_row("Politicalstatus", 2, "x")), LOOKUP(get_eln(kFrance)),
+        FailureCase{"eln", DAMAGE(rename_row("Politicalstatus", 2, "x")), LOOKUP(get_eln(MAJOR_FRANCE)),
                     "Invalid Return From get_eln[1]", false, -1},
         FailureCase{"status_mod", DAMAGE(rename_row("Politicalstatus", 3, "x")),
-                    LOOKUP(get_nation_status_mod(kFrance)),
+                    LOOKUP(get_nation_status_mod(MAJOR_FRANCE)),
                     "Invalid Return From get_table_results [get_nation_status_mod]", false, 0},
         FailureCase{"status_zone", DAMAGE(rename_row("Politicalstatus", 4, "x")),
-                    LOOKUP(get_political_status_zone(kFrance)),
+                    LOOKUP(get_political_status_zone(MAJOR_FRANCE)),
                     "Invalid Return From get_table_results [get_political_status_zone]", false, 0},
         FailureCase{"psa_money", DAMAGE(rename_row("1emd", 0, "x")), LOOKUP(psa()),
                     "Invalid Return From get_psa[1]", false, 0},
@@ -191,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
                     false, 0},
         FailureCase{"psa_manpower", DAMAGE(rename_row("1emd", 2, "x")), LOOKUP(psa()),
                     "Invalid Return From get_psa[1]", false, 0},
-        FailureCase{"alliance", DAMAGE(), LOOKUP(get_major_alliance_mod(kFrance, 8)),
+        FailureCase{"alliance", DAMAGE(), LOOKUP(get_major_alliance_mod(MAJOR_FRANCE, 8)),
                     "Invalid Return From get_table_results [get_major_alliance_mod]", false, 0},
-        FailureCase{"ally", DAMAGE(rename_table("Majoralliances")), LOOKUP(get_traditional_ally(kFrance)),
+        FailureCase{"ally", DAMAGE(rename_table("Majoralliances")), LOOKUP(get_traditional_ally(MAJOR_FRANCE)),
                     "Could Not Find Table In get_traditional_ally", false, -1},
-        FailureCase{"enemy", DAMAGE(rename_table("Majoralliances")), LOOKUP(get_traditional_enemy(kFrance)),
+        FailureCase{"enemy", DAMAGE(rename_table("Majoralliances")), LOOKUP(get_traditional_enemy(MAJOR_FRANCE)),
                     "Could Not Find Table In get_traditional_enemy", false, -1}),
     [](const ::testing::TestParamInfo<FailureCase>& p) { return std::string(p.param.name); });
 
@@ -210,10 +210,10 @@ TEST_F(TableLookupsTest, SilentLookupsShowNothingOnAnEmptyStore)
     EXPECT_EQ(tb_get_combat_letter_bonus(kBattleArea, 0, 0, 'B', out[0], out[1], out[2], out[3], out[4]), -1);
     EXPECT_FLOAT_EQ(get_minor_morale(kBavaria, 0), 0.0f);
     EXPECT_FLOAT_EQ(get_morale(kBavaria, 0), 1.0f);
-    EXPECT_FLOAT_EQ(get_morale(kFrance, 0), 1.0f);
-    EXPECT_EQ(set_morale_cell(kFrance, 0, "1"), -1);
-    EXPECT_EQ(set_major_alliance_mod(kFrance, kSpain, 1), 1);
-    EXPECT_EQ(get_minor_diplomacy_mod(kFrance, kBavaria), 0);
+    EXPECT_FLOAT_EQ(get_morale(MAJOR_FRANCE, 0), 1.0f);
+    EXPECT_EQ(set_morale_cell(MAJOR_FRANCE, 0, "1"), -1);
+    EXPECT_EQ(set_major_alliance_mod(MAJOR_FRANCE, MAJOR_SPAIN, 1), 1);
+    EXPECT_EQ(get_minor_diplomacy_mod(MAJOR_FRANCE, kBavaria), 0);
     EXPECT_EQ(find_surrender_term_row("B1 Cede"), -1);
     EXPECT_TRUE(seam.messages.empty());
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/units/unit_classes.h"
+
 namespace ardensk {
 
 namespace {
@@ -166,14 +168,14 @@ void diplomacy_tables(RulesTablesTest& t)
 
 TableLookupsTest::TableLookupsTest()
 {
-    for (int n = 0; n < 7; ++n) scenario.nation(n, kMajorNames[n], 1);
-    scenario.nation(kBavaria, "Bavaria", 0);
-    scenario.nation(kPoland, "Poland", 2);
-    scenario.land_area(kBattleArea, "Leipzig", kBavaria, -1).terrain = 2;
-    scenario.unit_class(0, "Corps", 0, -1);
-    scenario.battle(kBattleArea, 0, kFrance, kBritain);
-    land_unit(1, kFrance, 0, 4, 0, 0, 0);
-    land_unit(2, kBritain, 0, 3, 0, 0, 0);
+    for (int n = 0; n < kMajorPowerCount; ++n) scenario.nation(n, kMajorNames[n], NATION_KIND_MAJOR);
+    scenario.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
+    scenario.nation(kPoland, "Poland", NATION_KIND_CREATABLE);
+    scenario.land_area(kBattleArea, "Leipzig", kBavaria, -1).terrain = TERRAIN_MARSH;
+    scenario.unit_class(0, "Corps", UNIT_KIND_CORPS, -1);
+    scenario.battle(kBattleArea, 0, MAJOR_FRANCE, MAJOR_GREAT_BRITAIN);
+    land_unit(1, MAJOR_FRANCE, 0, 4, 0, 0, 0);
+    land_unit(2, MAJOR_GREAT_BRITAIN, 0, 3, 0, 0, 0);
     battles[kBattleArea][0].units[0][1] = 1;
     battles[kBattleArea][0].units[1][2] = 1;
 

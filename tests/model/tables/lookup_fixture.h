@@ -4,17 +4,13 @@
 // whose values tell their cells apart.
 #pragma once
 
+#include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "table_fixture.h"
 
 namespace ardensk {
 
-inline constexpr int kFrance = 0;
-inline constexpr int kBritain = 1;
-inline constexpr int kSpain = 2;
-inline constexpr int kPrussia = 3;
-inline constexpr int kTurkey = 4;
-inline constexpr int kRussia = 5;
-inline constexpr int kAustria = 6;
+// The nations beside the major powers (MAJOR_*), and the area of the battle.
 inline constexpr int kBavaria = 40;
 inline constexpr int kPoland = 63;
 inline constexpr int kBattleArea = 10;
@@ -30,7 +26,7 @@ public:
     // A unit of `nation` in the battle area with the given current land
     // factors (guard, infantry, militia, cavalry, artillery) and type code.
     COUNTER& land_unit(int id, int nation, int g, int i, int m, int c, int a,
-                       const char* type_code = "0000000000000000");
+                       const char* type_code = kOrdinaryUnitCode);
 
     // Seats: the player type of a nation 0..9.
     void seat(int nation, int player_type);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "games/player_record.h"
 #include "lookup_fixture.h"
 #include "model/tables/developer_dice_switches.h"
 #include "model/tables/lookups_combat_mods.h"
 #include "model/tables/lookups_combat_results.h"
+#include "model/units/unit_record.h"
 
 namespace ardensk {
 namespace {
@@ -233,13 +235,13 @@ TEST_P(CasualtyRolls, RollFromTheStoredDice)
 {
     const CasualtyCase& c = GetParam();
     const int index = c.side * 3 + c.round;
-    battle_dice.combat_die[index] = c.kind == 4 ? 1 : c.die;
-    battle_dice.bombard_die[index] = c.kind == 4 ? c.die : 1;
+    battle_dice.combat_die[index] = c.kind == FACTOR_ARTILLERY ? 1 : c.die;
+    battle_dice.bombard_die[index] = c.kind == FACTOR_ARTILLERY ? c.die : 1;
     BATTLE& b = battles[kBattleArea][0];
     b.round = c.round;
     b.die_modifier[c.side] = c.die_modifier;
-    seat(kFrance, c.attacker_seat);
-    seat(kBritain, c.defender_seat);
+    seat(MAJOR_FRANCE, c.attacker_seat);
+    seat(MAJOR_GREAT_BRITAIN, c.defender_seat);
 
     int roll = -1, losses = -1;
     float morale_loss = -1.0f;
@@ -250,41 +252,39 @@ TEST_P(CasualtyRolls, RollFromTheStoredDice)
     EXPECT_EQ(b.die_modifier[c.side], c.stored_modifier);
 }
 
-constexpr int kHuman = 0, kEasy = 1, kMed = 2, kHard = 3;
-
 INSTANTIATE_TEST_SUITE_P(
     Rolls, CasualtyRolls,
-    ::testing::Values(CasualtyCase{"plain", 1, 0, 0, 3, 0, kHuman, kHuman, 3, 0},
-                      CasualtyCase{"defender_round_2", 1, 1, 2, 4, 0, kHuman, kHuman, 4, 0},
-                      CasualtyCase{"modifier_kept_in_range", 1, 0, 1, 3, 5, kHuman, kHuman, 4, 1},
-                      CasualtyCase{"negative_modifier", 1, 1, 0, 1, -3, kHuman, kHuman, 0, -1},
-                      CasualtyCase{"six_plus_one", 1, 0, 0, 6, 1, kHuman, kHuman, 7, 1},
-                      CasualtyCase{"damaged_die_kept_in_range", 1, 0, 0, 9, 1, kHuman, kHuman, 7, 1},
-                      CasualtyCase{"bombardment_die", 4, 0, 1, 2, 0, kHuman, kHuman, 2, 0},
-                      CasualtyCase{"hard_bombardment", 4, 0, 0, 2, 0, kHard, kHuman, 4, 0},
-                      CasualtyCase{"medium_bombardment", 4, 0, 0, 2, 0, kMed, kHuman, 3, 0},
-                      CasualtyCase{"hard_bombardment_capped", 4, 0, 0, 4, 0, kHard, kHuman, 5, 0},
-                      CasualtyCase{"cap_before_modifier", 4, 0, 0, 4, 1, kHard, kHuman, 6, 1},
-                      CasualtyCase{"easy_bombardment", 4, 0, 0, 2, 0, kEasy, kHuman, 2, 0},
-                      CasualtyCase{"hard_round", 1, 0, 0, 2, 0, kHard, kHuman, 3, 0},
-                      CasualtyCase{"medium_round", 1, 0, 0, 2, 0, kMed, kHuman, 2, 0},
-                      CasualtyCase{"hard_round_capped", 1, 0, 0, 5, 0, kHard, kHuman, 5, 0},
-                      CasualtyCase{"both_computer", 4, 0, 0, 2, 0, kHard, kHard, 2, 0},
-                      CasualtyCase{"defender_computer", 1, 1, 0, 2, 0, kHuman, kHard, 3, 0}),
+    ::testing::Values(CasualtyCase{"plain", FACTOR_INFANTRY, 0, 0, 3, 0, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 3, 0},
+                      CasualtyCase{"defender_round_2", FACTOR_INFANTRY, 1, 2, 4, 0, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 4, 0},
+                      CasualtyCase{"modifier_kept_in_range", FACTOR_INFANTRY, 0, 1, 3, 5, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 4, 1},
+                      CasualtyCase{"negative_modifier", FACTOR_INFANTRY, 1, 0, 1, -3, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 0, -1},
+                      CasualtyCase{"six_plus_one", FACTOR_INFANTRY, 0, 0, 6, 1, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 7, 1},
+                      CasualtyCase{"damaged_die_kept_in_range", FACTOR_INFANTRY, 0, 0, 9, 1, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 7, 1},
+                      CasualtyCase{"bombardment_die", FACTOR_ARTILLERY, 0, 1, 2, 0, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HUMAN, 2, 0},
+                      CasualtyCase{"hard_bombardment", FACTOR_ARTILLERY, 0, 0, 2, 0, PLAYER_TYPE_HARD_AI, PLAYER_TYPE_HUMAN, 4, 0},
+                      CasualtyCase{"medium_bombardment", FACTOR_ARTILLERY, 0, 0, 2, 0, PLAYER_TYPE_MED_AI, PLAYER_TYPE_HUMAN, 3, 0},
+                      CasualtyCase{"hard_bombardment_capped", FACTOR_ARTILLERY, 0, 0, 4, 0, PLAYER_TYPE_HARD_AI, PLAYER_TYPE_HUMAN, 5, 0},
+                      CasualtyCase{"cap_before_modifier", FACTOR_ARTILLERY, 0, 0, 4, 1, PLAYER_TYPE_HARD_AI, PLAYER_TYPE_HUMAN, 6, 1},
+                      CasualtyCase{"easy_bombardment", FACTOR_ARTILLERY, 0, 0, 2, 0, PLAYER_TYPE_EASY_AI, PLAYER_TYPE_HUMAN, 2, 0},
+                      CasualtyCase{"hard_round", FACTOR_INFANTRY, 0, 0, 2, 0, PLAYER_TYPE_HARD_AI, PLAYER_TYPE_HUMAN, 3, 0},
+                      CasualtyCase{"medium_round", FACTOR_INFANTRY, 0, 0, 2, 0, PLAYER_TYPE_MED_AI, PLAYER_TYPE_HUMAN, 2, 0},
+                      CasualtyCase{"hard_round_capped", FACTOR_INFANTRY, 0, 0, 5, 0, PLAYER_TYPE_HARD_AI, PLAYER_TYPE_HUMAN, 5, 0},
+                      CasualtyCase{"both_computer", FACTOR_ARTILLERY, 0, 0, 2, 0, PLAYER_TYPE_HARD_AI, PLAYER_TYPE_HARD_AI, 2, 0},
+                      CasualtyCase{"defender_computer", FACTOR_INFANTRY, 1, 0, 2, 0, PLAYER_TYPE_HUMAN, PLAYER_TYPE_HARD_AI, 3, 0}),
     [](const ::testing::TestParamInfo<CasualtyCase>& p) { return std::string(p.param.name); });
 
 TEST_F(TableLookupsTest, ComputerBombardmentEdgeOnlyAgainstAMajor)
 {
     BATTLE& b = battles[kBattleArea][0];
     b.defender = kBavaria;
-    seat(kFrance, kHard);
+    seat(MAJOR_FRANCE, PLAYER_TYPE_HARD_AI);
     battle_dice.bombard_die[0] = 2;
     battle_dice.combat_die[0] = 2;
     int roll = 0, losses = 0;
     float morale_loss = 0.0f;
-    ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, 4, 2, 3, roll, losses, morale_loss), 1);
+    ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, FACTOR_ARTILLERY, 2, 3, roll, losses, morale_loss), 1);
     EXPECT_EQ(roll, 2);
-    ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, 1, 2, 3, roll, losses, morale_loss), 1);
+    ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, FACTOR_INFANTRY, 2, 3, roll, losses, morale_loss), 1);
     EXPECT_EQ(roll, 3);
 }
 
@@ -314,20 +314,20 @@ TEST_P(DeveloperDiceRolls, OverrideTheRollOnlyWhenTheyApply)
     battles[kBattleArea][0].die_modifier[1] = 1;
     int roll = -1, losses = 0;
     float morale_loss = 0.0f;
-    ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, c.side, 1, 2, 3, roll, losses, morale_loss), 1);
+    ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, c.side, FACTOR_INFANTRY, 2, 3, roll, losses, morale_loss), 1);
     EXPECT_EQ(roll, c.roll);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, DeveloperDiceRolls,
     ::testing::Values(DeveloperCase{"all_off", -1, false, false, false, "", 0, 4},
-                      DeveloperCase{"six_for_the_attacker", kFrance, true, false, false, "", 0, 7},
-                      DeveloperCase{"six_not_for_the_defender", kFrance, true, false, false, "", 1, 4},
-                      DeveloperCase{"ones", kBritain, false, true, false, "", 1, 1},
-                      DeveloperCase{"ones_win_over_six", kFrance, true, true, false, "", 0, 1},
+                      DeveloperCase{"six_for_the_attacker", MAJOR_FRANCE, true, false, false, "", 0, 7},
+                      DeveloperCase{"six_not_for_the_defender", MAJOR_FRANCE, true, false, false, "", 1, 4},
+                      DeveloperCase{"ones", MAJOR_GREAT_BRITAIN, false, true, false, "", 1, 1},
+                      DeveloperCase{"ones_win_over_six", MAJOR_FRANCE, true, true, false, "", 0, 1},
                       DeveloperCase{"typed_attacker", -1, false, false, true, "52", 0, 5},
                       DeveloperCase{"typed_defender", -1, false, false, true, "52", 1, 2},
-                      DeveloperCase{"typed_wins", kFrance, true, true, true, "9", 0, 7},
+                      DeveloperCase{"typed_wins", MAJOR_FRANCE, true, true, true, "9", 0, 7},
                       DeveloperCase{"typed_nothing", -1, false, false, true, "x", 1, 0}),
     [](const ::testing::TestParamInfo<DeveloperCase>& p) { return std::string(p.param.name); });
 
@@ -335,13 +335,13 @@ TEST_F(TableLookupsTest, CasualtyFailures)
 {
     int roll = 0, losses = 0;
     float morale_loss = 0.0f;
-    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, 1, 2, 9, roll, losses, morale_loss), -1);
-    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, 1, 5, 3, roll, losses, morale_loss), -1);
+    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, FACTOR_INFANTRY, 2, 9, roll, losses, morale_loss), -1);
+    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, FACTOR_INFANTRY, 5, 3, roll, losses, morale_loss), -1);
     set_text(rules_tables[find_table("wqmcombatresults")].column_keys[1], "2X");
-    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, 1, 2, 3, roll, losses, morale_loss), -1);
-    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 2, 1, 2, 3, roll, losses, morale_loss), -1);
+    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, FACTOR_INFANTRY, 2, 3, roll, losses, morale_loss), -1);
+    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 2, FACTOR_INFANTRY, 2, 3, roll, losses, morale_loss), -1);
     remove_table("wqmcombatresults");
-    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, 1, 2, 3, roll, losses, morale_loss), -1);
+    EXPECT_EQ(tb_get_wqm_casualties(kBattleArea, 0, 0, FACTOR_INFANTRY, 2, 3, roll, losses, morale_loss), -1);
     EXPECT_EQ(seam.count_messages("[y] Could Not RKEY In tb_get_wqm_casualties"), 1);
     EXPECT_EQ(seam.count_messages("[x] Could Not CKEY In tb_get_wqm_casualties"), 1);
     EXPECT_EQ(seam.count_messages("[ml] Could Not CKEY In tb_get_wqm_casualties"), 1);

@@ -12,49 +12,49 @@ using DiplomacyLookups = TableLookupsTest;
 
 TEST_F(DiplomacyLookups, MajorAllianceModsByIndex)
 {
-    EXPECT_EQ(get_major_alliance_mod(kFrance, kSpain), 5);
-    EXPECT_EQ(get_major_alliance_mod(kFrance, kRussia), -2);
+    EXPECT_EQ(get_major_alliance_mod(MAJOR_FRANCE, MAJOR_SPAIN), 5);
+    EXPECT_EQ(get_major_alliance_mod(MAJOR_FRANCE, MAJOR_RUSSIA), -2);
     EXPECT_TRUE(seam.messages.empty());
-    EXPECT_EQ(get_major_alliance_mod(kFrance, 7), 0);
+    EXPECT_EQ(get_major_alliance_mod(MAJOR_FRANCE, 7), 0);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_table_results [get_major_alliance_mod]"), 1);
 }
 
 TEST_F(DiplomacyLookups, SettingAModWritesTheCellOfTheTwoNames)
 {
-    EXPECT_EQ(set_major_alliance_mod(kPrussia, kAustria, -4), 1);
-    EXPECT_EQ(get_major_alliance_mod(kPrussia, kAustria), -4);
+    EXPECT_EQ(set_major_alliance_mod(MAJOR_PRUSSIA, MAJOR_AUSTRIA, -4), 1);
+    EXPECT_EQ(get_major_alliance_mod(MAJOR_PRUSSIA, MAJOR_AUSTRIA), -4);
     remove_table("Majoralliances");
-    EXPECT_EQ(set_major_alliance_mod(kPrussia, kAustria, 2), 1);
+    EXPECT_EQ(set_major_alliance_mod(MAJOR_PRUSSIA, MAJOR_AUSTRIA, 2), 1);
     EXPECT_TRUE(seam.messages.empty());
 }
 
 TEST_F(DiplomacyLookups, TraditionalAllyAndEnemy)
 {
-    EXPECT_EQ(get_traditional_ally(kFrance), kSpain);    // the first of the two 5s; its own 99 is skipped
-    EXPECT_EQ(get_traditional_enemy(kFrance), kRussia);  // -2
+    EXPECT_EQ(get_traditional_ally(MAJOR_FRANCE), MAJOR_SPAIN);    // the first of the two 5s; its own 99 is skipped
+    EXPECT_EQ(get_traditional_enemy(MAJOR_FRANCE), MAJOR_RUSSIA);  // -2
     // Britain's row holds only 0: no value above 0, so no ally.
-    EXPECT_EQ(get_traditional_ally(kBritain), 0);
+    EXPECT_EQ(get_traditional_ally(MAJOR_GREAT_BRITAIN), 0);
     RULES_TABLE& alliances = rules_tables[find_table("Majoralliances")];
-    for (int column = 0; column < 7; ++column) set_text(alliances.cells[0][kBritain][column], "10");
-    set_text(alliances.cells[0][kBritain][kPrussia], "9");
-    EXPECT_EQ(get_traditional_enemy(kBritain), kPrussia);
-    set_text(alliances.cells[0][kBritain][kPrussia], "10");
-    EXPECT_EQ(get_traditional_enemy(kBritain), 0);  // no value below 10
+    for (int column = 0; column < 7; ++column) set_text(alliances.cells[0][MAJOR_GREAT_BRITAIN][column], "10");
+    set_text(alliances.cells[0][MAJOR_GREAT_BRITAIN][MAJOR_PRUSSIA], "9");
+    EXPECT_EQ(get_traditional_enemy(MAJOR_GREAT_BRITAIN), MAJOR_PRUSSIA);
+    set_text(alliances.cells[0][MAJOR_GREAT_BRITAIN][MAJOR_PRUSSIA], "10");
+    EXPECT_EQ(get_traditional_enemy(MAJOR_GREAT_BRITAIN), 0);  // no value below 10
     EXPECT_TRUE(seam.messages.empty());
 
     remove_table("Majoralliances");
-    EXPECT_EQ(get_traditional_ally(kFrance), -1);
-    EXPECT_EQ(get_traditional_enemy(kFrance), -1);
+    EXPECT_EQ(get_traditional_ally(MAJOR_FRANCE), -1);
+    EXPECT_EQ(get_traditional_enemy(MAJOR_FRANCE), -1);
     EXPECT_EQ(seam.count_messages("Could Not Find Table In get_traditional_ally"), 1);
     EXPECT_EQ(seam.count_messages("Could Not Find Table In get_traditional_enemy"), 1);
 }
 
 TEST_F(DiplomacyLookups, MinorDiplomacyFromTheFirstTableThatHasThePair)
 {
-    EXPECT_EQ(get_minor_diplomacy_mod(kFrance, kBavaria), 4);
-    EXPECT_EQ(get_minor_diplomacy_mod(kAustria, kBavaria), -3);
-    EXPECT_EQ(get_minor_diplomacy_mod(kPrussia, kBavaria), 0);
-    EXPECT_EQ(get_minor_diplomacy_mod(kFrance, kPoland), 0);
+    EXPECT_EQ(get_minor_diplomacy_mod(MAJOR_FRANCE, kBavaria), 4);
+    EXPECT_EQ(get_minor_diplomacy_mod(MAJOR_AUSTRIA, kBavaria), -3);
+    EXPECT_EQ(get_minor_diplomacy_mod(MAJOR_PRUSSIA, kBavaria), 0);
+    EXPECT_EQ(get_minor_diplomacy_mod(MAJOR_FRANCE, kPoland), 0);
     EXPECT_TRUE(seam.messages.empty());
 }
 

@@ -58,7 +58,7 @@ TEST_F(EconomyLookups, SpanishGoldAtTheColumnOfTheRoll)
 
 TEST_F(EconomyLookups, SpanishGoldAtWarWithBritainLosesTwo)
 {
-    nation_info[kSpain].relation[kBritain] = 6;
+    nation_info[MAJOR_SPAIN].relation[MAJOR_GREAT_BRITAIN] = RELATION_WAR;
     for (std::uint32_t seed = 1; seed < 200; ++seed) {
         const int expected_roll = next_roll(seed);
         int roll = 0, modifier = 0;
@@ -71,7 +71,7 @@ TEST_F(EconomyLookups, SpanishGoldAtWarWithBritainLosesTwo)
 
 TEST_F(EconomyLookups, SpanishGoldOfALowRollNeedsNoTable)
 {
-    nation_info[kSpain].relation[kBritain] = 6;
+    nation_info[MAJOR_SPAIN].relation[MAJOR_GREAT_BRITAIN] = RELATION_WAR;
     remove_table("Spanishgold");
     std::uint32_t seed = 1;
     while (next_roll(seed) > 3) ++seed;
@@ -87,7 +87,7 @@ TEST_F(EconomyLookups, SpanishGoldOfALowRollNeedsNoTable)
 
 TEST_F(EconomyLookups, NoSpainNoGoldAndNoRoll)
 {
-    set_text(nation_info[kSpain].name, "Espana");
+    set_text(nation_info[MAJOR_SPAIN].name, "Espana");
     const int expected_next = next_roll(11);
     int roll = 4, modifier = 4;
     EXPECT_EQ(get_spanish_gold(roll, modifier), 0);
@@ -118,49 +118,49 @@ using PoliticalStatusLookups = TableLookupsTest;
 
 TEST_F(PoliticalStatusLookups, ValuesAtTheNationsPoliticalPoints)
 {
-    nation_info[kFrance].pp = 0;
+    nation_info[MAJOR_FRANCE].pp = 0;
     int vp = -1, psa = -1, eln = -1, sm = -1, zone = -1;
-    ASSERT_EQ(get_gps(kFrance, vp, psa, eln, sm, zone), 1);
+    ASSERT_EQ(get_gps(MAJOR_FRANCE, vp, psa, eln, sm, zone), 1);
     EXPECT_EQ(vp, 1);
     EXPECT_EQ(psa, 101);
     EXPECT_EQ(eln, 201);
     EXPECT_EQ(sm, 301);
     EXPECT_EQ(zone, 401);
-    EXPECT_EQ(get_gps_psa(kFrance), 101);
-    EXPECT_EQ(get_zone(kFrance), 401);
-    EXPECT_EQ(get_eln(kFrance), 201);
-    EXPECT_EQ(get_nation_status_mod(kFrance), 301);
-    EXPECT_EQ(get_political_status_zone(kFrance), 400);  // by index: column 0
-    nation_info[kFrance].pp = 2;
-    EXPECT_EQ(get_political_status_zone(kFrance), 402);
+    EXPECT_EQ(get_gps_psa(MAJOR_FRANCE), 101);
+    EXPECT_EQ(get_zone(MAJOR_FRANCE), 401);
+    EXPECT_EQ(get_eln(MAJOR_FRANCE), 201);
+    EXPECT_EQ(get_nation_status_mod(MAJOR_FRANCE), 301);
+    EXPECT_EQ(get_political_status_zone(MAJOR_FRANCE), 400);  // by index: column 0
+    nation_info[MAJOR_FRANCE].pp = 2;
+    EXPECT_EQ(get_political_status_zone(MAJOR_FRANCE), 402);
     EXPECT_TRUE(seam.messages.empty());
 }
 
 TEST_F(PoliticalStatusLookups, FailuresAtPointsWithoutAColumn)
 {
-    nation_info[kFrance].pp = 30;
+    nation_info[MAJOR_FRANCE].pp = 30;
     int vp = -1, psa = -1, eln = -1, sm = -1, zone = -1;
-    EXPECT_EQ(get_gps(kFrance, vp, psa, eln, sm, zone), 0);
-    EXPECT_EQ(get_gps_psa(kFrance), 0);
-    EXPECT_EQ(get_zone(kFrance), -1);
-    EXPECT_EQ(get_eln(kFrance), -1);
-    EXPECT_EQ(get_nation_status_mod(kFrance), 0);
+    EXPECT_EQ(get_gps(MAJOR_FRANCE, vp, psa, eln, sm, zone), 0);
+    EXPECT_EQ(get_gps_psa(MAJOR_FRANCE), 0);
+    EXPECT_EQ(get_zone(MAJOR_FRANCE), -1);
+    EXPECT_EQ(get_eln(MAJOR_FRANCE), -1);
+    EXPECT_EQ(get_nation_status_mod(MAJOR_FRANCE), 0);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_gps[0]"), 2);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_zone[1]"), 1);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_eln[1]"), 1);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_table_results [get_nation_status_mod]"), 1);
 
-    nation_info[kFrance].pp = -1;
-    EXPECT_EQ(get_political_status_zone(kFrance), 0);
+    nation_info[MAJOR_FRANCE].pp = -1;
+    EXPECT_EQ(get_political_status_zone(MAJOR_FRANCE), 0);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_table_results [get_political_status_zone]"), 1);
 }
 
 TEST_F(PoliticalStatusLookups, GpsStopsAtTheFirstMissingRow)
 {
-    nation_info[kFrance].pp = 1;
+    nation_info[MAJOR_FRANCE].pp = 1;
     set_text(rules_tables[find_table("Politicalstatus")].row_keys[2], "ELN");
     int vp = -1, psa = -1, eln = -1, sm = -1, zone = -1;
-    EXPECT_EQ(get_gps(kFrance, vp, psa, eln, sm, zone), 0);
+    EXPECT_EQ(get_gps(MAJOR_FRANCE, vp, psa, eln, sm, zone), 0);
     EXPECT_EQ(seam.count_messages("Invalid Return From get_gps[2]"), 1);
     EXPECT_EQ(vp, 2);
     EXPECT_EQ(psa, 102);

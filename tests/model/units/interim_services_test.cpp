@@ -13,22 +13,16 @@ namespace {
 
 using namespace unit_fixtures;
 
-constexpr int kFrance = 0;
-constexpr int kBavaria = 40;
-
-enum ClassIndex : int { kCorpsClass = 0, kFleetClass = 1, kLeaderClass = 2 };
 
 class InterimPlacement : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.nation(kFrance, "France", NATION_KIND_MAJOR);
+        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
-        s.unit_class(kCorpsClass, "Corps", UNIT_KIND_CORPS, kFrance);
-        s.unit_class(kFleetClass, "Fleet", UNIT_KIND_FLEET, kFrance);
-        s.unit_class(kLeaderClass, "Leader", UNIT_KIND_LEADER, kFrance);
-        s.land_area(10, "Paris", kFrance, 3);
-        s.land_area(11, "Champagne", kFrance, 3);
+        add_french_classes(s);
+        s.land_area(10, "Paris", MAJOR_FRANCE, 3);
+        s.land_area(11, "Champagne", MAJOR_FRANCE, 3);
         s.sea_area(20, "Channel");
     }
     ScenarioBuilder s;
@@ -36,7 +30,7 @@ protected:
 
 TEST_F(InterimPlacement, AUnitGoesIntoTheBoxItIsGiven)
 {
-    s.unit_off_map(1, "I Corps", kFrance, kCorpsClass, -1);
+    s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
     EXPECT_EQ(add_to_area(1, 10, AREALOC_CITY_OPPOSING), kPlacementDone);
     EXPECT_EQ(unit_info[1].area, 10);
     EXPECT_EQ(unit_info[1].slot, AREALOC_CITY_OPPOSING);
@@ -50,7 +44,7 @@ TEST_F(InterimPlacement, AUnitGoesIntoTheBoxItIsGiven)
 
 TEST_F(InterimPlacement, BoxesThatTakeNoUnitsOrAreFull)
 {
-    s.unit_off_map(1, "I Corps", kFrance, kCorpsClass, -1);
+    s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
     EXPECT_EQ(add_to_area(1, 10, AREALOC_MARKERS), kPlacementBoxFull);
     EXPECT_EQ(add_to_area(1, 10, 9), kPlacementNoSuchBox);  // no square for box 9 on land
     EXPECT_EQ(add_to_area(1, 10, 20), kPlacementBoxFull);
@@ -59,13 +53,13 @@ TEST_F(InterimPlacement, BoxesThatTakeNoUnitsOrAreFull)
     EXPECT_EQ(add_to_area(550, 10, 0), kPlacementRefused);
     EXPECT_EQ(unit_info[1].area, -1);
 
-    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) s.unit(100 + i, "Corps", kFrance, kCorpsClass, 10, 0);
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) s.unit(100 + i, "Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
     EXPECT_EQ(add_to_area(1, 10, 0), kPlacementBoxFull);
 }
 
 TEST_F(InterimPlacement, FreeOrUnnamedUnitsAreLeftAlone)
 {
-    s.unit_off_map(1, "", kFrance, kCorpsClass, -1);
+    s.unit_off_map(1, "", MAJOR_FRANCE, kCorpsClass, -1);
     EXPECT_EQ(add_to_area(1, 10, 0), kPlacementDone);
     EXPECT_EQ(add_to_area(2, 10, 0), kPlacementDone);
     EXPECT_EQ(ainfo[10].loc_units[0][0], -1);
@@ -83,7 +77,7 @@ class OffMapPlaces : public InterimPlacement, public ::testing::WithParamInterfa
 TEST_P(OffMapPlaces, SetTheUnitsPlace)
 {
     const OffMapCase c = GetParam();
-    s.unit_off_map(1, "I Corps", kFrance, kCorpsClass, -1);
+    s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
     EXPECT_EQ(add_to_area(1, c.code, c.box), kPlacementDone);
     EXPECT_EQ(unit_info[1].area, c.expected_area);
     EXPECT_EQ(unit_info[1].slot, c.expected_slot);
@@ -100,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(Codes, OffMapPlaces,
 TEST_F(InterimPlacement, AboardACarrier)
 {
     ScriptedSeam seam;
-    COUNTER& fleet = s.unit(5, "Fleet", kFrance, kFleetClass, 20, AREALOC_PORT);
+    COUNTER& fleet = s.unit(5, "Fleet", MAJOR_FRANCE, kFleetClass, 20, AREALOC_PORT);
     for (int i = 0; i < 9; ++i) fleet.cargo[i] = 200 + i;
-    s.unit_off_map(1, "I Corps", kFrance, kCorpsClass, -1);
-    s.unit_off_map(2, "II Corps", kFrance, kCorpsClass, -1);
+    s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
+    s.unit_off_map(2, "II Corps", MAJOR_FRANCE, kCorpsClass, -1);
     EXPECT_EQ(add_to_area(1, LOCATION_ABOARD, 5), kPlacementDone);
     EXPECT_EQ(unit_info[1].area, LOCATION_ABOARD);
     EXPECT_EQ(unit_info[1].slot, 5);
@@ -120,7 +114,7 @@ TEST_F(InterimPlacement, AboardACarrier)
 
 TEST_F(InterimPlacement, RemovingTheMiddleUnitCompactsTheList)
 {
-    for (int u = 1; u <= 3; ++u) s.unit(u, "Corps", kFrance, kCorpsClass, 10, 0);
+    for (int u = 1; u <= 3; ++u) s.unit(u, "Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
     ainfo[10].loc_top[0] = 2;
     EXPECT_EQ(remove_from_area(10, 0, 2), 1);
     EXPECT_EQ(ainfo[10].loc_units[0][0], 1);
@@ -136,8 +130,8 @@ TEST_F(InterimPlacement, RemovingTheMiddleUnitCompactsTheList)
 
 TEST_F(InterimPlacement, MovingACorpsTakesItsLeaderAlong)
 {
-    COUNTER& corps = s.unit(1, "I Corps", kFrance, kCorpsClass, 10, 0);
-    s.unit(2, "Davout", kFrance, kLeaderClass, 10, 0);
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
+    s.unit(2, "Davout", MAJOR_FRANCE, kLeaderClass, 10, 0);
     corps.leader_link = 2;
     corps.supply_state = 1;
     EXPECT_EQ(move_unit(1, 11, 2), 1);
@@ -158,12 +152,12 @@ TEST_F(InterimPlacement, MovingACorpsTakesItsLeaderAlong)
 
 TEST_F(InterimPlacement, LeadersAreNotMovedAndRefusedMovesFail)
 {
-    s.unit(2, "Davout", kFrance, kLeaderClass, 10, 0);
+    s.unit(2, "Davout", MAJOR_FRANCE, kLeaderClass, 10, 0);
     EXPECT_EQ(move_unit(2, 11, 0), 1);
     EXPECT_EQ(unit_info[2].area, 10);
     EXPECT_EQ(change_marks.changed_units[2], 0);
 
-    s.unit(1, "I Corps", kFrance, kCorpsClass, 10, 0);
+    s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
     EXPECT_EQ(move_unit(1, 11, AREALOC_MARKERS), 0);
     EXPECT_EQ(unit_info[1].area, -1) << "a refused move leaves the unit in no list";
     EXPECT_EQ(move_unit(550, 11, 0), 0);
@@ -171,7 +165,7 @@ TEST_F(InterimPlacement, LeadersAreNotMovedAndRefusedMovesFail)
 
 TEST_F(InterimPlacement, ClearingThePathKeepsOnlyWhereTheUnitStands)
 {
-    COUNTER& corps = s.unit(1, "I Corps", kFrance, kCorpsClass, 10, 2);
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 2);
     for (int i = 0; i < 36; ++i) corps.move_path[i] = 5;
     clear_move_path(1);
     EXPECT_EQ(corps.move_path[0], 10);
@@ -183,7 +177,7 @@ TEST_F(InterimPlacement, ClearingThePathKeepsOnlyWhereTheUnitStands)
 
 TEST_F(InterimPlacement, FindingAUnitInTheBoxLists)
 {
-    s.unit(1, "Fleet", kFrance, kFleetClass, 20, 8);
+    s.unit(1, "Fleet", MAJOR_FRANCE, kFleetClass, 20, 8);
     int area = 0;
     int box = 0;
     EXPECT_EQ(find_unit_location(1, area, box), 1);
@@ -201,45 +195,45 @@ protected:
     void SetUp() override
     {
         InterimPlacement::SetUp();
-        empty_pool(kFrance);
+        empty_pool(MAJOR_FRANCE);
     }
 };
 
 TEST_F(InterimPools, ForcePoolCountsFromTheStampedTurn)
 {
-    pool_entry(kFrance, 3, FACTOR_INFANTRY, 5, 4);
-    EXPECT_EQ(force_pool_count(kFrance, 3, FACTOR_INFANTRY), 0);
-    EXPECT_EQ(force_pool_count(kFrance, 4, FACTOR_INFANTRY), 5);
-    EXPECT_EQ(force_pool_count(kFrance, -1, FACTOR_INFANTRY), 5);
-    EXPECT_EQ(force_pool_count(kFrance, 4, FACTOR_CAVALRY), 0);
+    pool_entry(MAJOR_FRANCE, 3, FACTOR_INFANTRY, 5, 4);
+    EXPECT_EQ(force_pool_count(MAJOR_FRANCE, 3, FACTOR_INFANTRY), 0);
+    EXPECT_EQ(force_pool_count(MAJOR_FRANCE, 4, FACTOR_INFANTRY), 5);
+    EXPECT_EQ(force_pool_count(MAJOR_FRANCE, -1, FACTOR_INFANTRY), 5);
+    EXPECT_EQ(force_pool_count(MAJOR_FRANCE, 4, FACTOR_CAVALRY), 0);
 }
 
 TEST_F(InterimPools, ForcePoolSetKeepsOneEntryOfTheAvailableFactors)
 {
-    pool_entry(kFrance, 0, FACTOR_CAVALRY, 1, 1);
-    pool_entry(kFrance, 1, FACTOR_CAVALRY, 2, 2);
-    pool_entry(kFrance, 2, FACTOR_CAVALRY, 3, 5);
-    EXPECT_EQ(force_pool_set(kFrance, 2, FACTOR_CAVALRY, 6), 1);
-    const NATION& n = nation_info[kFrance];
+    pool_entry(MAJOR_FRANCE, 0, FACTOR_CAVALRY, 1, 1);
+    pool_entry(MAJOR_FRANCE, 1, FACTOR_CAVALRY, 2, 2);
+    pool_entry(MAJOR_FRANCE, 2, FACTOR_CAVALRY, 3, 5);
+    EXPECT_EQ(force_pool_set(MAJOR_FRANCE, 2, FACTOR_CAVALRY, 6), 1);
+    const NATION& n = nation_info[MAJOR_FRANCE];
     EXPECT_EQ(n.pool_qty[0], 6);
     EXPECT_EQ(n.pool_turn[1], -1);
     EXPECT_EQ(n.pool_type[1], -1);
     EXPECT_EQ(n.pool_qty[2], 3);
-    EXPECT_EQ(force_pool_set(kFrance, -1, FACTOR_CAVALRY, 0), 1);
-    EXPECT_EQ(force_pool_count(kFrance, -1, FACTOR_CAVALRY), 0);
+    EXPECT_EQ(force_pool_set(MAJOR_FRANCE, -1, FACTOR_CAVALRY, 0), 1);
+    EXPECT_EQ(force_pool_count(MAJOR_FRANCE, -1, FACTOR_CAVALRY), 0);
     EXPECT_EQ(n.pool_turn[2], -1);
-    EXPECT_EQ(force_pool_set(kFrance, -1, FACTOR_CAVALRY, 4), 0) << "no entry is created";
+    EXPECT_EQ(force_pool_set(MAJOR_FRANCE, -1, FACTOR_CAVALRY, 4), 0) << "no entry is created";
 }
 
 TEST_F(InterimPools, ForcePoolAddJoinsTheSameTurnOrTakesAFreeEntry)
 {
-    EXPECT_EQ(force_pool_add(kFrance, 3, FACTOR_INFANTRY, 5), 0);
-    EXPECT_EQ(force_pool_add(kFrance, 3, FACTOR_INFANTRY, 4), 0);
-    EXPECT_EQ(nation_info[kFrance].pool_qty[0], 9);
-    EXPECT_EQ(force_pool_add(kFrance, 3, FACTOR_INFANTRY, 0), 0);
-    EXPECT_EQ(force_pool_add(kFrance, 4, FACTOR_INFANTRY, 2), 1);
-    for (int i = 2; i < 36; ++i) pool_entry(kFrance, i, FACTOR_GUARD, 1, 9);
-    EXPECT_EQ(force_pool_add(kFrance, 5, FACTOR_INFANTRY, 2), -1);
+    EXPECT_EQ(force_pool_add(MAJOR_FRANCE, 3, FACTOR_INFANTRY, 5), 0);
+    EXPECT_EQ(force_pool_add(MAJOR_FRANCE, 3, FACTOR_INFANTRY, 4), 0);
+    EXPECT_EQ(nation_info[MAJOR_FRANCE].pool_qty[0], 9);
+    EXPECT_EQ(force_pool_add(MAJOR_FRANCE, 3, FACTOR_INFANTRY, 0), 0);
+    EXPECT_EQ(force_pool_add(MAJOR_FRANCE, 4, FACTOR_INFANTRY, 2), 1);
+    for (int i = 2; i < 36; ++i) pool_entry(MAJOR_FRANCE, i, FACTOR_GUARD, 1, 9);
+    EXPECT_EQ(force_pool_add(MAJOR_FRANCE, 5, FACTOR_INFANTRY, 2), -1);
 }
 
 TEST_F(InterimPools, PortShipsCountFromTheTurnAfterTheirStamp)
@@ -265,30 +259,30 @@ TEST_F(InterimPools, TheBestFreeTransportFleet)
         f.battle_state = 0;
         return f;
     };
-    fleet(1, kFrance, 1, 0, 1);                     // score 2
-    fleet(2, kFrance, 1, 1, 2);                     // score 4
-    fleet(3, kFrance, 5, 0, 0).intercept_mode = 1;  // has an order
-    fleet(4, kFrance, 5, 0, 0).battle_state = 1;    // engaged
+    fleet(1, MAJOR_FRANCE, 1, 0, 1);                     // score 2
+    fleet(2, MAJOR_FRANCE, 1, 1, 2);                     // score 4
+    fleet(3, MAJOR_FRANCE, 5, 0, 0).intercept_mode = 1;  // has an order
+    fleet(4, MAJOR_FRANCE, 5, 0, 0).battle_state = 1;    // engaged
     fleet(5, kBavaria, 2, 0, 0);                    // not controlled by France
-    EXPECT_EQ(ai_pick_transport_fleet(kFrance, 20, 1), 2);
-    nation_info[kBavaria].relation[kFrance] = 3;
-    EXPECT_EQ(ai_pick_transport_fleet(kFrance, 20, 1), 2) << "a tie keeps the lower number";
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 20, 1), 2);
+    nation_info[kBavaria].relation[MAJOR_FRANCE] = RELATION_FREE_STATE;
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 20, 1), 2) << "a tie keeps the lower number";
     unit_info[5].factors[FACTOR_TRANSPORTS][COUNTER::factor_current] = 3;
-    EXPECT_EQ(ai_pick_transport_fleet(kFrance, 20, 1), 5);
-    EXPECT_EQ(ai_pick_transport_fleet(kFrance, 10, 1), -1);
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 20, 1), 5);
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 10, 1), -1);
 }
 
 TEST_F(InterimPools, SpecialRulesAreOffWhenTheTextStartsWithZero)
 {
-    set_text(nation_info[kFrance].special_rules, "1020010000000002");
-    EXPECT_EQ(nation_special_rule(kFrance, 1), 0);
-    EXPECT_EQ(nation_special_rule(kFrance, 2), 2);
-    EXPECT_EQ(nation_special_rule(kFrance, 5), 1);
-    EXPECT_EQ(nation_special_rule(kFrance, 15), 2);
-    EXPECT_EQ(nation_special_rule(kFrance, 16), 0);
-    EXPECT_EQ(nation_special_rule(kFrance, 17), 0);
-    set_text(nation_info[kFrance].special_rules, "0020010000000002");
-    EXPECT_EQ(nation_special_rule(kFrance, 2), 0);
+    set_text(nation_info[MAJOR_FRANCE].special_rules, "1020010000000002");
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 1), 0);
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 2), 2);
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 5), 1);
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 15), 2);
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 16), 0);
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 17), 0);
+    set_text(nation_info[MAJOR_FRANCE].special_rules, "0020010000000002");
+    EXPECT_EQ(nation_special_rule(MAJOR_FRANCE, 2), 0);
     EXPECT_EQ(nation_special_rule(-1, 2), 0);
 }
 

@@ -17,37 +17,33 @@ namespace {
 
 using namespace unit_fixtures;
 
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
-constexpr int kBavaria = 40;
 constexpr int kSaxony = 41;
-constexpr int kWestphalia = 63;
 
 // Classes of France, of the minors (all of them on Saxony, the first minor
 // that has any) and of a creatable state; Britain has none.
 void build_classes(ScenarioBuilder& s)
 {
-    s.nation(kFrance, "France", NATION_KIND_MAJOR);
-    s.nation(kBritain, "Great Britain", NATION_KIND_MAJOR);
+    s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+    s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
     s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
     s.nation(kSaxony, "Saxony", NATION_KIND_MINOR);
     s.nation(kWestphalia, "Westphalia", NATION_KIND_CREATABLE);
 
-    with_maxima(s.unit_class(0, "French Guard", UNIT_KIND_CORPS, kFrance), {{FACTOR_GUARD, 6}, {FACTOR_CAVALRY, 2}});
-    UNIT_CLASS& line = with_maxima(s.unit_class(1, "French Line", UNIT_KIND_CORPS, kFrance),
+    with_maxima(s.unit_class(0, "French Guard", UNIT_KIND_CORPS, MAJOR_FRANCE), {{FACTOR_GUARD, 6}, {FACTOR_CAVALRY, 2}});
+    UNIT_CLASS& line = with_maxima(s.unit_class(1, "French Line", UNIT_KIND_CORPS, MAJOR_FRANCE),
                                    {{FACTOR_INFANTRY, 10}, {FACTOR_MILITIA, 4}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 3}});
     line.movement = 4;
     line.land_flag = 1;
-    with_maxima(s.unit_class(2, "French Cavalry", UNIT_KIND_CORPS, kFrance), {{FACTOR_CAVALRY, 4}});
-    UNIT_CLASS& heavy = with_maxima(s.unit_class(3, "French Ships", UNIT_KIND_FLEET, kFrance), {{FACTOR_HEAVY_SHIPS, 8}});
+    with_maxima(s.unit_class(2, "French Cavalry", UNIT_KIND_CORPS, MAJOR_FRANCE), {{FACTOR_CAVALRY, 4}});
+    UNIT_CLASS& heavy = with_maxima(s.unit_class(3, "French Ships", UNIT_KIND_FLEET, MAJOR_FRANCE), {{FACTOR_HEAVY_SHIPS, 8}});
     heavy.naval_flag = 1;
     heavy.movement = 6;
-    with_maxima(s.unit_class(4, "French Frigates", UNIT_KIND_FLEET, kFrance), {{FACTOR_LIGHT_SHIPS, 6}});
-    UNIT_CLASS& general = s.unit_class(5, "French General", UNIT_KIND_LEADER, kFrance);
+    with_maxima(s.unit_class(4, "French Frigates", UNIT_KIND_FLEET, MAJOR_FRANCE), {{FACTOR_LIGHT_SHIPS, 6}});
+    UNIT_CLASS& general = s.unit_class(5, "French General", UNIT_KIND_LEADER, MAJOR_FRANCE);
     general.strategic_rating = 5;
     general.tactical_rating = 4;
-    s.unit_class(6, "French Depot", UNIT_KIND_DEPOT, kFrance);
-    with_maxima(s.unit_class(7, "French Garrison", UNIT_KIND_GARRISON, kFrance), {{FACTOR_INFANTRY, 8}, {FACTOR_MILITIA, 8}});
+    s.unit_class(6, "French Depot", UNIT_KIND_DEPOT, MAJOR_FRANCE);
+    with_maxima(s.unit_class(7, "French Garrison", UNIT_KIND_GARRISON, MAJOR_FRANCE), {{FACTOR_INFANTRY, 8}, {FACTOR_MILITIA, 8}});
 
     with_maxima(s.unit_class(10, "Minor Line", UNIT_KIND_CORPS, kSaxony), {{FACTOR_INFANTRY, 6}});
     with_maxima(s.unit_class(11, "Minor Garrison", UNIT_KIND_GARRISON, kSaxony), {{FACTOR_INFANTRY, 4}});
@@ -103,48 +99,48 @@ TEST_P(NewCounters, TakeTheirClassAndName)
 
 INSTANTIATE_TEST_SUITE_P(
     EachKindOfClass, NewCounters,
-    ::testing::Values(NewCounterCase{kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY, 1, "Fr I Inf"},
-                      NewCounterCase{kFrance, UNIT_KIND_CORPS, FACTOR_GUARD, 0, "Fr I Gds"},
+    ::testing::Values(NewCounterCase{MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY, 1, "Fr I Inf"},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_GUARD, 0, "Fr I Gds"},
                       // The line class has cavalry too, but infantry and artillery.
-                      NewCounterCase{kFrance, UNIT_KIND_CORPS, FACTOR_CAVALRY, 2, "Fr I Cav"},
-                      NewCounterCase{kFrance, UNIT_KIND_FLEET, FACTOR_HEAVY_SHIPS, 3, "Fr I Hvy Flt"},
-                      NewCounterCase{kFrance, UNIT_KIND_FLEET, FACTOR_LIGHT_SHIPS, 4, "Fr I Lt Flt"},
-                      NewCounterCase{kFrance, UNIT_KIND_LEADER, FACTOR_INFANTRY, 5, "Fr General I"},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_CAVALRY, 2, "Fr I Cav"},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_FLEET, FACTOR_HEAVY_SHIPS, 3, "Fr I Hvy Flt"},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_FLEET, FACTOR_LIGHT_SHIPS, 4, "Fr I Lt Flt"},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_LEADER, FACTOR_INFANTRY, 5, "Fr General I"},
                       // A depot comes from the depot class, not the first cavalry class.
-                      NewCounterCase{kFrance, UNIT_KIND_DEPOT, FACTOR_CAVALRY, 6, "Fr ID Depot"},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_DEPOT, FACTOR_CAVALRY, 6, "Fr ID Depot"},
                       NewCounterCase{kBavaria, UNIT_KIND_CORPS, FACTOR_INFANTRY, 10, "Ba I Inf"},
                       NewCounterCase{kBavaria, UNIT_KIND_FLEET, FACTOR_HEAVY_SHIPS, 12, "Ba I Bavaria Hvy Flt"},
                       NewCounterCase{kWestphalia, UNIT_KIND_CORPS, FACTOR_INFANTRY, 20, "We I Inf"},
                       NewCounterCase{kWestphalia, UNIT_KIND_FLEET, FACTOR_HEAVY_SHIPS, -1, ""},
                       // No class holds transports or militia alone: refused.
-                      NewCounterCase{kFrance, UNIT_KIND_FLEET, FACTOR_TRANSPORTS, -1, ""},
-                      NewCounterCase{kFrance, UNIT_KIND_CORPS, FACTOR_MILITIA, -1, ""},
-                      NewCounterCase{kBritain, UNIT_KIND_CORPS, FACTOR_INFANTRY, -1, ""},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_FLEET, FACTOR_TRANSPORTS, -1, ""},
+                      NewCounterCase{MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_MILITIA, -1, ""},
+                      NewCounterCase{MAJOR_GREAT_BRITAIN, UNIT_KIND_CORPS, FACTOR_INFANTRY, -1, ""},
                       NewCounterCase{100, UNIT_KIND_CORPS, FACTOR_INFANTRY, -1, ""}));
 
 TEST_F(UnitCreation, OrdinalsCountTheNationsUnitsOfTheType)
 {
     // Garrisons with an infantry maximum count for infantry corps too.
-    for (int i = 0; i < 9; ++i) set_factor(s.unit_off_map(100 + i, "Garrison", kFrance, 7, -1), FACTOR_INFANTRY, 8, 0);
+    for (int i = 0; i < 9; ++i) set_factor(s.unit_off_map(100 + i, "Garrison", MAJOR_FRANCE, 7, -1), FACTOR_INFANTRY, 8, 0);
     set_factor(s.unit_off_map(120, "Bavarian", kBavaria, 11, -1), FACTOR_INFANTRY, 6, 0);
-    s.unit_off_map(130, "Depot", kFrance, 6, -1);
-    EXPECT_EQ(next_unit_ordinal(kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY), 10);
-    EXPECT_EQ(next_unit_ordinal(kFrance, UNIT_KIND_CORPS, FACTOR_CAVALRY), 1);
-    EXPECT_EQ(next_unit_ordinal(kFrance, UNIT_KIND_DEPOT, FACTOR_CAVALRY), 2);
-    EXPECT_EQ(next_unit_ordinal(kFrance, UNIT_KIND_CORPS, FACTOR_ARTILLERY), 1);
+    s.unit_off_map(130, "Depot", MAJOR_FRANCE, 6, -1);
+    EXPECT_EQ(next_unit_ordinal(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY), 10);
+    EXPECT_EQ(next_unit_ordinal(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_CAVALRY), 1);
+    EXPECT_EQ(next_unit_ordinal(MAJOR_FRANCE, UNIT_KIND_DEPOT, FACTOR_CAVALRY), 2);
+    EXPECT_EQ(next_unit_ordinal(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_ARTILLERY), 1);
 
-    int unit = new_unit_counter(kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY);
+    int unit = new_unit_counter(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY);
     EXPECT_STREQ(unit_info[unit].name, "Fr X Inf");
-    unit = new_unit_counter(kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY);
+    unit = new_unit_counter(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY);
     EXPECT_STREQ(unit_info[unit].name, "Fr NA Inf");
-    unit = new_unit_counter(kFrance, UNIT_KIND_DEPOT, FACTOR_CAVALRY);
+    unit = new_unit_counter(MAJOR_FRANCE, UNIT_KIND_DEPOT, FACTOR_CAVALRY);
     EXPECT_STREQ(unit_info[unit].name, "Fr IID Depot");
 }
 
 TEST_F(UnitCreation, NoCounterWhenEverySlotIsUsed)
 {
-    for (int i = 0; i < kUnitCount; ++i) s.unit_off_map(i, "Corps", kFrance, 1, -1);
-    EXPECT_EQ(new_unit_counter(kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY), -1);
+    for (int i = 0; i < kUnitCount; ++i) s.unit_off_map(i, "Corps", MAJOR_FRANCE, 1, -1);
+    EXPECT_EQ(new_unit_counter(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY), -1);
 }
 
 TEST_F(UnitCreation, ANewCounterReplacesWhatTheSlotHeld)
@@ -153,16 +149,16 @@ TEST_F(UnitCreation, ANewCounterReplacesWhatTheSlotHeld)
     old.id = -1;
     set_text(old.type_code, kCossackCode);
     old.lender = 3;
-    ASSERT_EQ(new_unit_counter(kFrance, UNIT_KIND_CORPS, FACTOR_GUARD), 0);
+    ASSERT_EQ(new_unit_counter(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_GUARD), 0);
     EXPECT_STREQ(unit_info[0].type_code, kOrdinaryUnitCode);
     EXPECT_EQ(unit_info[0].lender, -1);
 }
 
 TEST_F(UnitCreation, ClassesBeyondTheCountersClassByteAreRefused)
 {
-    with_maxima(s.unit_class(200, "Far Class", UNIT_KIND_CORPS, kBritain), {{FACTOR_INFANTRY, 3}});
-    EXPECT_EQ(find_unit_class(kBritain, UNIT_KIND_CORPS, FACTOR_INFANTRY), 200);
-    EXPECT_EQ(new_unit_counter(kBritain, UNIT_KIND_CORPS, FACTOR_INFANTRY), -1);
+    with_maxima(s.unit_class(200, "Far Class", UNIT_KIND_CORPS, MAJOR_GREAT_BRITAIN), {{FACTOR_INFANTRY, 3}});
+    EXPECT_EQ(find_unit_class(MAJOR_GREAT_BRITAIN, UNIT_KIND_CORPS, FACTOR_INFANTRY), 200);
+    EXPECT_EQ(new_unit_counter(MAJOR_GREAT_BRITAIN, UNIT_KIND_CORPS, FACTOR_INFANTRY), -1);
 }
 
 TEST_F(UnitCreation, MinorsUseTheClassesOfTheFirstMinorThatHasAny)
@@ -181,16 +177,16 @@ TEST_F(UnitCreation, CorpsAndFleetsAreFoundByTheirMaximaWhateverTheClassKind)
     // its corps classes before its garrison classes.
     unit_classes[0].clear();
     unit_classes[1].clear();
-    EXPECT_EQ(find_unit_class(kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY), 7);
-    EXPECT_EQ(find_unit_class(kFrance, UNIT_KIND_FLEET, FACTOR_CAVALRY), 2);
+    EXPECT_EQ(find_unit_class(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY), 7);
+    EXPECT_EQ(find_unit_class(MAJOR_FRANCE, UNIT_KIND_FLEET, FACTOR_CAVALRY), 2);
 }
 
 TEST_F(UnitCreation, GarrisonClasses)
 {
-    EXPECT_EQ(find_garrison_class(kFrance), 7);
+    EXPECT_EQ(find_garrison_class(MAJOR_FRANCE), 7);
     EXPECT_EQ(find_garrison_class(kBavaria), 11);
     EXPECT_EQ(find_garrison_class(kWestphalia), 11);
-    EXPECT_EQ(find_garrison_class(kBritain), -1);
+    EXPECT_EQ(find_garrison_class(MAJOR_GREAT_BRITAIN), -1);
     EXPECT_EQ(find_garrison_class(-1), -1);
 }
 
@@ -221,18 +217,18 @@ protected:
 TEST_F(LeaderPictures, ANewLeaderGetsACopyOfItsNationsGenericPicture)
 {
     write_generic("Fraldrpic_gen.bmp", "generic french leader");
-    s.unit_off_map(0, "Corps", kFrance, 1, -1);
-    const int leader = new_unit_counter(kFrance, UNIT_KIND_LEADER, FACTOR_INFANTRY);
+    s.unit_off_map(0, "Corps", MAJOR_FRANCE, 1, -1);
+    const int leader = new_unit_counter(MAJOR_FRANCE, UNIT_KIND_LEADER, FACTOR_INFANTRY);
     ASSERT_EQ(leader, 1);
     EXPECT_EQ(read_file(counters / "Fraldrpic1.bmp"), "generic french leader");
     // Other counters get no picture.
-    (void)new_unit_counter(kFrance, UNIT_KIND_CORPS, FACTOR_INFANTRY);
+    (void)new_unit_counter(MAJOR_FRANCE, UNIT_KIND_CORPS, FACTOR_INFANTRY);
     EXPECT_FALSE(std::filesystem::exists(counters / "Fraldrpic2.bmp"));
 }
 
 TEST_F(LeaderPictures, AMissingPictureStillGivesTheLeader)
 {
-    const int leader = new_unit_counter(kFrance, UNIT_KIND_LEADER, FACTOR_INFANTRY);
+    const int leader = new_unit_counter(MAJOR_FRANCE, UNIT_KIND_LEADER, FACTOR_INFANTRY);
     EXPECT_EQ(leader, 0);
     EXPECT_STREQ(unit_info[leader].name, "Fr General I");
     EXPECT_FALSE(std::filesystem::exists(counters / "Fraldrpic0.bmp"));
@@ -242,9 +238,9 @@ TEST_F(LeaderPictures, ANationNameNeverLeadsOutOfTheCounterFolder)
 {
     // A nation named to climb out of the folder: its picture names are
     // refused and nothing is written anywhere, but the leader is made.
-    set_text(nation_info[kFrance].name, "../../Data");
+    set_text(nation_info[MAJOR_FRANCE].name, "../../Data");
     std::ofstream(folder.path() / "Graphics" / "ldrpic_gen.bmp") << "outside";
-    const int leader = new_unit_counter(kFrance, UNIT_KIND_LEADER, FACTOR_INFANTRY);
+    const int leader = new_unit_counter(MAJOR_FRANCE, UNIT_KIND_LEADER, FACTOR_INFANTRY);
     EXPECT_EQ(leader, 0);
     EXPECT_STREQ(unit_info[leader].name, ".. General I");
     std::size_t files = 0;
@@ -261,21 +257,21 @@ protected:
     void SetUp() override
     {
         UnitCreation::SetUp();
-        set_text(s.land_area(10, "Paris", kFrance, 3).city_name, "Paris");
-        s.land_area(11, "Champagne", kFrance, 3);
+        set_text(s.land_area(10, "Paris", MAJOR_FRANCE, 3).city_name, "Paris");
+        s.land_area(11, "Champagne", MAJOR_FRANCE, 3);
     }
 };
 
 TEST_F(Garrisons, StandInTheCityBoxNamedAfterTheCity)
 {
     ScriptedSeam seam;
-    const int unit = create_garrison(7, kFrance, 10, 6, 5);
+    const int unit = create_garrison(7, MAJOR_FRANCE, 10, 6, 5);
     ASSERT_EQ(unit, 0);
     const COUNTER& g = unit_info[unit];
     EXPECT_STREQ(g.name, "Paris");
     EXPECT_EQ(g.id, 0);
     EXPECT_EQ(g.class_index, 7);
-    EXPECT_EQ(g.nation, kFrance);
+    EXPECT_EQ(g.nation, MAJOR_FRANCE);
     EXPECT_EQ(maximum(unit, FACTOR_INFANTRY), 6);
     EXPECT_EQ(maximum(unit, FACTOR_MILITIA), 5);
     EXPECT_EQ(current(unit, FACTOR_INFANTRY), 0);
@@ -292,8 +288,8 @@ TEST_F(Garrisons, StandInTheCityBoxNamedAfterTheCity)
 
 TEST_F(Garrisons, NoMilitiaForANationWithSpecialRuleFive)
 {
-    set_text(nation_info[kFrance].special_rules, "1000010000000000");
-    const int unit = create_garrison(7, kFrance, 10, 6, 5);
+    set_text(nation_info[MAJOR_FRANCE].special_rules, "1000010000000000");
+    const int unit = create_garrison(7, MAJOR_FRANCE, 10, 6, 5);
     ASSERT_GE(unit, 0);
     EXPECT_EQ(maximum(unit, FACTOR_MILITIA), 0);
     EXPECT_EQ(maximum(unit, FACTOR_INFANTRY), 6);
@@ -306,7 +302,7 @@ TEST_F(Garrisons, NothingOfTheSlotsLastOccupantRemains)
     set_factor(old, FACTOR_CAVALRY, 5, 5);
     old.home_provinces[0] = 12;
     delete_unit_counter(0);
-    const int unit = create_garrison(7, kFrance, 10, 6, 5);
+    const int unit = create_garrison(7, MAJOR_FRANCE, 10, 6, 5);
     ASSERT_EQ(unit, 0);
     EXPECT_EQ(unit_has_special_type(unit, SPECIAL_COSSACK), 0);
     EXPECT_EQ(maximum(unit, FACTOR_CAVALRY), 0);
@@ -315,19 +311,19 @@ TEST_F(Garrisons, NothingOfTheSlotsLastOccupantRemains)
 
 TEST_F(Garrisons, RefusedWithoutACityOrAFreeSlot)
 {
-    EXPECT_EQ(create_garrison(7, kFrance, 11, 6, 5), kGarrisonRefused);  // city "None"
-    EXPECT_EQ(create_garrison(7, kFrance, 12, 6, 5), kGarrisonRefused);  // no such area
-    EXPECT_EQ(create_garrison(-1, kFrance, 10, 6, 5), kGarrisonRefused);
+    EXPECT_EQ(create_garrison(7, MAJOR_FRANCE, 11, 6, 5), kGarrisonRefused);  // city "None"
+    EXPECT_EQ(create_garrison(7, MAJOR_FRANCE, 12, 6, 5), kGarrisonRefused);  // no such area
+    EXPECT_EQ(create_garrison(-1, MAJOR_FRANCE, 10, 6, 5), kGarrisonRefused);
     EXPECT_EQ(create_garrison(7, -1, 10, 6, 5), kGarrisonRefused);
     EXPECT_EQ(find_free_unit_slot(), 0);
-    for (int i = 0; i < kUnitCount; ++i) s.unit_off_map(i, "Corps", kFrance, 1, -1);
-    EXPECT_EQ(create_garrison(7, kFrance, 10, 6, 5), kGarrisonNoFreeSlot);
+    for (int i = 0; i < kUnitCount; ++i) s.unit_off_map(i, "Corps", MAJOR_FRANCE, 1, -1);
+    EXPECT_EQ(create_garrison(7, MAJOR_FRANCE, 10, 6, 5), kGarrisonNoFreeSlot);
 }
 
 TEST_F(Garrisons, ARefusedPlacementLeavesTheSlotFree)
 {
     ainfo[10].loc_pos[AREALOC_CITY_FIRST] = MAP_POINT{-1, -1};
-    EXPECT_EQ(create_garrison(7, kFrance, 10, 6, 5), kGarrisonRefused);
+    EXPECT_EQ(create_garrison(7, MAJOR_FRANCE, 10, 6, 5), kGarrisonRefused);
     EXPECT_EQ(unit_info[0].id, -1);
     EXPECT_STREQ(unit_info[0].name, "");
     EXPECT_EQ(find_free_unit_slot(), 0);

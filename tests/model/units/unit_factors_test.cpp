@@ -11,29 +11,21 @@ namespace {
 
 using namespace unit_fixtures;
 
-constexpr int kFrance = 0;
-constexpr int kBavaria = 40;
 constexpr int kTurn = 5;
-
-enum ClassIndex : int { kCorpsClass = 0, kFleetClass = 1, kGarrisonClass = 2, kLeaderClass = 3, kDepotClass = 4 };
 
 class UnitFactors : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        s.nation(kFrance, "France", NATION_KIND_MAJOR);
+        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
-        empty_pool(kFrance);
+        empty_pool(MAJOR_FRANCE);
         empty_pool(kBavaria);
-        nation_info[kFrance].ai_port_area = -1;
+        nation_info[MAJOR_FRANCE].ai_port_area = -1;
         nation_info[kBavaria].ai_port_area = -1;
-        s.unit_class(kCorpsClass, "Corps", UNIT_KIND_CORPS, kFrance);
-        s.unit_class(kFleetClass, "Fleet", UNIT_KIND_FLEET, kFrance);
-        s.unit_class(kGarrisonClass, "Garrison", UNIT_KIND_GARRISON, kFrance);
-        s.unit_class(kLeaderClass, "Leader", UNIT_KIND_LEADER, kFrance);
-        s.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, kFrance);
-        s.land_area(10, "Paris", kFrance, 3);
-        AINFO& brest = s.land_area(12, "Brest", kFrance, 4);
+        add_french_classes(s);
+        s.land_area(10, "Paris", MAJOR_FRANCE, 3);
+        AINFO& brest = s.land_area(12, "Brest", MAJOR_FRANCE, 4);
         brest.port = PORT_MEDIUM;
         game_state.turn = kTurn;
     }
@@ -42,7 +34,7 @@ protected:
 
 TEST_F(UnitFactors, InfantryAndMilitiaShareOneCapacity)
 {
-    COUNTER& u = s.unit_off_map(1, "Corps", kFrance, kCorpsClass, -1);
+    COUNTER& u = s.unit_off_map(1, "Corps", MAJOR_FRANCE, kCorpsClass, -1);
     set_factor(u, FACTOR_INFANTRY, 6, 0);
     set_factor(u, FACTOR_MILITIA, 6, 2);
     set_factor(u, FACTOR_CAVALRY, 3, 1);
@@ -89,62 +81,62 @@ TEST_P(PoolDraws, AddAsManyAsTheRulesAllow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PoolDraws,
-    ::testing::Values(PoolDrawCase{"militia: a third of the room", kFrance, FACTOR_MILITIA, 9, 0, 5, -1, 3},
-                      PoolDrawCase{"a major's infantry: half the room", kFrance, FACTOR_INFANTRY, 10, 1, 20, -1, 4},
+    ::testing::Values(PoolDrawCase{"militia: a third of the room", MAJOR_FRANCE, FACTOR_MILITIA, 9, 0, 5, -1, 3},
+                      PoolDrawCase{"a major's infantry: half the room", MAJOR_FRANCE, FACTOR_INFANTRY, 10, 1, 20, -1, 4},
                       PoolDrawCase{"a minor's infantry: all the room", kBavaria, FACTOR_INFANTRY, 10, 1, 20, -1, 9},
                       PoolDrawCase{"no more than the pool holds", kBavaria, FACTOR_INFANTRY, 10, 0, 4, -1, 4},
-                      PoolDrawCase{"a count as asked", kFrance, FACTOR_CAVALRY, 6, 0, 5, 2, 2},
-                      PoolDrawCase{"an empty pool gives nothing", kFrance, FACTOR_CAVALRY, 6, 0, 0, -1, 0},
-                      PoolDrawCase{"a full unit takes nothing", kFrance, FACTOR_CAVALRY, 6, 6, 5, -1, 0}));
+                      PoolDrawCase{"a count as asked", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 0, 5, 2, 2},
+                      PoolDrawCase{"an empty pool gives nothing", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 0, 0, -1, 0},
+                      PoolDrawCase{"a full unit takes nothing", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 6, 5, -1, 0}));
 
 TEST_F(UnitFactors, PoolEntriesAreSetToWhatIsLeft)
 {
-    COUNTER& u = s.unit(1, "Corps", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& u = s.unit(1, "Corps", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
     set_factor(u, FACTOR_MILITIA, 9, 0);
-    pool_entry(kFrance, 0, FACTOR_MILITIA, 2, 1);
-    pool_entry(kFrance, 1, FACTOR_MILITIA, 3, 2);
-    pool_entry(kFrance, 2, FACTOR_MILITIA, 7, kTurn + 1);  // not yet available
-    EXPECT_EQ(add_factors_from_pool(kFrance, 1, FACTOR_MILITIA, -1), 3);
-    const NATION& n = nation_info[kFrance];
+    pool_entry(MAJOR_FRANCE, 0, FACTOR_MILITIA, 2, 1);
+    pool_entry(MAJOR_FRANCE, 1, FACTOR_MILITIA, 3, 2);
+    pool_entry(MAJOR_FRANCE, 2, FACTOR_MILITIA, 7, kTurn + 1);  // not yet available
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 1, FACTOR_MILITIA, -1), 3);
+    const NATION& n = nation_info[MAJOR_FRANCE];
     EXPECT_EQ(n.pool_qty[0], 2);
     EXPECT_EQ(n.pool_turn[1], -1) << "the other available entry is freed";
     EXPECT_EQ(n.pool_qty[2], 7);
     EXPECT_EQ(change_marks.changed_units[1], 1);
-    EXPECT_EQ(change_marks.changed_nations[kFrance], 1);
+    EXPECT_EQ(change_marks.changed_nations[MAJOR_FRANCE], 1);
 
     // Drawing the last factors frees the entry.
     set_factor(u, FACTOR_MILITIA, 20, 0);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 1, FACTOR_MILITIA, 2), 2);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 1, FACTOR_MILITIA, 2), 2);
     EXPECT_EQ(n.pool_turn[0], -1);
 }
 
 TEST_F(UnitFactors, NothingForAnUnplacedUnitOrATypeItCannotHold)
 {
-    COUNTER& loose = s.unit_off_map(1, "Loose", kFrance, kCorpsClass, -1);
+    COUNTER& loose = s.unit_off_map(1, "Loose", MAJOR_FRANCE, kCorpsClass, -1);
     set_factor(loose, FACTOR_INFANTRY, 6, 0);
-    pool_entry(kFrance, 0, FACTOR_INFANTRY, 5, 0);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 1, FACTOR_INFANTRY, -1), -1);
+    pool_entry(MAJOR_FRANCE, 0, FACTOR_INFANTRY, 5, 0);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 1, FACTOR_INFANTRY, -1), -1);
 
     // No infantry maximum, over its shared capacity with militia.
-    COUNTER& u = s.unit(2, "Militia", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& u = s.unit(2, "Militia", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
     set_factor(u, FACTOR_INFANTRY, 0, 0);
     set_factor(u, FACTOR_MILITIA, 4, 2);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 2, FACTOR_INFANTRY, 3), 0);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 2, FACTOR_INFANTRY, -1), 0);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 2, FACTOR_INFANTRY, 3), 0);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 2, FACTOR_INFANTRY, -1), 0);
     EXPECT_EQ(current(2, FACTOR_INFANTRY), 0);
-    EXPECT_EQ(force_pool_count(kFrance, kTurn, FACTOR_INFANTRY), 5);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 550, FACTOR_INFANTRY, -1), 0);
+    EXPECT_EQ(force_pool_count(MAJOR_FRANCE, kTurn, FACTOR_INFANTRY), 5);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 550, FACTOR_INFANTRY, -1), 0);
 }
 
 TEST_F(UnitFactors, AFleetAtHomeRefitsFromItsPortsShips)
 {
-    COUNTER& fleet = s.unit(1, "Fleet", kFrance, kFleetClass, 12, AREALOC_PORT);
+    COUNTER& fleet = s.unit(1, "Fleet", MAJOR_FRANCE, kFleetClass, 12, AREALOC_PORT);
     set_factor(fleet, FACTOR_HEAVY_SHIPS, 6, 2);
     ainfo[12].pool_type[0] = FACTOR_HEAVY_SHIPS;
     ainfo[12].pool_qty[0] = 3;
     ainfo[12].pool_turn[0] = kTurn - 1;
     EXPECT_EQ(fleet_can_refit_in_port(12, 1), 1);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 1, FACTOR_HEAVY_SHIPS, -1), 3);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 1, FACTOR_HEAVY_SHIPS, -1), 3);
     EXPECT_EQ(current(1, FACTOR_HEAVY_SHIPS), 5);
     EXPECT_EQ(ainfo[12].pool_turn[0], -1);
     EXPECT_EQ(change_marks.changed_areas[12], 1);
@@ -153,7 +145,7 @@ TEST_F(UnitFactors, AFleetAtHomeRefitsFromItsPortsShips)
     ainfo[12].pool_type[0] = FACTOR_HEAVY_SHIPS;
     ainfo[12].pool_qty[0] = 3;
     ainfo[12].pool_turn[0] = kTurn;
-    EXPECT_EQ(add_factors_from_pool(kFrance, 1, FACTOR_HEAVY_SHIPS, -1), 0);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 1, FACTOR_HEAVY_SHIPS, -1), 0);
     // Nor does a fleet refit in a port its nation does not control.
     ainfo[12].pool_turn[0] = kTurn - 1;
     ainfo[12].controller = kBavaria;
@@ -172,18 +164,18 @@ class EmbarkationPort : public UnitFactors, public ::testing::WithParamInterface
 TEST_P(EmbarkationPort, LimitsWhatACorpsTakesToWhatTheFleetCarries)
 {
     const EmbarkCase c = GetParam();
-    nation_info[kFrance].ai_port_area = 12;
-    COUNTER& corps = s.unit(1, "Corps", kFrance, kCorpsClass, 12, AREALOC_FIELD_FIRST);
+    nation_info[MAJOR_FRANCE].ai_port_area = 12;
+    COUNTER& corps = s.unit(1, "Corps", MAJOR_FRANCE, kCorpsClass, 12, AREALOC_FIELD_FIRST);
     set_factor(corps, FACTOR_INFANTRY, 10, 1);
     set_factor(corps, FACTOR_CAVALRY, 6, 1);  // load 1 + 2 x 1 = 3
-    COUNTER& fleet = s.unit(2, "Fleet", kFrance, kFleetClass, 12, AREALOC_PORT);
+    COUNTER& fleet = s.unit(2, "Fleet", MAJOR_FRANCE, kFleetClass, 12, AREALOC_PORT);
     fleet.intercept_mode = -1;
     fleet.battle_state = 0;
     set_factor(fleet, FACTOR_TRANSPORTS, 9, c.transports);
     set_factor(fleet, FACTOR_HEAVY_SHIPS, 9, 1);
     set_factor(fleet, FACTOR_LIGHT_SHIPS, 9, 2);  // capacity 2 x transports + 1 + 1
-    pool_entry(kFrance, 0, c.factor_type, 20, 0);
-    EXPECT_EQ(add_factors_from_pool(kFrance, 1, c.factor_type, c.asked), c.expected_added);
+    pool_entry(MAJOR_FRANCE, 0, c.factor_type, 20, 0);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 1, c.factor_type, c.asked), c.expected_added);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EmbarkationPort,
@@ -209,8 +201,8 @@ class Strength : public UnitFactors, public ::testing::WithParamInterface<Streng
 TEST_P(Strength, EmptyAndStrengthless)
 {
     const StrengthCase c = GetParam();
-    COUNTER& u = c.area >= 0 ? s.unit(3, "Unit", kFrance, c.class_index, c.area, AREALOC_FIELD_FIRST)
-                             : s.unit_off_map(3, "Unit", kFrance, c.class_index, c.area);
+    COUNTER& u = c.area >= 0 ? s.unit(3, "Unit", MAJOR_FRANCE, c.class_index, c.area, AREALOC_FIELD_FIRST)
+                             : s.unit_off_map(3, "Unit", MAJOR_FRANCE, c.class_index, c.area);
     set_factor(u, FACTOR_INFANTRY, 9, c.infantry);
     set_factor(u, FACTOR_MILITIA, 9, c.militia);
     set_factor(u, FACTOR_CAVALRY, 9, c.cavalry);
@@ -238,10 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UnitFactors, AFleetCarryingADepotHasNoStrength)
 {
-    COUNTER& fleet = s.unit(1, "Fleet", kFrance, kFleetClass, 12, AREALOC_PORT);
+    COUNTER& fleet = s.unit(1, "Fleet", MAJOR_FRANCE, kFleetClass, 12, AREALOC_PORT);
     set_factor(fleet, FACTOR_HEAVY_SHIPS, 5, 5);
     EXPECT_EQ(unit_has_no_strength(1), -1);
-    set_factor(s.unit_off_map(2, "Depot", kFrance, kDepotClass, LOCATION_ABOARD), FACTOR_INFANTRY, 2, 2);
+    set_factor(s.unit_off_map(2, "Depot", MAJOR_FRANCE, kDepotClass, LOCATION_ABOARD), FACTOR_INFANTRY, 2, 2);
     fleet.cargo[4] = 2;
     EXPECT_EQ(unit_has_no_strength(1), 1);
     EXPECT_EQ(unit_has_no_strength(5), -1) << "a free slot";

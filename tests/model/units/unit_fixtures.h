@@ -1,14 +1,36 @@
-// Small helpers the unit tests share: class maxima and unit factors written
-// by factor type.
+// Small helpers the unit tests share: the nations they set up beside the
+// majors, France's classes of each kind, class maxima and unit factors
+// written by factor type.
 #pragma once
 
 #include <initializer_list>
 #include <utility>
 
 #include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/scenario_builder.h"
 
 namespace ardensk::unit_fixtures {
+
+// The minor country and the creatable state the unit tests set up beside
+// the major powers.
+inline constexpr int kBavaria = 40;
+inline constexpr int kWestphalia = 63;
+
+// Indices of France's classes, one of each kind.
+enum ClassIndex : int { kCorpsClass = 0, kFleetClass = 1, kGarrisonClass = 2, kLeaderClass = 3, kDepotClass = 4 };
+
+// Gives France a corps, fleet, garrison, leader and depot class at the
+// ClassIndex indices.
+inline void add_french_classes(ScenarioBuilder& s)
+{
+    s.unit_class(kCorpsClass, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+    s.unit_class(kFleetClass, "Fleet", UNIT_KIND_FLEET, MAJOR_FRANCE);
+    s.unit_class(kGarrisonClass, "Garrison", UNIT_KIND_GARRISON, MAJOR_FRANCE);
+    s.unit_class(kLeaderClass, "Leader", UNIT_KIND_LEADER, MAJOR_FRANCE);
+    s.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, MAJOR_FRANCE);
+}
 
 // Sets the class's maxima, {factor type, maximum} pairs.
 inline UNIT_CLASS& with_maxima(UNIT_CLASS& c, std::initializer_list<std::pair<int, int>> maxima)
@@ -43,7 +65,7 @@ inline void pool_entry(int nation, int entry, int type, int quantity, int turn)
 
 inline void empty_pool(int nation)
 {
-    for (int i = 0; i < 36; ++i) pool_entry(nation, i, -1, 0, -1);
+    for (int i = 0; i < kNationPoolEntries; ++i) pool_entry(nation, i, -1, 0, -1);
 }
 
 }  // namespace ardensk::unit_fixtures

@@ -60,7 +60,7 @@ TEST(BlankUnitRecord, HasTheBytesOfAFreeSlot)
 TEST(BlankUnitRecord, IndexOutsideTheTableChangesNothing)
 {
     ScenarioBuilder s;
-    s.unit_class(0, "French Corps", 0, 0);
+    s.unit_class(0, "French Corps", UNIT_KIND_CORPS, 0);
     s.unit_off_map(549, "Last", 0, 0, -1);
     init_unit_record(550);
     init_unit_record(-1);
@@ -70,7 +70,7 @@ TEST(BlankUnitRecord, IndexOutsideTheTableChangesNothing)
 TEST(FreeUnitSlots, FirstFreeSlotInIndexOrder)
 {
     ScenarioBuilder s;
-    s.unit_class(0, "French Corps", 0, 0);
+    s.unit_class(0, "French Corps", UNIT_KIND_CORPS, 0);
     EXPECT_EQ(find_free_unit_slot(), 0);
     for (int i = 0; i < 3; ++i) s.unit_off_map(i, "Corps", 0, 0, -1);
     s.unit_off_map(4, "Corps", 0, 0, -1);
@@ -91,7 +91,7 @@ TEST_P(SpecialUnitTypes, ReadFromTheTypeCode)
 {
     const SpecialCodeCase c = GetParam();
     ScenarioBuilder s;
-    s.unit_class(0, "Corps", 0, 5);
+    s.unit_class(0, "Corps", UNIT_KIND_CORPS, 5);
     set_text(s.unit_off_map(3, "Unit", 5, 0, -1).type_code, c.code);
     EXPECT_EQ(unit_has_special_type(3, c.type), c.expected) << c.code << " type " << c.type;
 }

@@ -15,31 +15,26 @@ namespace {
 
 using namespace unit_fixtures;
 
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
-constexpr int kBavaria = 40;
 constexpr int kWarsaw = 76;
-
-enum ClassIndex : int { kCorpsClass = 0, kFleetClass = 1, kGarrisonClass = 2, kLeaderClass = 3, kDepotClass = 4 };
 
 class UnitResets : public ::testing::Test {
 protected:
     void SetUp() override
     {
         std::memcpy(saved_phases, phase_defs, sizeof saved_phases);
-        s.nation(kFrance, "France", NATION_KIND_MAJOR);
-        s.nation(kBritain, "Great Britain", NATION_KIND_MAJOR);
+        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+        s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
         s.nation(kWarsaw, "Warsaw", NATION_KIND_CREATABLE);
-        s.unit_class(kCorpsClass, "Corps", UNIT_KIND_CORPS, kFrance).movement = 4;
-        s.unit_class(kFleetClass, "Fleet", UNIT_KIND_FLEET, kFrance).movement = 6;
-        s.unit_class(kGarrisonClass, "Garrison", UNIT_KIND_GARRISON, kFrance).movement = 0;
-        s.unit_class(kLeaderClass, "Leader", UNIT_KIND_LEADER, kFrance).movement = 5;
-        s.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, kFrance).movement = 0;
-        s.land_area(10, "Paris", kFrance, 3);
+        add_french_classes(s);
+        unit_classes[kFleetClass].movement = 6;
+        unit_classes[kGarrisonClass].movement = 0;
+        unit_classes[kLeaderClass].movement = 5;
+        unit_classes[kDepotClass].movement = 0;
+        s.land_area(10, "Paris", MAJOR_FRANCE, 3);
         s.land_area(11, "Munich", kBavaria, 7);
         s.sea_area(20, "Channel");
-        set_phase_type(4);
+        set_phase_type(PHASE_LAND_MOVE);
     }
     void TearDown() override { std::memcpy(phase_defs, saved_phases, sizeof saved_phases); }
 
@@ -56,7 +51,7 @@ protected:
 
 TEST_F(UnitResets, DeletingAPlacedGarrisonFreesItsSlotAndBoxEntry)
 {
-    COUNTER& g = s.unit(5, "Paris", kFrance, kGarrisonClass, 10, AREALOC_CITY_FIRST);
+    COUNTER& g = s.unit(5, "Paris", MAJOR_FRANCE, kGarrisonClass, 10, AREALOC_CITY_FIRST);
     g.leader_link = 9;
     g.cargo[0] = 12;
     delete_unit_counter(5);
@@ -66,16 +61,16 @@ TEST_F(UnitResets, DeletingAPlacedGarrisonFreesItsSlotAndBoxEntry)
     EXPECT_EQ(g.cargo[0], -1);
     EXPECT_EQ(g.area, -1);
     EXPECT_EQ(ainfo[10].loc_units[AREALOC_CITY_FIRST][0], -1);
-    EXPECT_EQ(g.nation, kFrance) << "other fields stay";
+    EXPECT_EQ(g.nation, MAJOR_FRANCE) << "other fields stay";
 
-    COUNTER& corps = s.unit(6, "I Corps", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& corps = s.unit(6, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
     delete_unit_counter(6);
     EXPECT_STREQ(corps.name, "I Corps");
 }
 
 TEST_F(UnitResets, FreeingTrailingSlotsKeepsEveryNamedUnit)
 {
-    for (int i = 0; i < kUnitCount; ++i) s.unit_off_map(i, "Corps", kFrance, kCorpsClass, -1);
+    for (int i = 0; i < kUnitCount; ++i) s.unit_off_map(i, "Corps", MAJOR_FRANCE, kCorpsClass, -1);
     free_trailing_unit_slots();
     EXPECT_EQ(unit_info.count_used(), kUnitCount);
 
@@ -95,9 +90,9 @@ TEST_F(UnitResets, FreeingTrailingSlotsKeepsEveryNamedUnit)
 
 TEST_F(UnitResets, LinksResetRemembersWhereAPlacedUnitStands)
 {
-    COUNTER& corps = s.unit(1, "I Corps", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
-    COUNTER& fleet = s.unit(2, "Fleet", kFrance, kFleetClass, 20, AREALOC_PORT);
-    COUNTER& loose = s.unit_off_map(3, "Loose", kFrance, kCorpsClass, -5);
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& fleet = s.unit(2, "Fleet", MAJOR_FRANCE, kFleetClass, 20, AREALOC_PORT);
+    COUNTER& loose = s.unit_off_map(3, "Loose", MAJOR_FRANCE, kCorpsClass, LOCATION_FORCE_POOL);
     for (COUNTER* u : {&corps, &fleet, &loose}) {
         u->leader_link = 7;
         u->cargo[3] = 8;
@@ -119,11 +114,11 @@ TEST_F(UnitResets, LinksResetRemembersWhereAPlacedUnitStands)
 
 TEST_F(UnitResets, TurnResetRefreshesTheNationsUnitsAndItsFreeStates)
 {
-    COUNTER& own = s.unit(1, "I Corps", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& own = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
     COUNTER& free_state = s.unit(2, "Warsaw Corps", kWarsaw, kCorpsClass, 10, AREALOC_FIELD_FIRST);
-    COUNTER& foreign = s.unit(3, "British Corps", kBritain, kCorpsClass, 10, AREALOC_FIELD_OPPOSING);
-    COUNTER& fleet = s.unit(4, "Fleet", kFrance, kFleetClass, 20, AREALOC_PORT);
-    nation_info[kWarsaw].relation[kFrance] = 3;
+    COUNTER& foreign = s.unit(3, "British Corps", MAJOR_GREAT_BRITAIN, kCorpsClass, 10, AREALOC_FIELD_OPPOSING);
+    COUNTER& fleet = s.unit(4, "Fleet", MAJOR_FRANCE, kFleetClass, 20, AREALOC_PORT);
+    nation_info[kWarsaw].relation[MAJOR_FRANCE] = RELATION_FREE_STATE;
     for (COUNTER* u : {&own, &free_state, &foreign, &fleet}) {
         u->movement_points = 0;
         u->forage_status = 1;
@@ -133,7 +128,7 @@ TEST_F(UnitResets, TurnResetRefreshesTheNationsUnitsAndItsFreeStates)
         u->move_path[0] = 77;
         u->move_path[5] = 78;
     }
-    reset_units_for_turn(kFrance);
+    reset_units_for_turn(MAJOR_FRANCE);
 
     for (COUNTER* u : {&own, &free_state}) {
         EXPECT_EQ(u->movement_points, 4) << u->name;
@@ -153,8 +148,8 @@ TEST_F(UnitResets, TurnResetRefreshesTheNationsUnitsAndItsFreeStates)
     EXPECT_EQ(fleet.movement_points, 0) << "fleets wait for a naval move phase";
     EXPECT_EQ(fleet.move_flag, 1);
 
-    set_phase_type(3);
-    reset_units_for_turn(kFrance);
+    set_phase_type(PHASE_NAVAL_MOVE);
+    reset_units_for_turn(MAJOR_FRANCE);
     EXPECT_EQ(fleet.movement_points, 6);
     EXPECT_EQ(fleet.move_flag, 0);
     EXPECT_EQ(fleet.move_path[0], 20);
@@ -162,10 +157,10 @@ TEST_F(UnitResets, TurnResetRefreshesTheNationsUnitsAndItsFreeStates)
 
 TEST_F(UnitResets, AUnitThatKeepsItsPointsIsNotRefilledButLosesTheFlag)
 {
-    COUNTER& corps = s.unit(1, "I Corps", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
     corps.movement_points = 1;
     corps.move_flag = 2;
-    reset_units_for_turn(kFrance);
+    reset_units_for_turn(MAJOR_FRANCE);
     EXPECT_EQ(corps.movement_points, 1);
     EXPECT_EQ(corps.move_flag, 0);
 }
@@ -173,7 +168,7 @@ TEST_F(UnitResets, AUnitThatKeepsItsPointsIsNotRefilledButLosesTheFlag)
 TEST_F(UnitResets, AMinorsCorpsMovesFurtherWhileItsPatronControlsIt)
 {
     NATION& bavaria = nation_info[kBavaria];
-    bavaria.patron_major = kFrance;
+    bavaria.patron_major = MAJOR_FRANCE;
     bavaria.patron_move_bonus = 2;
     COUNTER& corps = s.unit(1, "Bavarian Corps", kBavaria, kCorpsClass, 11, AREALOC_FIELD_FIRST);
     COUNTER& leader = s.unit(2, "Wrede", kBavaria, kLeaderClass, 11, AREALOC_FIELD_FIRST);
@@ -181,7 +176,7 @@ TEST_F(UnitResets, AMinorsCorpsMovesFurtherWhileItsPatronControlsIt)
     reset_units_for_turn(kBavaria);
     EXPECT_EQ(corps.movement_points, 4) << "not controlled by France";
 
-    bavaria.relation[kFrance] = 3;  // France's free state
+    bavaria.relation[MAJOR_FRANCE] = RELATION_FREE_STATE;  // France's free state
     reset_units_for_turn(kBavaria);
     EXPECT_EQ(corps.movement_points, 6);
     EXPECT_EQ(leader.movement_points, 5) << "only corps get the bonus";
@@ -193,24 +188,24 @@ TEST_F(UnitResets, AMinorsCorpsMovesFurtherWhileItsPatronControlsIt)
 
 TEST_F(UnitResets, UnplacingEveryUnitLeavesTheBoxListsAlone)
 {
-    COUNTER& corps = s.unit(1, "I Corps", kFrance, kCorpsClass, 10, AREALOC_FIELD_FIRST);
-    COUNTER& leader = s.unit(2, "Davout", kFrance, kLeaderClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_FIELD_FIRST);
+    COUNTER& leader = s.unit(2, "Davout", MAJOR_FRANCE, kLeaderClass, 10, AREALOC_FIELD_FIRST);
     corps.leader_link = 2;
     reset_unit_locations();
     EXPECT_EQ(corps.area, -1);
     EXPECT_EQ(corps.leader_link, -1);
     EXPECT_EQ(leader.area, -1);
-    EXPECT_EQ(leader.leader_link, -128);
+    EXPECT_EQ(leader.leader_link, kLeaderLinkCommanding);
     EXPECT_EQ(ainfo[10].loc_units[AREALOC_FIELD_FIRST][0], 1);
 }
 
 TEST_F(UnitResets, NormalizingKeepsCurrentFactorsWithinZeroAndTheMaximum)
 {
-    COUNTER& corps = s.unit_off_map(1, "I Corps", kFrance, kCorpsClass, -1);
+    COUNTER& corps = s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
     set_factor(corps, FACTOR_INFANTRY, 6, 9);
     set_factor(corps, FACTOR_CAVALRY, 4, -2);
     set_factor(corps, FACTOR_ARTILLERY, 3, 2);
-    COUNTER& freed = s.unit_off_map(2, "Freed", kFrance, kCorpsClass, -1);
+    COUNTER& freed = s.unit_off_map(2, "Freed", MAJOR_FRANCE, kCorpsClass, -1);
     set_factor(freed, FACTOR_INFANTRY, 1, 9);
     freed.id = -1;
     normalize_unit_factors();
@@ -222,7 +217,7 @@ TEST_F(UnitResets, NormalizingKeepsCurrentFactorsWithinZeroAndTheMaximum)
 
 TEST_F(UnitResets, ValidationMovesFieldGarrisonsIntoTheirCity)
 {
-    COUNTER& g = s.unit(1, "Paris", kFrance, kGarrisonClass, 10, AREALOC_FIELD_OPPOSING);
+    COUNTER& g = s.unit(1, "Paris", MAJOR_FRANCE, kGarrisonClass, 10, AREALOC_FIELD_OPPOSING);
     validate_units();
     EXPECT_EQ(g.area, 10);
     EXPECT_EQ(g.slot, AREALOC_CITY_FIRST);
@@ -234,9 +229,9 @@ TEST_F(UnitResets, ValidationMovesFieldGarrisonsIntoTheirCity)
 TEST_F(UnitResets, ValidationRelistsPlacedUnitsMissingFromTheirBox)
 {
     ScriptedSeam seam;
-    COUNTER& corps = s.unit_off_map(1, "I Corps", kFrance, kCorpsClass, 10);
+    COUNTER& corps = s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10);
     corps.slot = AREALOC_FIELD_FIRST;
-    COUNTER& lost = s.unit_off_map(2, "II Corps", kFrance, kCorpsClass, 10);
+    COUNTER& lost = s.unit_off_map(2, "II Corps", MAJOR_FRANCE, kCorpsClass, 10);
     lost.slot = 9;  // a land area has no box 9
     validate_units();
     EXPECT_EQ(ainfo[10].loc_units[AREALOC_FIELD_FIRST][0], 1);
@@ -247,19 +242,19 @@ TEST_F(UnitResets, ValidationRelistsPlacedUnitsMissingFromTheirBox)
 
 TEST_F(UnitResets, ValidationGivesUnitsOffTheMapTheirListedPlaceBack)
 {
-    COUNTER& listed = s.unit(1, "I Corps", kFrance, kCorpsClass, 11, AREALOC_FIELD_OPPOSING);
-    listed.area = -5;
+    COUNTER& listed = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 11, AREALOC_FIELD_OPPOSING);
+    listed.area = LOCATION_FORCE_POOL;
     listed.slot = -5;
-    COUNTER& carried = s.unit(2, "II Corps", kFrance, kCorpsClass, 11, AREALOC_FIELD_OPPOSING);
+    COUNTER& carried = s.unit(2, "II Corps", MAJOR_FRANCE, kCorpsClass, 11, AREALOC_FIELD_OPPOSING);
     carried.area = LOCATION_ABOARD;
     carried.carrier = 4;
     carried.slot = 4;
-    COUNTER& unlisted = s.unit_off_map(3, "III Corps", kFrance, kCorpsClass, -5);
+    COUNTER& unlisted = s.unit_off_map(3, "III Corps", MAJOR_FRANCE, kCorpsClass, LOCATION_FORCE_POOL);
     validate_units();
     EXPECT_EQ(listed.area, 11);
     EXPECT_EQ(listed.slot, AREALOC_FIELD_OPPOSING);
     EXPECT_EQ(carried.area, LOCATION_ABOARD) << "a unit aboard its carrier stays aboard";
-    EXPECT_EQ(unlisted.area, -5);
+    EXPECT_EQ(unlisted.area, LOCATION_FORCE_POOL);
 }
 
 }  // namespace
