@@ -33,7 +33,7 @@ void set_usual_phases()
 void add_majors(ScenarioBuilder& build, int seat_type)
 {
     for (int major = 0; major < kMajorPowerCount; ++major) {
-        NATION& n = build.nation(major, kMajorNames[major], NATION_KIND_MAJOR);
+        NATION& n = build.nation(major, kMajorPowerNames[major], NATION_KIND_MAJOR);
         for (int group = 0; group < kPhaseGroupCount; ++group) n.play_order[group][1] = major;
         n.vp_needed = 1000;
         player_info[major].type = static_cast<std::int8_t>(seat_type);

@@ -32,9 +32,6 @@ enum UsualPhase : int {
     kUnusedIndex = 9,
 };
 
-inline const char* const kMajorNames[kMajorPowerCount] = {"France", "Great Britain", "Spain", "Prussia",
-                                                          "Turkey", "Russia",        "Austria"};
-
 // Sets phase record `index`.
 void set_phase(int index, int id, const char* name, int period, int type);
 

@@ -18,6 +18,10 @@ enum MAJOR_POWER : int {
 /// Number of major powers in the fixed order above.
 inline constexpr int kMajorPowerCount = 7;
 
+/// The names the rules know the major powers by, in the order above.
+inline constexpr const char* kMajorPowerNames[kMajorPowerCount] = {"France", "Great Britain", "Spain", "Prussia",
+                                                                    "Turkey", "Russia",        "Austria"};
+
 /// What a nation is (NATION.kind).
 enum NATION_KIND : int {
     NATION_KIND_MINOR = 0,      ///< minor country

@@ -8,8 +8,6 @@ namespace ardensk {
 
 namespace {
 
-const char* const kMajorNames[] = {"France", "Great Britain", "Spain", "Prussia", "Turkey", "Russia", "Austria"};
-
 void combat_tables(RulesTablesTest& t)
 {
     RulesTableBuilder mods = t.table("combatmods");
@@ -150,10 +148,10 @@ void political_tables(RulesTablesTest& t)
 void diplomacy_tables(RulesTablesTest& t)
 {
     RulesTableBuilder alliances = t.table("Majoralliances");
-    alliances.rows({kMajorNames[0], kMajorNames[1], kMajorNames[2], kMajorNames[3], kMajorNames[4], kMajorNames[5],
-                    kMajorNames[6]});
-    alliances.columns({kMajorNames[0], kMajorNames[1], kMajorNames[2], kMajorNames[3], kMajorNames[4],
-                       kMajorNames[5], kMajorNames[6]});
+    alliances.rows({kMajorPowerNames[0], kMajorPowerNames[1], kMajorPowerNames[2], kMajorPowerNames[3], kMajorPowerNames[4], kMajorPowerNames[5],
+                    kMajorPowerNames[6]});
+    alliances.columns({kMajorPowerNames[0], kMajorPowerNames[1], kMajorPowerNames[2], kMajorPowerNames[3], kMajorPowerNames[4],
+                       kMajorPowerNames[5], kMajorPowerNames[6]});
     const char* france[] = {"99", "3", "5", "5", "0", "-2", "1"};
     for (int column = 0; column < 7; ++column) alliances.cell(0, column, france[column]);
     for (int row = 1; row < 7; ++row)
@@ -168,7 +166,7 @@ void diplomacy_tables(RulesTablesTest& t)
 
 TableLookupsTest::TableLookupsTest()
 {
-    for (int n = 0; n < kMajorPowerCount; ++n) scenario.nation(n, kMajorNames[n], NATION_KIND_MAJOR);
+    for (int n = 0; n < kMajorPowerCount; ++n) scenario.nation(n, kMajorPowerNames[n], NATION_KIND_MAJOR);
     scenario.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
     scenario.nation(kPoland, "Poland", NATION_KIND_CREATABLE);
     scenario.land_area(kBattleArea, "Leipzig", kBavaria, -1).terrain = TERRAIN_MARSH;
