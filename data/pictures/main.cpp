@@ -16,6 +16,7 @@
 #include "model/store/store.h"
 #include "picture_sets.h"
 #include "scenario_fill.h"
+#include "screen_looks.h"
 #include "source_records.h"
 #include "ui/map_actions.h"
 
@@ -59,8 +60,10 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& stamp)
     const gui::Bitmap map = pictures::render_map(cells, land, coast.projection.km_per_pixel);
     pictures::write_map_pictures(writer, map);
     pictures::draw_counter_pictures(writer);
-    pictures::draw_window_pictures(writer, map);
+    const pictures::ScreenLooks screens = pictures::read_screen_looks(data::read_source_folder(sources / "screens"));
+    pictures::draw_window_pictures(writer, map, screens.label_boxes);
     pictures::draw_button_pictures(writer, action_names());
+    pictures::draw_page_buttons(writer, screens);
     pictures::draw_misc_pictures(writer);
     for (const std::string& f : writer.failures()) std::fprintf(stderr, "error: %s cannot be written\n", f.c_str());
     if (!writer.failures().empty()) return 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "picture_writer.h"
+#include "screen_looks.h"
 
 namespace ardensk::pictures {
 
@@ -15,8 +16,9 @@ namespace ardensk::pictures {
 void draw_counter_pictures(PictureWriter& writer);
 
 // Graphics\ui\windows: window backgrounds, the main menu title (over a
-// faded print of the map), battle fields; Graphics\logos.
-void draw_window_pictures(PictureWriter& writer, const gui::Bitmap& map);
+// faded print of the map), battle fields; Graphics\logos. Panels get a dark
+// plate behind the caption places of the screens drawn over them.
+void draw_window_pictures(PictureWriter& writer, const gui::Bitmap& map, const CaptionPlaces& captions);
 
 // Graphics\ui\buttons and Graphics\phasebuttons: captioned buttons, tool
 // bar pictures and one phase button per action name.

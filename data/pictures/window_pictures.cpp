@@ -5,6 +5,7 @@
 
 #include "picture_sets.h"
 #include "picture_style.h"
+#include "screen_looks.h"
 
 namespace ardensk::pictures {
 
@@ -160,13 +161,18 @@ Bitmap logo(const char* word, const char* line)
 
 }  // namespace
 
-void draw_window_pictures(PictureWriter& writer, const Bitmap& map)
+void draw_window_pictures(PictureWriter& writer, const Bitmap& map, const CaptionPlaces& captions)
 {
     const char* const folder = "Graphics/ui/windows";
     for (const Background& bg : kBackgrounds) {
         const bool bar = bg.height <= 44;
-        writer.write(folder, std::string(bg.name) + ".bmp",
-                     bar ? wood_bar(bg.width, bg.height, seed_of(bg.name)) : panel(bg.width, bg.height, seed_of(bg.name), bg.title));
+        const std::string file = std::string(bg.name) + ".bmp";
+        const unsigned seed = seed_of(bg.name);
+        Bitmap picture = bar ? wood_bar(bg.width, bg.height, seed) : panel(bg.width, bg.height, seed, bg.title);
+        // The screens drawn over a panel write white captions into their label boxes.
+        if (const auto labels = captions.find(file); labels != captions.end() && !bar)
+            draw_caption_plates(picture, labels->second);
+        writer.write(folder, file, picture);
     }
     writer.write(folder, "defaultbkgndtile.bmp", wood_bar(64, 64, 7));
     writer.write(folder, "mmtitle.bmp", title_picture(1024, 768, map));

@@ -14,6 +14,7 @@
 #include "platform/gui/bitmap.h"
 #include "platform/paths.h"
 #include "ui/map_actions.h"
+#include "ui/screen_record.h"
 
 namespace ardensk {
 namespace {
@@ -159,6 +160,33 @@ TEST_F(BuiltPictures, EveryPhaseButtonOfTheGameDefinitionHasItsPicture)
         }
     EXPECT_GT(paths.size(), 20u);
     EXPECT_EQ(missing_of(paths), "");
+}
+
+// A page button whose list has more than one page shows a picture on its
+// first two pages; each picture lies in Graphics\ui\buttons and fits its box.
+TEST_F(BuiltPictures, EveryPageButtonHasPicturesThatFitItsBox)
+{
+    int buttons = 0;
+    for (int i = 0; i < kScreenCount; ++i) {
+        const SCREEN& s = screens[i];
+        for (int box = 0; box < 2; ++box) {
+            if (s.scroll_list[box][0] == '\0') continue;
+            ++buttons;
+            const int width = s.scroll_size[box][0], height = s.scroll_size[box][1];
+            for (int page = 0; page < 2; ++page) {
+                const std::string name = text_of(s.scroll_picture[box + 2 * page], sizeof s.scroll_picture[0]);
+                const std::string where = std::string(s.name) + " page button " + std::to_string(box) + " on page " +
+                                          std::to_string(page + 1);
+                ASSERT_FALSE(name.empty()) << where << " names no picture";
+                gui::Bitmap picture;
+                ASSERT_TRUE(picture.load(".\\Graphics\\ui\\buttons\\" + name)) << where << ": " << name;
+                EXPECT_LE(picture.width(), width) << where << ": " << name;
+                EXPECT_LE(picture.height(), height) << where << ": " << name;
+                EXPECT_GE(picture.width() * 2, width) << where << ": " << name << " covers little of its box";
+            }
+        }
+    }
+    EXPECT_EQ(buttons, 7) << "the page buttons of the five screens";
 }
 
 TEST_F(BuiltPictures, TheMapTilesCoverTheMapAndTheOverviewScalesEvenly)

@@ -15,11 +15,14 @@
 
 #include "built_scenario.h"
 #include "screen_fill.h"
+#include "screen_looks.h"
 #include "source_records.h"
 #include "support/temp_folder.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "platform/gui/bitmap.h"
+#include "platform/paths.h"
 
 namespace ardensk {
 namespace {
@@ -293,6 +296,36 @@ TEST_F(ScenarioScreens, BuildsTakesEveryNationsUnitsOffTheMap)
     EXPECT_GE(controls * kScreenLayers, most) << "nation " << fullest << " keeps " << most << " units off the map";
 }
 
+// Captions are written in white over the label boxes, so on the parchment
+// list screens every pixel of a label box must be dark enough to carry white
+// letters (luma at most 120: white stands out at better than 4.5 to 1).
+TEST_F(ScenarioScreens, LabelBoxesOfTheListScreensAreDarkBehindWhiteCaptions)
+{
+    set_game_folder(test::built_game_folder());
+    int boxes = 0;
+    for (const char* name : {"Builds", "Piracy", "Antipiracy"}) {
+        const ExpectedScreen& e = *std::find_if(expected_screens().begin(), expected_screens().end(),
+                                                [&](const ExpectedScreen& x) { return x.name == name; });
+        gui::Bitmap background;
+        ASSERT_TRUE(background.load(".\\Graphics\\ui\\windows\\" + e.backgrounds.front())) << e.backgrounds.front();
+        const QImage& picture = background.image();
+        const SCREEN& s = screens[find_screen(e.name)];
+        for (int i = 0; i < kScreenElements; ++i) {
+            if (s.label_name[i][0] == '\0') continue;
+            ++boxes;
+            const int x0 = s.label_pos[i].x, y0 = s.label_pos[i].y, w = s.label_size[i][0], h = s.label_size[i][1];
+            int brightest = 0;
+            for (int y = y0; y < y0 + h; ++y)
+                for (int x = x0; x < x0 + w; ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    brightest = std::max(brightest, (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000);
+                }
+            EXPECT_LE(brightest, 120) << e.name << " label '" << s.label_name[i] << "' at " << x0 << ", " << y0
+                                      << " over " << e.backgrounds.front();
+        }
+    }
+    EXPECT_EQ(boxes, 11) << "the depots line of Builds and the ten nation labels of Piracy";
+}
 
 // The builder on small sources written by the tests.
 std::vector<data::SourceRecord> screen_source(const TempGameFolder& folder, const std::string& text)
@@ -332,6 +365,48 @@ TEST(ScreenSources, FillTheRecordInLineOrderWithListsRowByRow)
     EXPECT_STREQ(s.scroll_picture[1], "");
     EXPECT_STREQ(s.scroll_picture[3], "next.bmp");
     EXPECT_STREQ(screens[1].name, "") << "one screen, one record";
+}
+
+// The picture builder reads from the same sources where captions go over
+// which background and at what size each page-button picture is drawn.
+TEST(ScreenSources, GiveThePicturesTheirCaptionPlacesAndPageButtonSizes)
+{
+    TempGameFolder folder;
+    const pictures::ScreenLooks looks = pictures::read_screen_looks(
+        screen_source(folder, "screen A width=200 height=100 over=\"one.bmp,two.bmp\"\n"
+                              "label L x=10 y=10 w=50 h=20\n"
+                              "scroll 0 list=U x=150 y=2 w=30 h=20 page1=next.bmp\n"
+                              "screen B width=200 height=100 over=two.bmp\n"
+                              "label M x=10 y=40 w=50 h=20\n"
+                              "scroll 1 list=U x=100 y=2 w=30 h=20 page1=next.bmp page2=last.bmp\n"));
+    ASSERT_EQ(looks.label_boxes.count("one.bmp"), 1u);
+    EXPECT_EQ(looks.label_boxes.at("one.bmp").size(), 1u);
+    EXPECT_EQ(looks.label_boxes.at("two.bmp").size(), 2u);
+    EXPECT_EQ(looks.page_buttons.size(), 2u);
+    EXPECT_EQ(looks.page_buttons.at("last.bmp").w, 30);
+    try {
+        pictures::read_screen_looks(screen_source(folder, "screen A width=200 height=100\n"
+                                                          "scroll 0 list=U x=150 y=2 w=30 h=20 page1=next.bmp\n"
+                                                          "scroll 1 list=V x=100 y=2 w=40 h=20 page2=next.bmp\n"));
+        ADD_FAILURE() << "one page-button picture for boxes of two sizes";
+    } catch (const data::SourceError& e) {
+        EXPECT_NE(std::string(e.what()).find("test.txt:3: the page button 'next.bmp' is drawn 30 x 20"), std::string::npos)
+            << e.what();
+    }
+}
+
+// Label boxes whose plates would meet share one plate; others keep their own.
+TEST(ScreenSources, CaptionPlatesJoinNeighbouringLabels)
+{
+    const std::vector<pictures::ScreenBox> plates =
+        pictures::caption_plates({{24, 128, 210, 34}, {24, 164, 210, 34}, {24, 200, 210, 34}, {244, 128, 210, 34}});
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0].x, 21);
+    EXPECT_EQ(plates[0].y, 125);
+    EXPECT_EQ(plates[0].w, 216);
+    EXPECT_EQ(plates[0].h, 112);
+    EXPECT_EQ(plates[1].x, 241);
+    EXPECT_EQ(plates[1].h, 40);
 }
 
 struct SourceFault {
