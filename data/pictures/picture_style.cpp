@@ -83,18 +83,6 @@ double fitted_size(PicturePainter& painter, std::string_view text, TextStyle sty
     return size;
 }
 
-TextStyle gilt_text(double size, bool bold)
-{
-    TextStyle s;
-    s.family = kSerif;
-    s.pixel_size = size;
-    s.bold = bold;
-    s.colour = palette::gilt_light;
-    s.halo = QColor(0, 0, 0, 140);
-    s.halo_width = std::max(0.8, size / 14);
-    return s;
-}
-
 TextStyle ink_text(double size, bool bold)
 {
     TextStyle s;
@@ -102,6 +90,15 @@ TextStyle ink_text(double size, bool bold)
     s.pixel_size = size;
     s.bold = bold;
     s.colour = palette::ink;
+    return s;
+}
+
+TextStyle gilt_text(double size, bool bold)
+{
+    TextStyle s = ink_text(size, bold);
+    s.colour = palette::gilt_light;
+    s.halo = QColor(0, 0, 0, 140);
+    s.halo_width = std::max(0.8, size / 14);
     return s;
 }
 

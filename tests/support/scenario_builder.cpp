@@ -142,16 +142,7 @@ UNIT_CLASS& ScenarioBuilder::unit_class(int id, const char* name, int kind, int 
 
 COUNTER& ScenarioBuilder::unit(int id, const char* name, int nation, int class_index, int area, int box)
 {
-    COUNTER& u = unit_info[id];
-    clear_record(u);
-    u.id = id;
-    set_text(u.name, name);
-    set_text(u.type_code, kOrdinaryUnitCode);
-    u.nation = static_cast<std::int8_t>(nation);
-    u.class_index = static_cast<std::int8_t>(class_index);
-    u.movement = unit_classes[class_index].movement;
-    u.movement_points = u.movement;
-    u.area = area;
+    COUNTER& u = unit_off_map(id, name, nation, class_index, area);
     u.slot = box;
     AINFO& a = ainfo[area];
     for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) {
