@@ -7,6 +7,7 @@
 #include "model/tables/game_definition_record.h"
 #include "model/tables/rule_options.h"
 #include "model/units/interim_rules.h"
+#include "rules/nations/free_state_builds.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_record.h"
@@ -45,20 +46,6 @@ void hatch_area(int area, QColor colour, gui::BrushStyle style)
         canvas.set_brush(colour, gui::BrushStyle::solid);
     });
     shade_area_on_overview(area, colour);
-}
-
-// A free state's builds are placed in its capital: in a builds phase, when
-// the current nation keeps the area's nation as a free state whose force
-// pool holds factors by this turn.
-bool free_state_placement(const AINFO& a, int area)
-{
-    if (current_phase_type() != PHASE_BUILDS || !nation_info.used(a.nation) || !nation_info.used(current_nation()))
-        return false;
-    if (nation_info[current_nation()].relation[a.nation] != RELATION_FREE_STATE) return false;
-    if (nation_info[a.nation].capital_area != area) return false;
-    int available = 0;
-    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) available += force_pool_count(a.nation, game_state.turn, t);
-    return available > 0;
 }
 
 void draw_political_hatching(int area)
@@ -216,7 +203,7 @@ void draw_area_state(int area)
     const AINFO& a = ainfo[area];
     if (a.is_sea && a.battle_pending == 0) return;
     if (a.battle_pending == 1 && current_nation_attacks(area)) highlight_area(area, Qt::yellow);
-    if (free_state_placement(a, area)) highlight_area(area, Qt::yellow);
+    if (free_state_builds_due_in(area)) highlight_area(area, Qt::yellow);
     if (nation_info.used(a.nation) && is_political_shading_on()) draw_political_hatching(area);
 }
 
