@@ -35,7 +35,7 @@ TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
     QApplication::processEvents();
     menu.FormActivate();
     EXPECT_FALSE(menu.ending());
-    EXPECT_EQ(menu.Label1->caption(), "Version 1.27.04 (RELEASE)");
+    EXPECT_EQ(menu.version_label->caption(), "Version 1.27.04 (RELEASE)");
     EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk");
     menu.show();
     test::save_screenshot(menu.grab().toImage(), "demo_main_menu.png");

@@ -94,11 +94,11 @@ protected:
         build_map_scenario(fourth_tile_missing, more);
         reset_store();
         ASSERT_TRUE(map.FormCreate());
-        map.PaintBox1->resize(800, 600);
+        map.map_surface->resize(800, 600);
         ASSERT_EQ(map.load_scenario(0), 1) << (seam.messages.empty() ? "" : seam.messages.back().text);
         map_scroll_x = map_scroll_y = 0;
     }
-    QRgb at(int x, int y) { return map.PaintBox1->surface().pixel(x, y); }
+    QRgb at(int x, int y) { return map.map_surface->surface().pixel(x, y); }
 
     TempGameFolder folder;
     ScriptedSeam seam;
@@ -160,12 +160,12 @@ TEST_F(MapDrawingTest, ATileThatFailsToLoadIsDrawnEmpty)
 TEST_F(MapDrawingTest, CentringMovesTheViewAndTheOverviewFrame)
 {
     open();
-    map.PaintBox1->resize(400, 300);
+    map.map_surface->resize(400, 300);
     map.center_map_on_area(33);
     EXPECT_EQ(map_scroll_x, 420 - 200);
     EXPECT_EQ(map_scroll_y, 180 - 150);
     EXPECT_EQ(at(0, 0), QColor(kTileColours[0][0]).rgb());
-    EXPECT_EQ(map.Shape2->x(), map_scroll_x / (800 / map.Image1->width()) + map.Image1->x());
+    EXPECT_EQ(map.view_frame->x(), map_scroll_x / (800 / map.overview_picture->width()) + map.overview_picture->x());
 }
 
 TEST_F(MapDrawingTest, NearestBoxSkipsBoxSixAndPrefersTheLowerBox)

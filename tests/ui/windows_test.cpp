@@ -52,10 +52,10 @@ TEST_F(WindowTest, AMissingMapTextFileIsWrittenAndAPresentOneApplied)
     test::write_text(".\\Data\\programtext\\Map.ini", "Label93Text=Phase\nLabel93Hint=Skip\nSpeedButton32Text=Help\n");
     TMap second;
     ASSERT_TRUE(second.FormCreate());
-    EXPECT_EQ(second.Label93->caption(), "Phase");
-    EXPECT_EQ(second.Label93->hint(), "Skip");
-    EXPECT_EQ(second.SpeedButton32->caption(), "Help");
-    EXPECT_EQ(second.Label24->caption(), "");
+    EXPECT_EQ(second.phase_label->caption(), "Phase");
+    EXPECT_EQ(second.phase_label->hint(), "Skip");
+    EXPECT_EQ(second.phase_help_button->caption(), "Help");
+    EXPECT_EQ(second.nation_label->caption(), "");
 }
 
 TEST_F(WindowTest, AMissingBackgroundEndsTheMapWindowsCreationWithAMessage)
@@ -77,11 +77,11 @@ TEST_F(WindowTest, HeadlinesStandOnTopOfBothListsOfTheMapWindow)
     game_state.month = 2;
     add_headline("first");
     add_headline("text");
-    ASSERT_EQ(map.ListBox5->count(), 2);
-    EXPECT_EQ(map.ListBox5->item(0)->text().toStdString(), "1805, Mar text");
-    EXPECT_EQ(map.ListBox8->item(0)->text().toStdString(), "1805, Mar text");
+    ASSERT_EQ(map.headline_list->count(), 2);
+    EXPECT_EQ(map.headline_list->item(0)->text().toStdString(), "1805, Mar text");
+    EXPECT_EQ(map.full_log_list->item(0)->text().toStdString(), "1805, Mar text");
     show_error(1, false);
-    EXPECT_EQ(map.Label3->caption(), "error one");
+    EXPECT_EQ(map.status_label->caption(), "error one");
 }
 
 // Draws the loading bar on a grey paint box and reads back its pixels.
@@ -144,16 +144,16 @@ TEST_F(WindowTest, MainMenuShowsItsTitleButtonsAndVersionLines)
     QApplication::processEvents();  // the missing intro video ends at once
     menu.FormActivate();
     EXPECT_FALSE(menu.video_playing());
-    EXPECT_TRUE(menu.Image1->isVisible() || !menu.isVisible());
-    EXPECT_EQ(menu.Label1->caption(), "Version 1.27.04 (RELEASE)");
-    EXPECT_EQ(menu.Label3->caption(), "Powered By The Talvane Engine Version 1.27.04");
+    EXPECT_TRUE(menu.title_picture->isVisible() || !menu.isVisible());
+    EXPECT_EQ(menu.version_label->caption(), "Version 1.27.04 (RELEASE)");
+    EXPECT_EQ(menu.credit_label->caption(), "Powered By The Talvane Engine Version 1.27.04");
     EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk Test Campaign");
-    const int picture_bottom = menu.Image1->y() + menu.Image1->height();
-    EXPECT_EQ(menu.mmb[1]->y(), picture_bottom - menu.mmb[1]->height() - layout_margin_y);
-    EXPECT_EQ(menu.mmb[1]->x(), menu.Image1->x() + layout_margin_x);
-    EXPECT_EQ(menu.mmb[2]->x(), menu.mmb[1]->x() + layout_button_step);
-    EXPECT_EQ(menu.mmb[7]->x() + menu.mmb[7]->width(), menu.Image1->x() + menu.Image1->width() - layout_margin_x);
-    EXPECT_FALSE(menu.mmb[4]->isVisibleTo(&menu));  // no game in progress
+    const int picture_bottom = menu.title_picture->y() + menu.title_picture->height();
+    EXPECT_EQ(menu.new_game_button->y(), picture_bottom - menu.new_game_button->height() - layout_margin_y);
+    EXPECT_EQ(menu.new_game_button->x(), menu.title_picture->x() + layout_margin_x);
+    EXPECT_EQ(menu.load_button->x(), menu.new_game_button->x() + layout_button_step);
+    EXPECT_EQ(menu.exit_button->x() + menu.exit_button->width(), menu.title_picture->x() + menu.title_picture->width() - layout_margin_x);
+    EXPECT_FALSE(menu.resume_button->isVisibleTo(&menu));  // no game in progress
     EXPECT_TRUE(seam.messages.empty());
     menu.show();
     test::save_screenshot(menu.grab().toImage(), "main_menu.png");

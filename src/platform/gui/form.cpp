@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <map>
 
 namespace ardensk::gui {
 
@@ -30,6 +31,35 @@ void Form::close_modal(int result)
 {
     modal_result = result;
     if (loop_.isRunning()) loop_.quit();
+}
+
+void Form::create_components(const std::vector<ComponentRow>& table)
+{
+    // Row index of each name; components made before stand at table.size().
+    std::map<std::string, std::size_t> rows;
+    for (const QWidget* existing : components_) rows.emplace(existing->objectName().toStdString(), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const ComponentRow& row = table[i];
+        const std::string where = name_ + " component row " + std::to_string(i) + " \"" + row.name + "\"";
+        if (row.name.empty() || !row.make) throw ComponentTableError(where + ": no name or no type");
+        if (!row.parent.empty() && !rows.contains(row.parent))
+            throw ComponentTableError(where + ": no earlier row or component is its parent \"" + row.parent + "\"");
+        if (!rows.emplace(row.name, i).second) throw ComponentTableError(where + ": the name is used twice");
+    }
+    std::vector<QWidget*> made;
+    made.reserve(table.size());
+    for (const ComponentRow& row : table) {
+        QWidget* parent = this;
+        if (!row.parent.empty()) {
+            const std::size_t at = rows.at(row.parent);
+            parent = at < made.size() ? made[at] : component<QWidget>(row.parent);
+        }
+        QWidget* piece = row.make(parent);
+        piece->setObjectName(QString::fromStdString(row.name));
+        register_component(piece);
+        if (row.bind) row.bind(piece);
+        made.push_back(piece);
+    }
 }
 
 void Form::fill_screen() { setGeometry(QRect(QPoint(0, 0), screen_size())); }

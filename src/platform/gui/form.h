@@ -7,11 +7,36 @@
 #include <QEventLoop>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ardensk::gui {
+
+// One line of a form's component table: what to make, where, under which
+// name, and which member of the form holds it.
+struct ComponentRow {
+    QWidget* (*make)(QWidget* parent);        ///< creates the component on its parent
+    std::string parent;                       ///< name of an earlier row; empty for the form itself
+    std::string name;                         ///< the name the per-form text files address it by
+    std::function<void(QWidget*)> bind;       ///< stores it in the form's member; empty when reached by name
+};
+
+// A row making a component of type T, stored in `member` when one is given.
+template <class T>
+ComponentRow component_row(std::string parent, std::string name, T** member = nullptr)
+{
+    ComponentRow row{[](QWidget* on) -> QWidget* { return new T(on); }, std::move(parent), std::move(name), {}};
+    if (member) row.bind = [member](QWidget* made) { *member = static_cast<T*>(made); };
+    return row;
+}
+
+// A form's component table that names a component twice, has an empty
+// name, or places a component on a parent no earlier row makes.
+struct ComponentTableError : std::logic_error {
+    using std::logic_error::logic_error;
+};
 
 // Results of a modal window.
 enum ModalResult : int {
@@ -53,6 +78,20 @@ public:
             if (w->objectName().toStdString() == name)
                 if (auto* typed = dynamic_cast<T*>(w)) return typed;
         return nullptr;
+    }
+
+    // Makes the components of `table` in its order, after checking the
+    // whole table: on a fault nothing is made and ComponentTableError
+    // names the row.
+    void create_components(const std::vector<ComponentRow>& table);
+
+    // The component of that name and type; a name the form does not have
+    // throws ComponentTableError rather than giving a null component.
+    template <class T>
+    T* named(std::string_view name) const
+    {
+        if (T* found = component<T>(name)) return found;
+        throw ComponentTableError(name_ + " has no component " + std::string(name));
     }
 
     // Moves and sizes the window to cover the screen at 0,0.

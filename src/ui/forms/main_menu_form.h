@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -31,18 +32,28 @@ public:
     bool ending() const { return ending_; }
     bool video_playing() const { return video_ && video_->playing(); }
 
-    gui::ImageBox* Image1;
-    gui::SpeedButton* mmb[10];  // mmb1 .. mmb9 at 1..9; index 0 unused
-    gui::SpeedButton* editor;
-    gui::Label* Label1;
-    gui::Label* Label3;
-    gui::Panel* Panel1;
+    gui::ImageBox* title_picture = nullptr;      ///< "Image1"
+    gui::SpeedButton* new_game_button = nullptr;  ///< "mmb1"
+    gui::SpeedButton* load_button = nullptr;      ///< "mmb2"
+    gui::SpeedButton* save_button = nullptr;      ///< "mmb3"
+    gui::SpeedButton* resume_button = nullptr;    ///< "mmb4"
+    gui::SpeedButton* options_button = nullptr;   ///< "mmb5"
+    gui::SpeedButton* about_button = nullptr;     ///< "mmb6"
+    gui::SpeedButton* exit_button = nullptr;      ///< "mmb7"
+    gui::SpeedButton* help_button = nullptr;      ///< "mmb8"
+    gui::SpeedButton* bidding_button = nullptr;   ///< "mmb9": hidden from the start, never placed
+    gui::SpeedButton* editor_button = nullptr;    ///< "editor"
+    gui::Label* version_label = nullptr;          ///< "Label1"
+    gui::Label* credit_label = nullptr;           ///< "Label3"
+    gui::Panel* video_panel = nullptr;            ///< "Panel1": the intro video plays in it
 
 private:
     void stop_intro_video();
     void show_menu_controls(bool shown);
     void layout_buttons();
     void end_program();
+    // The nine numbered buttons, mmb1 .. mmb9 in that order, then the editor's.
+    std::vector<gui::SpeedButton*> all_buttons() const;
 
     std::unique_ptr<gui::VideoPlayer> video_;
     gui::SoundPlayer music_;

@@ -7,11 +7,7 @@
 #include <stdexcept>
 
 #include "games/player_record.h"
-#include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
-#include "model/tables/game_definition_record.h"
-#include "model/tables/table_project_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/form_texts.h"
@@ -27,6 +23,7 @@
 #include "ui/option_queries.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
+#include "ui/scenario_loading.h"
 
 namespace ardensk {
 
@@ -76,97 +73,103 @@ TMap::~TMap()
     }
 }
 
+// The map window's components: each region's panel before what it holds.
+std::vector<gui::ComponentRow> TMap::component_table()
+{
+    using gui::component_row;
+    std::vector<gui::ComponentRow> rows = {
+        component_row<gui::PaintBox>("", "PaintBox1", &map_surface),
+        component_row<gui::Panel>("", "toppanel", &top_bar),
+        component_row<gui::Panel>("", "Panel1", &action_panel),
+        component_row<gui::Panel>("", "Panel2", &unit_panel),
+        component_row<gui::Panel>("", "Panel3", &area_panel),
+        component_row<gui::Panel>("", "Panel7", &overview_panel),
+        component_row<gui::Panel>("", "Panel10", &filler_panel),
+        component_row<gui::Panel>("", "Panel4", &selected_nation_panel),
+        component_row<gui::Panel>("", "Panel5", &current_nation_panel),
+        component_row<gui::Panel>("", "Panel8", &free_state_panel),
+        component_row<gui::Panel>("", "Panel9", &log_window),
+    };
+    const char* const owners[] = {"toppanel", "toppanel", "Panel1", "Panel1", "Panel2", "Panel3",
+                                  "Panel7",   "Panel4",   "Panel5", "Panel8", "Panel9"};
+    for (std::size_t i = 0; i < std::size(kBackgrounds); ++i)
+        rows.push_back(component_row<gui::ImageBox>(owners[i], kBackgrounds[i]));
+    rows.push_back(component_row<gui::Panel>("Panel1", "Panel6", &status_panel));
+    rows.push_back(component_row<gui::Label>("Panel6", "Label3", &status_label));
+    rows.push_back(component_row<gui::ListBox>("Panel1", "ListBox5", &headline_list));
+    for (int i = 1; i <= 10; ++i)
+        rows.push_back(component_row<gui::SpeedButton>("Panel1", "phasebutton" + std::to_string(i)));
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 27, 29, 30, 33, 34, 35, 20, 21, 22, 23, 24, 25, 26})
+        rows.push_back(component_row<gui::SpeedButton>("toppanel", "SpeedButton" + std::to_string(i)));
+    rows.push_back(component_row<gui::SpeedButton>("toppanel", "SpeedButton32", &phase_help_button));
+    rows.push_back(component_row<gui::Label>("toppanel", "Label24", &nation_label));
+    rows.push_back(component_row<gui::Label>("toppanel", "Label93", &phase_label));
+    for (const char* name : {"Label94", "Label90", "Label91"}) rows.push_back(component_row<gui::Label>("toppanel", name));
+    for (int i = 14; i <= 19; ++i)
+        rows.push_back(component_row<gui::SpeedButton>("Panel3", "SpeedButton" + std::to_string(i)));
+    rows.push_back(component_row<gui::SpeedButton>("Panel4", "SpeedButton11"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel5", "SpeedButton12"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel8", "SpeedButton31"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton13"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton28"));
+    rows.push_back(component_row<gui::ImageBox>("Panel7", "Image1", &overview_picture));
+    rows.push_back(component_row<gui::Panel>("Panel7", "Shape2", &view_frame));
+    rows.push_back(component_row<gui::Label>("Panel7", "Label45"));
+    rows.push_back(component_row<gui::Label>("Panel7", "Label126", &play_clock_label));
+    rows.push_back(component_row<gui::ImageBox>("Panel10", "fillerimage", &filler_picture));
+    rows.push_back(component_row<gui::ImageBox>("Panel10", "panelplayflag"));
+    rows.push_back(component_row<gui::ListBox>("Panel9", "ListBox8", &full_log_list));
+    return rows;
+}
+
 void TMap::make_regions()
 {
-    using gui::make_component;
-    PaintBox1 = make_component<gui::PaintBox>(*this, this, "PaintBox1");
-    toppanel = make_component<gui::Panel>(*this, this, "toppanel");
-    Panel1 = make_component<gui::Panel>(*this, this, "Panel1");
-    Panel2 = make_component<gui::Panel>(*this, this, "Panel2");
-    Panel3 = make_component<gui::Panel>(*this, this, "Panel3");
-    Panel7 = make_component<gui::Panel>(*this, this, "Panel7");
-    Panel10 = make_component<gui::Panel>(*this, this, "Panel10");
-    Panel4 = make_component<gui::Panel>(*this, this, "Panel4");
-    Panel5 = make_component<gui::Panel>(*this, this, "Panel5");
-    Panel8 = make_component<gui::Panel>(*this, this, "Panel8");
-    Panel9 = make_component<gui::Panel>(*this, this, "Panel9");
-    gui::Panel* owners[] = {toppanel, toppanel, Panel1, Panel1, Panel2, Panel3, Panel7, Panel4, Panel5, Panel8, Panel9};
-    for (std::size_t i = 0; i < std::size(kBackgrounds); ++i)
-        make_component<gui::ImageBox>(*this, owners[i], kBackgrounds[i]);
-    Panel6 = make_component<gui::Panel>(*this, Panel1, "Panel6");
-    Label3 = make_component<gui::Label>(*this, Panel6, "Label3");
-    ListBox5 = make_component<gui::ListBox>(*this, Panel1, "ListBox5");
-    ListBox5->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    for (int i = 1; i <= 10; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "phasebutton%d", i);
-        make_component<gui::SpeedButton>(*this, Panel1, name);
-    }
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 27, 29, 30, 33, 34, 35, 20, 21, 22, 23, 24, 25, 26}) {
-        char name[16];
-        std::snprintf(name, sizeof name, "SpeedButton%d", i);
-        make_component<gui::SpeedButton>(*this, toppanel, name);
-    }
-    SpeedButton32 = make_component<gui::SpeedButton>(*this, toppanel, "SpeedButton32");
-    Label24 = make_component<gui::Label>(*this, toppanel, "Label24");
-    Label93 = make_component<gui::Label>(*this, toppanel, "Label93");
-    for (const char* name : {"Label94", "Label90", "Label91"}) make_component<gui::Label>(*this, toppanel, name);
-    for (const char* name : {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17", "SpeedButton18",
-                             "SpeedButton19"})
-        make_component<gui::SpeedButton>(*this, Panel3, name);
-    make_component<gui::SpeedButton>(*this, Panel4, "SpeedButton11");
-    make_component<gui::SpeedButton>(*this, Panel5, "SpeedButton12");
-    make_component<gui::SpeedButton>(*this, Panel8, "SpeedButton31");
-    make_component<gui::SpeedButton>(*this, Panel9, "SpeedButton13");
-    make_component<gui::SpeedButton>(*this, Panel9, "SpeedButton28");
-    Image1 = make_component<gui::ImageBox>(*this, Panel7, "Image1");
-    Image1->stretch = true;
-    Shape2 = make_component<gui::Panel>(*this, Panel7, "Shape2");
-    Shape2->setStyleSheet("border: 1px solid white; background: transparent;");
-    make_component<gui::Label>(*this, Panel7, "Label45");
-    Label126 = make_component<gui::Label>(*this, Panel7, "Label126");
-    fillerimage = make_component<gui::ImageBox>(*this, Panel10, "fillerimage");
-    make_component<gui::ImageBox>(*this, Panel10, "panelplayflag");
-    ListBox8 = make_component<gui::ListBox>(*this, Panel9, "ListBox8");
-    for (gui::Panel* hidden : {Panel4, Panel5, Panel8, Panel9}) hidden->hide();
+    create_components(component_table());
+    headline_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    overview_picture->stretch = true;
+    view_frame->setStyleSheet("border: 1px solid white; background: transparent;");
+    for (gui::Panel* hidden : {selected_nation_panel, current_nation_panel, free_state_panel, log_window}) hidden->hide();
+    connect_handlers();
+}
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->addAction("Show Conquered", [this] { ShowConquered1Click(); });
-    PopupMenu2->addAction("Show Free States", [this] { ShowFreestates1Click(); });
-    PopupMenu2->addAction("Show Home Nation", [this] { ShowHomeNation1Click(); });
-    for (QAction* item : PopupMenu2->actions()) item->setCheckable(true);
-    Image1->on_mouse_down = [this](int, int, bool right) {
-        if (right) PopupMenu2->popup(QCursor::pos());
+void TMap::connect_handlers()
+{
+    overview_menu = new QMenu(this);
+    overview_menu->addAction("Show Conquered", [this] { ShowConquered1Click(); });
+    overview_menu->addAction("Show Free States", [this] { ShowFreestates1Click(); });
+    overview_menu->addAction("Show Home Nation", [this] { ShowHomeNation1Click(); });
+    for (QAction* item : overview_menu->actions()) item->setCheckable(true);
+    overview_picture->on_mouse_down = [this](int, int, bool right) {
+        if (right) overview_menu->popup(QCursor::pos());
     };
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
-    PopupMenu3->addAction("Replay Headlines", [] {});
-    PopupMenu3->addAction("Clear Selected Headlines", [this] { Clearselectedheadlines1Click(); });
-    PopupMenu3->addAction("Clear All Headlines", [this] { Clearallheadlines1Click(); });
-    ListBox5->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListBox5, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu3->popup(ListBox5->mapToGlobal(at)); });
-    ListBox5->on_click = [this] { ListBox5Click(); };
-    ListBox5->on_double_click = [this] { ListBox5DblClick(); };
-    ListBox8->on_double_click = [this] { ListBox5DblClick(); };
-    ListBox5->on_key_down = [this](int key) { ListBox5KeyDown(key); };
-    PaintBox1->on_paint = [this] { refresh_map(); };
-    PaintBox1->on_mouse_move = [this](int, int) {
+    headline_menu = new QMenu(this);
+    headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
+    headline_menu->addAction("Replay Headlines", [] {});
+    headline_menu->addAction("Clear Selected Headlines", [this] { Clearselectedheadlines1Click(); });
+    headline_menu->addAction("Clear All Headlines", [this] { Clearallheadlines1Click(); });
+    headline_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(headline_list, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { headline_menu->popup(headline_list->mapToGlobal(at)); });
+    headline_list->on_click = [this] { ListBox5Click(); };
+    headline_list->on_double_click = [this] { ListBox5DblClick(); };
+    full_log_list->on_double_click = [this] { ListBox5DblClick(); };
+    headline_list->on_key_down = [this](int key) { ListBox5KeyDown(key); };
+    map_surface->on_paint = [this] { refresh_map(); };
+    map_surface->on_mouse_move = [this](int, int) {
         const QPoint p = QCursor::pos();
         check_edge_scroll(p.x(), p.y());
     };
-    Timer1.on_timer = [this] { Timer1Timer(); };
-    Timer2.on_timer = [this] { Timer2Timer(); };
-    filewatcher.on_timer = [this] { filewatcherTimer(); };
+    edge_scroll_timer.on_timer = [this] { Timer1Timer(); };
+    play_clock_timer.on_timer = [this] { Timer2Timer(); };
+    file_watch_timer.on_timer = [this] { filewatcherTimer(); };
     on_activate = [this] { FormActivate(); };
 }
 
-gui::ImageBox* TMap::background(const char* name) const { return component<gui::ImageBox>(name); }
+gui::ImageBox* TMap::background(const char* name) const { return named<gui::ImageBox>(name); }
 
 bool TMap::FormCreate()
 {
     try {
-        seed_dice_from_clock();
         setWindowFlag(Qt::FramelessWindowHint);
         fill_screen();
         const std::string missing = load_program_texts();
@@ -174,25 +177,25 @@ bool TMap::FormCreate()
         load_backgrounds();
         lay_out_panels();
         if (!write_action_list_file()) show_message_box(kActionListWriteError);
-        Label3->set_caption("");
+        status_label->set_caption("");
         clear_headlines();
-        ListBox5->clear();
-        ListBox8->clear();
-        ListBox5->set_colour(kListColour);
-        ListBox8->set_colour(kListColour);
-        Label24->set_hint("Left Click - Toggle Nation Info Panel\nRight Click - Zoom To Capital", true);
-        Label93->set_hint("Left Click - Skip Phases", true);
-        SpeedButton32->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
+        headline_list->clear();
+        full_log_list->clear();
+        headline_list->set_colour(kListColour);
+        full_log_list->set_colour(kListColour);
+        nation_label->set_hint("Left Click - Toggle Nation Info Panel\nRight Click - Zoom To Capital", true);
+        phase_label->set_hint("Left Click - Skip Phases", true);
+        phase_help_button->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
         gui::apply_form_text(*this);
         fill_screen();
-        PaintBox1->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));
-        PaintBox1->lower();
+        map_surface->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));
+        map_surface->lower();
         const int top_height = background("tbbkimage")->height();
-        toppanel->setGeometry(2, 2, background("tbbkimage")->width() + background("tibkimage")->width(), top_height);
-        Timer2.set_interval(kPlayClockIntervalMs);
-        Timer2.set_enabled(true);
-        filewatcher.set_interval(kFileWatcherIntervalMs);
-        filewatcher.set_enabled(true);
+        top_bar->setGeometry(2, 2, background("tbbkimage")->width() + background("tibkimage")->width(), top_height);
+        play_clock_timer.set_interval(kPlayClockIntervalMs);
+        play_clock_timer.set_enabled(true);
+        file_watch_timer.set_interval(kFileWatcherIntervalMs);
+        file_watch_timer.set_enabled(true);
         return true;
     } catch (const FileError& e) {
         show_message_box(file_error_text(e.what()));
@@ -212,11 +215,11 @@ void TMap::load_backgrounds()
     const char* const kTile = ".\\Graphics\\ui\\windows\\defaultbkgndtile.bmp";
     gui::Bitmap tile;
     require(tile.load(kTile), kTile);
-    fillerimage->setStyleSheet(QString());
-    QPalette p = Panel10->palette();
+    filler_picture->setStyleSheet(QString());
+    QPalette p = filler_panel->palette();
     p.setBrush(QPalette::Window, QBrush(tile.pixmap()));
-    Panel10->setPalette(p);
-    Panel10->setAutoFillBackground(true);
+    filler_panel->setPalette(p);
+    filler_panel->setAutoFillBackground(true);
     struct ButtonPicture {
         const char* button;
         const char* file;
@@ -232,7 +235,7 @@ void TMap::load_backgrounds()
         {"SpeedButton19", "uves.bmp"}};
     for (const ButtonPicture& b : pictures) {
         const std::string path = std::string(".\\Graphics\\ui\\buttons\\") + b.file;
-        require(component<gui::SpeedButton>(b.button)->load_picture(path, true), path);
+        require(named<gui::SpeedButton>(b.button)->load_picture(path, true), path);
     }
 }
 
@@ -243,34 +246,34 @@ void TMap::lay_out_panels()
         gui::Panel* panel;
         const char* picture;
     };
-    const Region bottom[] = {{Panel1, "actbkimage"}, {Panel2, "subkimage"}, {Panel3, "sabkimage"}, {Panel7, "smbkimage"}};
+    const Region bottom[] = {{action_panel, "actbkimage"}, {unit_panel, "subkimage"}, {area_panel, "sabkimage"}, {overview_panel, "smbkimage"}};
     int left = 2;
     for (const Region& r : bottom) {
         const QSize size = background(r.picture)->size();
         r.panel->setGeometry(left, screen.height() - size.height() - 2, size.width(), size.height());
         left += size.width();
     }
-    Panel10->setGeometry(Panel7->x() + Panel7->width(), screen.height() - Panel7->height() - 2,
-                         screen.width() - Panel7->x() - Panel7->width(), Panel7->height());
-    fillerimage->setGeometry(0, 0, Panel10->width(), Panel10->height());
-    Panel6->setGeometry(4, 4, Panel1->width() - 8, background("msgbkimage")->height());
-    background("msgbkimage")->setParent(Panel6);
+    filler_panel->setGeometry(overview_panel->x() + overview_panel->width(), screen.height() - overview_panel->height() - 2,
+                         screen.width() - overview_panel->x() - overview_panel->width(), overview_panel->height());
+    filler_picture->setGeometry(0, 0, filler_panel->width(), filler_panel->height());
+    status_panel->setGeometry(4, 4, action_panel->width() - 8, background("msgbkimage")->height());
+    background("msgbkimage")->setParent(status_panel);
     background("msgbkimage")->move(0, 0);
     background("msgbkimage")->lower();
-    Label3->setGeometry(4, 0, Panel6->width() - 8, Panel6->height());
-    ListBox5->setGeometry(4, Panel6->y() + Panel6->height() + 2, Panel1->width() - 8,
-                          std::max(20, Panel1->height() / 2 - Panel6->height()));
-    for (gui::Panel* side : {Panel4, Panel5, Panel8, Panel9}) {
-        const char* picture = side == Panel4 ? "snbkimage" : side == Panel5 ? "cnbkimage" : side == Panel8 ? "freestateimg" : "logtextbkgnd";
+    status_label->setGeometry(4, 0, status_panel->width() - 8, status_panel->height());
+    headline_list->setGeometry(4, status_panel->y() + status_panel->height() + 2, action_panel->width() - 8,
+                          std::max(20, action_panel->height() / 2 - status_panel->height()));
+    for (gui::Panel* side : {selected_nation_panel, current_nation_panel, free_state_panel, log_window}) {
+        const char* picture = side == selected_nation_panel ? "snbkimage" : side == current_nation_panel ? "cnbkimage" : side == free_state_panel ? "freestateimg" : "logtextbkgnd";
         side->resize(background(picture)->size());
     }
-    ListBox8->setGeometry(4, 4, Panel9->width() - 8, Panel9->height() - 8);
-    Panel9->move((screen.width() - Panel9->width()) / 2, (screen.height() - Panel9->height()) / 2);
-    const int top = toppanel->y() + toppanel->height() + 2;
-    Panel4->move(screen.width() - Panel4->width() - 2, top);
-    Panel8->move(screen.width() - Panel8->width() - 2, top);
-    Panel5->move(screen.width() - Panel5->width() - 2, Panel4->y() + Panel4->height() + 2);
-    Label126->setGeometry(4, Panel7->height() - 18, 60, 16);
+    full_log_list->setGeometry(4, 4, log_window->width() - 8, log_window->height() - 8);
+    log_window->move((screen.width() - log_window->width()) / 2, (screen.height() - log_window->height()) / 2);
+    const int top = top_bar->y() + top_bar->height() + 2;
+    selected_nation_panel->move(screen.width() - selected_nation_panel->width() - 2, top);
+    free_state_panel->move(screen.width() - free_state_panel->width() - 2, top);
+    current_nation_panel->move(screen.width() - current_nation_panel->width() - 2, selected_nation_panel->y() + selected_nation_panel->height() + 2);
+    play_clock_label->setGeometry(4, overview_panel->height() - 18, 60, 16);
 }
 
 int TMap::local_nation() const { return game_state.current_nation; }
@@ -287,16 +290,16 @@ void TMap::set_communication_buttons()
     const bool remote_seat = type >= PLAYER_TYPE_HOST_IP && type <= PLAYER_TYPE_EMAIL_CLIENT;
     const bool remote = (game_state.play_mode >= PLAY_MODE_IP_HOST && game_state.play_mode <= PLAY_MODE_PBEM_CLIENT) || remote_seat;
     const bool admin_allowed = is_host_ga_allowed() || host_admin_option_on();
-    gui::SpeedButton* admin = component<gui::SpeedButton>("SpeedButton24");
+    gui::SpeedButton* admin = named<gui::SpeedButton>("SpeedButton24");
     if (remote) {
         for (const char* name : {"SpeedButton20", "SpeedButton22", "SpeedButton23"})
-            component<gui::SpeedButton>(name)->show();
+            named<gui::SpeedButton>(name)->show();
         admin->setVisible(admin_allowed && (game_state.play_mode == PLAY_MODE_PBEM_HOST || type == PLAYER_TYPE_EMAIL_HOST));
     } else {
         for (int i = 20; i <= 26; ++i) {
             char name[16];
             std::snprintf(name, sizeof name, "SpeedButton%d", i);
-            component<gui::SpeedButton>(name)->hide();
+            named<gui::SpeedButton>(name)->hide();
         }
     }
     if (is_dev_build() || (admin_allowed && game_state.play_mode == PLAY_MODE_LOCAL && !remote_seat)) admin->show();
@@ -314,32 +317,32 @@ void TMap::FormActivate()
     if (editor_mode) return;
     // The turn information, the battle-file scan and the nation panels come
     // with the parts of the game that bring them.
-    Timer2.set_enabled(true);
-    Label126->set_caption(play_clock_text());
+    play_clock_timer.set_enabled(true);
+    play_clock_label->set_caption(play_clock_text());
 }
 
 void TMap::Timer2Timer()
 {
     play_clock_tick();
-    Label126->set_caption(play_clock_text());
+    play_clock_label->set_caption(play_clock_text());
 }
 
 void TMap::filewatcherTimer()
 {
-    filewatcher.set_enabled(false);
+    file_watch_timer.set_enabled(false);
     // Integrated compression is an option of play by e-mail; until it is
     // there the watcher has nothing to unpack.
     file_watcher_tick(false);
-    filewatcher.set_enabled(true);
+    file_watch_timer.set_enabled(true);
 }
 
-int TMap::view_width() const { return PaintBox1->width(); }
-int TMap::view_height() const { return PaintBox1->height(); }
+int TMap::view_width() const { return map_surface->width(); }
+int TMap::view_height() const { return map_surface->height(); }
 
 void TMap::refresh_map()
 {
     if (!map_tiles_ready) return;
-    QImage& surface = PaintBox1->surface();
+    QImage& surface = map_surface->surface();
     split_map_rect(map_scroll_y, map_scroll_x, surface.height(), surface.width());
     {
         gui::Canvas canvas(surface);
@@ -348,12 +351,12 @@ void TMap::refresh_map()
     }
     if (admin_move_mode) draw_map_notice("ADMIN MOVE ON");
     show_overview();
-    PaintBox1->update();
+    map_surface->update();
 }
 
 void TMap::draw_map_notice(const char* text)
 {
-    QImage& surface = PaintBox1->surface();
+    QImage& surface = map_surface->surface();
     gui::Canvas canvas(surface);
     canvas.set_font("Small Fonts", 12, Qt::red);
     canvas.set_text_background(true);
@@ -364,13 +367,13 @@ void TMap::show_overview()
 {
     const gui::Bitmap& overview = map_graphics().overview;
     if (overview.empty()) return;
-    Image1->set_picture(overview);
-    Image1->setGeometry((Panel7->width() - overview.width()) / 2, Image1->y(), overview.width(), overview.height());
+    overview_picture->set_picture(overview);
+    overview_picture->setGeometry((overview_panel->width() - overview.width()) / 2, overview_picture->y(), overview.width(), overview.height());
 }
 
 void TMap::check_overview_menu()
 {
-    const QList<QAction*> items = PopupMenu2->actions();
+    const QList<QAction*> items = overview_menu->actions();
     items[0]->setChecked(map_switch(MapSwitch::conquered) == 1);
     items[1]->setChecked(map_switch(MapSwitch::free_states) == 1);
     items[2]->setChecked(map_switch(MapSwitch::home) == 1);
@@ -393,8 +396,8 @@ void TMap::ShowHomeNation1Click() { toggle_map_switch(2); }
 
 void TMap::place_overview_frame()
 {
-    const MapPoint frame = overview_frame_position(Image1->width(), Image1->height(), Image1->x(), Image1->y());
-    Shape2->move(frame.x, frame.y);
+    const MapPoint frame = overview_frame_position(overview_picture->width(), overview_picture->height(), overview_picture->x(), overview_picture->y());
+    view_frame->move(frame.x, frame.y);
 }
 
 void TMap::center_map_on_area(int area)
@@ -413,8 +416,8 @@ void TMap::check_edge_scroll(int screen_x, int screen_y)
     const bool edge = cursor_at_screen_edge(screen_x, screen_y, screen.width(), screen.height());
     const int delay = get_option_value("Map Scroll Delay");
     if (delay >= 0) map_scroll_delay = delay;
-    Timer1.set_interval(map_scroll_delay * 10);
-    Timer1.set_enabled(edge && map_scroll_delay != kEdgeScrollOff);
+    edge_scroll_timer.set_interval(map_scroll_delay * 10);
+    edge_scroll_timer.set_enabled(edge && map_scroll_delay != kEdgeScrollOff);
 }
 
 void TMap::Timer1Timer()
@@ -428,21 +431,21 @@ void TMap::Timer1Timer()
 
 int TMap::load_scenario(int slot)
 {
-    if (slot < 0 || slot >= kDatabaseFileCount) return 0;
-    const std::string path = std::string("Data\\databases\\") + game_def.database_files[slot];
-    if (game_def.database_files[slot][0] == '\0' || read_scenario_database(path.c_str()) != 1) {
-        show_message_box("Unable To Load Scenario.");
-        hide();
+    const ScenarioLoad load = load_scenario_database(slot);
+    if (!load.loaded) {
+        if (!load.error.empty()) {
+            show_message_box(load.error);
+            hide();
+        }
         return 0;
     }
-    if (db_header.table_file[0] != '\0' && read_table_project(db_header.table_file) < 0)
-        show_message_box("Unable To Locate Table Project File.", true);
+    if (!load.table_warning.empty()) show_message_box(load.table_warning, true);
     create_map_tiles();
     load_game_graphics();
-    Image1->move(Image1->x(), 4);
+    overview_picture->move(overview_picture->x(), 4);
     show_overview();
-    const OverviewScale scale = overview_scale(Image1->width(), Image1->height(), Panel10->height());
-    Shape2->resize(std::max(2, gui::screen_size().width() / scale.x_ratio),
+    const OverviewScale scale = overview_scale(overview_picture->width(), overview_picture->height(), filler_panel->height());
+    view_frame->resize(std::max(2, gui::screen_size().width() / scale.x_ratio),
                    std::max(2, gui::screen_size().height() / scale.y_ratio));
     refresh_map();
     init_map_display();
@@ -459,19 +462,19 @@ void TMap::init_map_display()
 
 void TMap::show_headlines()
 {
-    ListBox5->set_lines(headline_log().headlines);
-    ListBox8->set_lines(headline_log().log);
+    headline_list->set_lines(headline_log().headlines);
+    full_log_list->set_lines(headline_log().log);
     const StatusLine& status = status_line();
-    Label3->set_caption(status.text);
-    Label3->set_colours(status.is_error ? Qt::red : Qt::white, Qt::black, true);
+    status_label->set_caption(status.text);
+    status_label->set_colours(status.is_error ? Qt::red : Qt::white, Qt::black, true);
 }
 
 void TMap::ListBox5Click()
 {
-    if (QListWidgetItem* item = ListBox5->currentItem()) ListBox5->setToolTip(item->text());
+    if (QListWidgetItem* item = headline_list->currentItem()) headline_list->setToolTip(item->text());
 }
 
-void TMap::ListBox5DblClick() { Panel9->setVisible(!Panel9->isVisible()); }
+void TMap::ListBox5DblClick() { log_window->setVisible(!log_window->isVisible()); }
 
 void TMap::ListBox5KeyDown(int key)
 {
@@ -480,7 +483,7 @@ void TMap::ListBox5KeyDown(int key)
 
 void TMap::SelectAll1Click() { QApplication::clipboard()->setText(QString::fromStdString(headlines_as_text())); }
 
-void TMap::Clearselectedheadlines1Click() { clear_selected_headlines(local_nation(), ListBox5->selected_rows()); }
+void TMap::Clearselectedheadlines1Click() { clear_selected_headlines(local_nation(), headline_list->selected_rows()); }
 
 void TMap::Clearallheadlines1Click() { clear_all_headlines(local_nation()); }
 

@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <string>
+#include <vector>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -52,33 +53,33 @@ public:
     void Clearselectedheadlines1Click();
     void Clearallheadlines1Click();
 
-    gui::PaintBox* PaintBox1;
-    gui::Panel* toppanel;
-    gui::Panel* Panel1;
-    gui::Panel* Panel2;
-    gui::Panel* Panel3;
-    gui::Panel* Panel4;
-    gui::Panel* Panel5;
-    gui::Panel* Panel6;
-    gui::Panel* Panel7;
-    gui::Panel* Panel8;
-    gui::Panel* Panel9;
-    gui::Panel* Panel10;
-    gui::Label* Label3;    // status line
-    gui::Label* Label24;   // nation
-    gui::Label* Label93;   // phase
-    gui::Label* Label126;  // play clock
-    gui::ListBox* ListBox5;
-    gui::ListBox* ListBox8;
-    gui::ImageBox* Image1;  // the overview
-    gui::Panel* Shape2;     // the view frame on the overview
-    gui::ImageBox* fillerimage;
-    gui::SpeedButton* SpeedButton32;
-    gui::Timer Timer1;
-    gui::Timer Timer2;
-    gui::Timer filewatcher;
-    QMenu* PopupMenu2;  // the overview's map switches
-    QMenu* PopupMenu3;  // the headline list's commands
+    gui::PaintBox* map_surface = nullptr;         ///< "PaintBox1": the map, behind every panel
+    gui::Panel* top_bar = nullptr;                ///< "toppanel"
+    gui::Panel* action_panel = nullptr;           ///< "Panel1": bottom left
+    gui::Panel* unit_panel = nullptr;             ///< "Panel2": the selected unit
+    gui::Panel* area_panel = nullptr;             ///< "Panel3": the selected area
+    gui::Panel* selected_nation_panel = nullptr;  ///< "Panel4", hidden until asked for
+    gui::Panel* current_nation_panel = nullptr;   ///< "Panel5", hidden until asked for
+    gui::Panel* status_panel = nullptr;           ///< "Panel6": holds the status line
+    gui::Panel* overview_panel = nullptr;         ///< "Panel7"
+    gui::Panel* free_state_panel = nullptr;       ///< "Panel8", hidden until asked for
+    gui::Panel* log_window = nullptr;             ///< "Panel9": the full headline log, hidden
+    gui::Panel* filler_panel = nullptr;           ///< "Panel10"
+    gui::Label* status_label = nullptr;           ///< "Label3"
+    gui::Label* nation_label = nullptr;           ///< "Label24"
+    gui::Label* phase_label = nullptr;            ///< "Label93"
+    gui::Label* play_clock_label = nullptr;       ///< "Label126"
+    gui::ListBox* headline_list = nullptr;        ///< "ListBox5"
+    gui::ListBox* full_log_list = nullptr;        ///< "ListBox8"
+    gui::ImageBox* overview_picture = nullptr;    ///< "Image1"
+    gui::Panel* view_frame = nullptr;             ///< "Shape2": the view's frame on the overview
+    gui::ImageBox* filler_picture = nullptr;      ///< "fillerimage"
+    gui::SpeedButton* phase_help_button = nullptr;  ///< "SpeedButton32"
+    gui::Timer edge_scroll_timer;                 ///< "Timer1"
+    gui::Timer play_clock_timer;                  ///< "Timer2"
+    gui::Timer file_watch_timer;                  ///< "filewatcher"
+    QMenu* overview_menu = nullptr;               ///< "PopupMenu2": the overview's map switches
+    QMenu* headline_menu = nullptr;               ///< "PopupMenu3": the headline list's commands
 
     // The cursor position of the last edge check, in screen pixels.
     int cursor_x = 0;
@@ -87,7 +88,9 @@ public:
     int map_scroll_delay = 2;
 
 private:
+    std::vector<gui::ComponentRow> component_table();
     void make_regions();
+    void connect_handlers();
     void load_backgrounds();
     void lay_out_panels();
     int local_nation() const;
