@@ -14,9 +14,9 @@
 #include "model/tables/table_project_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
-#include "platform/gui/form_texts.h"
 #include "platform/window_seam.h"
 #include "ui/file_watcher.h"
+#include "ui/forms/form_text_file.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
@@ -183,7 +183,7 @@ bool TMap::FormCreate()
         Label24->set_hint("Left Click - Toggle Nation Info Panel\nRight Click - Zoom To Capital", true);
         Label93->set_hint("Left Click - Skip Phases", true);
         SpeedButton32->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
-        gui::apply_form_text(*this);
+        apply_form_text_file(*this);
         fill_screen();
         PaintBox1->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));
         PaintBox1->lower();
