@@ -6,6 +6,9 @@ namespace ardensk::test {
 
 namespace {
 
+constexpr const char* kLayoutFiles =
+    R"(src/(.*_(record|blocks|codes|state)|model/store/(record_layout|record_array|ged_header))\.(h|cpp))";
+
 // Tried from the top: a file's own role (a record layout, the program)
 // decides before the folder it sits in.
 const LayerRule kRules[] = {
@@ -21,9 +24,9 @@ const LayerRule kRules[] = {
     {R"(src/platform/.*)", 1},
     {R"(src/model/util/.*)", 1},  // file copies, checksums, number texts, tag files, the version
     // 2: record layouts, codes and plain state structs, in the folder of
-    // their family; the store's own layout helpers and file header.
-    {R"(src/.*_(record|blocks|codes|state)\.(h|cpp))", 2},
-    {R"(src/model/store/(record_layout|record_array|ged_header)\.h)", 2},
+    // their family, with the store's layout helpers and file header. They
+    // include nothing but each other, so that any layer can hold a record.
+    {kLayoutFiles, 2, kLayoutFiles},
     // 3: the store, its tables, its files and its bookkeeping of changes.
     {R"(src/model/store/.*)", 3},
     // 4: record queries and bookkeeping. The lookups' reads of seat and

@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/model/units/unit_resets.cpp", "src/rules/phases/game_clock.h", true},
         VerdictCase{"src/ui/forms/map_form.cpp", "src/platform/gui/canvas.h", true},
         VerdictCase{"src/platform/gui/canvas.h", "src/platform/gui/bitmap.h", true},
+        VerdictCase{"src/platform/gui/bitmap.cpp", "src/platform/paths.h", true},
+        VerdictCase{"src/model/tables/rules_table_record.h", "src/model/store/record_array.h", true},
+        VerdictCase{"src/rules/nations/nation_record.h", "src/rules/nations/nation_blocks.h", true},
         VerdictCase{"data/pictures/picture_style.h", "src/platform/gui/picture_painter.h", true},
         VerdictCase{"app/main.cpp", "src/ui/forms/program_start.h", true},
         // Up: each of these is caught.
@@ -95,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/model/util/version.cpp", "src/model/store/store.h", false},
         VerdictCase{"src/ui/map_view.cpp", "src/platform/gui/canvas.h", false},
         VerdictCase{"src/ui/map_view_state.h", "src/ui/map_view.h", false},
+        // Layouts and plain state include nothing but each other.
+        VerdictCase{"src/model/units/unit_state.h", "src/platform/paths.h", false},
         // The window layer knows no game, although it stands above the logic.
         VerdictCase{"src/platform/gui/form_texts.cpp", "src/ui/program_texts.h", false},
         // A file in a folder the table does not place is refused until it is placed.
