@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_boxes.h"
+#include "model/store/area_record_init.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "source_tree.h"
 
 namespace fs = std::filesystem;
 
@@ -20,23 +20,11 @@ bool may_include_qt(const fs::path& relative)
 
 std::vector<std::string> files_including_qt_outside_forms(const fs::path& root)
 {
-    static const std::regex qt_include(R"(^\s*#\s*include\s*[<"](Q[A-Za-z]|qt))");
     std::vector<std::string> offenders;
-    for (const char* top : {"src", "app", "data"}) {
-        if (!fs::exists(root / top)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".h" && ext != ".hpp" && ext != ".cpp" && ext != ".cc") continue;
-            const fs::path relative = fs::relative(entry.path(), root);
-            if (may_include_qt(relative)) continue;
-            std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);) {
-                if (std::regex_search(line, qt_include)) {
-                    offenders.push_back(relative.generic_string() + ": " + line);
-                    break;
-                }
-            }
-        }
+    for (const fs::path& relative : ardensk::test::program_sources(root)) {
+        if (may_include_qt(relative)) continue;
+        const auto lines = ardensk::test::matching_lines(root / relative, R"(^\s*#\s*include\s*[<"](Q[A-Za-z]|qt))");
+        if (!lines.empty()) offenders.push_back(relative.generic_string() + ": " + lines.front());
     }
     return offenders;
 }

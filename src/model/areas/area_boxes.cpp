@@ -6,8 +6,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kOutlinePoints = static_cast<int>(sizeof(AINFO::outline) / sizeof(AINFO::outline[0]));
-
 bool valid_box(int box)
 {
     return box >= 0 && box < AREALOC_BOX_COUNT;
@@ -19,27 +17,6 @@ bool valid_place(int area, int box)
 }
 
 }  // namespace
-
-void init_area_records(GameStore& store)
-{
-    for (AINFO& a : store.ainfo) {
-        a.id = -1;
-        for (int i = 0; i < kOutlinePoints; ++i) a.outline[i] = MAP_POINT{-1, -1};
-        for (int i = 0; i < AREALOC_BOX_COUNT; ++i) a.loc_pos[i] = MAP_POINT{-1, -1};
-        for (int i = 0; i < kAreaPoolEntries; ++i) {
-            a.pool_type[i] = -1;
-            a.pool_qty[i] = 0;
-            a.pool_turn[i] = -1;
-        }
-        for (int i = 0; i < kAreaNeighbourSlots; ++i) a.neighbours[i] = -1;
-    }
-    for (PROVINCE& p : store.province_info) p.id = -1;
-}
-
-void init_area_records()
-{
-    init_area_records(live_store);
-}
 
 int box_index_of_unit(int area, int box, int unit)
 {

@@ -1,15 +1,9 @@
-// The area records and the unit lists of their boxes.
+// The unit lists of the areas' boxes.
 #pragma once
 
 #include "model/store/store.h"
 
 namespace ardensk {
-
-// Empties every area record and every province record of a store: ids -1,
-// no outline, no box positions, no neighbours, an empty area pool. Names,
-// flags and box lists are left as they are.
-void init_area_records(GameStore& store);
-void init_area_records();
 
 // The list index 0..29 of `unit` in the box, -1 when absent; for unit -1 the
 // index of the unit shown on top of the box.

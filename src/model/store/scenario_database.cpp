@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "model/areas/area_boxes.h"
+#include "model/store/area_record_init.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 

@@ -26,13 +26,6 @@ enum SPECIAL_UNIT_TYPE : int {
     SPECIAL_CAVALRY_LEADER = 8,      ///< a leader shown with " (Cav!)"
 };
 
-/// The special-unit codes the scenario editor writes.
-inline constexpr const char* kOrdinaryUnitCode = "0000000000000000";
-inline constexpr const char* kCossackCode = "1100000000000000";
-inline constexpr const char* kFreikorpsCode = "1200000000000000";
-inline constexpr const char* kFeudalCode = "1400000000000000";
-inline constexpr const char* kInsurrectionCode = "1500000000000000";
-
 /// The kind of the unit's class; -1 when the unit number or its class index
 /// addresses no class.
 int unit_kind(int unit);

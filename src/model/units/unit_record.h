@@ -8,9 +8,15 @@
 #include <cstring>
 
 #include "model/store/record_layout.h"
-#include "model/units/unit_classes.h"
 
 namespace ardensk {
+
+/// The special-unit codes the scenario editor writes into COUNTER.type_code.
+inline constexpr const char* kOrdinaryUnitCode = "0000000000000000";
+inline constexpr const char* kCossackCode = "1100000000000000";
+inline constexpr const char* kFreikorpsCode = "1200000000000000";
+inline constexpr const char* kFeudalCode = "1400000000000000";
+inline constexpr const char* kInsurrectionCode = "1500000000000000";
 
 /// Kinds of factors: the index t of COUNTER.factors, UNIT_CLASS.max_factors,
 /// the force pools and the prisoners of a nation. Types 0..4 are the land

@@ -1,13 +1,11 @@
 #include "platform/gui/form_texts.h"
 
 #include <map>
-#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/controls.h"
 #include "platform/paths.h"
-#include "ui/program_texts.h"
 
 namespace ardensk::gui {
 
@@ -40,10 +38,8 @@ CaptionedControl* captioned(QWidget* component)
 
 }  // namespace
 
-bool apply_form_texts(Form& form, std::string_view game_path)
+void apply_form_texts(Form& form, const std::vector<std::string>& lines)
 {
-    std::vector<std::string> lines;
-    if (!read_text_lines(std::string(game_path), lines)) return false;
     const auto values = read_values(lines);
     for (QWidget* component : form.components()) {
         CaptionedControl* control = captioned(component);
@@ -55,7 +51,6 @@ bool apply_form_texts(Form& form, std::string_view game_path)
         const std::string* picture = value_of(values, name + "Picture");
         if (button != nullptr && picture != nullptr && game_file_exists(*picture)) button->load_picture(*picture);
     }
-    return true;
 }
 
 bool export_form_texts(const Form& form, std::string_view game_path)
@@ -71,15 +66,6 @@ bool export_form_texts(const Form& form, std::string_view game_path)
     }
     AtomicFile file;
     return file.open(resolve_game_path(game_path)) && file.write(out.data(), out.size()) && file.commit();
-}
-
-void apply_form_text(Form& form)
-{
-    const std::string path = ".\\Data\\programtext\\" + form.form_name() + ".ini";
-    if (game_file_exists(path))
-        apply_form_texts(form, path);
-    else
-        export_form_texts(form, path);
 }
 
 }  // namespace ardensk::gui

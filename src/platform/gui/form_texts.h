@@ -5,25 +5,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/form.h"
 
 namespace ardensk::gui {
 
-// Applies the file (a game path) to the form's labels and speed buttons in
-// component order: "<name>Text" replaces the caption, "<name>Hint" the hint
-// (and shows it), "<name>Picture" loads a button's picture when that file
-// exists. Other lines are ignored. False when the file cannot be read.
-bool apply_form_texts(Form& form, std::string_view game_path);
+// Applies the lines of a form's text file to the form's labels and speed
+// buttons in component order: "<name>Text" replaces the caption,
+// "<name>Hint" the hint (and shows it), "<name>Picture" loads a button's
+// picture when that file exists. The first line of a name counts; other
+// lines are ignored.
+void apply_form_texts(Form& form, const std::vector<std::string>& lines);
 
 // Writes the file from the form's current state: for each label its Text
 // line, for each speed button with a caption its Text line, each followed
 // by its Hint line when the hint is set and shown. False when it cannot be
 // written.
 bool export_form_texts(const Form& form, std::string_view game_path);
-
-// ".\Data\programtext\<form name>.ini": applied when present, otherwise
-// written from the form.
-void apply_form_text(Form& form);
 
 }  // namespace ardensk::gui

@@ -10,9 +10,9 @@
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
-#include "platform/gui/form_texts.h"
 #include "platform/window_seam.h"
 #include "ui/file_watcher.h"
+#include "ui/forms/form_text_file.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
@@ -186,7 +186,7 @@ bool TMap::FormCreate()
         nation_label->set_hint("Left Click - Toggle Nation Info Panel\nRight Click - Zoom To Capital", true);
         phase_label->set_hint("Left Click - Skip Phases", true);
         phase_help_button->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
-        gui::apply_form_text(*this);
+        apply_form_text_file(*this);
         fill_screen();
         map_surface->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));
         map_surface->lower();

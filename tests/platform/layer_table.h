@@ -1,0 +1,26 @@
+// The layers of the source tree, by the role of each file: a file may
+// include files of its own layer or of a lower one, so that every call
+// between layers points down. The table is the one that the README's
+// Layout section and CODINGSTYLE.md list.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ardensk::test {
+
+struct LayerRule {
+    const char* pattern;             ///< a regular expression the whole project-relative path must match
+    int layer;                       ///< 1 (the platform) .. 9 (the program and the data builders)
+    const char* only = nullptr;      ///< when set, the files of the rule include nothing but paths matching it
+};
+
+// The layer of a project-relative path ("src/model/store/store.h"), or
+// nullopt for a path no rule places.
+std::optional<int> layer_of(const std::string& path);
+
+// Why `includer` may not include `included` (both project-relative), or
+// nullopt when it may.
+std::optional<std::string> include_break(const std::string& includer, const std::string& included);
+
+}  // namespace ardensk::test

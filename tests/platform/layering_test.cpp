@@ -1,0 +1,139 @@
+// Every quoted include of the program points down the layers (or stays in
+// its own), so that the logic builds and runs without the windows and each
+// layer can be tested on its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "layer_table.h"
+#include "source_tree.h"
+
+namespace fs = std::filesystem;
+
+namespace ardensk::test {
+
+namespace {
+
+using Include = std::pair<std::string, std::string>;  // includer, included
+
+// Breaks that remain only until files being moved in other branches land:
+// the headline log leaves src/ui for src/model/headlines, and change marks
+// leave src/games for src/model/store. Empty this list once they have.
+const std::vector<Include> kKnownBreaks = {
+    {"src/model/areas/area_boxes.cpp", "src/games/change_marks.h"},
+    {"src/rules/nations/provinces.cpp", "src/ui/headline_log.h"},
+    {"src/rules/phases/phase_skips.cpp", "src/ui/headline_log.h"},
+    {"src/rules/phases/player_phase.cpp", "src/ui/headline_log.h"},
+};
+
+// The project-relative file an include names: under src/ as the build's
+// include folder finds it, or beside the includer (the data builders' own
+// headers, which share the includer's layer wherever they are found).
+std::string resolve(const fs::path& root, const fs::path& includer, const std::string& name)
+{
+    const fs::path in_src = fs::path("src") / name;
+    if (fs::exists(root / in_src)) return in_src.generic_string();
+    return (includer.parent_path() / name).lexically_normal().generic_string();
+}
+
+std::vector<Include> tree_includes(const fs::path& root)
+{
+    std::vector<Include> includes;
+    for (const fs::path& file : program_sources(root))
+        for (const std::string& name : quoted_includes(root / file))
+            includes.emplace_back(file.generic_string(), resolve(root, file, name));
+    return includes;
+}
+
+bool is_known(const Include& include)
+{
+    return std::find(kKnownBreaks.begin(), kKnownBreaks.end(), include) != kKnownBreaks.end();
+}
+
+struct VerdictCase {
+    const char* includer;
+    const char* included;
+    bool allowed;
+};
+
+class LayerTableVerdict : public ::testing::TestWithParam<VerdictCase> {};
+
+TEST_P(LayerTableVerdict, AllowsDownwardIncludesAndCatchesTheOthers)
+{
+    const VerdictCase& c = GetParam();
+    const auto verdict = include_break(c.includer, c.included);
+    EXPECT_EQ(!verdict.has_value(), c.allowed) << c.includer << " -> " << c.included << ": " << verdict.value_or("");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, LayerTableVerdict,
+    ::testing::Values(
+        // Down, or within one layer.
+        VerdictCase{"src/model/store/store.h", "src/rules/nations/nation_record.h", true},
+        VerdictCase{"src/model/store/game_context.h", "src/ui/map_view_state.h", true},
+        VerdictCase{"src/model/tables/lookups_morale.cpp", "src/rules/nations/nation_queries.h", true},
+        VerdictCase{"src/model/tables/lookups_economy.cpp", "src/model/tables/lookups_record_reads.h", true},
+        VerdictCase{"src/rules/nations/provinces.cpp", "src/model/headlines/headline_log.h", true},
+        VerdictCase{"src/model/areas/area_boxes.cpp", "src/model/store/change_marks.h", true},
+        VerdictCase{"src/model/units/unit_resets.cpp", "src/rules/phases/game_clock.h", true},
+        VerdictCase{"src/ui/forms/map_form.cpp", "src/platform/gui/canvas.h", true},
+        VerdictCase{"src/platform/gui/canvas.h", "src/platform/gui/bitmap.h", true},
+        VerdictCase{"src/platform/gui/bitmap.cpp", "src/platform/paths.h", true},
+        VerdictCase{"src/model/tables/rules_table_record.h", "src/model/store/record_array.h", true},
+        VerdictCase{"src/rules/nations/nation_record.h", "src/rules/nations/nation_blocks.h", true},
+        VerdictCase{"data/pictures/picture_style.h", "src/platform/gui/picture_painter.h", true},
+        VerdictCase{"app/main.cpp", "src/ui/forms/program_start.h", true},
+        // Up: each of these is caught.
+        VerdictCase{"src/rules/phases/phase_skips.cpp", "src/ui/headline_log.h", false},
+        VerdictCase{"src/model/units/unit_record.h", "src/model/units/unit_classes.h", false},
+        VerdictCase{"src/model/store/scenario_database.cpp", "src/model/areas/area_boxes.h", false},
+        VerdictCase{"src/model/units/unit_classes.cpp", "src/model/units/unit_resets.h", false},
+        VerdictCase{"src/model/areas/area_boxes.cpp", "src/games/change_marks.h", false},
+        VerdictCase{"src/model/tables/lookups_record_reads.cpp", "src/model/tables/lookups_support.h", false},
+        VerdictCase{"src/platform/game_host.h", "src/model/store/store.h", false},
+        VerdictCase{"src/model/util/version.cpp", "src/model/store/store.h", false},
+        VerdictCase{"src/ui/map_view.cpp", "src/platform/gui/canvas.h", false},
+        VerdictCase{"src/ui/map_view_state.h", "src/ui/map_view.h", false},
+        // Layouts and plain state include nothing but each other.
+        VerdictCase{"src/model/units/unit_state.h", "src/platform/paths.h", false},
+        // The window layer knows no game, although it stands above the logic.
+        VerdictCase{"src/platform/gui/form_texts.cpp", "src/ui/program_texts.h", false},
+        // A file in a folder the table does not place is refused until it is placed.
+        VerdictCase{"src/newfolder/thing.cpp", "src/platform/paths.h", false}));
+
+TEST(Layering, TheTablePlacesEveryFileOfTheProgram)
+{
+    std::string unplaced;
+    for (const fs::path& file : program_sources(ARDENSK_SOURCE_DIR))
+        if (!layer_of(file.generic_string())) unplaced += file.generic_string() + "\n";
+    EXPECT_TRUE(unplaced.empty()) << unplaced;
+}
+
+TEST(Layering, EveryIncludePointsDownTheLayers)
+{
+    std::string breaks;
+    for (const Include& include : tree_includes(ARDENSK_SOURCE_DIR)) {
+        if (is_known(include)) continue;
+        if (const auto why = include_break(include.first, include.second))
+            breaks += include.first + " -> " + include.second + ": " + *why + "\n";
+    }
+    EXPECT_TRUE(breaks.empty()) << breaks;
+}
+
+TEST(Layering, EachKnownBreakIsStillOnTheTree)
+{
+    const auto includes = tree_includes(ARDENSK_SOURCE_DIR);
+    for (const Include& known : kKnownBreaks) {
+        const bool present = std::find(includes.begin(), includes.end(), known) != includes.end();
+        EXPECT_TRUE(present && include_break(known.first, known.second))
+            << known.first << " -> " << known.second << " is mended: remove it from the known breaks";
+    }
+}
+
+}  // namespace
+
+}  // namespace ardensk::test
