@@ -8,7 +8,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "support/scenario_builder.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"

@@ -16,7 +16,7 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 #include "ui/program_texts.h"
 #include "ui_support.h"
 

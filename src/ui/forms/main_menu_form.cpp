@@ -19,7 +19,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/companion_programs.h"
 #include "ui/config_file.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 #include "ui/map_selection.h"
 #include "ui/option_queries.h"
 #include "ui/shell_texts.h"

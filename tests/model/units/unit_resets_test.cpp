@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
 #include "model/units/unit_resets.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
-#include "ui/headline_log.h"
 #include "ui/program_texts.h"
 
 namespace ardensk {
