@@ -3,12 +3,13 @@
 #include "model/areas/area_boxes.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
 namespace {
 
-class AreaBoxes : public ::testing::Test {
+class AreaBoxes : public ContextTest {
 protected:
     void SetUp() override
     {

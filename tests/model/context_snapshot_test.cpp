@@ -33,7 +33,6 @@ class ContextSnapshotTest : public ContextTest {
 protected:
     void SetUp() override
     {
-        ContextTest::SetUp();
         game_state.year = 1805;
         s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);

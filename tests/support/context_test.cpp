@@ -4,7 +4,7 @@
 
 namespace ardensk {
 
-void ContextTest::SetUp()
+ContextTest::ContextTest()
 {
     reset_context();
 }

@@ -1,5 +1,7 @@
 // The base fixture of every suite that touches game state: each test starts
-// from a fresh game context, whatever the test before it left behind.
+// from a fresh game context, whatever the test before it left behind. The
+// reset runs in the constructor, before the members of a derived fixture
+// (a scenario builder, say) are made, so that what they build stays.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +10,7 @@ namespace ardensk {
 
 class ContextTest : public ::testing::Test {
 protected:
-    void SetUp() override;
+    ContextTest();
 };
 
 }  // namespace ardensk

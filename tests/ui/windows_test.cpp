@@ -10,6 +10,7 @@
 #include "platform/gui/form_texts.h"
 #include "platform/scripted_seam.h"
 #include "platform/paths.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 #include "ui/forms/loading_bar.h"
@@ -23,13 +24,9 @@
 namespace ardensk {
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ContextTest {
 protected:
-    void SetUp() override
-    {
-        test::ensure_qt_application();
-        reset_store();
-    }
+    void SetUp() override { test::ensure_qt_application(); }
     void TearDown() override { destroy_shell_windows(); }
     TempGameFolder folder;
     ScriptedSeam seam;
