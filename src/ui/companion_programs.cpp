@@ -6,11 +6,7 @@ namespace ardensk {
 
 namespace {
 
-CompanionPrograms& programs()
-{
-    static CompanionPrograms found;
-    return found;
-}
+CompanionPrograms& programs() { return game_context.program.companion_programs; }
 
 }  // namespace
 

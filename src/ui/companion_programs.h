@@ -3,15 +3,9 @@
 // by e-mail code that runs them asks here.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "model/store/game_context.h"
 
 namespace ardensk {
-
-struct CompanionPrograms {
-    std::vector<std::string> files;  // file names found, in name order
-    bool has(const char* file_name) const;
-};
 
 // Looks into ".\companions" again and notes what it holds.
 void find_companion_programs();

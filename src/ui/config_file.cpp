@@ -9,8 +9,6 @@
 
 namespace ardensk {
 
-CONFIG_FILE config_block;
-
 namespace {
 
 constexpr const char* kConfigFile = ".\\kvl.cfg";

@@ -12,7 +12,7 @@
 #include "rules/phases/phase_search.h"
 #include "ui/companion_programs.h"
 #include "ui/config_file.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 #include "ui/map_selection.h"
 #include "ui/shell_texts.h"
 

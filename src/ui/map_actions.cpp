@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/store/game_context.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 
@@ -25,8 +26,6 @@ const char* const kActionNames[kMapActionCount] = {
     "showdiplomacy", "showsurrendersettings", "startstopusatrade", "lendtomp", "editor", "toggleins", "paradrop",
     "showintel", "showresearch", "showsbombing", "skipphases", "aarmodes"};
 
-int action_tags[kMapActionCount] = {};
-
 bool valid_action(int index) { return index >= 0 && index < kMapActionCount; }
 
 }  // namespace
@@ -40,11 +39,11 @@ int map_action_index(std::string_view name)
     return -1;
 }
 
-int map_action_tag(int index) { return valid_action(index) ? action_tags[index] : 0; }
+int map_action_tag(int index) { return valid_action(index) ? game_context.map_actions.action_tags[index] : 0; }
 
 void set_map_action_tag(int index, int tag)
 {
-    if (valid_action(index)) action_tags[index] = tag;
+    if (valid_action(index)) game_context.map_actions.action_tags[index] = tag;
 }
 
 bool map_action_has_no_handler(int index)

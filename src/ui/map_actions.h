@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace ardensk {
+#include "ui/map_window_state.h"
 
-inline constexpr int kMapActionCount = 96;
+namespace ardensk {
 
 // The action-name list file: 510 entries of 255 bytes, no header.
 inline constexpr int kActionListEntries = 510;

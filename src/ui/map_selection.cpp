@@ -2,20 +2,6 @@
 
 namespace ardensk {
 
-int unit_selected = -1;
-int previous_unit_selected = -1;
-int Edit_Area = -1;
-int previous_edit_area = -1;
-int battle_slot = 0;
-int map_action_mode = 0;
-int action_arg1 = 0;
-int action_arg2 = 0;
-int map_list_screen = 0;
-int click_map_x = 0;
-int click_map_y = 0;
-int picked_stack_slot = -1;
-int editor_mode = 0;
-
 void reset_map_selection_state()
 {
     unit_selected = previous_unit_selected = -1;

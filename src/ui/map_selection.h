@@ -2,21 +2,23 @@
 // window read and write. Unit and area numbers, -1 for none.
 #pragma once
 
+#include "model/store/game_context.h"
+
 namespace ardensk {
 
-extern int unit_selected;
-extern int previous_unit_selected;
-extern int Edit_Area;           // the selected area
-extern int previous_edit_area;  // the area selected before it
-extern int battle_slot;         // slot 0 or 1 of the battle of Edit_Area
-extern int map_action_mode;     // what the next left click on the map completes
-extern int action_arg1;
-extern int action_arg2;
-extern int map_list_screen;     // the list screen drawn over the map, 0 none
-extern int click_map_x;         // map pixels of the last press
-extern int click_map_y;
-extern int picked_stack_slot;   // the stack box under the last press, -1 none
-extern int editor_mode;         // 1 while the scenario editor works on the map
+inline int& unit_selected = game_context.selection.unit_selected;
+inline int& previous_unit_selected = game_context.selection.previous_unit_selected;
+inline int& Edit_Area = game_context.selection.Edit_Area;
+inline int& previous_edit_area = game_context.selection.previous_edit_area;
+inline int& battle_slot = game_context.selection.battle_slot;
+inline int& map_action_mode = game_context.selection.map_action_mode;
+inline int& action_arg1 = game_context.selection.action_arg1;
+inline int& action_arg2 = game_context.selection.action_arg2;
+inline int& map_list_screen = game_context.selection.map_list_screen;
+inline int& click_map_x = game_context.selection.click_map_x;
+inline int& click_map_y = game_context.selection.click_map_y;
+inline int& picked_stack_slot = game_context.selection.picked_stack_slot;
+inline int& editor_mode = game_context.selection.editor_mode;
 
 // Everything back to "nothing selected".
 void reset_map_selection_state();

@@ -8,14 +8,6 @@
 
 namespace ardensk {
 
-int map_scroll_x = 0;
-int map_scroll_y = 0;
-int map_tiles_ready = 0;
-int edge_scroll_dx = 0;
-int edge_scroll_dy = 0;
-int combat_map_view = 0;
-int admin_move_mode = 0;
-
 namespace {
 
 // How far centring moves its target while the battle window shows the map.

@@ -4,15 +4,17 @@
 // map picture; a click is the paint box position plus the scroll position.
 #pragma once
 
+#include "model/store/game_context.h"
+
 namespace ardensk {
 
-extern int map_scroll_x;     // map pixel at the top left of the view
-extern int map_scroll_y;
-extern int map_tiles_ready;  // 1 once the tiles of a scenario are built
-extern int edge_scroll_dx;   // direction of the current edge-scrolling step, -1, 0 or 1
-extern int edge_scroll_dy;
-extern int combat_map_view;  // set while the battle window shows the map
-extern int admin_move_mode;  // set while the administrator moves units; the view says so
+inline int& map_scroll_x = game_context.map_view.map_scroll_x;
+inline int& map_scroll_y = game_context.map_view.map_scroll_y;
+inline int& map_tiles_ready = game_context.map_view.map_tiles_ready;
+inline int& edge_scroll_dx = game_context.map_view.edge_scroll_dx;
+inline int& edge_scroll_dy = game_context.map_view.edge_scroll_dy;
+inline int& combat_map_view = game_context.map_view.combat_map_view;
+inline int& admin_move_mode = game_context.map_view.admin_move_mode;
 
 // Scroll step and edge band of edge scrolling, in pixels.
 inline constexpr int kEdgeScrollStep = 50;

@@ -4,9 +4,6 @@
 
 namespace ardensk {
 
-int play_clock_hours = 0;
-int play_clock_minutes = 0;
-
 void play_clock_tick()
 {
     ++play_clock_minutes;

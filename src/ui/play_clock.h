@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "model/store/game_context.h"
+
 namespace ardensk {
 
 inline constexpr int kPlayClockIntervalMs = 60000;
 
-extern int play_clock_hours;
-extern int play_clock_minutes;
+inline int& play_clock_hours = game_context.play_clock.play_clock_hours;
+inline int& play_clock_minutes = game_context.play_clock.play_clock_minutes;
 
 // One tick: a minute more, an hour more at 60 minutes.
 void play_clock_tick();

@@ -2,15 +2,6 @@
 
 namespace ardensk {
 
-int reach_table[kAreaCount] = {};
-
-namespace {
-
-// Starts empty, as after clear_reach_table.
-const bool cleared_at_start = (clear_reach_table(), true);
-
-}  // namespace
-
 void clear_reach_table()
 {
     for (int& entry : reach_table) entry = -1;

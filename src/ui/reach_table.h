@@ -7,7 +7,7 @@
 
 namespace ardensk {
 
-extern int reach_table[kAreaCount];
+inline auto& reach_table = game_context.reach.reach_table;
 
 // Every area unreachable (-1).
 void clear_reach_table();

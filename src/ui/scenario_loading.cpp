@@ -2,7 +2,7 @@
 
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "model/tables/table_project_file.h"
 
 namespace ardensk {

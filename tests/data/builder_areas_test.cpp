@@ -7,6 +7,7 @@
 
 #include "area_fill.h"
 #include "model/store/store.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -28,11 +29,10 @@ int type_between(int a, int b)
 
 // Near longitude and latitude 0 the projection below makes one degree about
 // ten map pixels: the land is the left half of a 200 x 100 map.
-class AreasFromSources : public ::testing::Test {
+class AreasFromSources : public ContextTest {
 protected:
     void SetUp() override
     {
-        reset_store();
         coast.projection = data::MapProjection{0, 0, 11.1, 0, 1110, 200, 100};
         land = data::Raster(200, 100, 0);
         for (int y = 0; y < 100; ++y)

@@ -6,6 +6,7 @@
 
 #include "area_cells.h"
 #include "source_records.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -59,7 +60,7 @@ TEST(SourceFiles, FaultsNameTheFileAndLine)
 }
 
 // Land on the left half, sea on the right: two land cells and one sea cell.
-class CellsOnAStrip : public ::testing::Test {
+class CellsOnAStrip : public ContextTest {
 protected:
     void SetUp() override
     {

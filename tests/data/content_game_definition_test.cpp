@@ -12,13 +12,14 @@
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 #include "ui/map_actions.h"
 
 namespace ardensk {
 namespace {
 
-class BuiltGameDefinition : public ::testing::Test {
+class BuiltGameDefinition : public ContextTest {
 protected:
     void SetUp() override
     {
@@ -26,7 +27,6 @@ protected:
         char name[kGdfNameSize] = {};
         ASSERT_EQ(find_gdf_file(name), 1) << "no Data\\*.gdf in the game folder";
         file_name_ = name;
-        clear_game_definition();
         ScriptedSeam seam;
         load_gdf(name, 1);
         ASSERT_TRUE(seam.messages.empty()) << seam.messages.front().text;

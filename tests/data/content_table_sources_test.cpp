@@ -7,6 +7,7 @@
 
 #include "model/tables/rules_tables.h"
 #include "source_records.h"
+#include "support/context_test.h"
 #include "table_sources.h"
 
 namespace ardensk {
@@ -42,9 +43,8 @@ std::vector<SourceRecord> source(const std::vector<std::string>& lines)
 
 const std::vector<MinorName> kMinors = {{7, "Portugal"}, {33, "Denmark"}};
 
-class TableSources : public ::testing::Test {
+class TableSources : public ContextTest {
 protected:
-    void SetUp() override { reset_rules_tables(); }
     void TearDown() override { reset_rules_tables(); }
 };
 

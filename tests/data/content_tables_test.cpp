@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -32,7 +33,7 @@ const char* const kAttackChits[] = {"Outflank", "Assault", "Esc Assault", "Echel
 const char* const kDefenseChits[] = {"Outflank", "Counter Attack", "Esc Counter Attack", "Cordon", "Withdraw",
                                      "Defend"};
 
-class BuiltTables : public ::testing::Test {
+class BuiltTables : public ContextTest {
 protected:
     void SetUp() override { ASSERT_EQ(test::load_built_scenario_and_tables(), kRulesTableCount); }
 

@@ -13,6 +13,7 @@
 #include "model/tables/game_definition_record.h"
 #include "platform/gui/bitmap.h"
 #include "platform/paths.h"
+#include "support/context_test.h"
 #include "ui/map_actions.h"
 #include "ui/screen_record.h"
 
@@ -80,7 +81,7 @@ std::string missing_of(const std::vector<std::string>& paths)
 
 std::string text_of(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
-class BuiltPictures : public ::testing::Test {
+class BuiltPictures : public ContextTest {
 protected:
     void SetUp() override
     {

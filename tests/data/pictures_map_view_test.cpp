@@ -12,6 +12,7 @@
 #include "platform/gui/bitmap.h"
 #include "platform/gui/picture_painter.h"
 #include "platform/paths.h"
+#include "support/context_test.h"
 
 namespace ardensk {
 namespace {
@@ -48,7 +49,7 @@ QPoint centre_of(int area)
 
 bool looks_like_sea(QRgb c) { return qBlue(c) > qRed(c) + 25 && qBlue(c) > 120; }
 
-class MapView : public ::testing::Test {
+class MapView : public ContextTest {
 protected:
     void SetUp() override
     {

@@ -12,6 +12,7 @@
 #include "picture_style.h"
 #include "picture_writer.h"
 #include "platform/gui/picture_painter.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 
@@ -53,11 +54,10 @@ TEST(PictureWriter, PicturesComeBackFromTheirFilesPixelForPixel)
     EXPECT_TRUE(missing.empty());
 }
 
-class SmallScenarioPictures : public ::testing::Test {
+class SmallScenarioPictures : public ContextTest {
 protected:
     void SetUp() override
     {
-        reset_store();
         ScenarioBuilder s;
         s.nation(0, "France", 1).color = 0xC85828;  // 0x00BBGGRR
         s.nation(7, "Portugal", 0);

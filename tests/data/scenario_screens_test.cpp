@@ -17,6 +17,7 @@
 #include "screen_fill.h"
 #include "screen_looks.h"
 #include "source_records.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -160,7 +161,7 @@ bool has_label(const SCREEN& s, const std::string& name)
     return false;
 }
 
-class ScenarioScreens : public ::testing::Test {
+class ScenarioScreens : public ContextTest {
 protected:
     void SetUp() override { ASSERT_EQ(test::load_built_scenario(), DB_OK); }
 };

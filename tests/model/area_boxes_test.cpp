@@ -4,12 +4,13 @@
 #include "model/store/area_record_init.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
 namespace {
 
-class AreaBoxes : public ::testing::Test {
+class AreaBoxes : public ContextTest {
 protected:
     void SetUp() override
     {

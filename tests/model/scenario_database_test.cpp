@@ -8,6 +8,7 @@
 #include "model/store/scenario_database.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"
@@ -32,7 +33,7 @@ void put(Bytes& bytes, std::size_t offset, const T& value)
     std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
-class ScenarioDatabase : public ::testing::Test {
+class ScenarioDatabase : public ContextTest {
 public:
     void SetUp() override
     {

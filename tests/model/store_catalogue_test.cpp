@@ -8,6 +8,7 @@
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/paths.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -20,13 +21,9 @@ void touch(const std::string& game_path)
     std::ofstream(path) << "x";
 }
 
-class DatabaseCatalogueTest : public ::testing::Test {
+class DatabaseCatalogueTest : public ContextTest {
 protected:
-    void SetUp() override
-    {
-        clear_game_definition();
-        std::filesystem::create_directories(resolve_game_path("Data\\databases"));
-    }
+    void SetUp() override { std::filesystem::create_directories(resolve_game_path("Data\\databases")); }
     TempGameFolder folder;
 };
 

@@ -4,13 +4,14 @@
 
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_turn_marker.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
 namespace {
 
 // France and Russia (majors), three minors and a creatable state.
-class NationQueries : public ::testing::Test {
+class NationQueries : public ContextTest {
 protected:
     void SetUp() override
     {

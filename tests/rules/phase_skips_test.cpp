@@ -3,7 +3,7 @@
 #include "model/store/store.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/sequencing_fixture.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 namespace {

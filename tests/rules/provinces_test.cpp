@@ -7,8 +7,9 @@
 #include "model/units/unit_fixtures.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 namespace {
@@ -20,11 +21,10 @@ using namespace unit_fixtures;
 // the Channel.
 enum Area : int { kParis = 10, kRouen = 11, kLondon = 20, kDover = 21, kMunich = 30, kKassel = 40, kChannel = 50 };
 
-class Provinces : public ::testing::Test {
+class Provinces : public ContextTest {
 protected:
     void SetUp() override
     {
-        clear_headlines();
         game_state.year = 1805;
         game_state.month = 0;
         s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);

@@ -1,8 +1,9 @@
 #include "rules/sequencing_fixture.h"
 
+#include "model/headlines/headline_log.h"
 #include "model/store/record_layout.h"
+#include "model/tables/game_definition_file.h"
 #include "rules/phases/phase_skips.h"
-#include "ui/headline_log.h"
 
 namespace ardensk {
 
@@ -59,7 +60,6 @@ int count_headlines(const std::string& text)
 void SequencingTest::SetUp()
 {
     reset_phase_hooks();
-    clear_headlines();
     set_usual_phases();
     add_majors(build, PLAYER_TYPE_HUMAN);
     set_clock_date(1805, 0);
@@ -70,8 +70,6 @@ void SequencingTest::SetUp()
 void SequencingTest::TearDown()
 {
     reset_phase_hooks();
-    clear_headlines();
-    for (PHASE_DEF& phase : phase_defs) clear_record(phase);
 }
 
 }  // namespace ardensk

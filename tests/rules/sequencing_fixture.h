@@ -14,6 +14,7 @@
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_hooks.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -48,7 +49,7 @@ void set_skip_flag(int nation, int slot, int flag);
 // Headlines whose text (after the date) is exactly `text`.
 int count_headlines(const std::string& text);
 
-class SequencingTest : public ::testing::Test {
+class SequencingTest : public ContextTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -7,6 +7,7 @@
 #include "platform/gui/grid_utils.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 #include "ui/config_file.h"
 #include "ui/forms/help_form.h"
@@ -62,7 +63,7 @@ TEST(GridAutosizeColumns, WidensToTheWidestTextSoFarOnlyWhereItPassesTheReferenc
     EXPECT_EQ(grid.columnWidth(1), metrics.horizontalAdvance("a much longer text in the second column") + 10);
 }
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ContextTest {
 protected:
     void SetUp() override { test::ensure_qt_application(); }
     void TearDown() override { destroy_shell_windows(); }

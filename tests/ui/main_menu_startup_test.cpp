@@ -5,13 +5,13 @@
 
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/tables/game_definition_record.h"
 #include "model/store/record_layout.h"
 #include "games/player_record.h"
 #include "platform/scripted_seam.h"
 #include "platform/window_seam.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 #include "ui/main_menu_startup.h"
 #include "ui/map_selection.h"
 #include "ui/shell_texts.h"
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 constexpr long long kMegabyte = 1000000;
 
-class MainMenuStartup : public ::testing::Test {
+class MainMenuStartup : public ContextTest {
 protected:
     void SetUp() override
     {

@@ -5,8 +5,9 @@
 
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 #include "model/units/unit_classes.h"
@@ -80,7 +81,7 @@ void build_map_scenario(bool fourth_tile_missing, const std::function<void(Scena
     set_text(game_def.database_files[0], "test.ged");
 }
 
-class MapDrawingTest : public ::testing::Test {
+class MapDrawingTest : public ContextTest {
 protected:
     void SetUp() override
     {

@@ -8,7 +8,7 @@
 
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "platform/scripted_seam.h"

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "support/context_test.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include "model/store/record_layout.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
@@ -20,7 +22,7 @@ namespace fs = std::filesystem;
 // A one-area scenario written as database "test.ged" in slot 0 (with the
 // table project it names, when one is named), and a live store emptied
 // again so that a load has something to show.
-class ScenarioLoading : public ::testing::Test {
+class ScenarioLoading : public ContextTest {
 protected:
     void write_scenario(const char* table_file)
     {

@@ -10,26 +10,23 @@
 #include "platform/gui/form_texts.h"
 #include "platform/scripted_seam.h"
 #include "platform/paths.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 #include "ui/forms/loading_bar.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 #include "ui/program_texts.h"
 #include "ui_support.h"
 
 namespace ardensk {
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public ContextTest {
 protected:
-    void SetUp() override
-    {
-        test::ensure_qt_application();
-        reset_store();
-    }
+    void SetUp() override { test::ensure_qt_application(); }
     void TearDown() override { destroy_shell_windows(); }
     TempGameFolder folder;
     ScriptedSeam seam;

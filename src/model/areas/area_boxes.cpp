@@ -1,6 +1,6 @@
 #include "model/areas/area_boxes.h"
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 
 namespace ardensk {
 

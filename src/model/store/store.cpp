@@ -1,24 +1,9 @@
 #include "model/store/store.h"
 
-#include <cstring>
-
 #include "model/tables/developer_dice_switches.h"
 #include "model/tables/rules_tables.h"
 
 namespace ardensk {
-
-GameStore live_store;
-
-BATTLE_DICE battle_dice;
-char message_buffer[kMessageBufferSize];
-
-AINFO area_read_buffer;
-AINFO db_area_buffer;
-BATTLE battle_read_buffer;
-PROVINCE province_read_buffer;
-OPTION option_staged;
-GED_HEADER db_header_copy;
-GED_HEADER save_state_header;
 
 void reset_store(GameStore& store)
 {
@@ -48,15 +33,7 @@ void reset_store(GameStore& store)
 void reset_store()
 {
     reset_store(live_store);
-    clear_record(battle_dice);
-    std::memset(message_buffer, 0, sizeof message_buffer);
-    clear_record(area_read_buffer);
-    clear_record(db_area_buffer);
-    clear_record(battle_read_buffer);
-    clear_record(province_read_buffer);
-    clear_record(option_staged);
-    clear_record(db_header_copy);
-    clear_record(save_state_header);
+    clear_record(game_context.buffers);
     reset_rules_tables();
     reset_developer_dice_switches();
 }

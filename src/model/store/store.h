@@ -8,108 +8,48 @@
 // into the live store.
 #pragma once
 
-#include "ai/ai_nation_record.h"
-#include "combat/battle_record.h"
-#include "dialogs/option_record.h"
-#include "games/change_marks_record.h"
-#include "games/interaction_record.h"
-#include "games/player_record.h"
-#include "model/areas/area_record.h"
-#include "model/store/ged_header.h"
-#include "model/store/record_array.h"
-#include "model/store/store_blocks.h"
-#include "model/tables/rule_option_record.h"
-#include "model/units/unit_record.h"
-#include "rules/minicode/minicode_record.h"
-#include "rules/nations/nation_record.h"
-#include "rules/nations/province_record.h"
-#include "rules/phases/game_state_record.h"
-#include "ui/map_layout_record.h"
-#include "ui/screen_record.h"
+#include "model/store/game_context.h"
 
 namespace ardensk {
 
-inline constexpr int kNationCount = 100;
-inline constexpr int kAreaCount = 850;
-inline constexpr int kProvinceCount = 150;
-inline constexpr int kUnitClassCount = 300;
-inline constexpr int kUnitCount = 550;
-inline constexpr int kPlayerCount = 10;
-inline constexpr int kRuleOptionCount = 100;
-inline constexpr int kScreenCount = 20;
-inline constexpr int kMinicodePerPlayer = 200;
-inline constexpr int kBattleSlots = 2;
-inline constexpr int kOptionCount = 40;
-inline constexpr int kInteractionsPerPlayer = 20;
-inline constexpr int kMessageBufferSize = 255;
+// The live store, in the game context.
+inline GameStore& live_store = game_context.store;
 
-using MinicodeBuffer = RecordArray<MINICODE, kMinicodePerPlayer>;
-using AreaBattles = RecordArray<BATTLE, kBattleSlots>;
-using SeatInteractions = RecordArray<INTERACTION, kInteractionsPerPlayer>;
-
-// Everything a scenario database or a saved game's state file holds.
-struct GameStore {
-    GED_HEADER db_header;
-    GED_COUNTS db_counts;
-    RecordArray<RULE_OPTION, kRuleOptionCount> rule_options;
-    DB_SPARE_BLOCK db_spare_block;
-    GAME_STATE game_state;
-    MAP_SETTINGS map_settings;
-    MAP_LAYOUT map_layout;
-    WORKING_DIR_BLOCK working_dir_block;
-    RecordArray<PLAYER, kPlayerCount> player_info;
-    RecordArray<NATION, kNationCount> nation_info;
-    RecordArray<UNIT_CLASS, kUnitClassCount> unit_classes;
-    RecordArray<COUNTER, kUnitCount> unit_info;
-    RecordArray<SCREEN, kScreenCount> screens;
-    RecordArray<MinicodeBuffer, kPlayerCount> minicode;
-    RecordArray<AreaBattles, kAreaCount> battles;
-    RecordArray<AI_NATION, kNationCount> ai_nation;
-    RecordArray<AINFO, kAreaCount> ainfo;
-    RecordArray<PROVINCE, kProvinceCount> province_info;
-    RecordArray<OPTION, kOptionCount> option_table;
-    CHANGE_MARKS change_marks;
-    RecordArray<SeatInteractions, kPlayerCount> pending_interactions;
-};
-
-// The live store.
-extern GameStore live_store;
-
-inline GED_HEADER& db_header = live_store.db_header;
-inline GED_COUNTS& db_counts = live_store.db_counts;
-inline auto& rule_options = live_store.rule_options;
-inline DB_SPARE_BLOCK& db_spare_block = live_store.db_spare_block;
-inline GAME_STATE& game_state = live_store.game_state;
-inline MAP_SETTINGS& map_settings = live_store.map_settings;
-inline MAP_LAYOUT& map_layout = live_store.map_layout;
-inline WORKING_DIR_BLOCK& working_dir_block = live_store.working_dir_block;
-inline auto& player_info = live_store.player_info;
-inline auto& nation_info = live_store.nation_info;
-inline auto& unit_classes = live_store.unit_classes;
-inline auto& unit_info = live_store.unit_info;
-inline auto& screens = live_store.screens;
-inline auto& minicode = live_store.minicode;
-inline auto& battles = live_store.battles;
-inline auto& ai_nation = live_store.ai_nation;
-inline auto& ainfo = live_store.ainfo;
-inline auto& province_info = live_store.province_info;
-inline auto& option_table = live_store.option_table;
-inline CHANGE_MARKS& change_marks = live_store.change_marks;
-inline auto& pending_interactions = live_store.pending_interactions;
+inline GED_HEADER& db_header = game_context.store.db_header;
+inline GED_COUNTS& db_counts = game_context.store.db_counts;
+inline auto& rule_options = game_context.store.rule_options;
+inline DB_SPARE_BLOCK& db_spare_block = game_context.store.db_spare_block;
+inline GAME_STATE& game_state = game_context.store.game_state;
+inline MAP_SETTINGS& map_settings = game_context.store.map_settings;
+inline MAP_LAYOUT& map_layout = game_context.store.map_layout;
+inline WORKING_DIR_BLOCK& working_dir_block = game_context.store.working_dir_block;
+inline auto& player_info = game_context.store.player_info;
+inline auto& nation_info = game_context.store.nation_info;
+inline auto& unit_classes = game_context.store.unit_classes;
+inline auto& unit_info = game_context.store.unit_info;
+inline auto& screens = game_context.store.screens;
+inline auto& minicode = game_context.store.minicode;
+inline auto& battles = game_context.store.battles;
+inline auto& ai_nation = game_context.store.ai_nation;
+inline auto& ainfo = game_context.store.ainfo;
+inline auto& province_info = game_context.store.province_info;
+inline auto& option_table = game_context.store.option_table;
+inline CHANGE_MARKS& change_marks = game_context.store.change_marks;
+inline auto& pending_interactions = game_context.store.pending_interactions;
 
 // Records of the store that no database holds.
-extern BATTLE_DICE battle_dice;                  // dice of the battle being fought
-extern char message_buffer[kMessageBufferSize];  // text a rule leaves for its caller
+inline BATTLE_DICE& battle_dice = game_context.buffers.battle_dice;
+inline auto& message_buffer = game_context.buffers.message_buffer;
 
 // One-record buffers the file readers pass records through, and the
 // header copies used when a saved game is checked against its database.
-extern AINFO area_read_buffer;
-extern AINFO db_area_buffer;
-extern BATTLE battle_read_buffer;
-extern PROVINCE province_read_buffer;
-extern OPTION option_staged;
-extern GED_HEADER db_header_copy;
-extern GED_HEADER save_state_header;
+inline AINFO& area_read_buffer = game_context.buffers.area_read_buffer;
+inline AINFO& db_area_buffer = game_context.buffers.db_area_buffer;
+inline BATTLE& battle_read_buffer = game_context.buffers.battle_read_buffer;
+inline PROVINCE& province_read_buffer = game_context.buffers.province_read_buffer;
+inline OPTION& option_staged = game_context.buffers.option_staged;
+inline GED_HEADER& db_header_copy = game_context.buffers.db_header_copy;
+inline GED_HEADER& save_state_header = game_context.buffers.save_state_header;
 
 // Empties a whole store: every table without a used record, every block in
 // its initial state, the counts at their fixed values.

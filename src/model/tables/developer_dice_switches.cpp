@@ -4,8 +4,7 @@ namespace ardensk {
 
 DeveloperDiceSwitches& developer_dice_switches()
 {
-    static DeveloperDiceSwitches switches;
-    return switches;
+    return game_context.dice.developer_switches;
 }
 
 void reset_developer_dice_switches()

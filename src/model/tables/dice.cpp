@@ -9,12 +9,9 @@ namespace ardensk {
 
 namespace {
 
-// The one generator of the game. Its output sequence is fixed by the
-// standard, so a seed gives the same draws on every machine.
 std::mt19937& generator()
 {
-    static std::mt19937 engine(5489u);
-    return engine;
+    return game_context.dice.generator;
 }
 
 // A uniform integer 0 .. n - 1 (n > 0). Draws at the top of the 32-bit

@@ -11,22 +11,22 @@
 
 namespace ardensk {
 
-std::string application_help_file;
-
 namespace {
 
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 // Reads one block into a zeroed copy, so that what the file lacks reads as
 // empty; the live block takes the copy only when no read error occurred.
+// The copy lives only for the read (on the heap: the button tables are
+// large), so nothing of one read is left over for the next.
 template <typename Block>
 bool read_block(std::FILE* file, Block& live)
 {
-    static Block staged;
-    std::memset(static_cast<void*>(&staged), 0, sizeof staged);
-    std::fread(&staged, 1, sizeof staged, file);
+    const auto staged = std::make_unique<Block>();
+    std::memset(static_cast<void*>(staged.get()), 0, sizeof(Block));
+    std::fread(staged.get(), 1, sizeof(Block), file);
     if (std::ferror(file) != 0) return false;
-    live = staged;
+    live = *staged;
     live.terminate_texts();
     return true;
 }

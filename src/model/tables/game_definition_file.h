@@ -8,9 +8,15 @@
 #include <cstdio>
 #include <string>
 
+#include "model/store/game_context.h"
 #include "model/tables/game_definition_record.h"
 
 namespace ardensk {
+
+// The game definition in force, loaded from the first Data\*.gdf.
+inline BUTTON_DEFS& button_defs = game_context.game_definition.button_defs;
+inline auto& phase_defs = game_context.game_definition.phase_defs;
+inline GAME_DEF& game_def = game_context.game_definition.game_def;
 
 inline constexpr std::size_t kGdfFileSize = sizeof(BUTTON_DEFS) + sizeof(PHASE_DEF) * kPhaseCount + sizeof(GAME_DEF);
 static_assert(kGdfFileSize == 231321, "a game definition file is 231321 bytes");
@@ -65,7 +71,7 @@ bool game_definition_has_month_end();
 
 // The application's help file as a game path (".\Data\helpfiles\<name>"),
 // or empty when there is none. The help window shows it.
-extern std::string application_help_file;
+inline std::string& application_help_file = game_context.game_definition.application_help_file;
 
 // Makes the first ".\Data\helpfiles\*.HLP" (by name, any letter case) the
 // application's help file; when none matches, nothing changes.

@@ -94,9 +94,4 @@ inline void GAME_DEF::terminate_texts()
     for (auto& name : database_files) terminate_text(name);
 }
 
-// The game definition in force, loaded from the first Data\*.gdf.
-extern BUTTON_DEFS button_defs;
-extern PHASE_DEF phase_defs[kPhaseCount];
-extern GAME_DEF game_def;
-
 }  // namespace ardensk

@@ -92,10 +92,4 @@ inline void RULES_TABLE::sanitize_after_read()
     row_step = table_row_step(*this);
 }
 
-/// The rules tables of the scenario, in the order of its table project.
-extern RecordArray<RULES_TABLE, kRulesTableCount> rules_tables;
-
-/// Filled by every successful get_table_results.
-extern TABLE_RESULTS table_results;
-
 }  // namespace ardensk

@@ -7,9 +7,6 @@
 
 namespace ardensk {
 
-RecordArray<RULES_TABLE, kRulesTableCount> rules_tables;
-TABLE_RESULTS table_results;
-
 namespace {
 
 bool is_empty(const char* text)

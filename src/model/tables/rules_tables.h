@@ -9,9 +9,16 @@
 // range, so that no lookup ever reads outside a table.
 #pragma once
 
+#include "model/store/game_context.h"
 #include "model/tables/rules_table_record.h"
 
 namespace ardensk {
+
+// The rules tables of the scenario, in the order of its table project.
+inline auto& rules_tables = game_context.rules.rules_tables;
+
+// Filled by every successful get_table_results.
+inline TABLE_RESULTS& table_results = game_context.rules.table_results;
 
 /// How get_table_results finds its row and column.
 enum TABLE_LOOKUP_MODE : int {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/areas/area_boxes.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"

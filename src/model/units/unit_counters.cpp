@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/interim_placement.h"
 #include "model/units/interim_rules.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/interim_rules.h"
 #include "model/units/unit_classes.h"

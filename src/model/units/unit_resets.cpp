@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/interim_placement.h"

@@ -3,7 +3,7 @@
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/units/interim_rules.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"

@@ -7,7 +7,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_queries.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 

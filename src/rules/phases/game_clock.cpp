@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 
 namespace ardensk {
 

@@ -2,15 +2,15 @@
 
 #include <cstring>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_text.h"
 #include "rules/phases/play_order.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 

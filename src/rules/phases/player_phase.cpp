@@ -15,7 +15,7 @@
 #include "rules/phases/phase_work.h"
 #include "rules/phases/play_order.h"
 #include "rules/phases/seat_password.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"

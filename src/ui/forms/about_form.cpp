@@ -1,6 +1,6 @@
 #include "ui/forms/about_form.h"
 
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "ui/program_texts.h"
 #include "ui/shell_texts.h"
 

@@ -8,6 +8,7 @@
 
 #include "games/player_record.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
 #include "platform/window_seam.h"
@@ -16,7 +17,7 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"

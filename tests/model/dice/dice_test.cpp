@@ -6,6 +6,7 @@
 
 #include "model/store/store.h"
 #include "model/tables/dice.h"
+#include "support/context_test.h"
 
 namespace ardensk {
 namespace {
@@ -106,11 +107,7 @@ TEST(Dice, EachFaceOfTheD6ComesUpAboutEquallyOften)
     }
 }
 
-class BattleDice : public ::testing::Test {
-protected:
-    void SetUp() override { reset_store(); }
-    void TearDown() override { reset_store(); }
-};
+class BattleDice : public ContextTest {};
 
 TEST_F(BattleDice, PrerollRollsEveryDieInItsOrder)
 {

@@ -4,18 +4,14 @@
 
 #include "model/store/store.h"
 #include "model/tables/rule_options.h"
+#include "support/context_test.h"
 
 namespace ardensk {
 namespace {
 
-class RuleOptions : public ::testing::Test {
+class RuleOptions : public ContextTest {
 protected:
-    void SetUp() override
-    {
-        reset_store();
-        init_rule_options();
-    }
-    void TearDown() override { reset_store(); }
+    void SetUp() override { init_rule_options(); }
 };
 
 TEST_F(RuleOptions, FreshStartHasTheFiveSwitchesOff)

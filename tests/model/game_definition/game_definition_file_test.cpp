@@ -11,6 +11,7 @@
 
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -62,15 +63,9 @@ void write_file(const fs::path& path, const Bytes& bytes)
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class GameDefinitionFile : public ::testing::Test {
+class GameDefinitionFile : public ContextTest {
 protected:
-    void SetUp() override
-    {
-        clear_game_definition();
-        application_help_file.clear();
-        fs::create_directories(folder.path() / "Data");
-    }
-    void TearDown() override { clear_game_definition(); }
+    void SetUp() override { fs::create_directories(folder.path() / "Data"); }
 
     fs::path data(const std::string& name) const { return folder.path() / "Data" / name; }
 

@@ -71,16 +71,4 @@ RulesTableBuilder& RulesTableBuilder::at(const char* row_key, const char* column
     return *this;
 }
 
-RulesTablesTest::RulesTablesTest()
-{
-    reset_rules_tables();
-    reset_developer_dice_switches();
-}
-
-RulesTablesTest::~RulesTablesTest()
-{
-    reset_rules_tables();
-    reset_developer_dice_switches();
-}
-
 }  // namespace ardensk

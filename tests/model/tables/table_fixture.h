@@ -8,6 +8,7 @@
 
 #include "model/tables/rules_tables.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -40,11 +41,8 @@ private:
 
 // A fresh store, no tables, the die switches off and a seam that records
 // every message.
-class RulesTablesTest : public ::testing::Test {
+class RulesTablesTest : public ContextTest {
 public:
-    RulesTablesTest();
-    ~RulesTablesTest() override;
-
     ScenarioBuilder scenario;
     ScriptedSeam seam;
 

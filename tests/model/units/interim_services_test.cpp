@@ -5,6 +5,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_location.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "unit_fixtures.h"
 
@@ -14,7 +15,7 @@ namespace {
 using namespace unit_fixtures;
 
 
-class InterimPlacement : public ::testing::Test {
+class InterimPlacement : public ContextTest {
 protected:
     void SetUp() override
     {

@@ -8,6 +8,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 #include "unit_fixtures.h"
@@ -51,7 +52,7 @@ void build_classes(ScenarioBuilder& s)
     with_maxima(s.unit_class(20, "Westphalian Line", UNIT_KIND_CORPS, kWestphalia), {{FACTOR_INFANTRY, 5}});
 }
 
-class UnitCreation : public ::testing::Test {
+class UnitCreation : public ContextTest {
 protected:
     void SetUp() override { build_classes(s); }
     ScenarioBuilder s;

@@ -3,6 +3,7 @@
 #include "model/units/interim_rules.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_factors.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "unit_fixtures.h"
 
@@ -13,7 +14,7 @@ using namespace unit_fixtures;
 
 constexpr int kTurn = 5;
 
-class UnitFactors : public ::testing::Test {
+class UnitFactors : public ContextTest {
 protected:
     void SetUp() override
     {

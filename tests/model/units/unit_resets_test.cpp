@@ -2,11 +2,12 @@
 
 #include <cstring>
 
-#include "model/tables/game_definition_record.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
 #include "model/units/unit_resets.h"
 #include "platform/scripted_seam.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "unit_fixtures.h"
 
@@ -17,11 +18,10 @@ using namespace unit_fixtures;
 
 constexpr int kWarsaw = 76;
 
-class UnitResets : public ::testing::Test {
+class UnitResets : public ContextTest {
 protected:
     void SetUp() override
     {
-        std::memcpy(saved_phases, phase_defs, sizeof saved_phases);
         s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
         s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
@@ -36,7 +36,6 @@ protected:
         s.sea_area(20, "Channel");
         set_phase_type(PHASE_LAND_MOVE);
     }
-    void TearDown() override { std::memcpy(phase_defs, saved_phases, sizeof saved_phases); }
 
     void set_phase_type(int type)
     {
@@ -46,7 +45,6 @@ protected:
     }
 
     ScenarioBuilder s;
-    PHASE_DEF saved_phases[kPhaseCount];
 };
 
 TEST_F(UnitResets, DeletingAPlacedGarrisonFreesItsSlotAndBoxEntry)

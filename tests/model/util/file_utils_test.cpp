@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/util/file_utils.h"
+#include "support/context_test.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -58,7 +59,7 @@ TEST(FileChecksum, BytesAreCombinedAsSignedValues)
     EXPECT_EQ(file_xor_checksum(nullptr, 0), kChecksumCannotOpen);
 }
 
-class CopyFile : public ::testing::Test {
+class CopyFile : public ContextTest {
 protected:
     void SetUp() override
     {

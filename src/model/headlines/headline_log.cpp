@@ -1,4 +1,4 @@
-#include "ui/headline_log.h"
+#include "model/headlines/headline_log.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,11 +26,7 @@ void notify()
 
 void set_headline_observer(HeadlineObserver o) { observer = o; }
 
-HeadlineLog& headline_log()
-{
-    static HeadlineLog log;
-    return log;
-}
+HeadlineLog& headline_log() { return game_context.headlines.log; }
 
 const char* month_name(int month)
 {
@@ -59,8 +55,6 @@ void clear_headlines()
     headline_log().log.clear();
     notify();
 }
-
-char pending_headlines[kPendingHeadlineSlots][kPendingHeadlineSize] = {};
 
 void queue_headline(const std::string& text)
 {
@@ -142,11 +136,7 @@ bool delete_key_on_headlines(int local_nation)
     return true;
 }
 
-StatusLine& status_line()
-{
-    static StatusLine line;
-    return line;
-}
+StatusLine& status_line() { return game_context.headlines.status; }
 
 void show_status(const std::string& text)
 {

@@ -1,4 +1,4 @@
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 
 #include "model/store/store.h"
 

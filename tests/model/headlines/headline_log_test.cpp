@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "ui/headline_log.h"
 #include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {
 
-class HeadlineLogTest : public ::testing::Test {
+class HeadlineLogTest : public ContextTest {
 protected:
     void SetUp() override
     {
@@ -19,8 +20,6 @@ protected:
         game_state.current_nation = 0;
         game_state.year = 1805;
         game_state.month = 2;
-        clear_headlines();
-        clear_pending_headlines();
     }
     ScriptedSeam seam;
 };

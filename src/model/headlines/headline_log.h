@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace ardensk {
+#include "model/store/game_context.h"
 
-// The two lists always hold the same lines at the same positions, newest
-// first: the headline list on the action panel and the log window's list.
-struct HeadlineLog {
-    std::vector<std::string> headlines;
-    std::vector<std::string> log;
-};
+namespace ardensk {
 
 HeadlineLog& headline_log();
 
@@ -35,11 +30,8 @@ void add_headline_text(const std::string& text);
 void clear_headlines();
 
 // Headlines produced before the map window is ready (the resolution of
-// bids): 50 slots of a text and its terminating zero; an empty slot starts
-// with a zero byte.
-inline constexpr int kPendingHeadlineSlots = 50;
-inline constexpr int kPendingHeadlineSize = 255;
-extern char pending_headlines[kPendingHeadlineSlots][kPendingHeadlineSize];
+// bids), one text per slot.
+inline auto& pending_headlines = game_context.headlines.pending_headlines;
 
 // Copies the text (cut to 254 characters) into the first empty slot; drops
 // it when every slot is in use.
@@ -79,12 +71,6 @@ bool delete_key_on_headlines(int local_nation);
 int new_log_lines(int nation);
 
 // The status line: white information text or a red error line.
-struct StatusLine {
-    std::string text;
-    bool is_error = false;
-    int error_number = -1;  // the error text line shown, -1 for information
-};
-
 StatusLine& status_line();
 
 // Shows an information text in white; an empty text clears the line.

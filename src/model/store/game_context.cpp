@@ -1,0 +1,61 @@
+#include "model/store/game_context.h"
+
+#include <cstring>
+
+#include "model/store/store.h"
+
+namespace ardensk {
+
+GameContext game_context;
+
+namespace {
+
+// Several groups are too large to build a fresh copy of on the stack, so
+// each is emptied where it stands.
+void reset_rules(RulesTablesState& rules)
+{
+    rules.rules_tables.clear();
+    clear_record(rules.table_results);
+}
+
+void reset_game_definition(GameDefinitionState& definition)
+{
+    clear_record(definition.button_defs);
+    for (PHASE_DEF& phase : definition.phase_defs) clear_record(phase);
+    clear_record(definition.game_def);
+    definition.application_help_file.clear();
+}
+
+void reset_headlines(HeadlineState& headlines)
+{
+    headlines.log = HeadlineLog{};
+    headlines.status = StatusLine{};
+    std::memset(headlines.pending_headlines, 0, sizeof headlines.pending_headlines);
+}
+
+void reset_program(ProgramState& program)
+{
+    clear_record(program.config_block);
+    program.companion_programs = CompanionPrograms{};
+}
+
+}  // namespace
+
+void reset_context()
+{
+    GameContext& context = game_context;
+    reset_store(context.store);
+    clear_record(context.buffers);
+    reset_rules(context.rules);
+    reset_game_definition(context.game_definition);
+    context.dice = DiceState{};
+    reset_headlines(context.headlines);
+    context.selection = MapSelectionState{};
+    context.map_view = MapViewState{};
+    context.reach = ReachState{};
+    context.map_actions = MapActionsState{};
+    context.play_clock = PlayClockState{};
+    reset_program(context.program);
+}
+
+}  // namespace ardensk

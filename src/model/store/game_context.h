@@ -1,0 +1,47 @@
+// The game context: every piece of mutable logic state of the program, in
+// one object. The store's tables, the rules tables, the game definition,
+// the dice, the headlines and the map window's logic-side state each sit in
+// a named group; the names the rest of the program uses (nation_info,
+// rules_tables, unit_selected ...) are references into it, declared by the
+// headers that own them.
+//
+// Because everything is here, one call returns the program to a fresh
+// start, and a copy of the context is a snapshot of the whole game that a
+// test can compare with the state after a rule ran. State that holds window
+// objects stays with the windows.
+#pragma once
+
+#include "model/headlines/headline_state.h"
+#include "model/store/store_state.h"
+#include "model/tables/dice_state.h"
+#include "model/tables/game_definition_state.h"
+#include "model/tables/rules_tables_state.h"
+#include "ui/map_window_state.h"
+#include "ui/program_state.h"
+
+namespace ardensk {
+
+struct GameContext {
+    GameStore store;                     ///< every record a scenario database or a saved game holds
+    StoreBuffers buffers;                ///< records beside the store and the readers' buffers
+    RulesTablesState rules;              ///< the scenario's rules tables and the latest lookup
+    GameDefinitionState game_definition; ///< the game definition file's blocks and the help file
+    DiceState dice;                      ///< the generator and the developer's die switches
+    HeadlineState headlines;             ///< headline log, pending headlines, status line
+    MapSelectionState selection;         ///< what the map window has selected
+    MapViewState map_view;               ///< the part of the map in view
+    ReachState reach;                    ///< where the selected unit can get to
+    MapActionsState map_actions;         ///< the map actions' tags
+    PlayClockState play_clock;           ///< minutes of play
+    ProgramState program;                ///< the settings block and the companion programs
+};
+
+// The one context of the program.
+extern GameContext game_context;
+
+// Returns every group of the context to the state of a fresh start of the
+// program: empty tables and blocks, the dice at their fixed first seed,
+// nothing selected, no headlines, no game definition.
+void reset_context();
+
+}  // namespace ardensk

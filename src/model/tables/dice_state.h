@@ -1,0 +1,27 @@
+// The state of the game's dice: the one generator every draw goes through,
+// and the die switches of the developer dialog that the casualty lookup
+// reads.
+#pragma once
+
+#include <random>
+
+namespace ardensk {
+
+// The developer dialog opens only in "DEV" builds, so in every other build
+// the switches keep their initial state, all off.
+struct DeveloperDiceSwitches {
+    int nation = -1;              ///< nation selector: a major power 0..6, -1 none selected
+    bool always_roll_six = false; ///< "Always Roll A 6": the selected nation's rolls are 6 + its die modifier
+    bool all_rolls_one = false;   ///< "All Combat Rolls Are 1": the selected nation's rolls are 1
+    bool use_die = false;         ///< "Use Die": every roll is the digit typed in the die box
+    char die_text[8] = {};        ///< the die box: first character the attacker's digit, second the defender's
+};
+
+struct DiceState {
+    // Its output sequence is fixed by the standard, so a seed gives the same
+    // draws on every machine.
+    std::mt19937 generator{5489u};                  ///< the one generator of the game
+    DeveloperDiceSwitches developer_switches;       ///< the developer dialog's die switches
+};
+
+}  // namespace ardensk

@@ -1,0 +1,59 @@
+// The logic-side state of the map window: the selection most orders read
+// and write, the part of the map in view, the reach of the selected unit,
+// the tags of the map's actions and the play clock. Unit and area numbers
+// are -1 for none.
+#pragma once
+
+#include "model/store/store_state.h"
+
+namespace ardensk {
+
+inline constexpr int kMapActionCount = 96;
+
+struct MapSelectionState {
+    int unit_selected = -1;           ///< the selected unit
+    int previous_unit_selected = -1;  ///< the unit selected before it
+    int Edit_Area = -1;               ///< the selected area
+    int previous_edit_area = -1;      ///< the area selected before it
+    int battle_slot = 0;              ///< slot 0 or 1 of the battle of Edit_Area
+    int map_action_mode = 0;          ///< what the next left click on the map completes
+    int action_arg1 = 0;              ///< first argument of that action
+    int action_arg2 = 0;              ///< second argument of that action
+    int map_list_screen = 0;          ///< the list screen drawn over the map, 0 none
+    int click_map_x = 0;              ///< map pixels of the last press
+    int click_map_y = 0;              ///< map pixels of the last press
+    int picked_stack_slot = -1;       ///< the stack box under the last press, -1 none
+    int editor_mode = 0;              ///< 1 while the scenario editor works on the map
+};
+
+struct MapViewState {
+    int map_scroll_x = 0;     ///< map pixel at the top left of the view
+    int map_scroll_y = 0;     ///< map pixel at the top left of the view
+    int map_tiles_ready = 0;  ///< 1 once the tiles of a scenario are built
+    int edge_scroll_dx = 0;   ///< direction of the current edge-scrolling step, -1, 0 or 1
+    int edge_scroll_dy = 0;   ///< direction of the current edge-scrolling step, -1, 0 or 1
+    int combat_map_view = 0;  ///< set while the battle window shows the map
+    int admin_move_mode = 0;  ///< set while the administrator moves units; the view says so
+};
+
+// Per area the movement points the selected unit would have left on
+// arriving there; below 0 when it cannot get there. Starts unreachable.
+struct ReachState {
+    int reach_table[kAreaCount];  ///< movement points left per area, -1 unreachable
+
+    ReachState()
+    {
+        for (int& entry : reach_table) entry = -1;
+    }
+};
+
+struct MapActionsState {
+    int action_tags[kMapActionCount] = {};  ///< the tag each map action carries, by action index
+};
+
+struct PlayClockState {
+    int play_clock_hours = 0;    ///< whole hours of play
+    int play_clock_minutes = 0;  ///< minutes past the hour
+};
+
+}  // namespace ardensk
