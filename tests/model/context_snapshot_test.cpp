@@ -9,6 +9,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
+#include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"

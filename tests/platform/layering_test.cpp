@@ -3,7 +3,6 @@
 // layer can be tested on its own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -19,16 +18,6 @@ namespace ardensk::test {
 namespace {
 
 using Include = std::pair<std::string, std::string>;  // includer, included
-
-// Breaks that remain only until files being moved in other branches land:
-// the headline log leaves src/ui for src/model/headlines, and change marks
-// leave src/games for src/model/store. Empty this list once they have.
-const std::vector<Include> kKnownBreaks = {
-    {"src/model/areas/area_boxes.cpp", "src/games/change_marks.h"},
-    {"src/rules/nations/provinces.cpp", "src/ui/headline_log.h"},
-    {"src/rules/phases/phase_skips.cpp", "src/ui/headline_log.h"},
-    {"src/rules/phases/player_phase.cpp", "src/ui/headline_log.h"},
-};
 
 // The project-relative file an include names: under src/ as the build's
 // include folder finds it, or beside the includer (the data builders' own
@@ -47,11 +36,6 @@ std::vector<Include> tree_includes(const fs::path& root)
         for (const std::string& name : quoted_includes(root / file))
             includes.emplace_back(file.generic_string(), resolve(root, file, name));
     return includes;
-}
-
-bool is_known(const Include& include)
-{
-    return std::find(kKnownBreaks.begin(), kKnownBreaks.end(), include) != kKnownBreaks.end();
 }
 
 struct VerdictCase {
@@ -117,21 +101,10 @@ TEST(Layering, EveryIncludePointsDownTheLayers)
 {
     std::string breaks;
     for (const Include& include : tree_includes(ARDENSK_SOURCE_DIR)) {
-        if (is_known(include)) continue;
         if (const auto why = include_break(include.first, include.second))
             breaks += include.first + " -> " + include.second + ": " + *why + "\n";
     }
     EXPECT_TRUE(breaks.empty()) << breaks;
-}
-
-TEST(Layering, EachKnownBreakIsStillOnTheTree)
-{
-    const auto includes = tree_includes(ARDENSK_SOURCE_DIR);
-    for (const Include& known : kKnownBreaks) {
-        const bool present = std::find(includes.begin(), includes.end(), known) != includes.end();
-        EXPECT_TRUE(present && include_break(known.first, known.second))
-            << known.first << " -> " << known.second << " is mended: remove it from the known breaks";
-    }
 }
 
 }  // namespace
