@@ -20,7 +20,11 @@ bool AtomicFile::open(const std::filesystem::path& target)
     target_ = target;
     failed_ = false;
     buffered_ = 0;
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    // A hidden name beside the target: ".<name>.XXXXXX".
+    std::string name(".");
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (target.parent_path() / name).string();
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0) return false;
     temporary_ = pattern;

@@ -4,7 +4,8 @@
 // taken from one member of a store: how many records the file holds, and
 // whether each lands at its position or at the index its own fields name.
 // A file kind lists its blocks once, as a table of FileBlock; the reader,
-// the writer and the text-termination pass below work from that table.
+// the writer and the text termination of every record read work from that
+// table.
 //
 // Reading is all-or-nothing: the whole file is first checked where it lies
 // in memory (every block present, every placing field in range) and only
@@ -190,6 +191,7 @@ bool check_blocks(std::span<const FileBlock<Store, Bounds>> blocks, const Bounds
 }
 
 /// Copies a file that check_blocks accepted into the store, block by block.
+/// Every text of a record read ends within its field.
 template <typename Store, typename Bounds>
 void place_blocks(std::span<const FileBlock<Store, Bounds>> blocks, std::span<const BlockExtent> extents,
                   std::span<const std::byte> file, Store& store)
@@ -202,22 +204,18 @@ void place_blocks(std::span<const FileBlock<Store, Bounds>> blocks, std::span<co
         const std::byte* from = file.data() + e.offset;
         if (b.place == nullptr) {
             std::memcpy(first, from, b.record_size * static_cast<std::size_t>(e.present));
-        } else {
-            for (int i = 0; i < e.present; ++i, from += b.record_size)
-                std::memcpy(first + b.record_size * static_cast<std::size_t>(b.place(from)), from, b.record_size);
+            if (b.terminate != nullptr) b.terminate(first, e.present);
+            // Records a stopping file lacks are empty, never what was there before.
+            if (e.present < e.wanted)
+                b.clear(first + b.record_size * static_cast<std::size_t>(e.present), e.wanted - e.present);
+            continue;
         }
-        // Records a stopping file lacks are empty, never what was there before.
-        if (e.present < e.wanted && b.place == nullptr)
-            b.clear(first + b.record_size * static_cast<std::size_t>(e.present), e.wanted - e.present);
+        for (int i = 0; i < e.present; ++i, from += b.record_size) {
+            std::byte* to = first + b.record_size * static_cast<std::size_t>(b.place(from));
+            std::memcpy(to, from, b.record_size);
+            if (b.terminate != nullptr) b.terminate(to, 1);
+        }
     }
-}
-
-/// Ends every text field of every block's records within its field.
-template <typename Store, typename Bounds>
-void terminate_block_texts(std::span<const FileBlock<Store, Bounds>> blocks, Store& store)
-{
-    for (const FileBlock<Store, Bounds>& b : blocks)
-        if (b.terminate != nullptr) b.terminate(b.records(store), b.capacity);
 }
 
 /// Writes every block of the store in order: all records of a block by

@@ -111,7 +111,6 @@ int read_scenario_database(const char* path)
     if (!check_blocks(database_blocks(), bounds, file->bytes(), offset, extents)) return DB_BROKEN;
     place_blocks(database_blocks(), std::span<const BlockExtent>(extents), file->bytes(), live_store);
     db_counts = bounds.counts;
-    terminate_block_texts(database_blocks(), live_store);
     return DB_OK;
 }
 
