@@ -5,16 +5,15 @@
 //   ardensk_data_builder --sources DIR --game DIR [--preview DIR]
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "area_fill.h"
+#include "builder_command.h"
 #include "map_geometry.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "platform/paths.h"
 #include "preview_image.h"
 #include "scenario_fill.h"
 #include "screen_fill.h"
@@ -26,8 +25,7 @@ using namespace ardensk::data;
 
 namespace {
 
-const char* const kGameFolders[] = {"Data", "Data/databases", "Data/tables", "Data/programtext", "Data/helpfiles",
-                                    "Graphics", "Sounds", "Save", "Setups", "Battles", "commin", "commout", "companions"};
+constexpr BuilderOption kOptions[] = {{"sources", "DIR", true}, {"game", "DIR", true}, {"preview", "DIR", false}};
 
 void print_summary(const MapBuild& build)
 {
@@ -68,9 +66,8 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& preview
     for (const std::string& f : faults) std::fprintf(stderr, "error: %s\n", f.c_str());
     if (!faults.empty()) return 1;
 
-    for (const char* folder : kGameFolders) fs::create_directories(game / folder);
-    set_game_folder(game);
-    if (write_scenario_database("Data\\databases\\wqmnw001.ged") != DB_OK) {
+    prepare_game_folder(game);
+    if (write_scenario_database(kDemoScenarioDatabase) != DB_OK) {
         std::fprintf(stderr, "error: the scenario database cannot be written into %s\n", game.string().c_str());
         return 1;
     }
@@ -88,20 +85,7 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& preview
 
 int main(int argc, char** argv)
 {
-    fs::path sources, game, preview;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--sources") == 0) sources = argv[i + 1];
-        else if (std::strcmp(argv[i], "--game") == 0) game = argv[i + 1];
-        else if (std::strcmp(argv[i], "--preview") == 0) preview = argv[i + 1];
-    }
-    if (sources.empty() || game.empty()) {
-        std::fprintf(stderr, "usage: ardensk_data_builder --sources DIR --game DIR [--preview DIR]\n");
-        return 2;
-    }
-    try {
-        return build(sources, game, preview);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        return 1;
-    }
+    return run_builder("ardensk_data_builder", kOptions, argc, argv, [](const BuilderArguments& a) {
+        return build(a["sources"], a["game"], a["preview"]);
+    });
 }

@@ -4,13 +4,13 @@
 //
 //   ardensk_picture_builder --sources DIR --game DIR [--stamp FILE]
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "area_fill.h"
+#include "builder_command.h"
 #include "map_picture.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 using namespace ardensk;
 
 namespace {
+
+constexpr data::BuilderOption kOptions[] = {{"sources", "DIR", true}, {"game", "DIR", true}, {"stamp", "FILE", false}};
 
 // The cells of the map, grown again from the sources as the data builder
 // grew them; the store is left empty.
@@ -51,9 +53,10 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& stamp)
     const data::Coastlines coast = data::read_coastlines(sources / "coastlines.txt");
     const data::Raster land = data::rasterise_land(coast);
     const data::MapBuild cells = grow_cells(sources, coast, land);
-    const fs::path database = game / "Data" / "databases" / "wqmnw001.ged";
-    if (read_scenario_database(database.string().c_str()) != 1) {
-        std::fprintf(stderr, "error: the scenario database %s cannot be read\n", database.string().c_str());
+    data::prepare_game_folder(game);
+    if (read_scenario_database(data::kDemoScenarioDatabase) != DB_OK) {
+        std::fprintf(stderr, "error: the scenario database %s cannot be read in %s\n", data::kDemoScenarioDatabase,
+                     game.string().c_str());
         return 1;
     }
     pictures::PictureWriter writer(game);
@@ -79,20 +82,7 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& stamp)
 
 int main(int argc, char** argv)
 {
-    fs::path sources, game, stamp;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--sources") == 0) sources = argv[i + 1];
-        else if (std::strcmp(argv[i], "--game") == 0) game = argv[i + 1];
-        else if (std::strcmp(argv[i], "--stamp") == 0) stamp = argv[i + 1];
-    }
-    if (sources.empty() || game.empty()) {
-        std::fprintf(stderr, "usage: ardensk_picture_builder --sources DIR --game DIR [--stamp FILE]\n");
-        return 2;
-    }
-    try {
-        return build(sources, game, stamp);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        return 1;
-    }
+    return data::run_builder("ardensk_picture_builder", kOptions, argc, argv, [](const data::BuilderArguments& a) {
+        return build(a["sources"], a["game"], a["stamp"]);
+    });
 }

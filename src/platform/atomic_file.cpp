@@ -1,8 +1,10 @@
 #include "platform/atomic_file.h"
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <string>
-#include <system_error>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ardensk {
@@ -17,41 +19,61 @@ bool AtomicFile::open(const std::filesystem::path& target)
     discard();
     target_ = target;
     failed_ = false;
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return false;
-    file_ = ::fdopen(fd, "wb");
-    if (file_ == nullptr) {
-        ::close(fd);
-        ::unlink(pattern.c_str());
-        return false;
-    }
+    buffered_ = 0;
+    // A hidden name beside the target: ".<name>.XXXXXX".
+    std::string name(".");
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (target.parent_path() / name).string();
+    fd_ = ::mkstemp(pattern.data());
+    if (fd_ < 0) return false;
     temporary_ = pattern;
+    if (!buffer_) buffer_.reset(new std::byte[kBufferSize]);
     return true;
+}
+
+bool AtomicFile::write_out(const std::byte* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t done = ::write(fd_, data, size);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        data += done;
+        size -= static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
+bool AtomicFile::flush()
+{
+    if (buffered_ != 0 && !write_out(buffer_.get(), buffered_)) failed_ = true;
+    buffered_ = 0;
+    return !failed_;
 }
 
 bool AtomicFile::write(const void* data, std::size_t size)
 {
-    if (file_ == nullptr || failed_) return false;
-    if (size != 0 && std::fwrite(data, 1, size, file_) != size) failed_ = true;
-    return !failed_;
+    if (fd_ < 0 || failed_) return false;
+    const std::byte* bytes = static_cast<const std::byte*>(data);
+    if (buffered_ + size > kBufferSize && !flush()) return false;
+    if (size >= kBufferSize) {
+        if (!write_out(bytes, size)) failed_ = true;
+        return !failed_;
+    }
+    if (size != 0) std::memcpy(buffer_.get() + buffered_, bytes, size);
+    buffered_ += size;
+    return true;
 }
 
 bool AtomicFile::commit()
 {
-    if (file_ == nullptr) return false;
-    bool ok = !failed_ && std::fflush(file_) == 0 && ::fsync(::fileno(file_)) == 0;
-    ok = (std::fclose(file_) == 0) && ok;
-    file_ = nullptr;
-    if (ok) {
-        // mkstemp creates the file for the owner only; give it the usual mode.
-        std::error_code ec;
-        std::filesystem::permissions(temporary_,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                         std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-                                     ec);
-        ok = std::rename(temporary_.c_str(), target_.c_str()) == 0;
-    }
+    if (fd_ < 0) return false;
+    bool ok = flush() && ::fsync(fd_) == 0;
+    // mkstemp creates the file for the owner only; give it the usual mode.
+    if (ok) (void)::fchmod(fd_, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (ok) ok = std::rename(temporary_.c_str(), target_.c_str()) == 0;
     if (!ok) ::unlink(temporary_.c_str());
     temporary_.clear();
     return ok;
@@ -59,10 +81,11 @@ bool AtomicFile::commit()
 
 void AtomicFile::discard()
 {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
+    buffered_ = 0;
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();

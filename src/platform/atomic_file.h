@@ -30,11 +30,18 @@ public:
     // Drops the temporary file; the target stays as it was.
     void discard();
 
+    static constexpr std::size_t kBufferSize = 1 << 20;  ///< bytes gathered before a write to the file
+
 private:
-    std::FILE* file_ = nullptr;
-    std::filesystem::path target_;
-    std::filesystem::path temporary_;
-    bool failed_ = false;
+    bool flush();
+    bool write_out(const std::byte* data, std::size_t size);
+
+    int fd_ = -1;                            ///< the temporary file, or -1
+    std::unique_ptr<std::byte[]> buffer_;    ///< bytes not yet written to the file
+    std::size_t buffered_ = 0;               ///< bytes held in buffer_
+    std::filesystem::path target_;           ///< the file replaced by commit()
+    std::filesystem::path temporary_;        ///< the temporary file beside it
+    bool failed_ = false;                    ///< a write failed; commit() refuses
 };
 
 }  // namespace ardensk

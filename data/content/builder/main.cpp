@@ -7,10 +7,10 @@
 // The scenario sources give the minor countries (the name-keyed tables'
 // rows and columns) and the table project's file name.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "builder_command.h"
 #include "content_files.h"
 #include "game_definition_source.h"
 #include "help_book.h"
@@ -27,6 +27,8 @@ using namespace ardensk::data;
 namespace {
 
 constexpr const char* kHelpBook = "ardensk.htm";
+constexpr BuilderOption kOptions[] = {
+    {"sources", "DIR", true}, {"scenario-sources", "DIR", true}, {"game", "DIR", true}};
 
 bool fail(const std::string& text)
 {
@@ -78,9 +80,7 @@ bool add_leader_topics(const fs::path& sources, const fs::path& scenario_sources
 
 bool build(const fs::path& sources, const fs::path& scenario_sources, const fs::path& game)
 {
-    for (const char* folder : {"Data/tables", "Data/programtext", "Data/helpfiles", "Sounds"})
-        fs::create_directories(game / folder);
-    set_game_folder(game);
+    prepare_game_folder(game);
     if (!build_tables(sources, scenario_sources) || !build_game_definition(sources)) return false;
     if (!copy_files(sources / "programtext", game / "Data" / "programtext")) return false;
     if (!copy_files(sources / "helpfiles", game / "Data" / "helpfiles")) return false;
@@ -95,20 +95,7 @@ bool build(const fs::path& sources, const fs::path& scenario_sources, const fs::
 
 int main(int argc, char** argv)
 {
-    fs::path sources, scenario_sources, game;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--sources") == 0) sources = argv[i + 1];
-        else if (std::strcmp(argv[i], "--scenario-sources") == 0) scenario_sources = argv[i + 1];
-        else if (std::strcmp(argv[i], "--game") == 0) game = argv[i + 1];
-    }
-    if (sources.empty() || scenario_sources.empty() || game.empty()) {
-        std::fprintf(stderr, "usage: ardensk_content_builder --sources DIR --scenario-sources DIR --game DIR\n");
-        return 2;
-    }
-    try {
-        return build(sources, scenario_sources, game) ? 0 : 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "error: %s\n", e.what());
-        return 1;
-    }
+    return run_builder("ardensk_content_builder", kOptions, argc, argv, [](const BuilderArguments& a) {
+        return build(a["sources"], a["scenario-sources"], a["game"]) ? 0 : 1;
+    });
 }

@@ -1,17 +1,16 @@
 #include "model/tables/table_project_file.h"
 
-#include <cstdio>
-#include <memory>
+#include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace ardensk {
 
 namespace {
-
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 int write_tables_to(const std::filesystem::path& target)
 {
@@ -25,22 +24,28 @@ int write_tables_to(const std::filesystem::path& target)
     return out.commit() ? written : TABLE_FILE_IO_FAILED;
 }
 
+// The whole file is read first, so that a read that fails part-way leaves
+// every table as it was.
 int read_tables_from(const std::filesystem::path& source)
 {
-    FileHandle file(std::fopen(source.c_str(), "rb"), &std::fclose);
+    const std::optional<WholeFile> file = read_whole_file(source);
     if (!file) return TABLE_FILE_NOT_OPENED;
+    if (!file->complete) return TABLE_FILE_IO_FAILED;
     clear_table_names();
+    const std::span<const std::byte> bytes = file->bytes();
+    constexpr std::size_t kRecord = sizeof(RULES_TABLE);
     for (int i = 0; i < kRulesTableCount; ++i) {
+        const std::size_t at = kRecord * static_cast<std::size_t>(i);
+        if (at >= bytes.size()) break;
         RULES_TABLE& t = rules_tables[i];
-        const std::size_t got = std::fread(&t, 1, sizeof t, file.get());
-        if (got == sizeof t) {
-            t.sanitize_after_read();
-            continue;
+        // A record cut short by the end of the file leaves its table unused
+        // and empty rather than half read.
+        if (bytes.size() - at < kRecord) {
+            t.clear();
+            break;
         }
-        // A record cut short, by the end of the file or by a failed read,
-        // leaves its table unused and empty rather than half read.
-        if (got != 0) t.clear();
-        if (std::ferror(file.get()) != 0) return TABLE_FILE_IO_FAILED;
+        std::memcpy(static_cast<void*>(&t), bytes.data() + at, kRecord);
+        t.sanitize_after_read();
     }
     return kRulesTableCount;
 }

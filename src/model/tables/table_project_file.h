@@ -28,8 +28,8 @@ int write_tables_file(const char* path);
 // The end of the file leaves the remaining tables unused, and so does a
 // last record cut short (no half table is ever kept). Every table read is
 // made safe to use (texts end within their fields, row_step within 1..3).
-// -1 when the file cannot be opened (the store is left as it was); -2 when a
-// read fails, the tables read before it kept and the rest unused.
+// -1 when the file cannot be opened and -2 when a read fails part-way (a
+// folder, a damaged disk); both leave every table as it was.
 int read_tables_file(const char* path);
 
 // The path of a scenario's table project "Data\tables\<name>", the name

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/tables/lookups_combat_results.h"
@@ -78,6 +79,18 @@ TEST_F(TableProjectFile, AFileThatCannotBeOpenedLeavesTheStoreAsItWas)
     EXPECT_EQ(read_tables_file(path("missing.tbl").c_str()), TABLE_FILE_NOT_OPENED);
     EXPECT_EQ(rules_tables.count_used(), 3);
     EXPECT_EQ(write_tables_file(path("no folder/x.tbl").c_str()), TABLE_FILE_NOT_OPENED);
+}
+
+TEST_F(TableProjectFile, AReadThatFailsPartWayLeavesEveryTableAsItWas)
+{
+    build_three_tables();
+    using Tables = std::remove_reference_t<decltype(rules_tables)>;
+    const auto before = std::make_unique<Tables>(rules_tables);
+    // A folder opens but every read of it fails.
+    fs::create_directories(folder.path() / "folder.tbl");
+    EXPECT_EQ(read_tables_file(path("folder.tbl").c_str()), TABLE_FILE_IO_FAILED);
+    EXPECT_EQ(std::memcmp(before.get(), &rules_tables, sizeof(Tables)), 0);
+    EXPECT_EQ(find_table("Surrender"), 2);
 }
 
 TEST_F(TableProjectFile, TheScenariosProjectIsFoundInDataTablesWithoutRegardToCase)

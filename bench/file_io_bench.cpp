@@ -1,0 +1,146 @@
+// The game's file work on the demo data set: the scenario database read and
+// written, the table project and the game definition loaded, each paired
+// with a raw read (or a raw atomic write) of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/store/scenario_database.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "model/tables/table_project_file.h"
+#include "paired_timing.h"
+#include "platform/paths.h"
+
+namespace fs = std::filesystem;
+
+namespace ardensk::bench {
+namespace {
+
+constexpr const char* kDatabase = "Data\\databases\\wqmnw001.ged";
+
+void use_demo_game_folder()
+{
+    set_game_folder(ARDENSK_GAME_FOLDER);
+}
+
+// Reads a whole file as a program would without any checking: open, one
+// read into a buffer of its size, close.
+void raw_read(const fs::path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) std::abort();
+    struct stat info {};
+    ::fstat(fd, &info);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::unique_ptr<char[]> buffer(new char[size]);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, buffer.get() + done, size - done);
+        if (got <= 0) std::abort();
+        done += static_cast<std::size_t>(got);
+    }
+    benchmark::DoNotOptimize(buffer.get());
+    ::close(fd);
+}
+
+// Writes bytes as an atomic replace with one write call: a temporary file
+// beside the target, fsync, rename.
+void raw_atomic_write(const fs::path& target, const std::string& bytes)
+{
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) std::abort();
+    if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0) std::abort();
+    ::close(fd);
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) std::abort();
+}
+
+std::string file_contents(const fs::path& path)
+{
+    std::string bytes(fs::file_size(path), '\0');
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr || std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) std::abort();
+    std::fclose(f);
+    return bytes;
+}
+
+void BM_ScenarioDatabaseRead(benchmark::State& state)
+{
+    use_demo_game_folder();
+    const fs::path path = resolve_game_path(kDatabase);
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.raw([&] { raw_read(path); });
+        timing.own([&] {
+            if (read_scenario_database(kDatabase) != DB_OK) std::abort();
+        });
+    }
+    timing.report("to_raw_read");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * fs::file_size(path)));
+}
+BENCHMARK(BM_ScenarioDatabaseRead)->Unit(benchmark::kMillisecond);
+
+void BM_ScenarioDatabaseWrite(benchmark::State& state)
+{
+    use_demo_game_folder();
+    if (read_scenario_database(kDatabase) != DB_OK) std::abort();
+    const fs::path folder = fs::path(ARDENSK_BINARY_DIR) / "bench-files";
+    fs::create_directories(folder);
+    const fs::path own_target = folder / "written.ged";
+    const fs::path raw_target = folder / "raw.ged";
+    const std::string bytes = file_contents(resolve_game_path(kDatabase));
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.raw([&] { raw_atomic_write(raw_target, bytes); });
+        timing.own([&] {
+            if (write_scenario_database(own_target.c_str()) != DB_OK) std::abort();
+        });
+    }
+    timing.report("to_raw_write");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ScenarioDatabaseWrite)->Unit(benchmark::kMillisecond);
+
+void BM_TableProjectLoad(benchmark::State& state)
+{
+    use_demo_game_folder();
+    if (read_scenario_header(kDatabase) != DB_OK) std::abort();
+    const auto path = table_project_path(db_header.table_file);
+    if (!path) std::abort();
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.raw([&] { raw_read(*path); });
+        timing.own([&] {
+            if (read_table_project(db_header.table_file) != kRulesTableCount) std::abort();
+        });
+    }
+    timing.report("to_raw_read");
+}
+BENCHMARK(BM_TableProjectLoad)->Unit(benchmark::kMillisecond);
+
+void BM_GameDefinitionLoad(benchmark::State& state)
+{
+    use_demo_game_folder();
+    char name[kGdfNameSize] = {};
+    if (find_gdf_file(name) != 1) std::abort();
+    const fs::path path = resolve_game_path(std::string("Data\\") + name);
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.raw([&] { raw_read(path); });
+        timing.own([&] { load_gdf(name, 1); });
+    }
+    timing.report("to_raw_read");
+}
+BENCHMARK(BM_GameDefinitionLoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ardensk::bench

@@ -1,0 +1,73 @@
+// The atomic file's buffer: whatever the sizes of the writes, the file holds
+// exactly the bytes written, in order; and the whole-file reader gives them
+// back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/whole_file.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+namespace ardensk {
+namespace {
+
+constexpr std::size_t kBuffer = AtomicFile::kBufferSize;
+
+struct WriteSizes {
+    const char* what;
+    std::vector<std::size_t> sizes;  ///< the writes, in order
+};
+
+void PrintTo(const WriteSizes& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class AtomicFileSizes : public ::testing::TestWithParam<WriteSizes> {};
+
+TEST_P(AtomicFileSizes, TheFileHoldsEveryByteInOrder)
+{
+    TempGameFolder folder;
+    const auto target = folder.path() / "out.bin";
+    Bytes expected;
+    AtomicFile out;
+    ASSERT_TRUE(out.open(target));
+    for (std::size_t size : GetParam().sizes) {
+        Bytes piece(size);
+        for (std::size_t i = 0; i < size; ++i) piece[i] = static_cast<char>((expected.size() + i) * 7 % 251);
+        ASSERT_TRUE(out.write(piece.data(), piece.size()));
+        expected.insert(expected.end(), piece.begin(), piece.end());
+    }
+    ASSERT_TRUE(out.commit());
+    EXPECT_EQ(read_file_bytes(target), expected);
+
+    const auto back = read_whole_file(target);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->complete);
+    ASSERT_EQ(back->size, expected.size());
+    EXPECT_TRUE(expected.empty() || std::memcmp(back->data.get(), expected.data(), expected.size()) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AtomicFileSizes,
+    ::testing::Values(WriteSizes{"nothing", {}}, WriteSizes{"small records", std::vector<std::size_t>(3000, 977)},
+                      WriteSizes{"exactly the buffer", {kBuffer}},
+                      WriteSizes{"larger than the buffer between small ones", {10, 3 * kBuffer + 5, 1, kBuffer - 1, 2}},
+                      WriteSizes{"filling the buffer to the byte", {kBuffer - 100, 100, 100}}),
+    [](const auto& c) { return "case" + std::to_string(c.index); });
+
+TEST(WholeFile, AMissingFileIsNotOpenedAndAFolderIsNotRead)
+{
+    TempGameFolder folder;
+    EXPECT_FALSE(read_whole_file(folder.path() / "missing").has_value());
+    const auto inside = read_whole_file(folder.path());
+    ASSERT_TRUE(inside.has_value());
+    EXPECT_FALSE(inside->complete);
+    EXPECT_EQ(inside->size, 0u);
+}
+
+}  // namespace
+}  // namespace ardensk
