@@ -56,9 +56,22 @@ int count_headlines(const std::string& text)
     return count;
 }
 
+void add_pending_battle(ScenarioBuilder& build, int area, int attacker, int type)
+{
+    BATTLE& battle = build.battle(area, 0, attacker, -1);
+    battle.area = area;
+    battle.type = type;
+    ainfo[area].battle_pending = 1;
+}
+
+void clear_area_battles(int area)
+{
+    battles[area].clear();
+    ainfo[area].battle_pending = 0;
+}
+
 void SequencingTest::SetUp()
 {
-    reset_phase_hooks();
     clear_headlines();
     set_usual_phases();
     add_majors(build, PLAYER_TYPE_HUMAN);
@@ -69,7 +82,6 @@ void SequencingTest::SetUp()
 
 void SequencingTest::TearDown()
 {
-    reset_phase_hooks();
     clear_headlines();
     for (PHASE_DEF& phase : phase_defs) clear_record(phase);
 }

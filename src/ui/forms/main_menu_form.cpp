@@ -21,7 +21,7 @@
 #include "ui/config_file.h"
 #include "ui/headline_log.h"
 #include "ui/map_selection.h"
-#include "ui/option_queries.h"
+#include "dialogs/option_queries.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

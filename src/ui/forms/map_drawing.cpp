@@ -16,7 +16,7 @@
 #include "ui/forms/map_overview.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/option_queries.h"
+#include "dialogs/option_queries.h"
 #include "ui/reach_table.h"
 
 namespace ardensk {

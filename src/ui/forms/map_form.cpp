@@ -24,7 +24,7 @@
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/option_queries.h"
+#include "dialogs/option_queries.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 

@@ -11,7 +11,7 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/map_view.h"
-#include "ui/option_queries.h"
+#include "dialogs/option_queries.h"
 
 namespace ardensk {
 
