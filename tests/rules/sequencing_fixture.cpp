@@ -83,7 +83,7 @@ void SequencingTest::SetUp()
 void SequencingTest::TearDown()
 {
     clear_headlines();
-    for (PHASE_DEF& phase : phase_defs) clear_record(phase);
+    phase_defs.clear();
 }
 
 }  // namespace ardensk

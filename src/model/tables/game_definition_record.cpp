@@ -3,7 +3,7 @@
 namespace ardensk {
 
 BUTTON_DEFS button_defs;
-PHASE_DEF phase_defs[kPhaseCount];
+RecordArray<PHASE_DEF, kPhaseCount> phase_defs;
 GAME_DEF game_def;
 
 }  // namespace ardensk

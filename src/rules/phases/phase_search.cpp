@@ -22,16 +22,11 @@ constexpr int kDiplomacyIndex = 1;
 // record.
 constexpr int kJumpToEconomicYear = 1813;
 
-bool record_in_use(int index)
-{
-    return phase_defs[index].id != -1;
-}
-
 // The test of the search: the turn tests are waived for the record the 1813
 // setup jump lands on.
 bool record_taken(int index, bool waive_turn_tests)
 {
-    if (!record_in_use(index)) return false;
+    if (!phase_defs.used(index)) return false;
     const int turn = game_state.turn;
     if (phase_defs[index].period == 0 && turn > 1) return false;
     return waive_turn_tests || phase_played_in_turn(index, turn);

@@ -45,7 +45,7 @@ bool email_play()
 void step_phase_index(int by)
 {
     const int index = game_state.phase + by;
-    if (index >= 0 && index < kPhaseCount) game_state.phase = static_cast<std::int8_t>(index);
+    if (phase_defs.valid_index(index)) game_state.phase = static_cast<std::int8_t>(index);
 }
 
 bool battle_waiting_for(int nation)

@@ -6,22 +6,22 @@
 
 #include <cstdio>
 
+#include "dialogs/option_queries.h"
 #include "games/player_record.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/phases/phase_search.h"
 #include "model/tables/rule_options.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
+#include "rules/phases/phase_search.h"
+#include "ui/companion_programs.h"
+#include "ui/config_file.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/companion_programs.h"
-#include "ui/config_file.h"
 #include "ui/headline_log.h"
 #include "ui/map_selection.h"
-#include "dialogs/option_queries.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

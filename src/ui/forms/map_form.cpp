@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "dialogs/option_queries.h"
 #include "games/player_record.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -24,7 +25,6 @@
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "dialogs/option_queries.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 

@@ -21,7 +21,7 @@ class UnitResets : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::memcpy(saved_phases, phase_defs, sizeof saved_phases);
+        std::memcpy(saved_phases, phase_defs.data(), sizeof saved_phases);
         s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
         s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
@@ -36,7 +36,7 @@ protected:
         s.sea_area(20, "Channel");
         set_phase_type(PHASE_LAND_MOVE);
     }
-    void TearDown() override { std::memcpy(phase_defs, saved_phases, sizeof saved_phases); }
+    void TearDown() override { std::memcpy(phase_defs.data(), saved_phases, sizeof saved_phases); }
 
     void set_phase_type(int type)
     {
