@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "combat/battle_record.h"
 #include "model/store/store.h"
 #include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
@@ -21,6 +22,8 @@ struct Play {
 };
 
 constexpr int kLastTurn = 24;
+constexpr int kSeaBattleArea = 100;
+constexpr int kLandBattleArea = 200;
 
 class ComputerWalk : public SequencingTest {
 protected:
@@ -28,14 +31,21 @@ protected:
     {
         SequencingTest::SetUp();
         for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
-        PhaseHooks& hooks = phase_hooks();
-        hooks.ai_play_phase = [this](int nation) { record(nation); };
-        // Some nations find battles after their movement, month by month.
-        hooks.find_next_battle_area = [](int nation, int index) {
-            if (index == kNavalCombatIndex) return (nation + game_state.turn) % 3 == 0 ? 100 : -1;
-            if (index == kLandCombatIndex) return nation % 2 == 0 ? 200 : -1;
-            return -1;
-        };
+        host.on_ai = [this](int nation) { play(nation); };
+    }
+
+    // The computer's movement meets an enemy in some months and leaves a
+    // battle to fight; fighting it in the combat phase ends it.
+    void play(int nation)
+    {
+        record(nation);
+        const int index = game_state.phase;
+        if (index == kNavalMoveIndex && (nation + game_state.turn) % 3 == 0)
+            add_pending_battle(build, kSeaBattleArea, nation, BATTLE_TYPE_NAVAL);
+        if (index == kLandMoveIndex && nation % 2 == 0)
+            add_pending_battle(build, kLandBattleArea, nation, BATTLE_TYPE_FIELD);
+        if (index == kNavalCombatIndex) clear_area_battles(kSeaBattleArea);
+        if (index == kLandCombatIndex) clear_area_battles(kLandBattleArea);
     }
 
     // Plays until the first month after the walk, then hands every seat to

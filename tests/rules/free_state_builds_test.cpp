@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/units/interim_rules.h"
+#include "model/areas/force_pools.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/free_state_builds.h"
 #include "rules/nations/nation_codes.h"

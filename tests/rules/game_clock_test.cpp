@@ -67,27 +67,21 @@ TEST_F(GameClock, PeriodsDecideTheTurnsARecordIsPlayedIn)
 
 TEST_F(GameClock, MonthEndStepsTheCalendar)
 {
-    std::vector<std::string> calls;
-    PhaseHooks& hooks = phase_hooks();
-    hooks.month_end_before_calendar = [&] { calls.push_back("before " + std::to_string(game_state.turn)); };
-    hooks.year_end_work = [&] { calls.push_back("year end " + std::to_string(game_state.year)); };
-    hooks.set_turn_controls = [&](int value) { calls.push_back("controls " + std::to_string(value)); };
-    hooks.month_end_after_calendar = [&] { calls.push_back("after " + std::to_string(game_state.month)); };
-
     set_clock_date(1805, 10);
     end_of_month();
     EXPECT_EQ(game_state.turn, 12);
     EXPECT_EQ(game_state.month, 11);
     EXPECT_EQ(game_state.year, 1805);
-    EXPECT_EQ(calls, (std::vector<std::string>{"before 11", "controls 11", "after 11"}));
+    // The map's turn controls follow the new turn.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"controls 11"}));
 
-    // December: the year-end work runs before the year goes up.
-    calls.clear();
+    // December rolls over into January of the next year.
+    host.calls.clear();
     end_of_month();
     EXPECT_EQ(game_state.turn, 13);
     EXPECT_EQ(game_state.month, 0);
     EXPECT_EQ(game_state.year, 1806);
-    EXPECT_EQ(calls, (std::vector<std::string>{"before 12", "year end 1805", "controls 12", "after 0"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"controls 12"}));
 }
 
 TEST_F(GameClock, MonthEndResetsTheNationTurnMarker)

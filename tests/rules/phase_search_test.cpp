@@ -12,10 +12,6 @@ protected:
     void SetUp() override
     {
         SequencingTest::SetUp();
-        PhaseHooks& hooks = phase_hooks();
-        hooks.phase_ending_work = [this](int type) { calls.push_back("end " + std::to_string(type)); };
-        hooks.new_phase_work = [this](int type) { calls.push_back("new " + std::to_string(type)); };
-        hooks.month_end_before_calendar = [this] { calls.push_back("month end"); };
     }
 
     void at(int year, int month, int phase)
@@ -24,7 +20,8 @@ protected:
         game_state.phase = static_cast<std::int8_t>(phase);
     }
 
-    std::vector<std::string> calls;
+    // The host sees each month end through the map's turn controls.
+    const std::vector<std::string>& calls() const { return host.calls; }
 };
 
 TEST_F(PhaseSearch, NextPhaseIndexByTurn)
@@ -52,7 +49,7 @@ TEST_F(PhaseSearch, NextPhaseIndexByTurn)
     game_state.turn = 0;
     set_phase(kMonthEndIndex, -1, "", 0, 0);
     EXPECT_EQ(next_phase_index(), 0);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(PhaseSearch, SetupIsPlayedInTheFirstTurnOnly)
@@ -63,7 +60,7 @@ TEST_F(PhaseSearch, SetupIsPlayedInTheFirstTurnOnly)
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);
     EXPECT_EQ(game_state.month, 1);
     EXPECT_EQ(game_state.turn, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"end 6", "month end", "new 1"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 1"}));
 }
 
 TEST_F(PhaseSearch, EconomicIndexOutsideTheQuarterMonthsGivesDiplomacy)
@@ -87,7 +84,7 @@ TEST_F(PhaseSearch, AnEmptyPhaseIsPassedOver)
     at(1805, 1, kDiplomacyIndex);
     ASSERT_TRUE(start_phase());
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
-    EXPECT_EQ(calls, (std::vector<std::string>{"end 1", "new 3"}));
+    EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(PhaseSearch, SetupOf1813JumpsToTheEconomicRecord)
@@ -118,7 +115,7 @@ TEST_F(PhaseSearch, SetupOf1813WithoutAPlayableEconomicRecordGoesOn)
     // From the unused record on: the month end, then April's diplomacy.
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);
     EXPECT_EQ(game_state.month, 3);
-    EXPECT_EQ(calls, (std::vector<std::string>{"end 0", "month end", "new 1"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 99"}));
 
     // Nobody to play the economic phase: the same.
     set_phase(kEconomicIndex, 7, "Economic", 3, PHASE_ECONOMIC);
@@ -137,7 +134,7 @@ TEST_F(PhaseSearch, DefinitionWithoutMonthEndStopsTheSearch)
     EXPECT_FALSE(start_phase());
     EXPECT_EQ(game_state.phase, kLandCombatIndex);
     EXPECT_EQ(game_state.month, 1);
-    EXPECT_EQ(calls, (std::vector<std::string>{"end 6"}));
+    EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(PhaseSearch, AMonthWithNobodyToPlayStopsTheSearch)
@@ -147,7 +144,7 @@ TEST_F(PhaseSearch, AMonthWithNobodyToPlayStopsTheSearch)
     EXPECT_FALSE(start_phase());
     // One month end, then a whole month without a phase: no second one.
     EXPECT_EQ(game_state.month, 2);
-    EXPECT_EQ(calls, (std::vector<std::string>{"end 1", "month end"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 2"}));
 }
 
 TEST_F(PhaseSearch, ClockOutsideTheRecordsIsSafe)

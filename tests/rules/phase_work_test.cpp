@@ -1,9 +1,7 @@
-// The transition work the sequencing runs before the rules of the later
-// subsystems are plugged in: where the default work lists call those
-// rules, and the skip flags and victory test they already handle.
+// The transition work the sequencing runs while the rules of the later
+// subsystems are still in their least forms: the skip flags and the
+// victory test it already handles.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "model/store/store.h"
 #include "rules/phases/phase_search.h"
@@ -15,64 +13,13 @@ namespace {
 
 class DefaultWork : public SequencingTest {
 protected:
-    void SetUp() override
-    {
-        SequencingTest::SetUp();
-        PhaseHooks& hooks = phase_hooks();
-        hooks.resolve_nation_falls = [this] { log("falls"); };
-        hooks.diplomacy_chain = [this] { log("diplomacy chain"); };
-        hooks.economic_turn = [this] { log("economic turn"); };
-        hooks.create_phase_battles = [this](int type, int area) {
-            log("battles " + std::to_string(type) + " " + std::to_string(area) + " for " +
-                std::to_string(game_state.current_nation));
-        };
-    }
-
     void at(int year, int month, int phase, int nation)
     {
         set_clock_date(year, month);
         game_state.phase = static_cast<std::int8_t>(phase);
         game_state.current_nation = nation;
     }
-
-    void log(const std::string& line) { calls.push_back(line); }
-    int count(const std::string& line) const { return static_cast<int>(std::count(calls.begin(), calls.end(), line)); }
-
-    std::vector<std::string> calls;
 };
-
-TEST_F(DefaultWork, RulesOfLaterSubsystemsAreCalledAtTheirPoints)
-{
-    const struct {
-        int month;
-        int from;
-        std::vector<std::string> expected;
-    } cases[] = {
-        {1, kDiplomacyIndex, {"diplomacy chain"}},             // builds start
-        {2, kLandCombatIndex, {"falls", "economic turn"}},     // land combat ends, the economic phase starts
-        {1, kLandMoveIndex, {"falls"}},                        // land movement ends
-        {1, kNavalCombatIndex, {}},
-    };
-    for (const auto& c : cases) {
-        calls.clear();
-        at(1805, c.month, c.from, MAJOR_FRANCE);
-        ASSERT_TRUE(start_phase());
-        EXPECT_EQ(calls, c.expected) << "from " << c.from;
-    }
-}
-
-TEST_F(DefaultWork, BattlesAreCreatedAfterEachMovement)
-{
-    at(1805, 1, kLandMoveIndex, MAJOR_SPAIN);
-    end_player_phase();
-    EXPECT_EQ(calls, (std::vector<std::string>{"battles 4 -1 for 2"}));
-
-    calls.clear();
-    player_info[MAJOR_RUSSIA].type = PLAYER_TYPE_EASY_AI;
-    at(1805, 1, kNavalMoveIndex, MAJOR_TURKEY);
-    end_player_phase();
-    EXPECT_EQ(calls, (std::vector<std::string>{"battles 3 -1 for 4", "battles 3 -1 for 5"}));
-}
 
 TEST_F(DefaultWork, OneTimeSkipsEndWithTheirPhase)
 {

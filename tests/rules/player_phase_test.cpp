@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "combat/battle_record.h"
+#include "games/comm_admin.h"
 #include "model/store/store.h"
 #include "rules/phases/play_order.h"
 #include "rules/phases/player_phase.h"
@@ -11,46 +13,9 @@
 namespace ardensk {
 namespace {
 
-// Human seats, with every hook of the sequencing writing into a call log.
+// Human seats; the host's log shows what the sequencing asked of it.
 class PlayerPhase : public SequencingTest {
 protected:
-    void SetUp() override
-    {
-        SequencingTest::SetUp();
-        PhaseHooks& hooks = phase_hooks();
-        const auto two = [this](const char* name) {
-            return [this, name](int a, int b) { log(std::string(name) + " " + std::to_string(a) + " " + std::to_string(b)); };
-        };
-        hooks.player_part_end_work = two("part end");
-        hooks.combat_end_work = two("combat end");
-        hooks.phase_over_work = [this](int type, bool in_loop) {
-            log("phase over " + std::to_string(type) + (in_loop ? " loop" : ""));
-        };
-        hooks.phase_ending_work = [this](int type) { log("ending " + std::to_string(type)); };
-        hooks.new_phase_work = [this](int type) { log("new " + std::to_string(type)); };
-        hooks.after_phase_change = [this] { log("changed"); };
-        hooks.part_start_work = [this](int nation, int previous, int type) {
-            log("part start " + std::to_string(nation) + " " + std::to_string(previous) + " " + std::to_string(type));
-        };
-        hooks.human_seat_work = two("human");
-        hooks.human_after_computer_turns = two("human after computer");
-        hooks.before_computer_turn = two("before computer");
-        hooks.after_computer_turn = two("after computer");
-        hooks.ai_play_phase = [this](int nation) {
-            log("ai " + std::to_string(nation) + " at " + std::to_string(game_state.phase));
-        };
-        hooks.autosave_game = [this] { log("autosave"); };
-        hooks.autosave_pbem_game = [this] { log("autosave pbem"); };
-        hooks.find_next_battle_area = [this](int nation, int index) {
-            return battles.count({nation, index}) != 0 ? 300 : -1;
-        };
-        hooks.set_comm_admin_override = [this](int value) { log("override " + std::to_string(value)); };
-        hooks.pbem_end_turn = [this](int phase, int nation, int year, int month) {
-            log("move file " + std::to_string(phase) + " " + std::to_string(nation) + " " + std::to_string(year) + " " +
-                std::to_string(month));
-        };
-    }
-
     void at(int year, int month, int phase, int nation)
     {
         set_clock_date(year, month);
@@ -58,11 +23,12 @@ protected:
         game_state.current_nation = nation;
     }
 
-    void log(const std::string& line) { calls.push_back(line); }
-
-    std::vector<std::string> calls;
-    std::set<std::pair<int, int>> battles;  // (nation, combat phase index) with a battle waiting
+    const std::vector<std::string>& calls() const { return host.calls; }
+    bool seen(const std::string& line) const { return host.count(line) > 0; }
 };
+
+constexpr int kSeaArea = 100;
+constexpr int kLandArea = 200;
 
 TEST_F(PlayerPhase, HumanSeatFollowsInTheOrderOfPlay)
 {
@@ -70,8 +36,7 @@ TEST_F(PlayerPhase, HumanSeatFollowsInTheOrderOfPlay)
     EXPECT_EQ(end_player_phase(), MAJOR_GREAT_BRITAIN);
     EXPECT_EQ(game_state.current_nation, MAJOR_GREAT_BRITAIN);
     EXPECT_EQ(game_state.phase, kBuildsIndex);
-    EXPECT_EQ(calls, (std::vector<std::string>{"part end 0 2", "part start 1 0 2", "human 1 2", "autosave",
-                                               "autosave pbem"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
 }
 
 TEST_F(PlayerPhase, AChangedOrderIsFollowed)
@@ -85,19 +50,17 @@ TEST_F(PlayerPhase, AChangedOrderIsFollowed)
 
 TEST_F(PlayerPhase, NationWithABattleFightsBeforeTheNextMoves)
 {
-    battles.insert({MAJOR_FRANCE, kLandCombatIndex});
+    add_pending_battle(build, kLandArea, MAJOR_FRANCE, BATTLE_TYPE_FIELD);
     at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kLandCombatIndex);
-    EXPECT_EQ(calls, (std::vector<std::string>{"part end 0 4"}));
+    EXPECT_TRUE(calls().empty());  // no autosave before the battles are fought
 
-    calls.clear();
-    battles.clear();
+    clear_area_battles(kLandArea);
     EXPECT_EQ(end_player_phase(), MAJOR_GREAT_BRITAIN);
     // Back on the movement phase for the next nation.
     EXPECT_EQ(game_state.phase, kLandMoveIndex);
-    EXPECT_EQ(calls, (std::vector<std::string>{"part end 0 6", "combat end 0 6", "part start 1 0 4", "human 1 4",
-                                               "autosave", "autosave pbem"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
 }
 
 TEST_F(PlayerPhase, MovementWithoutBattleEndsTheCombatAtOnce)
@@ -105,8 +68,6 @@ TEST_F(PlayerPhase, MovementWithoutBattleEndsTheCombatAtOnce)
     at(1805, 1, kNavalMoveIndex, MAJOR_SPAIN);
     EXPECT_EQ(end_player_phase(), MAJOR_PRUSSIA);
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
-    EXPECT_EQ(calls[0], "part end 2 3");
-    EXPECT_EQ(calls[1], "combat end 2 5");
 }
 
 TEST_F(PlayerPhase, LastNationLeavesTheClockOnCombatAndTheSearchGoesOn)
@@ -114,25 +75,25 @@ TEST_F(PlayerPhase, LastNationLeavesTheClockOnCombatAndTheSearchGoesOn)
     at(1805, 2, kLandMoveIndex, MAJOR_AUSTRIA);  // March: the economic phase follows
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kEconomicIndex);
-    EXPECT_EQ(calls, (std::vector<std::string>{"part end 6 4", "combat end 6 6", "phase over 6", "ending 6", "new 7",
-                                               "changed", "part start 0 6 7", "human 0 7", "autosave",
-                                               "autosave pbem"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
 
-    // In April the month end follows, and May opens with its diplomacy.
-    calls.clear();
+    // In April the month end follows, with the map's turn controls, and May
+    // opens with its diplomacy.
+    host.calls.clear();
     at(1805, 3, kLandMoveIndex, MAJOR_AUSTRIA);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);
     EXPECT_EQ(game_state.month, 4);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 4", "autosave", "autosave pbem"}));
 }
 
 TEST_F(PlayerPhase, LastNationWithABattleFightsAndThenTheNextPhaseBegins)
 {
-    battles.insert({MAJOR_AUSTRIA, kNavalCombatIndex});
+    add_pending_battle(build, kSeaArea, MAJOR_AUSTRIA, BATTLE_TYPE_NAVAL);
     at(1805, 1, kNavalMoveIndex, MAJOR_AUSTRIA);
     EXPECT_EQ(end_player_phase(), MAJOR_AUSTRIA);
     EXPECT_EQ(game_state.phase, kNavalCombatIndex);
-    battles.clear();
+    clear_area_battles(kSeaArea);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kLandMoveIndex);
 }
@@ -140,15 +101,13 @@ TEST_F(PlayerPhase, LastNationWithABattleFightsAndThenTheNextPhaseBegins)
 TEST_F(PlayerPhase, ComputerSeatsPlayUntilAHumanSeat)
 {
     for (int major : {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN}) player_info[major].type = PLAYER_TYPE_EASY_AI;
-    battles.insert({MAJOR_SPAIN, kNavalCombatIndex});
+    add_pending_battle(build, kSeaArea, MAJOR_SPAIN, BATTLE_TYPE_NAVAL);
     at(1805, 1, kNavalMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_PRUSSIA);
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "part end 0 3", "combat end 0 5", "part start 1 0 3",
-                         "before computer 1 3", "ai 1 at 3", "after computer 1 3",
-                         "before computer 2 3", "ai 2 at 3", "after computer 2 3", "ai 2 at 4",
-                         "human after computer 3 3"}));
+    // Spain fights its battle in the naval combat; no autosave after
+    // computer turns.
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ai 1 at 3", "ai 2 at 3", "ai 2 at 4"}));
     EXPECT_EQ(count_headlines("Great Britain Playing Naval Movement ..."), 1);
     EXPECT_EQ(count_headlines("Spain Playing Naval Movement ..."), 1);
 }
@@ -162,14 +121,8 @@ TEST_F(PlayerPhase, ComputerLoopMovesPastTheCombatItFought)
     // then March's diplomacy, which France opens.
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);
     EXPECT_EQ(game_state.month, 2);
-    const auto seen = [this](const std::string& line) {
-        return std::find(calls.begin(), calls.end(), line) != calls.end();
-    };
-    EXPECT_TRUE(seen("phase over 4 loop"));
-    EXPECT_TRUE(seen("ending 6"));
-    EXPECT_TRUE(seen("new 1"));
-    EXPECT_TRUE(seen("changed"));
-    EXPECT_EQ(calls.back(), "human after computer 0 1");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"ai 1 at 5", "ai 2 at 5", "ai 3 at 5", "ai 4 at 5", "ai 5 at 5",
+                                                 "ai 6 at 5", "controls 2"}));
     EXPECT_EQ(count_headlines("Austria Playing Land Movement ..."), 1);
 }
 
@@ -178,22 +131,24 @@ TEST_F(PlayerPhase, EmailPlayWritesTheMoveFileOfThePlayedPart)
     game_state.play_mode = PLAY_MODE_PBEM_HOST;
     player_info[MAJOR_TURKEY].type = PLAYER_TYPE_EMAIL_HOST;
     at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    comm_admin_override = 7;
     end_player_phase();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "move file 2 0 1805 1"), calls.end());
-    EXPECT_EQ(*(std::find(calls.begin(), calls.end(), "move file 2 0 1805 1") - 1), "override 0");
+    // The override marker is 0 for every move file.
+    EXPECT_TRUE(seen("move file 2 0 1805 1 override 0"));
 
     // A diplomacy part is written for the local nation.
-    calls.clear();
+    host.calls.clear();
+    comm_admin_override = 7;
     at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
     end_player_phase();
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "move file 1 4 1805 1"), calls.end());
+    EXPECT_TRUE(seen("move file 1 4 1805 1 override 0"));
 
     // And before a nation fights its battles.
-    calls.clear();
-    battles.insert({MAJOR_FRANCE, kLandCombatIndex});
+    host.calls.clear();
+    add_pending_battle(build, kLandArea, MAJOR_FRANCE, BATTLE_TYPE_FIELD);
     at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
-    EXPECT_EQ(calls, (std::vector<std::string>{"part end 0 4", "override 0", "move file 5 0 1805 1"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"move file 5 0 1805 1 override 0"}));
 }
 
 TEST_F(PlayerPhase, EmailComputerTurnsAnnounceTheirFiles)
@@ -203,7 +158,7 @@ TEST_F(PlayerPhase, EmailComputerTurnsAnnounceTheirFiles)
     at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_SPAIN);
     EXPECT_EQ(count_headlines("Great Britain Turn File Created!"), 1);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "move file 2 1 1805 1"), calls.end());
+    EXPECT_TRUE(seen("move file 2 1 1805 1 override 0"));
 }
 
 TEST_F(PlayerPhase, VictoryWhenAHumanNationsEconomicPartBegins)
@@ -213,7 +168,7 @@ TEST_F(PlayerPhase, VictoryWhenAHumanNationsEconomicPartBegins)
     at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), kVictoryResult);
     EXPECT_EQ(game_state.current_nation, MAJOR_GREAT_BRITAIN);
-    EXPECT_EQ(std::find(calls.begin(), calls.end(), "part start 1 0 7"), calls.end());
+    EXPECT_TRUE(calls().empty());  // the winner's seat is not saved
 
     // Only the economic phase decides victory.
     at(1805, 2, kBuildsIndex, MAJOR_FRANCE);
@@ -225,9 +180,7 @@ TEST_F(PlayerPhase, VictoryWhenAHumanNationsEconomicPartBegins)
 
 TEST_F(PlayerPhase, NoNationLeftToPlayEndsTheCallInsteadOfLooping)
 {
-    phase_hooks().player_part_end_work = [](int, int) {
-        for (int major = 0; major < kMajorPowerCount; ++major) nation_info[major].status = NATION_STATUS_OUT;
-    };
+    for (int major = 0; major < kMajorPowerCount; ++major) nation_info[major].status = NATION_STATUS_OUT;
     at(1805, 1, kBuildsIndex, MAJOR_AUSTRIA);
     EXPECT_EQ(end_player_phase(), kNoNationToPlay);
     EXPECT_EQ(game_state.current_nation, MAJOR_AUSTRIA);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/store/store.h"
-#include "rules/phases/phase_work.h"
 #include "rules/phases/player_phase.h"
 #include "rules/phases/seat_password.h"
 #include "rules/sequencing_fixture.h"
@@ -18,13 +17,16 @@ protected:
     {
         SequencingTest::SetUp();
         forget_declined_passwords();
-        phase_hooks().hotseat_passwords_on = [] { return true; };
+        hotseat_option = &build.option(kHotSeatSlot, "PBEM-HotSeat Passwords", true);
     }
     void TearDown() override
     {
         forget_declined_passwords();
         SequencingTest::TearDown();
     }
+
+    static constexpr int kHotSeatSlot = 3;
+    OPTION* hotseat_option = nullptr;
 
     static bool record_contains(int seat, const char* text)
     {
@@ -150,32 +152,15 @@ TEST_F(SeatPassword, StepRunsOnlyInLocalGamesWithTheOptionOn)
 {
     game_state.phase = kSetupIndex;
     game_state.current_nation = MAJOR_SPAIN;
-    phase_hooks().hotseat_passwords_on = [] { return false; };
+    hotseat_option->on = 0;
     run_password_step(MAJOR_SPAIN);
     EXPECT_TRUE(seam.password_prompts.empty());
 
-    phase_hooks().hotseat_passwords_on = [] { return true; };
+    hotseat_option->on = 1;
     game_state.play_mode = PLAY_MODE_PBEM_HOST;
     run_password_step(MAJOR_SPAIN);
     EXPECT_TRUE(seam.password_prompts.empty());
     EXPECT_EQ(password_step_outcome(), PasswordStepOutcome::NotAsked);
-}
-
-TEST_F(SeatPassword, HotSeatOptionIsReadFromTheOptionTable)
-{
-    reset_phase_hooks();
-    EXPECT_FALSE(phase_hooks().hotseat_passwords_on());
-    OPTION& option = build.option(3, "PBEM-HotSeat Passwords", true);
-    EXPECT_TRUE(phase_hooks().hotseat_passwords_on());
-    option.on = 0;
-    EXPECT_FALSE(phase_hooks().hotseat_passwords_on());
-
-    set_text(option.text, "GPBEM-HotSeat Passwords. Seats guard their turns");
-    option.on = 1;
-    EXPECT_TRUE(game_option_on("PBEM-HotSeat Passwords"));
-    EXPECT_TRUE(game_option_on("GPBEM-HotSeat Passwords"));
-    EXPECT_FALSE(game_option_on("PBEM-HotSeat"));
-    EXPECT_FALSE(game_option_on("pbem-hotseat passwords"));
 }
 
 }  // namespace

@@ -57,19 +57,27 @@ int count_headlines(const std::string& text)
     return count;
 }
 
+void add_pending_battle(ScenarioBuilder& build, int area, int attacker, int type)
+{
+    BATTLE& battle = build.battle(area, 0, attacker, -1);
+    battle.area = area;
+    battle.type = type;
+    ainfo[area].battle_pending = 1;
+}
+
+void clear_area_battles(int area)
+{
+    battles[area].clear();
+    ainfo[area].battle_pending = 0;
+}
+
 void SequencingTest::SetUp()
 {
-    reset_phase_hooks();
     set_usual_phases();
     add_majors(build, PLAYER_TYPE_HUMAN);
     set_clock_date(1805, 0);
     game_state.phase = kSetupIndex;
     game_state.current_nation = MAJOR_FRANCE;
-}
-
-void SequencingTest::TearDown()
-{
-    reset_phase_hooks();
 }
 
 }  // namespace ardensk

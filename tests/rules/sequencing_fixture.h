@@ -1,6 +1,6 @@
 // A small game for the phase sequencing tests: the seven major powers in
 // their fixed order, the usual ten phase records, the clock in January 1805
-// and hooks that record what the sequencing asked of them.
+// and a host that records what the sequencing asked of it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/phase_hooks.h"
 #include "support/context_test.h"
+#include "support/recording_host.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -49,13 +49,20 @@ void set_skip_flag(int nation, int slot, int flag);
 // Headlines whose text (after the date) is exactly `text`.
 int count_headlines(const std::string& text);
 
+// An undecided battle of the type that `attacker` fights in the area, with
+// the area's contact flag set, as the end of a movement leaves it.
+void add_pending_battle(ScenarioBuilder& build, int area, int attacker, int type);
+
+// Takes the area's battles and contact flag away, as fighting them does.
+void clear_area_battles(int area);
+
 class SequencingTest : public ContextTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     ScenarioBuilder build;
     ScriptedSeam seam;
+    RecordingHost host;
 };
 
 }  // namespace ardensk

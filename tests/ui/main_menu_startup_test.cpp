@@ -27,7 +27,6 @@ class MainMenuStartup : public ContextTest {
 protected:
     void SetUp() override
     {
-        reset_store();
         fs::create_directories(folder.path() / "Data" / "databases");
     }
 

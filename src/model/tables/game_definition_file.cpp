@@ -81,8 +81,8 @@ void read_gdf_blocks(std::FILE* file)
         show_message_box("Unable To Load Buttons");
         return;
     }
-    for (int p = 0; p < kPhaseCount; ++p) {
-        if (!read_block(file, phase_defs[p])) {
+    for (PHASE_DEF& phase : phase_defs) {
+        if (!read_block(file, phase)) {
             show_message_box("Unable To Load Phases");
             return;
         }
@@ -103,8 +103,8 @@ bool write_gdf_blocks(GdfSink& sink)
         show_message_box("Unable To Save Buttons");
         return false;
     }
-    for (int p = 0; p < kPhaseCount; ++p) {
-        if (!sink.write(&phase_defs[p], sizeof(PHASE_DEF))) {
+    for (const PHASE_DEF& phase : phase_defs) {
+        if (!sink.write(&phase, sizeof phase)) {
             show_message_box("Unable To Save Phases");
             return false;
         }
@@ -133,14 +133,14 @@ void save_gdf(const char* path)
 void clear_game_definition()
 {
     clear_record(button_defs);
-    for (PHASE_DEF& phase : phase_defs) clear_record(phase);
+    phase_defs.clear();
     clear_record(game_def);
 }
 
 bool game_definition_has_month_end()
 {
-    for (int p = 0; p < kPhaseCount; ++p) {
-        if (phase_defs[p].id != -1 && phase_defs[p].type == PHASE_MONTH_END) return true;
+    for (int p : phase_defs.used_indices()) {
+        if (phase_defs[p].type == PHASE_MONTH_END) return true;
     }
     return false;
 }

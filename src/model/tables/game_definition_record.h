@@ -3,6 +3,7 @@
 // title with the file names of its scenario databases.
 #pragma once
 
+#include "model/store/record_array.h"
 #include "model/store/record_layout.h"
 
 namespace ardensk {
@@ -46,6 +47,8 @@ struct PHASE_DEF {
     std::int32_t type;              ///< PHASE_TYPE of the phase
     std::uint8_t reserved_76[4];    ///< reserved
 
+    /// A phase slot is used while its id is not -1.
+    bool in_use() const { return id != -1; }
     void terminate_texts() { terminate_text(name); }
 };
 

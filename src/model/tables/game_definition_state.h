@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "model/store/record_array.h"
 #include "model/tables/game_definition_record.h"
 
 namespace ardensk {
 
 struct GameDefinitionState {
     BUTTON_DEFS button_defs;              ///< actions bound to the phase and tool-bar buttons
-    PHASE_DEF phase_defs[kPhaseCount];    ///< the ten phases of a monthly turn
+    RecordArray<PHASE_DEF, kPhaseCount> phase_defs;  ///< the ten phases of a monthly turn
     GAME_DEF game_def;                    ///< title and scenario database names
     std::string application_help_file;   ///< ".\Data\helpfiles\<name>", empty when there is none
 };

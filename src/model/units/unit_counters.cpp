@@ -4,16 +4,17 @@
 #include <cstring>
 #include <string>
 
+#include "model/areas/area_placement.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/interim_placement.h"
-#include "model/units/interim_rules.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_resets.h"
 #include "model/util/file_utils.h"
 #include "model/util/number_text.h"
 #include "platform/paths.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/rules_library.h"
 
 namespace ardensk {
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "ai/transport_fleet.h"
+#include "model/areas/fleet_refit.h"
+#include "model/areas/force_pools.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/interim_rules.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 

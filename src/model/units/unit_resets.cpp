@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/areas/area_placement.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "model/units/interim_placement.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_location.h"
 #include "platform/window_seam.h"
+#include "rules/movement/move_paths.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
-#include "model/units/interim_rules.h"
+#include "model/areas/force_pools.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"

@@ -7,18 +7,9 @@
 
 namespace ardensk {
 
-namespace {
-
-bool valid_phase_index(int index)
-{
-    return index >= 0 && index < kPhaseCount;
-}
-
-}  // namespace
-
 int phase_type_at(int index)
 {
-    return valid_phase_index(index) ? phase_defs[index].type : -1;
+    return phase_defs.valid_index(index) ? phase_defs[index].type : -1;
 }
 
 int current_phase_type()
@@ -28,7 +19,7 @@ int current_phase_type()
 
 const char* phase_name_at(int index)
 {
-    return valid_phase_index(index) ? phase_defs[index].name : "";
+    return phase_defs.valid_index(index) ? phase_defs[index].name : "";
 }
 
 bool is_quarter_month(int month)
@@ -38,9 +29,8 @@ bool is_quarter_month(int month)
 
 bool phase_played_in_turn(int index, int turn)
 {
-    if (!valid_phase_index(index)) return false;
+    if (!phase_defs.used(index)) return false;
     const PHASE_DEF& phase = phase_defs[index];
-    if (phase.id == -1) return false;
     const std::int64_t period = phase.period;
     if (period == 0) return turn == 1;
     // Wide arithmetic: both numbers come from files.

@@ -3,6 +3,8 @@
 // skip flag in the slot table.
 #pragma once
 
+#include "model/tables/game_definition_record.h"
+
 namespace ardensk {
 
 /// Order-of-play group of a phase type (index into NATION.play_order).
@@ -46,5 +48,18 @@ inline constexpr const char* kInvalidPhaseTypeText = "Invalid Phase Type";
 
 /// Result of end_player_phase when the nation about to play has won.
 inline constexpr int kVictoryResult = 255;
+
+/// Naval or land movement: the phases after which a nation's battles are
+/// created and fought in the combat phase that follows.
+constexpr bool is_movement(int type)
+{
+    return type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE;
+}
+
+/// Naval or land combat.
+constexpr bool is_combat(int type)
+{
+    return type == PHASE_NAVAL_COMBAT || type == PHASE_LAND_COMBAT;
+}
 
 }  // namespace ardensk

@@ -5,8 +5,9 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "platform/game_host.h"
 #include "rules/phases/game_clock.h"
-#include "rules/phases/phase_hooks.h"
+#include "rules/phases/phase_work.h"
 #include "rules/phases/play_order.h"
 
 namespace ardensk {
@@ -21,16 +22,11 @@ constexpr int kDiplomacyIndex = 1;
 // record.
 constexpr int kJumpToEconomicYear = 1813;
 
-bool record_in_use(int index)
-{
-    return phase_defs[index].id != -1;
-}
-
 // The test of the search: the turn tests are waived for the record the 1813
 // setup jump lands on.
 bool record_taken(int index, bool waive_turn_tests)
 {
-    if (!record_in_use(index)) return false;
+    if (!phase_defs.used(index)) return false;
     const int turn = game_state.turn;
     if (phase_defs[index].period == 0 && turn > 1) return false;
     return waive_turn_tests || phase_played_in_turn(index, turn);
@@ -50,7 +46,7 @@ int next_phase_index()
 
 bool start_phase()
 {
-    phase_hooks().phase_ending_work(current_phase_type());
+    phase_ending_work(current_phase_type());
 
     const bool jump_to_economic = current_phase_type() == PHASE_SETUP && game_state.year == kJumpToEconomicYear;
     bool jump_pending = jump_to_economic;
@@ -83,24 +79,22 @@ bool start_phase()
         if (first_nation_in_phase(index) == -1) continue;
 
         game_state.phase = static_cast<std::int8_t>(index);
-        phase_hooks().new_phase_work(phase_type_at(index));
+        new_phase_work(phase_type_at(index));
         return true;
     }
 }
 
 void end_of_month()
 {
-    phase_hooks().month_end_before_calendar();
+    month_end_before_calendar();
     if (game_state.turn < INT32_MAX) ++game_state.turn;
     int month = game_state.month + 1;
     if (month > 11) {
-        phase_hooks().year_end_work();
         ++game_state.year;
         month = 0;
     }
     game_state.month = static_cast<std::int8_t>(month);
-    phase_hooks().set_turn_controls(game_state.turn - 1);
-    phase_hooks().month_end_after_calendar();
+    game_host().set_turn_controls(game_state.turn - 1);
 }
 
 bool game_definition_playable()

@@ -2,13 +2,16 @@
 
 #include <cstdint>
 
+#include "combat/phase_battles.h"
+#include "games/comm_admin.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "model/util/version.h"
+#include "platform/game_host.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/phase_hooks.h"
 #include "rules/phases/phase_search.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/phases/phase_text.h"
@@ -35,16 +38,6 @@ struct PlayedPart {
     }
 };
 
-bool is_movement(int type)
-{
-    return type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE;
-}
-
-bool is_combat(int type)
-{
-    return type == PHASE_NAVAL_COMBAT || type == PHASE_LAND_COMBAT;
-}
-
 bool email_play()
 {
     return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
@@ -53,18 +46,18 @@ bool email_play()
 void step_phase_index(int by)
 {
     const int index = game_state.phase + by;
-    if (index >= 0 && index < kPhaseCount) game_state.phase = static_cast<std::int8_t>(index);
+    if (phase_defs.valid_index(index)) game_state.phase = static_cast<std::int8_t>(index);
 }
 
 bool battle_waiting_for(int nation)
 {
-    return phase_hooks().find_next_battle_area(nation, game_state.phase) >= 0;
+    return find_next_battle_area(nation, game_state.phase) >= 0;
 }
 
 void send_move_file(const PlayedPart& played)
 {
-    phase_hooks().set_comm_admin_override(0);
-    phase_hooks().pbem_end_turn(played.phase, played.nation, played.year, played.month);
+    comm_admin_override = 0;
+    game_host().pbem_end_turn(played.phase, played.nation, played.year, played.month);
 }
 
 // Moves on from a phase whose last nation has played: announces the majors
@@ -87,7 +80,6 @@ void announce_computer_turn(int nation, int type)
 // move; the result of end_player_phase.
 int play_computer_seats(int next)
 {
-    PhaseHooks& hooks = phase_hooks();
     for (;;) {
         const int type = current_phase_type();
         // A computer-played nation wins like a human one when its part of an
@@ -95,12 +87,11 @@ int play_computer_seats(int next)
         if (nation_wins_at_part_start(next, type)) return kVictoryResult;
 
         announce_computer_turn(next, type);
-        hooks.before_computer_turn(next, type);
-        hooks.ai_play_phase(next);
-        hooks.after_computer_turn(next, type);
+        game_host().ai_play_phase(next);
+        after_computer_turn(next, type);
         if (is_movement(type)) {
             step_phase_index(+1);
-            if (battle_waiting_for(next)) hooks.ai_play_phase(next);
+            if (battle_waiting_for(next)) game_host().ai_play_phase(next);
             step_phase_index(-1);
         }
         if (is_dev_build()) {
@@ -113,11 +104,10 @@ int play_computer_seats(int next)
         next = next_nation_in_phase(changed);
         if (changed == 1) {
             game_state.current_nation = next;
-            hooks.phase_over_work(type, true);
+            phase_over_work(type, true);
             // Past the combat phase the computer has already fought.
             if (is_movement(current_phase_type())) step_phase_index(+1);
             if (!advance_phase()) return kNoNationToPlay;
-            hooks.after_phase_change();
             next = first_nation_in_phase(game_state.phase);
         }
         if (next < 0) return kNoNationToPlay;
@@ -128,7 +118,6 @@ int play_computer_seats(int next)
             add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
         }
         if (is_computer_player(next) == 0) {
-            hooks.human_after_computer_turns(next, current_phase_type());
             if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
             return next;
         }
@@ -139,12 +128,11 @@ int play_computer_seats(int next)
 
 int end_player_phase()
 {
-    PhaseHooks& hooks = phase_hooks();
     PlayedPart played = PlayedPart::now();
     const int nation = game_state.current_nation;
     const int type = current_phase_type();
 
-    hooks.player_part_end_work(nation, type);
+    player_part_end_work(nation, type);
 
     // After its movement the nation fights its battles in the combat phase
     // that follows.
@@ -155,9 +143,7 @@ int end_player_phase()
             return nation;
         }
     }
-    const int fought = current_phase_type();
-    if (is_combat(fought)) {
-        hooks.combat_end_work(nation, fought);
+    if (is_combat(current_phase_type())) {
         // The next nation starts with the movement phase; after the last one
         // the clock stays on the combat phase so that the search goes on
         // after it.
@@ -167,7 +153,7 @@ int end_player_phase()
     int changed = 0;
     int next = next_nation_in_phase(changed);
     if (changed == 1) {
-        hooks.phase_over_work(current_phase_type(), false);
+        phase_over_work(current_phase_type(), false);
         next = advance_phase() ? first_nation_in_phase(game_state.phase) : kNoNationToPlay;
     }
     if (next < 0) return kNoNationToPlay;
@@ -177,18 +163,15 @@ int end_player_phase()
         if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
         send_move_file(played);
     }
-    if (changed == 1) hooks.after_phase_change();
 
     const int next_type = current_phase_type();
     if (nation_wins_at_part_start(next, next_type)) return kVictoryResult;
-    hooks.part_start_work(next, played.nation, next_type);
 
     if (is_computer_player(next) == 1) return play_computer_seats(next);
 
-    hooks.human_seat_work(next, next_type);
     if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
-    hooks.autosave_game();
-    hooks.autosave_pbem_game();
+    game_host().autosave_game();
+    game_host().autosave_pbem_game();
     return next;
 }
 

@@ -11,7 +11,7 @@
 #include "platform/window_seam.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
-#include "rules/phases/phase_hooks.h"
+#include "dialogs/option_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {
@@ -187,7 +187,7 @@ int check_player_password(int nation)
 void run_password_step(int nation)
 {
     last_outcome = PasswordStepOutcome::NotAsked;
-    if (game_state.play_mode != PLAY_MODE_LOCAL || !phase_hooks().hotseat_passwords_on()) return;
+    if (game_state.play_mode != PLAY_MODE_LOCAL || !is_hotseat_passwords_on()) return;
     if (nation != get_local_nation() || !player_info.valid_index(nation)) return;
 
     if (current_phase_type() == PHASE_SETUP) {

@@ -2,22 +2,24 @@
 
 #include <algorithm>
 
+#include "dialogs/option_queries.h"
 #include "model/areas/area_record.h"
+#include "model/areas/force_pools.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/tables/rule_options.h"
-#include "model/units/interim_rules.h"
+#include "rules/nations/rules_library.h"
 #include "rules/nations/free_state_builds.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_record.h"
+#include "rules/nations/rules_library.h"
 #include "rules/phases/game_clock.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/option_queries.h"
 #include "ui/reach_table.h"
 
 namespace ardensk {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "dialogs/option_queries.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -21,7 +22,6 @@
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/option_queries.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 #include "ui/scenario_loading.h"

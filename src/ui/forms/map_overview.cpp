@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "dialogs/option_queries.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
@@ -11,7 +12,6 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/map_view.h"
-#include "ui/option_queries.h"
 
 namespace ardensk {
 

@@ -28,7 +28,7 @@ Bytes definition_in_memory()
     unsigned char* at = bytes.data();
     std::memcpy(at, &button_defs, sizeof button_defs);
     at += sizeof button_defs;
-    std::memcpy(at, phase_defs, sizeof phase_defs);
+    std::memcpy(at, phase_defs.data(), sizeof phase_defs);
     at += sizeof phase_defs;
     std::memcpy(at, &game_def, sizeof game_def);
     return bytes;
@@ -43,7 +43,7 @@ void fill_definition(unsigned seed)
         for (std::size_t i = 0; i < size; ++i) at[i] = static_cast<unsigned char>(bytes() % 255 + 1);
     };
     fill(&button_defs, sizeof button_defs);
-    fill(phase_defs, sizeof phase_defs);
+    fill(phase_defs.data(), sizeof phase_defs);
     fill(&game_def, sizeof game_def);
     button_defs.terminate_texts();
     for (PHASE_DEF& phase : phase_defs) phase.terminate_texts();

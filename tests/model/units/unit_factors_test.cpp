@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/units/interim_rules.h"
+#include "model/areas/fleet_refit.h"
+#include "model/areas/force_pools.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_factors.h"
 #include "support/context_test.h"

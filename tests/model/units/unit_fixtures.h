@@ -1,7 +1,9 @@
 // Small helpers the unit tests share: the nations they set up beside the
-// majors, France's classes of each kind, class maxima and unit factors
-// written by factor type.
+// majors, France's classes of each kind, class maxima, unit factors
+// written by factor type and a small map to place units on.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk::unit_fixtures {
@@ -67,5 +70,23 @@ inline void empty_pool(int nation)
 {
     for (int i = 0; i < kNationPoolEntries; ++i) pool_entry(nation, i, -1, 0, -1);
 }
+
+// France and Bavaria, France's classes, two French land areas (10 Paris,
+// 11 Champagne) and a sea area (20 Channel), with France's pool empty: the
+// ground the placement, movement and pool tests put units on.
+class PlacementScenario : public ContextTest {
+protected:
+    void SetUp() override
+    {
+        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+        s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
+        add_french_classes(s);
+        s.land_area(10, "Paris", MAJOR_FRANCE, 3);
+        s.land_area(11, "Champagne", MAJOR_FRANCE, 3);
+        s.sea_area(20, "Channel");
+        empty_pool(MAJOR_FRANCE);
+    }
+    ScenarioBuilder s;
+};
 
 }  // namespace ardensk::unit_fixtures

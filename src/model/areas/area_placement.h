@@ -1,13 +1,9 @@
-// Interim placement and movement of units: the plain box-list form of
-// putting a unit into an area box, taking it out and moving it, that the
-// unit life cycle needs before the full placement rules exist.
+// Putting a unit into an area box or an off-map place, and taking it out.
 //
-// These carry the names, arguments and results of the full operations, so
-// that their callers need no change when the full rules replace this file:
-// the box choice from relations and enemies, the entry rules, the contact
-// marks (battle pending, siege), the blockade flag, the unloading of carried
-// depots and the lifting of sieges on removal are not done here; a unit goes
-// into the box it is given.
+// The plain box-list form: the box choice from relations and enemies, the
+// entry rules, the contact marks (battle pending, siege), the blockade flag,
+// the unloading of carried depots and the lifting of sieges on removal are
+// not done here; a unit goes into the box it is given.
 #pragma once
 
 namespace ardensk {
@@ -31,14 +27,5 @@ int add_to_area(int unit, int area, int box);
 /// -2 when the carrier does not carry it. Any other negative area: the unit
 /// number, nothing done.
 int remove_from_area(int area, int box_or_carrier, int unit);
-
-/// Moves a corps, fleet, garrison or depot (with the leader attached to it)
-/// from its place to (area, box): 1 done, 0 failed (the unit may then stand
-/// in no list). Leaders are left alone with result 1.
-int move_unit(int unit, int area, int box);
-
-/// Empties the unit's planned path: every entry -1, then entry 0 its
-/// current area and box.
-void clear_move_path(int unit);
 
 }  // namespace ardensk

@@ -1,9 +1,7 @@
-#include "model/units/interim_rules.h"
+#include "model/areas/force_pools.h"
 
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 
@@ -95,51 +93,6 @@ int area_pool_set(int area, int turn, int factor_type, int quantity)
         ++matched;
     }
     return matched;
-}
-
-int fleet_can_refit_in_port(int area, int unit)
-{
-    if (!ainfo.used(area) || !unit_info.used(unit)) return 0;
-    const COUNTER& u = unit_info[unit];
-    const AINFO& a = ainfo[area];
-    if (u.nation != a.nation || u.nation != a.controller) return 0;
-    for (int t = FACTOR_HEAVY_SHIPS; t <= FACTOR_TRANSPORTS; ++t) {
-        const bool room = u.factors[t][COUNTER::factor_current] < u.factors[t][COUNTER::factor_maximum];
-        if (room && area_pool_count(area, game_state.turn, t) >= 1) return 1;
-    }
-    return 0;
-}
-
-int ai_pick_transport_fleet(int nation, int area, int score_mode)
-{
-    (void)score_mode;  // the transport score is the only one the unit rules ask for
-    int best = -1;
-    int best_score = -1;
-    for (int i : unit_info.used_indices()) {
-        const COUNTER& u = unit_info[i];
-        if (u.area != area || unit_kind(i) != UNIT_KIND_FLEET) continue;
-        if (u.nation != nation && controlling_power(u.nation) != nation) continue;
-        if (u.intercept_mode != -1 || u.battle_state == 1 || u.battle_state == 2) continue;
-        const int score = 2 * u.factors[FACTOR_TRANSPORTS][COUNTER::factor_current] +
-                          u.factors[FACTOR_HEAVY_SHIPS][COUNTER::factor_current] +
-                          u.factors[FACTOR_LIGHT_SHIPS][COUNTER::factor_current] / 2;
-        if (score > best_score) {
-            best = i;
-            best_score = score;
-        }
-    }
-    return best;
-}
-
-int nation_special_rule(int nation, int rule)
-{
-    if (!nation_info.valid_index(nation)) return 0;
-    constexpr int kRuleChars = static_cast<int>(sizeof(NATION::special_rules));
-    if (rule < 1 || rule >= kRuleChars) return 0;
-    const NATION& n = nation_info[nation];
-    if (n.special_rules[0] == '0') return 0;
-    const char c = n.special_rules[rule];
-    return c == '1' ? 1 : c == '2' ? 2 : 0;
 }
 
 }  // namespace ardensk

@@ -1,0 +1,7 @@
+#include "games/comm_admin.h"
+
+namespace ardensk {
+
+int comm_admin_override = 0;
+
+}  // namespace ardensk

@@ -1,0 +1,10 @@
+// The administrator override marker that the next communication file
+// carries; its values belong to the e-mail administration. The end of a
+// player's phase puts it back to 0 before each move file is written.
+#pragma once
+
+namespace ardensk {
+
+extern int comm_admin_override;
+
+}  // namespace ardensk

@@ -1,0 +1,28 @@
+#include "platform/game_host.h"
+
+namespace ardensk {
+
+namespace {
+
+GameHost null_host;
+GameHost* installed_host = &null_host;
+
+}  // namespace
+
+void GameHost::ai_play_phase(int) {}
+void GameHost::pbem_end_turn(int, int, int, int) {}
+void GameHost::autosave_game() {}
+void GameHost::autosave_pbem_game() {}
+void GameHost::set_turn_controls(int) {}
+
+GameHost& game_host()
+{
+    return *installed_host;
+}
+
+void install_game_host(GameHost* host)
+{
+    installed_host = host != nullptr ? host : &null_host;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,44 @@
+// The one interface through which the game logic calls up into what runs
+// it: the computer player, the saves and e-mail files of the running game,
+// and the map window's turn controls.
+//
+// The program installs its host at start; until then, and in tests that
+// install none, a null host answers every call by doing nothing (the
+// computer ends its part at once, nothing is written, nothing is shown).
+// Tests install a recording host to see what the logic asked for.
+#pragma once
+
+namespace ardensk {
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // The computer player plays the current phase for the nation and
+    // returns when the nation's part is done.
+    virtual void ai_play_phase(int nation);
+
+    // E-mail play: records the played phase's markers and writes the
+    // nation's move file for that phase (phase index, nation, its date).
+    virtual void pbem_end_turn(int phase, int nation, int year, int month);
+
+    // Saves the game outside e-mail play ("AutoSave Game <phase>").
+    virtual void autosave_game();
+
+    // Saves the game in e-mail play, under the game's and the local
+    // nation's names.
+    virtual void autosave_pbem_game();
+
+    // The map window's two turn controls: position and minimum := value.
+    virtual void set_turn_controls(int value);
+};
+
+// The installed host; the null host until the program or a test installs
+// its own.
+GameHost& game_host();
+
+// Installs `host` (not owned; it must outlive its use), or the null host
+// for nullptr.
+void install_game_host(GameHost* host);
+
+}  // namespace ardensk

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "model/areas/area_record.h"
+#include "model/units/unit_fixtures.h"
+#include "rules/movement/move_paths.h"
+#include "rules/movement/unit_moves.h"
+
+namespace ardensk {
+namespace {
+
+using namespace unit_fixtures;
+using UnitMoves = PlacementScenario;
+
+TEST_F(UnitMoves, MovingACorpsTakesItsLeaderAlong)
+{
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
+    s.unit(2, "Davout", MAJOR_FRANCE, kLeaderClass, 10, 0);
+    corps.leader_link = 2;
+    corps.supply_state = 1;
+    EXPECT_EQ(move_unit(1, 11, 2), 1);
+    EXPECT_EQ(corps.area, 11);
+    EXPECT_EQ(unit_info[2].area, 11);
+    EXPECT_EQ(unit_info[2].slot, 2);
+    EXPECT_EQ(ainfo[10].loc_units[0][0], -1);
+    EXPECT_EQ(change_marks.changed_units[1], 1);
+    EXPECT_EQ(change_marks.changed_units[2], 1);
+    EXPECT_EQ(corps.supply_state, 1);
+
+    EXPECT_EQ(move_unit(1, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL), 1);
+    EXPECT_EQ(corps.area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(corps.supply_state, 0);
+    EXPECT_EQ(unit_info[2].area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(ainfo[11].loc_units[2][0], -1);
+}
+
+TEST_F(UnitMoves, LeadersAreNotMovedAndRefusedMovesFail)
+{
+    s.unit(2, "Davout", MAJOR_FRANCE, kLeaderClass, 10, 0);
+    EXPECT_EQ(move_unit(2, 11, 0), 1);
+    EXPECT_EQ(unit_info[2].area, 10);
+    EXPECT_EQ(change_marks.changed_units[2], 0);
+
+    s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
+    EXPECT_EQ(move_unit(1, 11, AREALOC_MARKERS), 0);
+    EXPECT_EQ(unit_info[1].area, -1) << "a refused move leaves the unit in no list";
+    EXPECT_EQ(move_unit(550, 11, 0), 0);
+}
+
+TEST_F(UnitMoves, ClearingThePathKeepsOnlyWhereTheUnitStands)
+{
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 2);
+    for (int i = 0; i < 36; ++i) corps.move_path[i] = 5;
+    clear_move_path(1);
+    EXPECT_EQ(corps.move_path[0], 10);
+    EXPECT_EQ(corps.move_slots[0], 2);
+    EXPECT_EQ(corps.move_path[1], -1);
+    EXPECT_EQ(corps.move_path[35], -1);
+    EXPECT_EQ(corps.move_slots[35], -1);
+}
+
+}  // namespace
+}  // namespace ardensk

@@ -1,0 +1,52 @@
+#include "support/recording_host.h"
+
+#include <algorithm>
+
+#include "games/comm_admin.h"
+#include "model/store/store.h"
+
+namespace ardensk {
+
+RecordingHost::RecordingHost()
+{
+    install_game_host(this);
+}
+
+RecordingHost::~RecordingHost()
+{
+    if (&game_host() == this) install_game_host(nullptr);
+}
+
+void RecordingHost::ai_play_phase(int nation)
+{
+    calls.push_back("ai " + std::to_string(nation) + " at " + std::to_string(game_state.phase));
+    if (on_ai) on_ai(nation);
+}
+
+void RecordingHost::pbem_end_turn(int phase, int nation, int year, int month)
+{
+    calls.push_back("move file " + std::to_string(phase) + " " + std::to_string(nation) + " " + std::to_string(year) +
+                    " " + std::to_string(month) + " override " + std::to_string(comm_admin_override));
+}
+
+void RecordingHost::autosave_game()
+{
+    calls.push_back("autosave");
+}
+
+void RecordingHost::autosave_pbem_game()
+{
+    calls.push_back("autosave pbem");
+}
+
+void RecordingHost::set_turn_controls(int value)
+{
+    calls.push_back("controls " + std::to_string(value));
+}
+
+int RecordingHost::count(const std::string& line) const
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+}
+
+}  // namespace ardensk
