@@ -1,0 +1,63 @@
+#include "model/areas/sieges.h"
+
+#include "model/areas/area_enemy_sums.h"
+#include "model/areas/area_scan.h"
+#include "model/areas/area_unit_sums.h"
+#include "model/areas/box_queries.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kSiegeMarkerBase = 1000;
+
+// The nation with most units in the box, the first by nation number on
+// ties; -1 for an empty box.
+int box_majority(int area, int box)
+{
+    int counts[kNationCount] = {};
+    area_scan::each_unit_in(area, [&](int, const COUNTER& u) {
+        if (u.slot == box && nation_info.valid_index(u.nation)) ++counts[static_cast<int>(u.nation)];
+    });
+    int best = -1;
+    for (int n = 0; n < kNationCount; ++n)
+        if (counts[n] > 0 && (best < 0 || counts[n] > counts[best])) best = n;
+    return best;
+}
+
+int siege_marker(int area) { return battles.valid_index(area) ? battles[area][0].siege_marker : -1; }
+
+}  // namespace
+
+int city_besieger(int area)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    const int x3 = box_majority(area, AREALOC_CITY_OPPOSING);
+    const int x1 = box_majority(area, AREALOC_CITY_FIRST);
+    if (x1 < 0 || x3 < 0) return -1;
+    const bool g1 = find_nation_garrison_in_area(x1, area) > 0;
+    const bool g3 = find_nation_garrison_in_area(x3, area) > 0;
+    if (g1 && !g3) return x3;
+    if (g3 && !g1) return x1;
+    const int c = game_state.current_nation;
+    const int e = sum_enemy_city_factors(c, area);
+    const int o = sum_own_city_land_factors(c, area);
+    if (x3 == c && e < o) return x3;
+    if (x1 == c && e < o) return x1;
+    return -1;
+}
+
+int besieger_city_box(int area)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    const int m = ainfo[area].nation;
+    const int marker = siege_marker(area);
+    if (marker >= kSiegeMarkerBase) return marker - kSiegeMarkerBase;
+    if (sum_enemy_city_factors(m, area) == 0 && sum_own_city_land_factors(m, area) == 0) return -1;
+    const int majority = box_majority(area, AREALOC_CITY_OPPOSING);
+    const int holder = ainfo[area].city_controller;
+    return majority == holder || (majority >= 0 && controlling_power(majority) == holder) ? AREALOC_CITY_FIRST
+                                                                                          : AREALOC_CITY_OPPOSING;
+}
+
+}  // namespace ardensk

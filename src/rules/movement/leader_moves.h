@@ -1,0 +1,11 @@
+// Moving a leader on its own between places.
+#pragma once
+
+namespace ardensk {
+
+/// Moves the leader out of its box list into (area, box) and detaches it
+/// from the unit it commanded: 1 done, 0 failed. A unit that is not a
+/// leader is left alone with result 1.
+int move_leader(int leader, int area, int box);
+
+}  // namespace ardensk
