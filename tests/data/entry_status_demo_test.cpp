@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "built_scenario.h"
+#include "support/context_test.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/area_entry_status.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kFrance = MAJOR_FRANCE;
 
-class DemoEntryStatus : public ::testing::Test {
+class DemoEntryStatus : public ContextTest {
 protected:
     void SetUp() override { ASSERT_EQ(test::load_built_scenario(), DB_OK); }
 };

@@ -42,8 +42,8 @@ const LayerRule kRules[] = {
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},
-    // 4: what a unit is and where it stands.
-    {R"(src/model/units/unit_(classes|location)\.(h|cpp))", 4},
+    // 4: what a unit is, where it stands, what it is called and who lent it.
+    {R"(src/model/units/(unit_classes|unit_location|unit_names|loans)\.(h|cpp))", 4},
     // 5: the rules that make, change and reset units.
     {R"(src/model/units/.*)", 5},
     // 4: the headline log, model state that the rules write and the map shows.
@@ -51,11 +51,15 @@ const LayerRule kRules[] = {
     // 4: the program's text lists, which the rules and the headlines read;
     // loaded from the program text files, nothing of a window.
     {R"(src/ui/program_texts\.(h|cpp))", 4},
-    // 4: the nation queries every rule asks.
-    {R"(src/rules/nations/nation_queries\.(h|cpp))", 4},
+    // 4: the nation queries every rule asks, with the checked reads of
+    // relations; and what a fleet carries.
+    {R"(src/rules/movement/carrier_queries\.(h|cpp))", 4},
+    {R"(src/rules/nations/(nation_queries|relation_reads)\.(h|cpp))", 4},
     // 5: the rules, battles, seats and files of games, dialogs' models and
     // the computer player.
     {R"(src/(rules|combat|games|dialogs|ai)/.*)", 5},
+    // 4: the map window's selection, which the rules read and write.
+    {R"(src/ui/map_selection\.(h|cpp))", 4},
     // 6: logic-side window state and the headless twins of the forms.
     {R"(src/ui/.*)", 6},
 };

@@ -1,6 +1,6 @@
 #include "model/units/leaders.h"
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/lookups_politics.h"
 #include "model/units/unit_classes.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/carrier_queries.h"
 #include "rules/nations/nation_queries.h"

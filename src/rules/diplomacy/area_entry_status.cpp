@@ -1,6 +1,6 @@
 #include "rules/diplomacy/area_entry_status.h"
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"

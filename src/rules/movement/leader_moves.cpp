@@ -1,9 +1,9 @@
 #include "rules/movement/leader_moves.h"
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/areas/area_boxes.h"
 #include "model/store/store.h"
-#include "model/units/interim_placement.h"
+#include "model/areas/area_placement.h"
 #include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "games/change_marks.h"
+#include "model/store/change_marks.h"
 #include "model/areas/geography.h"
 #include "model/store/store.h"
 #include "model/tables/lookups_diplomacy.h"

@@ -7,6 +7,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "ui/map_selection.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using namespace query_scenario;
 
-class AreaQueries : public ::testing::Test {
+class AreaQueries : public ContextTest {
 protected:
     void SetUp() override
     {

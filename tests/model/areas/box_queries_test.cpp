@@ -5,6 +5,7 @@
 #include "model/areas/box_queries.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -12,7 +13,7 @@ namespace {
 
 using namespace query_scenario;
 
-class BoxQueries : public ::testing::Test {
+class BoxQueries : public ContextTest {
 protected:
     void SetUp() override { build(s); }
     ScenarioBuilder s;

@@ -4,6 +4,7 @@
 
 #include "model/areas/geography.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -11,7 +12,7 @@ namespace {
 
 using namespace query_scenario;
 
-class Geography : public ::testing::Test {
+class Geography : public ContextTest {
 protected:
     void SetUp() override { build(s); }
     ScenarioBuilder s;

@@ -4,6 +4,7 @@
 #include "model/store/store.h"
 #include "model/units/leaders.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -11,7 +12,7 @@ namespace {
 
 using namespace query_scenario;
 
-class Leaders : public ::testing::Test {
+class Leaders : public ContextTest {
 protected:
     void SetUp() override
     {

@@ -7,6 +7,7 @@
 #include "model/store/store.h"
 #include "model/units/loans.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -14,7 +15,7 @@ namespace {
 
 using namespace query_scenario;
 
-class Loans : public ::testing::Test {
+class Loans : public ContextTest {
 protected:
     void SetUp() override
     {

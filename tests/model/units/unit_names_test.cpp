@@ -9,6 +9,7 @@
 #include "model/units/unit_counters.h"
 #include "model/units/unit_names.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -16,7 +17,7 @@ namespace {
 
 using namespace query_scenario;
 
-class UnitNames : public ::testing::Test {
+class UnitNames : public ContextTest {
 protected:
     void SetUp() override { build(s); }
     ScenarioBuilder s;

@@ -4,6 +4,7 @@
 #include "model/store/store.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -11,7 +12,7 @@ namespace {
 
 using namespace query_scenario;
 
-class AreaEntryStatus : public ::testing::Test {
+class AreaEntryStatus : public ContextTest {
 protected:
     void SetUp() override { build(s); }
     ScenarioBuilder s;
