@@ -3,8 +3,10 @@
 // player's phase puts it back to 0 before each move file is written.
 #pragma once
 
+#include "model/store/game_context.h"
+
 namespace ardensk {
 
-extern int comm_admin_override;
+inline int& comm_admin_override = game_context.communication.comm_admin_override;
 
 }  // namespace ardensk

@@ -14,6 +14,7 @@ void GameHost::pbem_end_turn(int, int, int, int) {}
 void GameHost::autosave_game() {}
 void GameHost::autosave_pbem_game() {}
 void GameHost::set_turn_controls(int) {}
+void GameHost::headlines_changed() {}
 
 GameHost& game_host()
 {

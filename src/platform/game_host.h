@@ -1,6 +1,6 @@
 // The one interface through which the game logic calls up into what runs
 // it: the computer player, the saves and e-mail files of the running game,
-// and the map window's turn controls.
+// and what the map window shows (its turn controls and its headlines).
 //
 // The program installs its host at start; until then, and in tests that
 // install none, a null host answers every call by doing nothing (the
@@ -31,6 +31,10 @@ public:
 
     // The map window's two turn controls: position and minimum := value.
     virtual void set_turn_controls(int value);
+
+    // The headline log or the status line changed: the map window shows
+    // them again.
+    virtual void headlines_changed();
 };
 
 // The installed host; the null host until the program or a test installs

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/store/store.h"
+#include "platform/game_host.h"
 #include "platform/window_seam.h"
 #include "ui/program_texts.h"
 
@@ -15,16 +16,9 @@ namespace {
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
-HeadlineObserver observer = nullptr;
-
-void notify()
-{
-    if (observer) observer();
-}
+void notify() { game_host().headlines_changed(); }
 
 }  // namespace
-
-void set_headline_observer(HeadlineObserver o) { observer = o; }
 
 HeadlineLog& headline_log() { return game_context.headlines.log; }
 

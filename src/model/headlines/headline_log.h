@@ -11,10 +11,8 @@ namespace ardensk {
 
 HeadlineLog& headline_log();
 
-// Called after every change of the lists or the status line, so that the
-// map window can show them; none by default.
-using HeadlineObserver = void (*)();
-void set_headline_observer(HeadlineObserver observer);
+// Every change of the lists or of the status line is told to the game
+// host (headlines_changed), so that the map window can show it.
 
 // The three-letter abbreviations the dated headlines use, from the month
 // names "January" .. "December".

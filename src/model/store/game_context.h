@@ -11,6 +11,7 @@
 // objects stays with the windows.
 #pragma once
 
+#include "games/comm_state.h"
 #include "model/headlines/headline_state.h"
 #include "model/store/store_state.h"
 #include "model/tables/dice_state.h"
@@ -34,6 +35,7 @@ struct GameContext {
     MapActionsState map_actions;         ///< the map actions' tags
     PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs
+    CommState communication;             ///< what the next communication file carries
 };
 
 // The one context of the program.

@@ -30,13 +30,6 @@ namespace ardensk {
 
 namespace {
 
-TMap* shown_map = nullptr;
-
-void headlines_changed()
-{
-    if (shown_map) shown_map->show_headlines();
-}
-
 struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -61,17 +54,13 @@ TMap::TMap() : Form("Map")
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    shown_map = this;
-    set_headline_observer(&headlines_changed);
+    install_game_host(&host);
     make_regions();
 }
 
 TMap::~TMap()
 {
-    if (shown_map == this) {
-        shown_map = nullptr;
-        set_headline_observer(nullptr);
-    }
+    if (&game_host() == &host) install_game_host(nullptr);
 }
 
 // The map window's components: each region's panel before what it holds.

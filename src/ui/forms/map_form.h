@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/controls.h"
+#include "platform/game_host.h"
 #include "platform/gui/form.h"
 
 namespace ardensk {
@@ -101,6 +102,18 @@ private:
     void draw_map_notice(const char* text);
 
     gui::ImageBox* background(const char* name) const;
+
+    // While the map window lives it is the game's host for what it shows:
+    // the headline lists and the status line follow the headline log.
+    class MapHost final : public GameHost {
+    public:
+        explicit MapHost(TMap& map) : map_(map) {}
+        void headlines_changed() override { map_.show_headlines(); }
+
+    private:
+        TMap& map_;
+    };
+    MapHost host{*this};
 };
 
 // The map window's hidden lists' load failure and picture failures end its
