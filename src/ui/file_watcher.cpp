@@ -2,26 +2,19 @@
 
 #include <cstdio>
 
+#include "games/companion_calls.h"
 #include "platform/paths.h"
 #include "platform/window_seam.h"
 
 namespace ardensk {
 
-namespace {
-
-UnzipIncoming installed_unzip = nullptr;
-
-}  // namespace
-
-void install_unzip_incoming(UnzipIncoming unzip) { installed_unzip = unzip; }
-
 int file_watcher_tick(bool integrated_compression_on)
 {
-    if (!integrated_compression_on || installed_unzip == nullptr) return 0;
+    if (!integrated_compression_on) return 0;
     int handed = 0;
     for (const auto& archive : find_game_files(".\\commin\\*.zip")) {
         const std::string game_path = ".\\commin\\" + archive.filename().string();
-        const int result = installed_unzip(game_path);
+        const int result = unzip_incoming(game_path);
         ++handed;
         if (result != 1) {
             char text[64];

@@ -3,19 +3,9 @@
 // unpacker. The watcher neither reads nor deletes the archives itself.
 #pragma once
 
-#include <string>
-
 namespace ardensk {
 
 inline constexpr int kFileWatcherIntervalMs = 3000;
-
-// Unpacks one incoming archive (a game path ".\commin\name.zip"); returns
-// the companion's result, 1 on success.
-using UnzipIncoming = int (*)(const std::string& game_path);
-
-// Installs the unpacker; with none installed the watcher finds nothing to
-// do. Play by e-mail installs it.
-void install_unzip_incoming(UnzipIncoming unzip);
 
 // One tick of the watcher. Returns the number of archives handed over; each
 // result other than 1 is reported as "Decompression ERROR Code = %d".
