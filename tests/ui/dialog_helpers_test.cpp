@@ -90,10 +90,10 @@ TEST_F(ShellTest, HelpTopicsOpenTheHelpBookAtTheirAnchor)
     test::lay_out_shell_files();
     ASSERT_TRUE(create_shell_windows());
     show_help_topic("Land_Combat_Charts");
-    const std::string address = shell_windows().Help->kvlbrowser->address();
+    const std::string address = shell_windows().Help->help_browser->address();
     EXPECT_NE(address.find("book.htm"), std::string::npos);
     EXPECT_NE(address.find("#Land_Combat_Charts"), std::string::npos);
-    EXPECT_NE(shell_windows().Help->kvlbrowser->toPlainText().toStdString().find("Land combat"), std::string::npos);
+    EXPECT_NE(shell_windows().Help->help_browser->toPlainText().toStdString().find("Land combat"), std::string::npos);
 }
 
 TEST_F(ShellTest, TheSettingsFileIsMadeWithItsDefaultsAndReadBack)

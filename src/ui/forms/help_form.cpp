@@ -7,7 +7,7 @@ namespace ardensk {
 
 THelp::THelp() : Form("Help")
 {
-    kvlbrowser = gui::make_component<gui::HelpViewer>(*this, this, "kvlbrowser");
+    create_components({gui::component_row<gui::HelpViewer>("", "kvlbrowser", &help_browser)});
     on_activate = [this] { FormActivate(); };
 }
 
@@ -20,13 +20,13 @@ void THelp::FormCreate()
 
 void THelp::FormActivate()
 {
-    kvlbrowser->setGeometry(rect());
-    kvlbrowser->reload();
+    help_browser->setGeometry(rect());
+    help_browser->reload();
 }
 
 void THelp::resizeEvent(QResizeEvent* event)
 {
-    kvlbrowser->setGeometry(rect());
+    help_browser->setGeometry(rect());
     Form::resizeEvent(event);
 }
 
@@ -34,10 +34,10 @@ void show_help_topic(const std::string& anchor)
 {
     THelp* help = shell_windows().Help;
     if (help == nullptr) return;
-    help->kvlbrowser->setGeometry(help->rect());
+    help->help_browser->setGeometry(help->rect());
     const auto books = find_game_files(".\\Data\\helpfiles\\*.htm");
     if (books.empty()) return;
-    help->kvlbrowser->navigate(books.front().string(), anchor);
+    help->help_browser->navigate(books.front().string(), anchor);
 }
 
 }  // namespace ardensk

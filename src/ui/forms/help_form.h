@@ -14,7 +14,7 @@ public:
     void FormCreate();
     void FormActivate();
 
-    gui::HelpViewer* kvlbrowser;
+    gui::HelpViewer* help_browser = nullptr;  ///< "kvlbrowser"
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -14,19 +14,22 @@ TMainsplash::TMainsplash() : Form("Mainsplash") { setWindowFlag(Qt::FramelessWin
 Twaitbox::Twaitbox() : Form("waitbox")
 {
     setWindowFlag(Qt::FramelessWindowHint);
-    Image1 = gui::make_component<gui::ImageBox>(*this, this, "Image1");
-    Label1 = gui::make_component<gui::Label>(*this, this, "Label1");
+    using gui::component_row;
+    create_components({
+        component_row<gui::ImageBox>("", "Image1", &loading_picture),
+        component_row<gui::Label>("", "Label1", &caption_label),
+    });
     on_activate = [this] {
-        Image1->refresh_picture();
-        Label1->set_caption("Loading...");
+        loading_picture->refresh_picture();
+        caption_label->set_caption("Loading...");
     };
 }
 
 void Twaitbox::FormCreate()
 {
-    Image1->load(".\\Graphics\\ui\\windows\\loading.bmp");
-    resize(Image1->size().expandedTo(QSize(1, 1)));
-    Label1->set_colours(Qt::yellow, Qt::black, true);
+    loading_picture->load(".\\Graphics\\ui\\windows\\loading.bmp");
+    resize(loading_picture->size().expandedTo(QSize(1, 1)));
+    caption_label->set_colours(Qt::yellow, Qt::black, true);
 }
 
 ShellWindows& shell_windows()

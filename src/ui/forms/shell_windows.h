@@ -29,8 +29,8 @@ class Twaitbox : public gui::Form {
 public:
     Twaitbox();
     void FormCreate();
-    gui::ImageBox* Image1;
-    gui::Label* Label1;
+    gui::ImageBox* loading_picture = nullptr;  ///< "Image1"
+    gui::Label* caption_label = nullptr;       ///< "Label1"
 };
 
 // A window that later parts of the game fill: created at start in its
