@@ -10,3 +10,9 @@ if(ARDENSK_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(ardensk_settings INTERFACE -fsanitize=address,undefined)
 endif()
+# GCC 12 reports a false -Wrestrict inside std::string's operator+ when
+# optimising at -O3 (the Release build); no code of ours is at fault.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(ardensk_settings INTERFACE -Wno-restrict)
+endif()

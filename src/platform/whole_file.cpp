@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ardensk {
 
@@ -12,16 +13,59 @@ namespace {
 
 constexpr std::size_t kFirstGuess = 64 * 1024;
 
-// Grows the buffer to `capacity`, keeping the first `size` bytes.
-void grow(WholeFile& file, std::size_t& capacity, std::size_t wanted)
-{
-    std::unique_ptr<std::byte[]> larger(new std::byte[wanted]);
-    if (file.size != 0) std::memcpy(larger.get(), file.data.get(), file.size);
-    file.data = std::move(larger);
-    capacity = wanted;
-}
+// The memory of the last buffer given back; its contents mean nothing.
+struct SpareBuffer {
+    std::unique_ptr<std::byte[]> data;
+    std::size_t capacity = 0;
+};
+thread_local SpareBuffer spare;
 
 }  // namespace
+
+WholeFile::~WholeFile()
+{
+    if (capacity_ > spare.capacity) {
+        spare.data = std::move(data_);
+        spare.capacity = capacity_;
+    }
+}
+
+WholeFile::WholeFile(WholeFile&& other) noexcept
+    : data_(std::move(other.data_)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      size_(std::exchange(other.size_, 0)),
+      complete_(std::exchange(other.complete_, true))
+{
+}
+
+WholeFile& WholeFile::operator=(WholeFile&& other) noexcept
+{
+    if (this != &other) {
+        data_ = std::move(other.data_);
+        capacity_ = std::exchange(other.capacity_, 0);
+        size_ = std::exchange(other.size_, 0);
+        complete_ = std::exchange(other.complete_, true);
+    }
+    return *this;
+}
+
+// Grows the buffer to hold `wanted` bytes, keeping the bytes read so far;
+// the spare buffer serves when it is large enough.
+void WholeFile::reserve(std::size_t wanted)
+{
+    if (wanted <= capacity_) return;
+    std::unique_ptr<std::byte[]> larger;
+    std::size_t larger_capacity = wanted;
+    if (spare.capacity >= wanted) {
+        larger = std::move(spare.data);
+        larger_capacity = std::exchange(spare.capacity, 0);
+    } else {
+        larger.reset(new std::byte[wanted]);
+    }
+    if (size_ != 0) std::memcpy(larger.get(), data_.get(), size_);
+    data_ = std::move(larger);
+    capacity_ = larger_capacity;
+}
 
 std::optional<WholeFile> read_whole_file(const std::filesystem::path& path)
 {
@@ -30,19 +74,18 @@ std::optional<WholeFile> read_whole_file(const std::filesystem::path& path)
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     WholeFile file;
-    std::size_t capacity = 0;
     // One byte beyond the stated size lets the read that meets the end of
     // the file land in the same buffer.
-    grow(file, capacity, sized ? static_cast<std::size_t>(info.st_size) + 1 : kFirstGuess);
+    file.reserve(sized ? static_cast<std::size_t>(info.st_size) + 1 : kFirstGuess);
     for (;;) {
-        if (file.size == capacity) grow(file, capacity, capacity * 2);
-        const ssize_t got = ::read(fd, file.data.get() + file.size, capacity - file.size);
+        if (file.size_ == file.capacity_) file.reserve(file.capacity_ * 2);
+        const ssize_t got = ::read(fd, file.data_.get() + file.size_, file.capacity_ - file.size_);
         if (got > 0) {
-            file.size += static_cast<std::size_t>(got);
+            file.size_ += static_cast<std::size_t>(got);
         } else if (got == 0) {
             break;
         } else if (errno != EINTR) {
-            file.complete = false;
+            file.complete_ = false;
             break;
         }
     }

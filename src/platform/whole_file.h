@@ -12,16 +12,34 @@ namespace ardensk {
 
 /// The bytes of a file. When a read failed part-way, `bytes` holds what was
 /// read before the failure and `complete` is false.
-struct WholeFile {
-    std::unique_ptr<std::byte[]> data;  ///< the bytes (not initialised beyond `size`)
-    std::size_t size = 0;               ///< bytes read
-    bool complete = true;               ///< false when a read failed before the end
+///
+/// The buffer's memory goes back to the reader when the WholeFile goes, and
+/// the next read of a file that fits reuses it: a large file read again
+/// (a scenario loaded, a game resumed) does not pay for fresh pages.
+class WholeFile {
+public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(WholeFile&& other) noexcept;
+    WholeFile& operator=(WholeFile&& other) noexcept;
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
 
-    std::span<const std::byte> bytes() const { return {data.get(), size}; }
+    std::span<const std::byte> bytes() const { return {data_.get(), size_}; }
+    bool complete() const { return complete_; }
+
+private:
+    friend std::optional<WholeFile> read_whole_file(const std::filesystem::path& path);
+    void reserve(std::size_t wanted);
+
+    std::unique_ptr<std::byte[]> data_;  ///< the bytes (not initialised beyond size_)
+    std::size_t capacity_ = 0;           ///< bytes the buffer holds
+    std::size_t size_ = 0;               ///< bytes read
+    bool complete_ = true;               ///< false when a read failed before the end
 };
 
 // The file's bytes, or nullopt when it cannot be opened. A folder opens but
-// cannot be read: it gives no bytes and `complete` false.
+// cannot be read: it gives no bytes and `complete()` false.
 std::optional<WholeFile> read_whole_file(const std::filesystem::path& path);
 
 }  // namespace ardensk

@@ -46,7 +46,7 @@ TEST_P(AtomicFileSizes, TheFileHoldsEveryByteInOrder)
 
     const auto back = read_whole_file(target);
     ASSERT_TRUE(back.has_value());
-    EXPECT_TRUE(back->complete);
+    EXPECT_TRUE(back->complete());
     ASSERT_EQ(back->size, expected.size());
     EXPECT_TRUE(expected.empty() || std::memcmp(back->data.get(), expected.data(), expected.size()) == 0);
 }
@@ -65,7 +65,7 @@ TEST(WholeFile, AMissingFileIsNotOpenedAndAFolderIsNotRead)
     EXPECT_FALSE(read_whole_file(folder.path() / "missing").has_value());
     const auto inside = read_whole_file(folder.path());
     ASSERT_TRUE(inside.has_value());
-    EXPECT_FALSE(inside->complete);
+    EXPECT_FALSE(inside->complete());
     EXPECT_EQ(inside->size, 0u);
 }
 

@@ -30,7 +30,7 @@ int read_tables_from(const std::filesystem::path& source)
 {
     const std::optional<WholeFile> file = read_whole_file(source);
     if (!file) return TABLE_FILE_NOT_OPENED;
-    if (!file->complete) return TABLE_FILE_IO_FAILED;
+    if (!file->complete()) return TABLE_FILE_IO_FAILED;
     clear_table_names();
     const std::span<const std::byte> bytes = file->bytes();
     constexpr std::size_t kRecord = sizeof(RULES_TABLE);
