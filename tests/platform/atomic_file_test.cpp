@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/atomic_file.h"
@@ -47,8 +49,8 @@ TEST_P(AtomicFileSizes, TheFileHoldsEveryByteInOrder)
     const auto back = read_whole_file(target);
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(back->complete());
-    ASSERT_EQ(back->size, expected.size());
-    EXPECT_TRUE(expected.empty() || std::memcmp(back->data.get(), expected.data(), expected.size()) == 0);
+    ASSERT_EQ(back->bytes().size(), expected.size());
+    EXPECT_TRUE(expected.empty() || std::memcmp(back->bytes().data(), expected.data(), expected.size()) == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,6 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteSizes{"filling the buffer to the byte", {kBuffer - 100, 100, 100}}),
     [](const auto& c) { return "case" + std::to_string(c.index); });
 
+// A second read that fits in the memory the first one gave back reads its
+// own bytes, not what the larger file left there.
+TEST(WholeFile, ASmallerFileReadAfterALargerOneHoldsOnlyItsOwnBytes)
+{
+    TempGameFolder folder;
+    const std::vector<char> large(100000, 'L');
+    const std::vector<char> small = {'s', 'm', 'a', 'l', 'l'};
+    for (const auto& [name, bytes] : {std::pair{"large", &large}, std::pair{"small", &small}})
+        std::ofstream(folder.path() / name, std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+    { (void)read_whole_file(folder.path() / "large"); }
+    const auto back = read_whole_file(folder.path() / "small");
+    ASSERT_TRUE(back.has_value());
+    ASSERT_EQ(back->bytes().size(), small.size());
+    EXPECT_EQ(std::memcmp(back->bytes().data(), small.data(), small.size()), 0);
+}
+
 TEST(WholeFile, AMissingFileIsNotOpenedAndAFolderIsNotRead)
 {
     TempGameFolder folder;
@@ -66,7 +84,7 @@ TEST(WholeFile, AMissingFileIsNotOpenedAndAFolderIsNotRead)
     const auto inside = read_whole_file(folder.path());
     ASSERT_TRUE(inside.has_value());
     EXPECT_FALSE(inside->complete());
-    EXPECT_EQ(inside->size, 0u);
+    EXPECT_TRUE(inside->bytes().empty());
 }
 
 }  // namespace
