@@ -65,6 +65,8 @@ void Canvas::set_text_background(bool clear, QColor colour)
     text_background_ = colour;
 }
 
+void Canvas::clip_to(const QRect& rect) { painter_.setClipRect(rect); }
+
 void Canvas::fill_rect(const QRect& rect, QColor colour) { painter_.fillRect(rect, colour); }
 
 void Canvas::frame_rect(const QRect& rect, QColor colour)

@@ -46,6 +46,9 @@ public:
     // Text is drawn on its background colour unless the background is clear.
     void set_text_background(bool clear, QColor colour = Qt::white);
 
+    // Limits all further drawing to the rectangle.
+    void clip_to(const QRect& rect);
+
     void fill_rect(const QRect& rect, QColor colour);
     // The rectangle's outline in the pen, one pixel inside its edges.
     void frame_rect(const QRect& rect, QColor colour);

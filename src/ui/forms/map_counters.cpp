@@ -29,11 +29,38 @@ int box_unit_count(const AINFO& a, int box)
     return n;
 }
 
-int counter_height(int unit, int fallback)
+const gui::Bitmap* counter_of(int unit)
 {
     const int k = unit_info[unit].class_index;
-    if (k < 0 || k >= kUnitClassCount || map_graphics().counter_bitmaps[k].empty()) return fallback;
-    return map_graphics().counter_bitmaps[k].height();
+    if (k < 0 || k >= kUnitClassCount || map_graphics().counter_bitmaps[k].empty()) return nullptr;
+    return &map_graphics().counter_bitmaps[k];
+}
+
+int counter_height(int unit, int fallback)
+{
+    const gui::Bitmap* counter = counter_of(unit);
+    return counter ? counter->height() : fallback;
+}
+
+// All that the pile of a box anchored at (x, y) may touch: its largest
+// counter with its strip, fanned out 2 pixels right and down per unit.
+QRect pile_reach(const AINFO& a, int box, int x, int y, const gui::Bitmap& shown)
+{
+    int width = shown.width();
+    int height = shown.height();
+    int units = 0;
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) {
+        const int unit = a.loc_units[box][i];
+        if (unit < 0) continue;
+        ++units;
+        if (const gui::Bitmap* counter = unit_info.used(unit) ? counter_of(unit) : nullptr) {
+            width = std::max(width, counter->width());
+            height = std::max(height, counter->height());
+        }
+    }
+    const int th = counter_strip_height();
+    return QRect(x, y - height - th, width + 2 * units, height + th + 2 * units)
+        .adjusted(-kDrawingReach, -kDrawingReach, kDrawingReach, kDrawingReach);
 }
 
 void draw_stacks(int area, bool once_per_area)
@@ -89,7 +116,9 @@ void draw_box_stack(int unit, int area, int box)
     const int top_index = a.loc_top[box];
     const int th = counter_strip_height();
     const int ch = shown.height();
-    draw_on_tiles_under(x, y - ch - th, shown.width() + n - 2, th + ch + n, [&](gui::Canvas& canvas, int ox, int oy) {
+    const QRect reach = pile_reach(a, box, x, y, shown);
+    draw_on_tiles_under(x, y - ch - th, shown.width() + n - 2, th + ch + n, reach, [&](gui::Canvas& canvas, int ox,
+                                                                                        int oy) {
         const int kept_selection = unit_selected;
         unit_selected = -1;
         int k = n - 1;

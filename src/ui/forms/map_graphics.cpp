@@ -23,6 +23,7 @@ void free_map_tiles()
             g.map_tiles[c][r].release();
         }
     }
+    g.drawn_region = QRect();
     map_tiles_ready = 0;
 }
 
@@ -38,6 +39,7 @@ void create_map_tiles()
             g.map_tiles[c][r] = g.map_tile_pictures[c][r];
         }
     }
+    g.drawn_region = whole_map_rect();
     map_tiles_ready = 1;
 }
 
@@ -46,7 +48,8 @@ void load_game_graphics()
     MapGraphics& g = map_graphics();
     char path[600];
     std::snprintf(path, sizeof path, ".\\Graphics\\maps\\%s", db_header.map_picture);
-    g.overview.load(path);
+    g.overview_picture.load(path);
+    g.overview = g.overview_picture;
     for (int k = 0; k < kUnitClassCount; ++k) {
         g.counter_bitmaps[k].release();
         if (!unit_classes.used(k)) continue;
@@ -70,13 +73,21 @@ void load_game_graphics()
     }
 }
 
+QRect whole_map_rect() { return QRect(0, 0, map_size().width, map_size().height); }
+
+QRect tile_clip(int column, int row, bool& whole)
+{
+    const QRect span(tile_origin_x(column), tile_origin_y(row), tile_span_width(column), tile_span_height(row));
+    const QRect& region = map_graphics().drawn_region;
+    whole = region.contains(span);
+    return (region & span).translated(-span.topLeft());
+}
+
 void reset_map_picture()
 {
     reload_overview_picture();
-    MapGraphics& g = map_graphics();
-    for (int c = 0; c < kMaxMapTiles; ++c)
-        for (int r = 0; r < kMaxMapTiles; ++r)
-            if (!g.map_tile_pictures[c][r].empty()) g.map_tiles[c][r] = g.map_tile_pictures[c][r];
+    const QRect& region = map_graphics().drawn_region;
+    restore_map_rect(region.left(), region.top(), region.bottom(), region.right());
 }
 
 void restore_map_rect(int left, int top, int bottom, int right)
@@ -86,8 +97,11 @@ void restore_map_rect(int left, int top, int bottom, int right)
     for (int c = 0; c < kMaxMapTiles; ++c) {
         for (int r = 0; r < kMaxMapTiles; ++r) {
             if (!map_layout.tile_in_view[c][r] || g.map_tiles[c][r].empty()) continue;
+            bool whole = false;
             const MAP_RECT piece = map_layout.view_piece[c][r];
-            const QRect area(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
+            const QRect area = QRect(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top) &
+                               tile_clip(c, r, whole);
+            if (area.isEmpty()) continue;
             gui::Canvas canvas(g.map_tiles[c][r]);
             canvas.copy_rect(area, g.map_tile_pictures[c][r].image(), area);
         }

@@ -1,7 +1,6 @@
 #include "ui/forms/map_overview.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "model/store/store.h"
@@ -103,9 +102,8 @@ void colour_areas_by_control()
 
 void reload_overview_picture()
 {
-    char path[sizeof db_header.map_picture + 24];
-    std::snprintf(path, sizeof path, ".\\Graphics\\maps\\%s", db_header.map_picture);
-    map_graphics().overview.load(path);
+    MapGraphics& g = map_graphics();
+    g.overview = g.overview_picture;
 }
 
 }  // namespace ardensk
