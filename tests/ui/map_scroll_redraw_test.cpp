@@ -1,0 +1,135 @@
+// The map drawn as the view moves over the demo scenario: whatever way a
+// view came to be drawn (from scratch, after a scroll, with or without a
+// full redraw after it), it shows the pixels of a full redraw of the whole
+// map at that place.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <filesystem>
+
+#include "model/store/store.h"
+#include "platform/scripted_seam.h"
+#include "support/temp_folder.h"
+#include "ui/forms/map_drawing.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/map_graphics.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/map_selection.h"
+#include "ui/map_view.h"
+#include "ui_support.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kParis = 107;
+constexpr int kViewWidth = 900;
+constexpr int kViewHeight = 700;
+
+struct ViewAt {
+    int x, y;
+};
+
+class MapScrollRedrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::ensure_qt_application();
+        std::filesystem::copy(ARDENSK_GAME_FOLDER, folder.path(),
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        reset_store();
+        ASSERT_TRUE(create_shell_windows());
+        map = shell_windows().Map;
+        Edit_Area = kParis;
+    }
+    void TearDown() override
+    {
+        Edit_Area = -1;
+        destroy_shell_windows();
+    }
+
+    // The scenario loaded afresh, the view of the given size at (x, y).
+    void load(int width, int height, ViewAt at)
+    {
+        ASSERT_EQ(map->load_scenario(0), 1);
+        map->PaintBox1->resize(width, height);
+        scroll_to(at);
+    }
+    void scroll_to(ViewAt at)
+    {
+        map_scroll_x = at.x;
+        map_scroll_y = at.y;
+        map->refresh_map();
+    }
+    QImage shown() const { return map->PaintBox1->surface().copy(); }
+
+    // The whole map redrawn, as before the map window showed any view, and
+    // the part at `at` composed from the tiles.
+    QImage whole_map_redraw_at(ViewAt at)
+    {
+        load(kViewWidth, kViewHeight, at);
+        map_graphics().view_size = QSize();
+        redraw_map_overlays();
+        QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+        view.fill(Qt::black);
+        split_map_rect(at.y, at.x, kViewHeight, kViewWidth);
+        {
+            gui::Canvas canvas(view);
+            blit_map_overlays(canvas, at.x, at.y);
+        }
+        return view;
+    }
+
+    TempGameFolder folder;
+    ScriptedSeam seam;
+    TMap* map = nullptr;
+};
+
+TEST_F(MapScrollRedrawTest, EveryWayToAViewShowsTheWholeMapsRedraw)
+{
+    const ViewAt paris{1300, 1200};
+    const struct {
+        const char* how;
+        ViewAt first;
+        ViewAt then;
+        bool redraw_after_scroll;
+    } cases[] = {
+        {"a short scroll right and down, shown as it is", paris, {1500, 1350}, false},
+        {"a short scroll left and up, then a full redraw", paris, {1100, 1000}, true},
+        {"a jump to a view apart, shown as it is", paris, {2500, 200}, false},
+        {"a jump across the tiles' seam, then a full redraw", {200, 200}, {1600, 1300}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const QImage expected = whole_map_redraw_at(c.then);
+        load(kViewWidth, kViewHeight, c.first);
+        redraw_map_overlays();
+        map->refresh_map();
+        scroll_to(c.then);
+        if (c.redraw_after_scroll) {
+            redraw_map_overlays();
+            map->refresh_map();
+        }
+        EXPECT_TRUE(shown() == expected);
+        load(kViewWidth, kViewHeight, c.then);
+        redraw_map_overlays();
+        map->refresh_map();
+        EXPECT_TRUE(shown() == expected) << "a redraw from scratch of the same view";
+    }
+    for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
+}
+
+TEST_F(MapScrollRedrawTest, WhatIsDrawnAfterARedrawStaysWhereTheViewStillShowsIt)
+{
+    load(kViewWidth, kViewHeight, ViewAt{1300, 1200});
+    redraw_map_overlays();
+    highlight_area(kParis, Qt::green);
+    map->refresh_map();
+    const QImage before = shown();
+    scroll_to(ViewAt{1300 + 100, 1200});
+    const QImage after = shown();
+    EXPECT_TRUE(after.copy(0, 0, kViewWidth - 100, kViewHeight) == before.copy(100, 0, kViewWidth - 100, kViewHeight));
+}
+
+}  // namespace
+}  // namespace ardensk
