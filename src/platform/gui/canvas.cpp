@@ -4,6 +4,10 @@
 #include <QFontMetrics>
 #include <QPen>
 #include <QString>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/gui/fonts.h"
 
@@ -28,12 +32,49 @@ QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), s
 
 }  // namespace
 
+struct Canvas::TextMeasures {
+    int ascent = 0;
+    int height = 0;
+    std::unordered_map<std::string, int> widths;
+};
+
+Canvas::TextMeasures* Canvas::measures() const
+{
+    if (game_font_ == nullptr) return nullptr;
+    // Per font and resolution of the picture drawn on, as the painter
+    // scales its font to the picture's dots per inch. Never destroyed: the
+    // fonts outlive the application.
+    static auto& all = *new std::map<std::pair<const QFont*, int>, TextMeasures>;
+    const auto key = std::make_pair(game_font_, target_.logicalDpiY());
+    auto found = all.find(key);
+    if (found == all.end()) {
+        const QFontMetrics metrics(painter_.font());
+        found = all.emplace(key, TextMeasures{metrics.ascent(), metrics.height(), {}}).first;
+    }
+    return &found->second;
+}
+
+QSize Canvas::measured_extent(const QString& text) const
+{
+    TextMeasures* m = measures();
+    if (m == nullptr) {
+        const QFontMetrics metrics(painter_.font());
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    }
+    std::string key = text.toStdString();
+    auto found = m->widths.find(key);
+    if (found == m->widths.end())
+        found = m->widths.emplace(std::move(key), QFontMetrics(painter_.font()).horizontalAdvance(text)).first;
+    return QSize(found->second, m->height);
+}
+
 Canvas::Canvas(QImage& target) : target_(target), painter_(&target)
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setBackgroundMode(Qt::TransparentMode);
-    painter_.setFont(game_font("MS Sans Serif", 8));
+    game_font_ = &resolved_game_font("MS Sans Serif", 8);
+    painter_.setFont(*game_font_);
 }
 
 void Canvas::set_pen(QColor colour, int width)
@@ -50,12 +91,16 @@ void Canvas::set_brush(QColor colour, BrushStyle style) { painter_.setBrush(QBru
 
 void Canvas::set_font(std::string_view name, int point_size, QColor colour)
 {
-    set_font(game_font(name, point_size), colour);
+    const QFont& font = resolved_game_font(name, point_size);
+    painter_.setFont(font);
+    game_font_ = &font;
+    text_colour_ = colour;
 }
 
 void Canvas::set_font(const QFont& font, QColor colour)
 {
     painter_.setFont(font);
+    game_font_ = nullptr;
     text_colour_ = colour;
 }
 
@@ -131,19 +176,15 @@ void Canvas::draw_transparent(int x, int y, const Bitmap& picture, QColor transp
 void Canvas::text_out(int x, int y, std::string_view text)
 {
     const QString qtext = qt_text(text);
-    const QFontMetrics metrics(painter_.font());
-    const QRect box(x, y, metrics.horizontalAdvance(qtext), metrics.height());
-    if (!text_background_clear_) painter_.fillRect(box, text_background_);
+    const TextMeasures* m = measures();
+    const int ascent = m ? m->ascent : QFontMetrics(painter_.font()).ascent();
+    if (!text_background_clear_) painter_.fillRect(QRect(QPoint(x, y), measured_extent(qtext)), text_background_);
     painter_.save();
     painter_.setPen(text_colour_);
-    painter_.drawText(QPoint(x, y + metrics.ascent()), qtext);
+    painter_.drawText(QPoint(x, y + ascent), qtext);
     painter_.restore();
 }
 
-QSize Canvas::text_extent(std::string_view text) const
-{
-    const QFontMetrics metrics(painter_.font());
-    return QSize(metrics.horizontalAdvance(qt_text(text)), metrics.height());
-}
+QSize Canvas::text_extent(std::string_view text) const { return measured_extent(qt_text(text)); }
 
 }  // namespace ardensk::gui

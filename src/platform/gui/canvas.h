@@ -73,8 +73,16 @@ public:
     int text_height(std::string_view text) const { return text_extent(text).height(); }
 
 private:
+    struct TextMeasures;
+    // The measures of the current font when it is one of the game's fonts,
+    // kept for the whole run: shaping a text to measure it costs more than
+    // drawing a counter. Null for another font.
+    TextMeasures* measures() const;
+    QSize measured_extent(const QString& text) const;
+
     QImage& target_;
     QPainter painter_;
+    const QFont* game_font_ = nullptr;
     QColor text_colour_ = Qt::black;
     QColor text_background_ = Qt::white;
     bool text_background_clear_ = false;

@@ -36,7 +36,9 @@ QFont resolve_font(std::string_view name, int point_size)
 
 }  // namespace
 
-QFont game_font(std::string_view name, int point_size)
+QFont game_font(std::string_view name, int point_size) { return resolved_game_font(name, point_size); }
+
+const QFont& resolved_game_font(std::string_view name, int point_size)
 {
     // Asking the font database for a family costs far more than drawing a
     // counter, and the windows ask for a handful of fonts again and again:
