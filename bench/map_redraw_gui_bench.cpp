@@ -10,7 +10,9 @@
 #include "platform/scripted_seam.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/map_graphics.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/map_view.h"
 
 namespace ardensk {
 namespace {
@@ -61,7 +63,8 @@ void AreaCountersRedrawnWithTheirBlit(benchmark::State& state)
     TMap& map = *demo_map().map;
     for (auto _ : state) {
         redraw_area_counters(kParis);
-        map.refresh_map();
+        const QRect changed = blit_touched_map_part(map.PaintBox1->surface(), map_scroll_x, map_scroll_y);
+        map.PaintBox1->update(changed);
         benchmark::DoNotOptimize(map.PaintBox1->surface().constBits());
     }
 }

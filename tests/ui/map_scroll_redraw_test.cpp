@@ -41,6 +41,9 @@ protected:
         ASSERT_TRUE(create_shell_windows());
         map = shell_windows().Map;
         Edit_Area = kParis;
+        ASSERT_EQ(map->load_scenario(0), 1);
+        const MapPoint centre = area_outline_centre(kParis);
+        paris = ViewAt{centre.x - kViewWidth / 2, centre.y - kViewHeight / 2};
     }
     void TearDown() override
     {
@@ -83,19 +86,19 @@ protected:
     TempGameFolder folder;
     ScriptedSeam seam;
     TMap* map = nullptr;
+    ViewAt paris{};  // a view with Paris at its centre
 };
 
 TEST_F(MapScrollRedrawTest, EveryWayToAViewShowsTheWholeMapsRedraw)
 {
-    const ViewAt paris{1300, 1200};
     const struct {
         const char* how;
         ViewAt first;
         ViewAt then;
         bool redraw_after_scroll;
     } cases[] = {
-        {"a short scroll right and down, shown as it is", paris, {1500, 1350}, false},
-        {"a short scroll left and up, then a full redraw", paris, {1100, 1000}, true},
+        {"a short scroll right and down, shown as it is", paris, {paris.x + 200, paris.y + 150}, false},
+        {"a short scroll left and up, then a full redraw", paris, {paris.x - 200, paris.y - 200}, true},
         {"a jump to a view apart, shown as it is", paris, {2500, 200}, false},
         {"a jump across the tiles' seam, then a full redraw", {200, 200}, {1600, 1300}, true},
     };
@@ -121,14 +124,34 @@ TEST_F(MapScrollRedrawTest, EveryWayToAViewShowsTheWholeMapsRedraw)
 
 TEST_F(MapScrollRedrawTest, WhatIsDrawnAfterARedrawStaysWhereTheViewStillShowsIt)
 {
-    load(kViewWidth, kViewHeight, ViewAt{1300, 1200});
+    load(kViewWidth, kViewHeight, paris);
     redraw_map_overlays();
     highlight_area(kParis, Qt::green);
     map->refresh_map();
     const QImage before = shown();
-    scroll_to(ViewAt{1300 + 100, 1200});
+    int green = 0;
+    for (int y = 0; y < kViewHeight; ++y)
+        for (int x = 0; x < kViewWidth; ++x) green += before.pixel(x, y) == QColor(Qt::green).rgb();
+    ASSERT_GT(green, 100);
+    scroll_to(ViewAt{paris.x + 100, paris.y});
     const QImage after = shown();
     EXPECT_TRUE(after.copy(0, 0, kViewWidth - 100, kViewHeight) == before.copy(100, 0, kViewWidth - 100, kViewHeight));
+}
+
+TEST_F(MapScrollRedrawTest, CopyingWhatAnAreasRedrawChangedShowsWhatCopyingTheWholeViewShows)
+{
+    load(kViewWidth, kViewHeight, paris);
+    redraw_map_overlays();
+    map->refresh_map();
+    highlight_area(kParis, Qt::green);
+    redraw_area_counters(kParis);
+    const QRect changed = blit_touched_map_part(map->PaintBox1->surface(), map_scroll_x, map_scroll_y);
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_LT(changed.width() * changed.height(), kViewWidth * kViewHeight / 4);
+    const QImage copied_part = shown();
+    map->refresh_map();
+    EXPECT_TRUE(shown() == copied_part);
+    EXPECT_TRUE(blit_touched_map_part(map->PaintBox1->surface(), map_scroll_x, map_scroll_y).isEmpty());
 }
 
 }  // namespace

@@ -162,9 +162,11 @@ void redraw_area_counters(int area)
     }
 }
 
-bool area_needs_redraw(int area)
+namespace {
+
+// What marks an area for refresh_marked_areas other than its named units.
+bool area_state_needs_redraw(int area)
 {
-    if (!ainfo.used(area)) return false;
     const AINFO& a = ainfo[area];
     if (a.controller != a.nation) return true;
     if (nation_info.used(a.nation)) {
@@ -172,16 +174,32 @@ bool area_needs_redraw(int area)
         if (kind == NATION_KIND_MINOR || kind == NATION_KIND_CREATABLE || nation_info[a.nation].capital_area == area)
             return true;
     }
-    if (port_ship_build_state(area) != 0) return true;
+    return port_ship_build_state(area) != 0;
+}
+
+bool has_named_unit(int unit) { return unit_info[unit].name[0] != '\0'; }
+
+}  // namespace
+
+bool area_needs_redraw(int area)
+{
+    if (!ainfo.used(area)) return false;
+    if (area_state_needs_redraw(area)) return true;
     for (int unit : unit_info.used_indices())
-        if (unit_info[unit].area == area && unit_info[unit].name[0] != '\0') return true;
+        if (unit_info[unit].area == area && has_named_unit(unit)) return true;
     return false;
 }
 
 void refresh_marked_areas()
 {
+    // The areas with a named unit, found in one pass over the units.
+    std::vector<bool> named_unit_in(kAreaCount, false);
+    for (int unit : unit_info.used_indices()) {
+        const int area = unit_info[unit].area;
+        if (area >= 0 && area < kAreaCount && has_named_unit(unit)) named_unit_in[area] = true;
+    }
     for (int area = 0; area < kAreaCount; ++area)
-        if (area_needs_redraw(area)) draw_area_units(area);
+        if (ainfo.used(area) && (area_state_needs_redraw(area) || named_unit_in[area])) draw_area_units(area);
 }
 
 int nearest_box_at_point(int x, int y, int area)

@@ -281,6 +281,7 @@ void draw_overlays_into_view(int left, int top, int width, int height)
 {
     MapGraphics& g = map_graphics();
     g.view_size = QSize(width, height);
+    g.touched = QRect();  // the whole view is copied next
     const QRect view = QRect(left, top, width, height) & whole_map_rect();
     if (view.isEmpty() || g.drawn_region.contains(view)) return;
     // Only the parts that were not drawn: what was drawn on the rest of the
@@ -294,6 +295,7 @@ void draw_overlays_into_view(int left, int top, int width, int height)
     }
     shading_overview = true;
     g.drawn_region = view;
+    g.touched = QRect();
 }
 
 void draw_caption_box(gui::Canvas& canvas, int left, int top, int right, int bottom, QColor frame, QColor fill,

@@ -26,7 +26,8 @@ void redraw_map_overlays(int ignored_area = -1);
 
 // Before the view (map pixels) is shown: draws the overlays of the full
 // redraw on the parts of it that the tiles have not drawn yet, and
-// remembers the view's size. Drawing since the last full redraw on the
+// remembers the view's size; the whole view is to be copied to the screen
+// after it. Drawing since the last full redraw on the
 // parts already drawn is kept; beyond the view it is not.
 void draw_overlays_into_view(int left, int top, int width, int height);
 

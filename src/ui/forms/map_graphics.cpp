@@ -106,6 +106,19 @@ void restore_map_rect(int left, int top, int bottom, int right)
             canvas.copy_rect(area, g.map_tile_pictures[c][r].image(), area);
         }
     }
+    g.touched |= QRect(left, top, right - left + 1, bottom - top + 1) & g.drawn_region;
+}
+
+QRect blit_touched_map_part(QImage& view, int view_left, int view_top)
+{
+    MapGraphics& g = map_graphics();
+    const QRect part = g.touched.translated(-view_left, -view_top) & view.rect();
+    g.touched = QRect();
+    if (part.isEmpty()) return {};
+    split_map_rect(part.top() + view_top, part.left() + view_left, part.height(), part.width());
+    gui::Canvas canvas(view);
+    blit_map_overlays(canvas, view_left, view_top);
+    return part;
 }
 
 void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top)

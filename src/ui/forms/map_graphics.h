@@ -33,6 +33,9 @@ struct MapGraphics {
     // The size of the view the map window showed last; empty before it
     // showed one.
     QSize view_size;
+    // What the drawing since the last copy to the view may have changed
+    // (map pixels).
+    QRect touched;
 };
 
 MapGraphics& map_graphics();
@@ -67,6 +70,12 @@ void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top);
 // of a wide outline's sharp corner, the overhang of a letter.
 inline constexpr int kDrawingReach = 8;
 
+// Copies what the drawing since the last copy changed from the working
+// tiles to the view's picture, whose top left is the map pixel (view_left,
+// view_top), and forgets it. Returns the rectangle of the picture that
+// changed (empty when nothing did).
+QRect blit_touched_map_part(QImage& view, int view_left, int view_top);
+
 // Calls `draw` with a canvas on each working tile that the rectangle (map
 // pixels) covers, and the offset that moves map pixels into that tile's
 // pixels; the canvas is clipped to the drawn region, and nothing is drawn
@@ -100,6 +109,7 @@ void draw_on_tiles_under(int left, int top, int width, int height, const QRect& 
 {
     MapGraphics& g = map_graphics();
     if (!g.drawn_region.intersects(reach)) return;
+    g.touched |= reach & g.drawn_region;
     split_map_rect(top, left, height, width);
     for (int c = 0; c < kMaxMapTiles; ++c) {
         for (int r = 0; r < kMaxMapTiles; ++r) {
