@@ -52,7 +52,7 @@ void DemoMapWindowPeakMemory(benchmark::State& state)
     state.counters["PeakMB"] = peak_resident_megabytes();
     destroy_shell_windows();
 }
-BENCHMARK(DemoMapWindowPeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DemoMapWindowPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ardensk
