@@ -35,8 +35,10 @@ void create_map_tiles()
         for (int c = 0; c < map_tile_columns(); ++c) {
             char file[kMessageBufferSize + 20];
             std::snprintf(file, sizeof file, "Graphics\\maps\\%s", map_layout.tile_file[c][r]);
-            if (map_layout.tile_file[c][r][0] == '\0' || !g.map_tile_pictures[c][r].load(file)) continue;
-            g.map_tiles[c][r] = g.map_tile_pictures[c][r];
+            if (map_layout.tile_file[c][r][0] == '\0' || !g.map_tiles[c][r].load(file)) continue;
+            // The clean picture in three bytes a pixel, as in the file: a
+            // quarter less memory, and copied from only where it is needed.
+            g.map_tile_pictures[c][r].image() = g.map_tiles[c][r].image().convertToFormat(QImage::Format_RGB888);
         }
     }
     g.drawn_region = whole_map_rect();
