@@ -15,19 +15,6 @@ namespace ardensk::gui {
 
 namespace {
 
-Qt::BrushStyle qt_style(BrushStyle style)
-{
-    switch (style) {
-    case BrushStyle::solid: return Qt::SolidPattern;
-    case BrushStyle::clear: return Qt::NoBrush;
-    case BrushStyle::backward_diagonal: return Qt::BDiagPattern;
-    case BrushStyle::forward_diagonal: return Qt::FDiagPattern;
-    case BrushStyle::diagonal_cross: return Qt::DiagCrossPattern;
-    case BrushStyle::cross: return Qt::CrossPattern;
-    }
-    return Qt::SolidPattern;
-}
-
 QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 }  // namespace
@@ -68,7 +55,7 @@ QSize Canvas::measured_extent(const QString& text) const
     return QSize(found->second, m->height);
 }
 
-Canvas::Canvas(QImage& target) : target_(target), painter_(&target)
+Canvas::Canvas(QImage& target) : target_(target), painter_(&target), clip_(target.rect())
 {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -87,7 +74,7 @@ void Canvas::set_pen(QColor colour, int width)
 
 void Canvas::set_no_pen() { painter_.setPen(Qt::NoPen); }
 
-void Canvas::set_brush(QColor colour, BrushStyle style) { painter_.setBrush(QBrush(colour, qt_style(style))); }
+void Canvas::set_brush(QColor colour, BrushStyle style) { painter_.setBrush(QBrush(colour, qt_brush_style(style))); }
 
 void Canvas::set_font(std::string_view name, int point_size, QColor colour)
 {
@@ -110,7 +97,11 @@ void Canvas::set_text_background(bool clear, QColor colour)
     text_background_ = colour;
 }
 
-void Canvas::clip_to(const QRect& rect) { painter_.setClipRect(rect); }
+void Canvas::clip_to(const QRect& rect)
+{
+    painter_.setClipRect(rect);
+    clip_ = rect & target_.rect();
+}
 
 void Canvas::fill_rect(const QRect& rect, QColor colour) { painter_.fillRect(rect, colour); }
 
@@ -126,6 +117,11 @@ void Canvas::frame_rect(const QRect& rect, QColor colour)
 void Canvas::polygon(const std::vector<QPoint>& points)
 {
     if (points.size() >= 2) painter_.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::fill(const Coverage& coverage, QPoint shift, QColor colour, BrushStyle style)
+{
+    coverage.fill(target_, shift, clip_, colour, style);
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points)

@@ -12,6 +12,7 @@
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_record.h"
 #include "rules/phases/game_clock.h"
+#include "ui/forms/area_coverage.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
@@ -39,15 +40,12 @@ bool current_nation_attacks(int area)
     return false;
 }
 
-// A hatch in a colour with no pen, shading the overview alike; pen and
-// brush back to solid afterwards.
+// A hatch in a colour with no pen, shading the overview alike.
 void hatch_area(int area, QColor colour, gui::BrushStyle style)
 {
-    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>& outline, int, int) {
-        canvas.set_no_pen();
-        canvas.set_brush(colour, style);
-        canvas.polygon(outline);
-        canvas.set_brush(colour, gui::BrushStyle::solid);
+    const gui::Coverage& coverage = area_map_coverage(area);
+    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
+        canvas.fill(coverage, QPoint(-ox, -oy), colour, style);
     });
     if (shading_overview) shade_area_on_overview(area, colour);
 }

@@ -1,0 +1,109 @@
+#include "platform/gui/coverage.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace ardensk::gui {
+
+namespace {
+
+// The lines of a hatch, one bit a pixel over the 8 x 8 pixels that repeat,
+// learnt from a fill of the window layer itself so that the runs paint
+// the pixels it paints.
+using Hatch = std::array<std::uint8_t, 8>;
+
+Hatch learn_hatch(BrushStyle style)
+{
+    QImage probe(8, 8, QImage::Format_RGB32);
+    probe.fill(Qt::black);
+    {
+        QPainter painter(&probe);
+        painter.fillRect(probe.rect(), QBrush(Qt::white, qt_brush_style(style)));
+    }
+    Hatch hatch{};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            if (probe.pixel(x, y) == QColor(Qt::white).rgb()) hatch[y] |= std::uint8_t(1u << x);
+    return hatch;
+}
+
+const Hatch& hatch_of(BrushStyle style)
+{
+    static const std::array<Hatch, 6> hatches = [] {
+        std::array<Hatch, 6> all{};
+        for (int s = 0; s < 6; ++s) all[s] = learn_hatch(static_cast<BrushStyle>(s));
+        return all;
+    }();
+    return hatches[static_cast<int>(style)];
+}
+
+}  // namespace
+
+Coverage::Coverage(const std::vector<QPoint>& polygon)
+{
+    if (polygon.size() < 2) return;  // a canvas fills nothing either
+    int left = polygon[0].x(), right = left, top = polygon[0].y(), bottom = top;
+    for (const QPoint& p : polygon) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    // A margin around the points, as the fill may touch the pixels at the
+    // edges of its box.
+    const QPoint origin(left - 2, top - 2);
+    QImage scratch(right - left + 5, bottom - top + 5, QImage::Format_RGB32);
+    scratch.fill(Qt::black);
+    {
+        std::vector<QPoint> moved(polygon);
+        for (QPoint& p : moved) p -= origin;
+        QPainter painter(&scratch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawPolygon(moved.data(), static_cast<int>(moved.size()));
+    }
+    const QRgb covered = QColor(Qt::white).rgb();
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if (line[x] != covered) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < scratch.width() && line[x] == covered) ++x;
+            runs_.push_back(Run{y + origin.y(), start + origin.x(), x + origin.x()});
+            bounds_ |= QRect(start + origin.x(), y + origin.y(), x - start, 1);
+        }
+    }
+}
+
+void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style) const
+{
+    if (style == BrushStyle::clear || runs_.empty() || picture.depth() != 32) return;
+    const QRect limit = clip & picture.rect();
+    if (!limit.intersects(bounds_.translated(shift))) return;
+    const QRgb value = colour.rgba();
+    const Hatch& hatch = hatch_of(style);
+    for (const Run& run : runs_) {
+        const int y = run.y + shift.y();
+        if (y < limit.top() || y > limit.bottom()) continue;
+        const int from = std::max(run.left + shift.x(), limit.left());
+        const int to = std::min(run.right + shift.x(), limit.right() + 1);
+        if (from >= to) continue;
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const std::uint8_t row = hatch[y & 7];
+        if (row == 0xFF) {
+            std::fill(line + from, line + to, value);
+            continue;
+        }
+        for (int x = from; x < to; ++x)
+            if ((row >> (x & 7)) & 1u) line[x] = value;
+    }
+}
+
+}  // namespace ardensk::gui
