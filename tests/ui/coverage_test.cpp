@@ -16,10 +16,21 @@ namespace {
 const QColor kGround(20, 60, 20);
 const QColor kPaint(200, 30, 90);
 
-QImage ground()
+QImage ground(QImage::Format format = QImage::Format_RGB32)
 {
-    QImage picture(120, 100, QImage::Format_RGB32);
+    QImage picture(120, 100, format);
     picture.fill(kGround);
+    return picture;
+}
+
+// The ground painted through a canvas clipped to the rectangle.
+template <class Paint>
+QImage painted(QImage::Format format, const QRect& clip, Paint&& paint)
+{
+    QImage picture = ground(format);
+    Canvas canvas(picture);
+    canvas.clip_to(clip);
+    paint(canvas);
     return picture;
 }
 
@@ -39,31 +50,28 @@ TEST(Coverage, PaintsWhatAPolygonFillPaints)
                                  BrushStyle::diagonal_cross, BrushStyle::cross};
     const QPoint shifts[] = {{0, 0}, {3, -5}, {-17, 11}};
     const QRect clips[] = {QRect(0, 0, 120, 100), QRect(25, 15, 40, 50)};
-    for (size_t s = 0; s < shapes.size(); ++s) {
-        const Coverage coverage(shapes[s]);
-        for (BrushStyle style : styles) {
-            for (QPoint shift : shifts) {
-                for (const QRect& clip : clips) {
-                    SCOPED_TRACE(testing::Message() << "shape " << s << " style " << static_cast<int>(style)
-                                                    << " shift " << shift.x() << "," << shift.y() << " clip "
-                                                    << clip.width());
+    // Pictures of four bytes a pixel, and of three as the map's tiles.
+    const QImage::Format formats[] = {QImage::Format_RGB32, QImage::Format_RGB888};
+    for (QImage::Format format : formats) {
+        for (size_t s = 0; s < shapes.size(); ++s) {
+            const Coverage coverage(shapes[s]);
+            for (BrushStyle style : styles) {
+                for (QPoint shift : shifts) {
                     std::vector<QPoint> moved = shapes[s];
                     for (QPoint& p : moved) p += shift;
-                    QImage expected = ground();
-                    {
-                        Canvas canvas(expected);
-                        canvas.clip_to(clip);
-                        canvas.set_no_pen();
-                        canvas.set_brush(kPaint, style);
-                        canvas.polygon(moved);
+                    for (const QRect& clip : clips) {
+                        SCOPED_TRACE(testing::Message() << "shape " << s << " style " << static_cast<int>(style)
+                                                        << " shift " << shift.x() << "," << shift.y() << " clip "
+                                                        << clip.width() << " format " << format);
+                        const QImage expected = painted(format, clip, [&](Canvas& canvas) {
+                            canvas.set_no_pen();
+                            canvas.set_brush(kPaint, style);
+                            canvas.polygon(moved);
+                        });
+                        EXPECT_TRUE(painted(format, clip, [&](Canvas& canvas) {
+                                        canvas.fill(coverage, shift, kPaint, style);
+                                    }) == expected);
                     }
-                    QImage filled = ground();
-                    {
-                        Canvas canvas(filled);
-                        canvas.clip_to(clip);
-                        canvas.fill(coverage, shift, kPaint, style);
-                    }
-                    EXPECT_TRUE(filled == expected);
                 }
             }
         }

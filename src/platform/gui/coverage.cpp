@@ -82,28 +82,46 @@ Coverage::Coverage(const std::vector<QPoint>& polygon)
     }
 }
 
-void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style) const
+// Calls paint(line, from, to, hatch row) for the part of each run, moved by
+// `shift`, that lies within the clip and the picture.
+template <class Paint>
+void Coverage::for_each_run(QImage& picture, QPoint shift, const QRect& clip, BrushStyle style, Paint&& paint) const
 {
-    if (style == BrushStyle::clear || runs_.empty() || picture.depth() != 32) return;
     const QRect limit = clip & picture.rect();
     if (!limit.intersects(bounds_.translated(shift))) return;
-    const QRgb value = colour.rgba();
     const Hatch& hatch = hatch_of(style);
     for (const Run& run : runs_) {
         const int y = run.y + shift.y();
         if (y < limit.top() || y > limit.bottom()) continue;
         const int from = std::max(run.left + shift.x(), limit.left());
         const int to = std::min(run.right + shift.x(), limit.right() + 1);
-        if (from >= to) continue;
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        const std::uint8_t row = hatch[y & 7];
+        if (from < to) paint(picture.scanLine(y), from, to, hatch[y & 7]);
+    }
+}
+
+void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style) const
+{
+    if (style == BrushStyle::clear || runs_.empty()) return;
+    if (picture.format() == QImage::Format_RGB888) {
+        const std::uint8_t rgb[3] = {std::uint8_t(colour.red()), std::uint8_t(colour.green()),
+                                     std::uint8_t(colour.blue())};
+        for_each_run(picture, shift, clip, style, [&](std::uint8_t* line, int from, int to, std::uint8_t row) {
+            for (int x = from; x < to; ++x)
+                if ((row >> (x & 7)) & 1u) std::copy(rgb, rgb + 3, line + 3 * x);
+        });
+        return;
+    }
+    if (picture.depth() != 32) return;
+    const QRgb value = colour.rgba();
+    for_each_run(picture, shift, clip, style, [&](std::uint8_t* bytes, int from, int to, std::uint8_t row) {
+        auto* line = reinterpret_cast<QRgb*>(bytes);
         if (row == 0xFF) {
             std::fill(line + from, line + to, value);
-            continue;
+            return;
         }
         for (int x = from; x < to; ++x)
             if ((row >> (x & 7)) & 1u) line[x] = value;
-    }
+    });
 }
 
 }  // namespace ardensk::gui

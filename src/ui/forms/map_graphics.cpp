@@ -36,9 +36,11 @@ void create_map_tiles()
             char file[kMessageBufferSize + 20];
             std::snprintf(file, sizeof file, "Graphics\\maps\\%s", map_layout.tile_file[c][r]);
             if (map_layout.tile_file[c][r][0] == '\0' || !g.map_tiles[c][r].load(file)) continue;
-            // The clean picture in three bytes a pixel, as in the file: a
-            // quarter less memory, and copied from only where it is needed.
+            // Three bytes a pixel, as in the file, for the clean picture and
+            // its working copy: a quarter less memory than four, and every
+            // colour drawn on the map is opaque.
             g.map_tile_pictures[c][r].image() = g.map_tiles[c][r].image().convertToFormat(QImage::Format_RGB888);
+            g.map_tiles[c][r].image() = g.map_tile_pictures[c][r].image();
         }
     }
     g.drawn_region = whole_map_rect();
