@@ -40,6 +40,17 @@ const Hatch& hatch_of(BrushStyle style)
     return hatches[static_cast<int>(style)];
 }
 
+// Calls set(x) for each x in [from, to) on a line of the hatch row: for
+// each line the row holds, every eighth pixel from its first.
+template <class Set>
+void for_each_hatched(int from, int to, std::uint8_t row, Set&& set)
+{
+    for (int bit = 0; bit < 8; ++bit) {
+        if (((row >> bit) & 1u) == 0) continue;
+        for (int x = from + ((bit - from) & 7); x < to; x += 8) set(x);
+    }
+}
+
 }  // namespace
 
 Coverage::Coverage(const std::vector<QPoint>& polygon)
@@ -106,8 +117,7 @@ void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor col
         const std::uint8_t rgb[3] = {std::uint8_t(colour.red()), std::uint8_t(colour.green()),
                                      std::uint8_t(colour.blue())};
         for_each_run(picture, shift, clip, style, [&](std::uint8_t* line, int from, int to, std::uint8_t row) {
-            for (int x = from; x < to; ++x)
-                if ((row >> (x & 7)) & 1u) std::copy(rgb, rgb + 3, line + 3 * x);
+            for_each_hatched(from, to, row, [&](int x) { std::copy(rgb, rgb + 3, line + 3 * x); });
         });
         return;
     }
@@ -119,8 +129,7 @@ void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor col
             std::fill(line + from, line + to, value);
             return;
         }
-        for (int x = from; x < to; ++x)
-            if ((row >> (x & 7)) & 1u) line[x] = value;
+        for_each_hatched(from, to, row, [&](int x) { line[x] = value; });
     });
 }
 
