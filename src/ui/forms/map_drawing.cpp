@@ -132,9 +132,12 @@ void draw_port_marker(int area)
     const gui::Bitmap& marker = map_graphics().counter_bitmaps[state == 2 ? kShipsReadyMarker : kShipsBuildingMarker];
     if (marker.empty()) return;
     const MapPoint centre = area_outline_centre(area);
-    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
-        canvas.draw(centre.x - ox, centre.y - oy, marker);
-    });
+    draw_on_area(
+        area,
+        [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
+            canvas.draw(centre.x - ox, centre.y - oy, marker);
+        },
+        QRect(centre.x, centre.y, marker.width(), marker.height()));
 }
 
 // The relation of the area owner toward the unit's nation, its lender or
