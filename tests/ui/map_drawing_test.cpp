@@ -267,6 +267,26 @@ TEST_F(MapDrawingTest, APortWithShipsReadyShowsTheReadyMarkerAtItsCentre)
     EXPECT_TRUE(area_needs_redraw(31));
 }
 
+TEST_F(MapDrawingTest, AMarkerStandingOutOfItsAreaIsDrawnWhereOnlyTheMarkerIsInView)
+{
+    open();
+    AINFO& port = ainfo[31];  // 125..235 x 125..235, its centre at (180, 180)
+    port.port = PORT_SMALL;
+    port.pool_type[0] = FACTOR_TRANSPORTS;
+    port.pool_qty[0] = 1;
+    game_state.turn = 5;
+    port.pool_turn[0] = 3;  // ready
+    test::write_picture("Graphics\\counters\\ready.bmp", 90, 90, kShipsReady);
+    load_game_graphics();
+    map.map_surface->resize(300, 300);
+    map_scroll_x = 255;  // beyond the area's outline, not beyond its marker
+    map_scroll_y = 100;
+    map.refresh_map();
+    redraw_map_overlays();
+    map.refresh_map();
+    EXPECT_EQ(at(262 - 255, 200 - 100), kShipsReady.rgb());
+}
+
 TEST_F(MapDrawingTest, AreasTheSelectedUnitCanReachAreOutlinedInWhiteInMovementPhases)
 {
     open();

@@ -14,31 +14,15 @@
 
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "platform/gui/offscreen_application.h"
 #include "platform/paths.h"
 
 namespace ardensk::test {
 
 void ensure_qt_application()
 {
-    if (QApplication::instance() != nullptr) return;
-    // A screen of the size the game's windows are laid out for. Each test
-    // process writes its own file: tests run in parallel.
-    const std::string config = (std::filesystem::temp_directory_path() /
-                                ("ardensk_ui_tests_screen_" + std::to_string(::getpid()) + ".json"))
-                                   .string();
-    {
-        std::ofstream out(config, std::ios::trunc);
-        out << R"({"screens": [{"name": "game", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-            << R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    }
-    const std::string platform = "offscreen:configfile=" + config;
-    setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-    static int argc = 1;
-    static char name[] = "ui_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-    std::error_code ignored;
-    std::filesystem::remove(config, ignored);  // read when the platform started
+    // A screen of the size the game's windows are laid out for.
+    gui::ensure_offscreen_application(1024, 768, "ui_tests");
 }
 
 void write_image(const std::string& game_path, const QImage& image)

@@ -15,18 +15,10 @@
 #include <vector>
 
 #include "platform/gui/bitmap.h"
+#include "platform/gui/brush_style.h"
+#include "platform/gui/coverage.h"
 
 namespace ardensk::gui {
-
-// Brush styles of the map's fills; hatches leave the gaps untouched.
-enum class BrushStyle {
-    solid,
-    clear,
-    backward_diagonal,  // "/" lines
-    forward_diagonal,   // "\" lines
-    diagonal_cross,
-    cross,
-};
 
 class Canvas {
 public:
@@ -46,10 +38,17 @@ public:
     // Text is drawn on its background colour unless the background is clear.
     void set_text_background(bool clear, QColor colour = Qt::white);
 
+    // Limits all further drawing to the rectangle.
+    void clip_to(const QRect& rect);
+
     void fill_rect(const QRect& rect, QColor colour);
     // The rectangle's outline in the pen, one pixel inside its edges.
     void frame_rect(const QRect& rect, QColor colour);
     void polygon(const std::vector<QPoint>& points);
+    // The pixels of a polygon fill rasterised before, moved by `shift`, in
+    // the brush's colour and style; as polygon() with no pen, within the
+    // clip.
+    void fill(const Coverage& coverage, QPoint shift, QColor colour, BrushStyle style);
     void polyline(const std::vector<QPoint>& points);
     void ellipse(const QRect& rect);
     // The half of the ellipse left of its vertical middle line.
@@ -70,8 +69,17 @@ public:
     int text_height(std::string_view text) const { return text_extent(text).height(); }
 
 private:
+    struct TextMeasures;
+    // The measures of the current font when it is one of the game's fonts,
+    // kept for the whole run: shaping a text to measure it costs more than
+    // drawing a counter. Null for another font.
+    TextMeasures* measures() const;
+    QSize measured_extent(const QString& text) const;
+
     QImage& target_;
     QPainter painter_;
+    const QFont* game_font_ = nullptr;
+    QRect clip_;
     QColor text_colour_ = Qt::black;
     QColor text_background_ = Qt::white;
     bool text_background_clear_ = false;

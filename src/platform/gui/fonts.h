@@ -10,4 +10,8 @@ namespace ardensk::gui {
 // ("Quixley LET", "Small Fonts", "MS Sans Serif" ...), at the point size.
 QFont game_font(std::string_view name, int point_size);
 
+// The same font as resolved once for the whole run; the reference stays
+// valid until the program ends, so it can tell one font from another.
+const QFont& resolved_game_font(std::string_view name, int point_size);
+
 }  // namespace ardensk::gui

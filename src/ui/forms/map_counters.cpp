@@ -29,11 +29,38 @@ int box_unit_count(const AINFO& a, int box)
     return n;
 }
 
-int counter_height(int unit, int fallback)
+const gui::Bitmap* counter_of(int unit)
 {
     const int k = unit_info[unit].class_index;
-    if (k < 0 || k >= kUnitClassCount || map_graphics().counter_bitmaps[k].empty()) return fallback;
-    return map_graphics().counter_bitmaps[k].height();
+    if (k < 0 || k >= kUnitClassCount || map_graphics().counter_bitmaps[k].empty()) return nullptr;
+    return &map_graphics().counter_bitmaps[k];
+}
+
+int counter_height(int unit, int fallback)
+{
+    const gui::Bitmap* counter = counter_of(unit);
+    return counter ? counter->height() : fallback;
+}
+
+// All that the pile of a box anchored at (x, y) may touch: its largest
+// counter with its strip, fanned out 2 pixels right and down per unit.
+QRect pile_reach(const AINFO& a, int box, int x, int y, const gui::Bitmap& shown)
+{
+    int width = shown.width();
+    int height = shown.height();
+    int units = 0;
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) {
+        const int unit = a.loc_units[box][i];
+        if (unit < 0) continue;
+        ++units;
+        if (const gui::Bitmap* counter = unit_info.used(unit) ? counter_of(unit) : nullptr) {
+            width = std::max(width, counter->width());
+            height = std::max(height, counter->height());
+        }
+    }
+    const int th = counter_strip_height();
+    return QRect(x, y - height - th, width + 2 * units, height + th + 2 * units)
+        .adjusted(-kDrawingReach, -kDrawingReach, kDrawingReach, kDrawingReach);
 }
 
 void draw_stacks(int area, bool once_per_area)
@@ -89,7 +116,9 @@ void draw_box_stack(int unit, int area, int box)
     const int top_index = a.loc_top[box];
     const int th = counter_strip_height();
     const int ch = shown.height();
-    draw_on_tiles_under(x, y - ch - th, shown.width() + n - 2, th + ch + n, [&](gui::Canvas& canvas, int ox, int oy) {
+    const QRect reach = pile_reach(a, box, x, y, shown);
+    draw_on_tiles_under(x, y - ch - th, shown.width() + n - 2, th + ch + n, reach, [&](gui::Canvas& canvas, int ox,
+                                                                                        int oy) {
         const int kept_selection = unit_selected;
         unit_selected = -1;
         int k = n - 1;
@@ -133,9 +162,11 @@ void redraw_area_counters(int area)
     }
 }
 
-bool area_needs_redraw(int area)
+namespace {
+
+// What marks an area for refresh_marked_areas other than its named units.
+bool area_state_needs_redraw(int area)
 {
-    if (!ainfo.used(area)) return false;
     const AINFO& a = ainfo[area];
     if (a.controller != a.nation) return true;
     if (nation_info.used(a.nation)) {
@@ -143,16 +174,32 @@ bool area_needs_redraw(int area)
         if (kind == NATION_KIND_MINOR || kind == NATION_KIND_CREATABLE || nation_info[a.nation].capital_area == area)
             return true;
     }
-    if (port_ship_build_state(area) != 0) return true;
+    return port_ship_build_state(area) != 0;
+}
+
+bool has_named_unit(int unit) { return unit_info[unit].name[0] != '\0'; }
+
+}  // namespace
+
+bool area_needs_redraw(int area)
+{
+    if (!ainfo.used(area)) return false;
+    if (area_state_needs_redraw(area)) return true;
     for (int unit : unit_info.used_indices())
-        if (unit_info[unit].area == area && unit_info[unit].name[0] != '\0') return true;
+        if (unit_info[unit].area == area && has_named_unit(unit)) return true;
     return false;
 }
 
 void refresh_marked_areas()
 {
+    // The areas with a named unit, found in one pass over the units.
+    std::vector<bool> named_unit_in(kAreaCount, false);
+    for (int unit : unit_info.used_indices()) {
+        const int area = unit_info[unit].area;
+        if (area >= 0 && area < kAreaCount && has_named_unit(unit)) named_unit_in[area] = true;
+    }
     for (int area = 0; area < kAreaCount; ++area)
-        if (area_needs_redraw(area)) draw_area_units(area);
+        if (ainfo.used(area) && (area_state_needs_redraw(area) || named_unit_in[area])) draw_area_units(area);
 }
 
 int nearest_box_at_point(int x, int y, int area)

@@ -1,5 +1,6 @@
 #include "ui/forms/map_drawing.h"
 
+#include <QRegion>
 #include <algorithm>
 
 #include "dialogs/option_queries.h"
@@ -15,6 +16,7 @@
 #include "rules/nations/nation_record.h"
 #include "rules/nations/rules_library.h"
 #include "rules/phases/game_clock.h"
+#include "ui/forms/area_coverage.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
@@ -30,6 +32,10 @@ const QColor kSilver(192, 192, 192);
 
 int current_nation() { return game_state.current_nation; }
 
+// Off while a part of the map that scrolled into view is drawn: the
+// overview keeps the shading of the last full redraw.
+bool shading_overview = true;
+
 bool current_nation_attacks(int area)
 {
     for (int slot = 0; slot < kBattleSlots; ++slot)
@@ -37,17 +43,14 @@ bool current_nation_attacks(int area)
     return false;
 }
 
-// A hatch in a colour with no pen, shading the overview alike; pen and
-// brush back to solid afterwards.
+// A hatch in a colour with no pen, shading the overview alike.
 void hatch_area(int area, QColor colour, gui::BrushStyle style)
 {
-    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>& outline, int, int) {
-        canvas.set_no_pen();
-        canvas.set_brush(colour, style);
-        canvas.polygon(outline);
-        canvas.set_brush(colour, gui::BrushStyle::solid);
+    const gui::Coverage& coverage = area_map_coverage(area);
+    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
+        canvas.fill(coverage, QPoint(-ox, -oy), colour, style);
     });
-    shade_area_on_overview(area, colour);
+    if (shading_overview) shade_area_on_overview(area, colour);
 }
 
 void draw_political_hatching(int area)
@@ -118,9 +121,12 @@ void draw_port_marker(int area)
     const gui::Bitmap& marker = map_graphics().counter_bitmaps[state == 2 ? kShipsReadyMarker : kShipsBuildingMarker];
     if (marker.empty()) return;
     const MapPoint centre = area_outline_centre(area);
-    draw_on_area(area, [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
-        canvas.draw(centre.x - ox, centre.y - oy, marker);
-    });
+    draw_on_area(
+        area,
+        [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
+            canvas.draw(centre.x - ox, centre.y - oy, marker);
+        },
+        QRect(centre.x, centre.y, marker.width(), marker.height()));
 }
 
 // The relation of the area owner toward the unit's nation, its lender or
@@ -235,16 +241,51 @@ int port_ship_build_state(int area)
     return state;
 }
 
-void redraw_map_overlays(int)
+namespace {
+
+// Everything a full redraw puts on the clean picture, within the drawn
+// region.
+void draw_overlays()
 {
-    reset_map_picture();
-    colour_areas_by_control();
     outline_reachable_areas();
     if (ainfo.used(Edit_Area)) highlight_area(Edit_Area, Qt::red);
     for (int area = 0; area < kAreaCount; ++area) draw_area_state(area);
     for (int area = 0; area < kAreaCount; ++area) draw_area_markers(area);
     // The arrows of planned moves come here, before the counters.
     for (int area = 0; area < kAreaCount; ++area) draw_area_stacks(area);
+}
+
+}  // namespace
+
+void redraw_map_overlays(int)
+{
+    MapGraphics& g = map_graphics();
+    const QRect view(map_scroll_x, map_scroll_y, g.view_size.width(), g.view_size.height());
+    g.drawn_region = g.view_size.isEmpty() ? whole_map_rect() : view & whole_map_rect();
+    reset_map_picture();
+    colour_areas_by_control();
+    draw_overlays();
+}
+
+void draw_overlays_into_view(int left, int top, int width, int height)
+{
+    MapGraphics& g = map_graphics();
+    g.view_size = QSize(width, height);
+    g.touched = QRect();  // the whole view is copied next
+    const QRect view = QRect(left, top, width, height) & whole_map_rect();
+    if (view.isEmpty() || g.drawn_region.contains(view)) return;
+    // Only the parts that were not drawn: what was drawn on the rest of the
+    // view since the last full redraw stays.
+    const QRegion missing = QRegion(view) - QRegion(g.drawn_region);
+    shading_overview = false;
+    for (const QRect& part : missing) {
+        g.drawn_region = part;
+        restore_map_rect(part.left(), part.top(), part.bottom(), part.right());
+        draw_overlays();
+    }
+    shading_overview = true;
+    g.drawn_region = view;
+    g.touched = QRect();
 }
 
 void draw_caption_box(gui::Canvas& canvas, int left, int top, int right, int bottom, QColor frame, QColor fill,

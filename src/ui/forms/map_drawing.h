@@ -18,8 +18,18 @@ QColor record_colour(int value);
 
 // The full redraw, always in the same order: clean picture, overview
 // shading, reachable areas, the selected area in red, the state of every
-// area, the markers of every area, the counters on top of everything.
+// area, the markers of every area, the counters on top of everything. The
+// tiles are drawn only within the view the map window showed last (the
+// whole map before it showed one); the rest is drawn when it comes into
+// view.
 void redraw_map_overlays(int ignored_area = -1);
+
+// Before the view (map pixels) is shown: draws the overlays of the full
+// redraw on the parts of it that the tiles have not drawn yet, and
+// remembers the view's size; the whole view is to be copied to the screen
+// after it. Drawing since the last full redraw on the
+// parts already drawn is kept; beyond the view it is not.
+void draw_overlays_into_view(int left, int top, int width, int height);
 
 // Battle and placement outlines and the political hatching of one area.
 void draw_area_state(int area);

@@ -333,6 +333,7 @@ void TMap::refresh_map()
 {
     if (!map_tiles_ready) return;
     QImage& surface = map_surface->surface();
+    draw_overlays_into_view(map_scroll_x, map_scroll_y, surface.width(), surface.height());
     split_map_rect(map_scroll_y, map_scroll_x, surface.height(), surface.width());
     {
         gui::Canvas canvas(surface);

@@ -1,7 +1,6 @@
 #include "ui/forms/map_overview.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "dialogs/option_queries.h"
@@ -9,6 +8,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_record.h"
+#include "ui/forms/area_coverage.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/map_view.h"
@@ -75,10 +75,8 @@ void shade_area_on_overview(int area, QColor colour)
         const int y = std::clamp(a.outline[p].y / scale.y_ratio, 0, overview.height() - 1);
         points.emplace_back(x, y);
     }
-    gui::Canvas canvas(overview);
-    canvas.set_no_pen();
-    canvas.set_brush(colour);
-    canvas.polygon(points);
+    area_overview_coverage(area, points).fill(overview.image(), QPoint(0, 0), overview.image().rect(), colour,
+                                              gui::BrushStyle::solid);
 }
 
 void colour_areas_by_control()
@@ -103,9 +101,8 @@ void colour_areas_by_control()
 
 void reload_overview_picture()
 {
-    char path[sizeof db_header.map_picture + 24];
-    std::snprintf(path, sizeof path, ".\\Graphics\\maps\\%s", db_header.map_picture);
-    map_graphics().overview.load(path);
+    MapGraphics& g = map_graphics();
+    g.overview = g.overview_picture;
 }
 
 }  // namespace ardensk

@@ -19,8 +19,7 @@ void shade_area_on_overview(int area, QColor colour);
 // Shades every land area for every major power (nations 0..99).
 void colour_areas_by_control();
 
-// Loads the overview picture again from Graphics\maps (the scenario's map
-// picture), removing every shade.
+// The overview picture as the scenario loaded it, every shade removed.
 void reload_overview_picture();
 
 }  // namespace ardensk

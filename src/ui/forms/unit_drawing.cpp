@@ -173,10 +173,14 @@ void write_detail_lines(gui::Canvas& canvas, int unit, int x, int top)
 
 int counter_strip_height()
 {
-    QImage probe(1, 1, QImage::Format_RGB32);
-    gui::Canvas canvas(probe);
-    canvas.set_font(kCounterFont, kCounterFontSize, Qt::black);
-    return canvas.text_height("I");
+    // The font never changes while the program runs: measured once.
+    static const int height = [] {
+        QImage probe(1, 1, QImage::Format_RGB32);
+        gui::Canvas canvas(probe);
+        canvas.set_font(kCounterFont, kCounterFontSize, Qt::black);
+        return canvas.text_height("I");
+    }();
+    return height;
 }
 
 void draw_unit_info(int unit, int style, int x, int y, gui::Canvas& canvas)

@@ -5,6 +5,7 @@
 #include "model/units/unit_classes.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk {
@@ -12,7 +13,7 @@ namespace {
 
 using namespace query_scenario;
 
-class LibraryQueries : public ::testing::Test {
+class LibraryQueries : public ContextTest {
 protected:
     void SetUp() override { build(s); }
     ScenarioBuilder s;
