@@ -17,12 +17,6 @@ RecordingHost::~RecordingHost()
     if (&game_host() == this) install_game_host(nullptr);
 }
 
-void RecordingHost::ai_play_phase(int nation)
-{
-    calls.push_back("ai " + std::to_string(nation) + " at " + std::to_string(game_state.phase));
-    if (on_ai) on_ai(nation);
-}
-
 void RecordingHost::pbem_end_turn(int phase, int nation, int year, int month)
 {
     calls.push_back("move file " + std::to_string(phase) + " " + std::to_string(nation) + " " + std::to_string(year) +

@@ -1,9 +1,7 @@
 // A game host for tests: it installs itself for its lifetime and writes
-// every call the logic makes into a log of short lines; the computer
-// player's turns can also run a test's own action.
+// every call the logic makes into a log of short lines.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +16,6 @@ public:
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
-    // "ai <nation> at <phase index>"
-    void ai_play_phase(int nation) override;
     // "move file <phase> <nation> <year> <month> override <comm_admin_override>"
     void pbem_end_turn(int phase, int nation, int year, int month) override;
     // "autosave"
@@ -32,8 +28,7 @@ public:
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
 
-    std::vector<std::string> calls;         ///< the log, oldest first
-    std::function<void(int nation)> on_ai;  ///< run after each computer turn is logged, when set
+    std::vector<std::string> calls;  ///< the log, oldest first
 };
 
 }  // namespace ardensk

@@ -56,6 +56,7 @@ void reset_context()
     context.map_actions = MapActionsState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);
+    context.developer_log = DeveloperLogState{};
 }
 
 }  // namespace ardensk
