@@ -103,8 +103,4 @@ private:
     gui::ImageBox* background(const char* name) const;
 };
 
-// The map window's hidden lists' load failure and picture failures end its
-// creation with this message.
-std::string file_error_text(const std::string& path);
-
 }  // namespace ardensk
