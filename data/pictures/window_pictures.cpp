@@ -18,6 +18,14 @@ struct Background {
     const char* title;  // engraved at the top; empty for panels that carry their own labels
 };
 
+// The about box's two logos, at the size of their boxes there.
+constexpr int kLogoWidth = 140;
+constexpr int kLogoHeight = 56;
+
+// Where the about box writes its title, subtitle, version and credits
+// heading, in white: a dark plate keeps them readable on the paper.
+constexpr ScreenBox kAboutCaptionBox{70, 106, 337, 88};
+
 // The map window's panels, then the dialogs. Dialogs whose windows take
 // their size from the picture are drawn at the size their controls need.
 constexpr Background kBackgrounds[] = {
@@ -94,7 +102,8 @@ Bitmap title_picture(int width, int height, const Bitmap& map)
     TextStyle subtitle = gilt_text(height * 0.04, false);
     subtitle.italic = true;
     subtitle.letter_spacing = 2;
-    p.text(QRectF(0, height * 0.41, width, height * 0.06), "The Mastery of Europe, 1805 - 1815", subtitle);
+    // The game definition's subtitle, as the about box shows it.
+    p.text(QRectF(0, height * 0.41, width, height * 0.06), "The Struggle for Europe, 1805-1815", subtitle);
     const double y = height * 0.49;
     p.line(QPointF(width * 0.3, y), QPointF(width * 0.7, y), LineStyle{palette::gilt, 1.5});
     p.ellipse(QRectF(width * 0.5 - 4, y - 4, 8, 8), palette::gilt);
@@ -147,15 +156,23 @@ Bitmap battle_field(const char* kind)
     return b;
 }
 
-Bitmap logo(const char* word, const char* line)
+// A small plate with a word and two short lines under it, drawn at the
+// size the about box shows it, so that nothing is squeezed or cut.
+Bitmap logo(const char* word, const char* first_line, const char* second_line)
 {
-    Bitmap b = blank(200, 80, palette::night);
+    constexpr int w = kLogoWidth, h = kLogoHeight;
+    Bitmap b = blank(w, h, palette::night);
     PicturePainter p(b);
-    p.rounded_gradient(QRectF(1, 1, 198, 78), 8, QColor(60, 40, 30), QColor(20, 12, 10), LineStyle{palette::gilt, 1.5});
-    p.text(QRectF(0, 8, 200, 40), word, gilt_text(28));
-    TextStyle small = gilt_text(11, false);
+    p.rounded_gradient(QRectF(1, 1, w - 2, h - 2), 7, QColor(60, 40, 30), QColor(20, 12, 10), LineStyle{palette::gilt, 1.5});
+    TextStyle big = gilt_text(22);
+    big.pixel_size = fitted_size(p, word, big, w - 16, big.pixel_size);
+    p.text(QRectF(0, 3, w, 29), word, big);
+    TextStyle small = gilt_text(10.5, false);
     small.italic = true;
-    p.text(QRectF(0, 48, 200, 22), line, small);
+    small.pixel_size = std::min(fitted_size(p, first_line, small, w - 14, small.pixel_size),
+                                fitted_size(p, second_line, small, w - 14, small.pixel_size));
+    p.text(QRectF(0, 31, w, 11), first_line, small);
+    p.text(QRectF(0, 42, w, 11), second_line, small);
     return b;
 }
 
@@ -172,6 +189,8 @@ void draw_window_pictures(PictureWriter& writer, const Bitmap& map, const Captio
         // The screens drawn over a panel write white captions into their label boxes.
         if (const auto labels = captions.find(file); labels != captions.end() && !bar)
             draw_caption_plates(picture, labels->second);
+        // The about box writes its four white title lines over this plate.
+        if (file == "aboutbkgnd.bmp") draw_caption_plates(picture, {kAboutCaptionBox});
         writer.write(folder, file, picture);
     }
     writer.write(folder, "defaultbkgndtile.bmp", wood_bar(64, 64, 7));
@@ -189,8 +208,8 @@ void draw_window_pictures(PictureWriter& writer, const Bitmap& map, const Captio
     writer.write(folder, "ruralcombatfieldwqm.bmp", battle_field("rural"));
     writer.write(folder, "siegecombatfieldwqm.bmp", battle_field("siege"));
     writer.write(folder, "blockadecombatfieldwqm.bmp", battle_field("blockade"));
-    writer.write("Graphics/logos", "logo1.bmp", logo("Ardensk", "a game of the Napoleonic wars"));
-    writer.write("Graphics/logos", "logo2.bmp", logo("1805", "Europe from the Atlantic to the Urals"));
+    writer.write("Graphics/logos", "logo1.bmp", logo("Ardensk", "a game of the", "Napoleonic wars"));
+    writer.write("Graphics/logos", "logo2.bmp", logo("1805", "Europe from the Atlantic", "to the Urals"));
 }
 
 }  // namespace ardensk::pictures

@@ -9,7 +9,6 @@ GameHost* installed_host = &null_host;
 
 }  // namespace
 
-void GameHost::ai_play_phase(int) {}
 void GameHost::pbem_end_turn(int, int, int, int) {}
 void GameHost::autosave_game() {}
 void GameHost::autosave_pbem_game() {}

@@ -1,10 +1,10 @@
 // The one interface through which the game logic calls up into what runs
-// it: the computer player, the saves and e-mail files of the running game,
-// and what the map window shows (its turn controls and its headlines).
+// it: the saves and e-mail files of the running game, and what the map
+// window shows (its turn controls and its headlines).
 //
 // The program installs its host at start; until then, and in tests that
-// install none, a null host answers every call by doing nothing (the
-// computer ends its part at once, nothing is written, nothing is shown).
+// install none, a null host answers every call by doing nothing (nothing
+// is written, nothing is shown).
 // Tests install a recording host to see what the logic asked for.
 #pragma once
 
@@ -13,10 +13,6 @@ namespace ardensk {
 class GameHost {
 public:
     virtual ~GameHost() = default;
-
-    // The computer player plays the current phase for the nation and
-    // returns when the nation's part is done.
-    virtual void ai_play_phase(int nation);
 
     // E-mail play: records the played phase's markers and writes the
     // nation's move file for that phase (phase index, nation, its date).

@@ -27,6 +27,11 @@ std::string about_version_line()
     return text;
 }
 
+std::string file_error_text(const std::string& path)
+{
+    return "Cannot open file \"" + path + "\".";
+}
+
 std::string gdf_missing_text()
 {
     char text[200];

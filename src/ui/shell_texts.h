@@ -22,6 +22,10 @@ inline constexpr const char* kMemoryProblemTitle = "System Memory Problem!";
 inline constexpr long long kRequiredFreeMemory = 256000000;
 std::string memory_problem_text(long long total, long long free_physical, long long free_virtual);
 
+// A file the main menu or the map window needs could not be read: its
+// creation ends with this message.
+std::string file_error_text(const std::string& path);
+
 inline constexpr const char* kQuitGameQuestion = "This Will Quit Current Game.";
 inline constexpr const char* kProceedQuestion = "Proceed?";
 

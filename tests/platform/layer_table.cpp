@@ -48,6 +48,8 @@ const LayerRule kRules[] = {
     {R"(src/model/units/.*)", 5},
     // 4: the headline log, model state that the rules write and the map shows.
     {R"(src/model/headlines/.*)", 4},
+    // 4: the developer log, model state that the computer player writes.
+    {R"(src/tools/debug_log\.(h|cpp))", 4},
     // 4: the program's text lists, which the rules and the headlines read;
     // loaded from the program text files, nothing of a window.
     {R"(src/ui/program_texts\.(h|cpp))", 4},

@@ -31,15 +31,17 @@ protected:
     {
         SequencingTest::SetUp();
         for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
-        host.on_ai = [this](int nation) { play(nation); };
+        computer.on_turn = [this](const ComputerTurn& turn) { play(turn); };
     }
 
     // The computer's movement meets an enemy in some months and leaves a
-    // battle to fight; fighting it in the combat phase ends it.
-    void play(int nation)
+    // battle to fight; fighting it in the combat phase ends it. Set as the
+    // turn begins: the computer's own routines leave the battles alone.
+    void play(const ComputerTurn& turn)
     {
-        record(nation);
-        const int index = game_state.phase;
+        const int nation = turn.nation;
+        record(turn);
+        const int index = turn.phase;
         if (index == kNavalMoveIndex && (nation + game_state.turn) % 3 == 0)
             add_pending_battle(build, kSeaBattleArea, nation, BATTLE_TYPE_NAVAL);
         if (index == kLandMoveIndex && nation % 2 == 0)
@@ -50,14 +52,13 @@ protected:
 
     // Plays until the first month after the walk, then hands every seat to
     // a human so that the sequencing returns.
-    void record(int nation)
+    void record(const ComputerTurn& turn)
     {
-        if (game_state.turn > kLastTurn || plays.size() > 10000) {
+        if (turn.turn > kLastTurn || plays.size() > 10000) {
             for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_HUMAN;
             return;
         }
-        EXPECT_EQ(nation, game_state.current_nation);
-        plays.push_back({game_state.turn, game_state.year, game_state.month, game_state.phase, nation});
+        plays.push_back({turn.turn, turn.year, turn.month, turn.phase, turn.nation});
     }
 
     // The phase indices played in each turn, in order, without repeats.

@@ -107,7 +107,8 @@ TEST_F(PlayerPhase, ComputerSeatsPlayUntilAHumanSeat)
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
     // Spain fights its battle in the naval combat; no autosave after
     // computer turns.
-    EXPECT_EQ(calls(), (std::vector<std::string>{"ai 1 at 3", "ai 2 at 3", "ai 2 at 4"}));
+    EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 3", "ai 2 at 3", "ai 2 at 4"}));
+    EXPECT_TRUE(calls().empty());
     EXPECT_EQ(count_headlines("Great Britain Playing Naval Movement ..."), 1);
     EXPECT_EQ(count_headlines("Spain Playing Naval Movement ..."), 1);
 }
@@ -121,8 +122,9 @@ TEST_F(PlayerPhase, ComputerLoopMovesPastTheCombatItFought)
     // then March's diplomacy, which France opens.
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);
     EXPECT_EQ(game_state.month, 2);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"ai 1 at 5", "ai 2 at 5", "ai 3 at 5", "ai 4 at 5", "ai 5 at 5",
-                                                 "ai 6 at 5", "controls 2"}));
+    EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 5", "ai 2 at 5", "ai 3 at 5", "ai 4 at 5",
+                                                          "ai 5 at 5", "ai 6 at 5"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 2"}));
     EXPECT_EQ(count_headlines("Austria Playing Land Movement ..."), 1);
 }
 

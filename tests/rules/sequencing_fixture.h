@@ -13,6 +13,7 @@
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
+#include "support/computer_turns.h"
 #include "support/context_test.h"
 #include "support/recording_host.h"
 #include "support/scenario_builder.h"
@@ -63,6 +64,7 @@ protected:
     ScenarioBuilder build;
     ScriptedSeam seam;
     RecordingHost host;
+    ComputerTurns computer{host};
 };
 
 }  // namespace ardensk

@@ -17,12 +17,6 @@ RecordingHost::~RecordingHost()
     if (&game_host() == this) install_game_host(nullptr);
 }
 
-void RecordingHost::ai_play_phase(int nation)
-{
-    calls.push_back("ai " + std::to_string(nation) + " at " + std::to_string(game_state.phase));
-    if (on_ai) on_ai(nation);
-}
-
 void RecordingHost::pbem_end_turn(int phase, int nation, int year, int month)
 {
     calls.push_back("move file " + std::to_string(phase) + " " + std::to_string(nation) + " " + std::to_string(year) +
@@ -42,6 +36,11 @@ void RecordingHost::autosave_pbem_game()
 void RecordingHost::set_turn_controls(int value)
 {
     calls.push_back("controls " + std::to_string(value));
+}
+
+void RecordingHost::headlines_changed()
+{
+    if (on_headlines_changed) on_headlines_changed();
 }
 
 int RecordingHost::count(const std::string& line) const

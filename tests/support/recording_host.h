@@ -1,6 +1,5 @@
 // A game host for tests: it installs itself for its lifetime and writes
-// every call the logic makes into a log of short lines; the computer
-// player's turns can also run a test's own action.
+// every call the logic makes into a log of short lines.
 #pragma once
 
 #include <functional>
@@ -18,8 +17,6 @@ public:
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
-    // "ai <nation> at <phase index>"
-    void ai_play_phase(int nation) override;
     // "move file <phase> <nation> <year> <month> override <comm_admin_override>"
     void pbem_end_turn(int phase, int nation, int year, int month) override;
     // "autosave"
@@ -28,12 +25,14 @@ public:
     void autosave_pbem_game() override;
     // "controls <value>"
     void set_turn_controls(int value) override;
+    // Not logged (it comes with every headline); runs on_headlines_changed.
+    void headlines_changed() override;
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
 
-    std::vector<std::string> calls;         ///< the log, oldest first
-    std::function<void(int nation)> on_ai;  ///< run after each computer turn is logged, when set
+    std::vector<std::string> calls;             ///< the log, oldest first
+    std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set
 };
 
 }  // namespace ardensk

@@ -9,6 +9,7 @@
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
+#include "ui/forms/about_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
@@ -39,6 +40,11 @@ TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
     EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk");
     menu.show();
     test::save_screenshot(menu.grab().toImage(), "demo_main_menu.png");
+    TAbout& about = *shell_windows().About;
+    EXPECT_EQ(about.Label4->caption(), "The Struggle for Europe, 1805-1815");
+    about.show();
+    test::save_screenshot(about.grab().toImage(), "demo_about_box.png");
+    about.hide();
 
     TMap& map = *shell_windows().Map;
     ASSERT_EQ(map.load_scenario(0), 1);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "model/store/record_layout.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -19,6 +20,7 @@
 #include "ui/forms/shell_windows.h"
 #include "model/headlines/headline_log.h"
 #include "ui/program_texts.h"
+#include "ui/scenario_loading.h"
 #include "ui_support.h"
 
 namespace ardensk {
@@ -154,6 +156,36 @@ TEST_F(WindowTest, MainMenuShowsItsTitleButtonsAndVersionLines)
     EXPECT_TRUE(seam.messages.empty());
     menu.show();
     test::save_screenshot(menu.grab().toImage(), "main_menu.png");
+}
+
+TEST_F(WindowTest, AMissingMenuPictureEndsTheMainMenusCreationWithAMessage)
+{
+    for (const char* picture : {".\\Graphics\\ui\\windows\\mmtitle.bmp", ".\\Graphics\\ui\\buttons\\mmb1.bmp",
+                                ".\\Graphics\\ui\\buttons\\editor.bmp"}) {
+        test::lay_out_shell_files();
+        std::filesystem::remove(resolve_game_path(picture));
+        seam.messages.clear();
+        EXPECT_FALSE(create_shell_windows()) << picture;
+        ASSERT_EQ(seam.messages.size(), 1u) << picture;
+        EXPECT_EQ(seam.messages[0].text, std::string("Cannot open file \"") + picture + "\".");
+        destroy_shell_windows();
+    }
+}
+
+TEST_F(WindowTest, AScenarioThatFailsToLoadLeavesThePlayerAtTheMainMenu)
+{
+    test::lay_out_shell_files();
+    ASSERT_TRUE(create_shell_windows());
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    TMap& map = *shell_windows().Map;
+    set_text(game_def.database_files[0], "missing.ged");
+    menu.hide();
+    map.show();
+    EXPECT_EQ(map.load_scenario(0), 0);
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text, kScenarioLoadError);
+    EXPECT_FALSE(map.isVisible());
+    EXPECT_TRUE(menu.isVisible());
 }
 
 TEST_F(WindowTest, TheStartRecordsNewDatabasesInTheGameDefinitionFile)

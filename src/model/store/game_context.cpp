@@ -57,6 +57,7 @@ void reset_context()
     context.play_clock = PlayClockState{};
     reset_program(context.program);
     context.communication = CommState{};
+    context.developer_log = DeveloperLogState{};
 }
 
 }  // namespace ardensk

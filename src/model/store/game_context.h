@@ -17,6 +17,7 @@
 #include "model/tables/dice_state.h"
 #include "model/tables/game_definition_state.h"
 #include "model/tables/rules_tables_state.h"
+#include "tools/developer_log_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
 
@@ -36,6 +37,7 @@ struct GameContext {
     PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs
     CommState communication;             ///< what the next communication file carries
+    DeveloperLogState developer_log;     ///< the computer player's reasoning, for the developer dialog
 };
 
 // The one context of the program.

@@ -146,7 +146,8 @@ struct NATION {
     std::int32_t saved_player_type;         ///< slot 40: its seat's player type, kept over the land combat of an e-mail game
     std::int32_t xfer_start_money;          ///< slot 41: treasury in $ when the builds and transfers dialog opened
     std::int32_t xfer_start_manpower;       ///< slot 42: manpower when that dialog opened
-    std::int32_t ai_status_flags[2];        ///< slots 43, 44: on France only, two flags of the computer player's status evaluation
+    std::int32_t ai_campaign_target;        ///< slot 43: on France only, the computer's eastern campaign objective, 0 or 1
+    std::int32_t ai_campaign_rolled;        ///< slot 44: on France only, 1 once the campaign objective was rolled
     std::uint8_t reserved_13708[8];         ///< slots 45, 46: not used; kept as read
     std::int32_t pbem_phase_done;           ///< slot 47: e-mail and IP state of its part of the phase (0 open, 1 ended here, 2 received)
     std::int32_t capital_loss_pp;           ///< slot 48: political points lost while an enemy holds a capital
@@ -294,7 +295,8 @@ ARDENSK_CHECK_OFFSET(NATION, ai_diplomacy_value, 13684);
 ARDENSK_CHECK_OFFSET(NATION, saved_player_type, 13688);
 ARDENSK_CHECK_OFFSET(NATION, xfer_start_money, 13692);
 ARDENSK_CHECK_OFFSET(NATION, xfer_start_manpower, 13696);
-ARDENSK_CHECK_OFFSET(NATION, ai_status_flags, 13700);
+ARDENSK_CHECK_OFFSET(NATION, ai_campaign_target, 13700);
+ARDENSK_CHECK_OFFSET(NATION, ai_campaign_rolled, 13704);
 ARDENSK_CHECK_OFFSET(NATION, reserved_13708, 13708);
 ARDENSK_CHECK_OFFSET(NATION, pbem_phase_done, 13716);
 ARDENSK_CHECK_OFFSET(NATION, capital_loss_pp, 13720);

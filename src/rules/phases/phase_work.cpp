@@ -1,5 +1,6 @@
 #include "rules/phases/phase_work.h"
 
+#include "ai/ai_nation_setup.h"
 #include "combat/phase_battles.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -29,6 +30,7 @@ void new_phase_work(int new_type)
 
 void month_end_before_calendar()
 {
+    ai_eval_status();
     reset_nation_turn_marker();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ai/ai_phase_driver.h"
 #include "combat/phase_battles.h"
 #include "games/comm_admin.h"
 #include "model/store/store.h"
@@ -76,8 +77,8 @@ void announce_computer_turn(int nation, int type)
     else add_headline(bounded_text("%s Playing %s ...", nation_info[nation].name, phase_name));
 }
 
-// The computer plays its seats, from `next` on, until a human seat is to
-// move; the result of end_player_phase.
+}  // namespace
+
 int play_computer_seats(int next)
 {
     for (;;) {
@@ -87,11 +88,11 @@ int play_computer_seats(int next)
         if (nation_wins_at_part_start(next, type)) return kVictoryResult;
 
         announce_computer_turn(next, type);
-        game_host().ai_play_phase(next);
+        AI_PLAY_PHASE(next);
         after_computer_turn(next, type);
         if (is_movement(type)) {
             step_phase_index(+1);
-            if (battle_waiting_for(next)) game_host().ai_play_phase(next);
+            if (battle_waiting_for(next)) AI_PLAY_PHASE(next);
             step_phase_index(-1);
         }
         if (is_dev_build()) {
@@ -123,8 +124,6 @@ int play_computer_seats(int next)
         }
     }
 }
-
-}  // namespace
 
 int end_player_phase()
 {

@@ -16,4 +16,10 @@ inline constexpr int kNoNationToPlay = -1;
 /// kNoNationToPlay when no phase has a nation to play.
 int end_player_phase();
 
+/// The computer plays its seats, `next` (computer-played) first, each its
+/// part of the phase, until a nation that is not computer-played is to act;
+/// returns that nation, or kVictoryResult or kNoNationToPlay as
+/// end_player_phase does.
+int play_computer_seats(int next);
+
 }  // namespace ardensk

@@ -30,12 +30,16 @@ void TAbout::FormCreate()
     SpeedButton1->move((kWidth - SpeedButton1->width()) / 2, kHeight - SpeedButton1->height() - 8);
     aboutbkgnd->load(".\\Graphics\\ui\\windows\\aboutbkgnd.bmp");
     aboutbkgnd->lower();
+    // The logos keep the shape they are drawn in, so their lines are not
+    // squeezed.
+    constexpr int kLogoWidth = 140;
+    constexpr int kLogoHeight = 56;
     for (gui::ImageBox* logo : {logo1, logo2}) {
         logo->stretch = true;
-        logo->resize(120, 80);
+        logo->resize(kLogoWidth, kLogoHeight);
     }
     logo1->move(20, 20);
-    logo2->move(kWidth - 140, 20);
+    logo2->move(kWidth - kLogoWidth - 20, 20);
     logo1->load(".\\Graphics\\logos\\logo1.bmp");
     logo2->load(".\\Graphics\\logos\\logo2.bmp");
     std::vector<std::string> credits;

@@ -103,10 +103,14 @@ bool TMainmenu::FormCreate()
     if (start.definition_found) {
         title_picture->move(0, 0);
         setWindowTitle(QString::fromLocal8Bit(start.title.c_str()));
-        title_picture->load(kTitlePicture);
-        for (gui::SpeedButton* button : all_buttons()) {
-            const std::string path = ".\\Graphics\\ui\\buttons\\" + button->objectName().toStdString() + ".bmp";
-            button->load_picture(path, true);
+        const std::string missing = load_menu_pictures();
+        if (!missing.empty()) {
+            // Without its pictures the menu would show empty places; the
+            // player learns which file is missing instead.
+            stop_intro_video();
+            show_message_box(file_error_text(missing));
+            ending_ = true;
+            return false;
         }
         fill_screen();
         const QSize screen = gui::screen_size();
@@ -125,6 +129,16 @@ bool TMainmenu::FormCreate()
     layout_buttons();
     credit_label->move(credit_label->x(), version_label->y() + version_label->height());
     return true;
+}
+
+std::string TMainmenu::load_menu_pictures()
+{
+    if (!title_picture->load(kTitlePicture)) return kTitlePicture;
+    for (gui::SpeedButton* button : all_buttons()) {
+        const std::string path = ".\\Graphics\\ui\\buttons\\" + button->objectName().toStdString() + ".bmp";
+        if (!button->load_picture(path, true)) return path;
+    }
+    return {};
 }
 
 void TMainmenu::layout_buttons()

@@ -50,6 +50,9 @@ public:
 private:
     void stop_intro_video();
     void show_menu_controls(bool shown);
+    // Loads the title and button pictures; the path of the first that does
+    // not load, empty when all did.
+    std::string load_menu_pictures();
     void layout_buttons();
     void end_program();
     // The nine numbered buttons, mmb1 .. mmb9 in that order, then the editor's.

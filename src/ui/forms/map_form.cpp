@@ -17,7 +17,9 @@
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
+#include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_overview.h"
+#include "ui/forms/shell_windows.h"
 #include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
@@ -25,6 +27,7 @@
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 #include "ui/scenario_loading.h"
+#include "ui/shell_texts.h"
 
 namespace ardensk {
 
@@ -45,8 +48,6 @@ const char* const kBackgrounds[] = {"tbbkimage", "tibkimage", "msgbkimage", "act
 const QColor kListColour(148, 129, 86);
 
 }  // namespace
-
-std::string file_error_text(const std::string& path) { return "Cannot open file \"" + path + "\"."; }
 
 TMap::TMap() : Form("Map")
 {
@@ -427,6 +428,11 @@ int TMap::load_scenario(int slot)
         if (!load.error.empty()) {
             show_message_box(load.error);
             hide();
+            // The player is never left without a window: back to the menu.
+            if (TMainmenu* menu = shell_windows().Mainmenu) {
+                menu->show();
+                menu->activateWindow();
+            }
         }
         return 0;
     }

@@ -116,8 +116,4 @@ private:
     MapHost host{*this};
 };
 
-// The map window's hidden lists' load failure and picture failures end its
-// creation with this message.
-std::string file_error_text(const std::string& path);
-
 }  // namespace ardensk

@@ -1,9 +1,11 @@
 #include "ui/forms/program_start.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
 
 #include "model/store/store.h"
+#include "platform/display_check.h"
 #include "platform/gui/qt_window_seam.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/shell_windows.h"
@@ -12,6 +14,11 @@ namespace ardensk {
 
 int run_program(int argc, char** argv)
 {
+    // Without a display the window system would abort with its own error.
+    if (!display_available()) {
+        std::fprintf(stderr, "%s\n", kNoDisplayText);
+        return 1;
+    }
     QApplication application(argc, argv);
     gui::QtWindowSeam seam;
     install_window_seam(&seam);

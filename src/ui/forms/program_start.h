@@ -4,7 +4,8 @@
 
 namespace ardensk {
 
-// Initialises the application, creates the program's windows in order and
+// Without a display it says so in one line and returns 1. Otherwise
+// initialises the application, creates the program's windows in order and
 // runs the message loop until the main menu closes. An exception that
 // escapes is shown in a message box. Returns the program's exit code.
 int run_program(int argc, char** argv);

@@ -1,0 +1,30 @@
+// The computer player's phase driver: one entry plays a computer nation's
+// part of the current phase by calling the routine for the phase's type;
+// run_ai_players lets computer nations play one after another until a seat
+// with a human is to act.
+#pragma once
+
+#include <string>
+
+namespace ardensk {
+
+/// The message shown when a phase of a type the computer does not play
+/// (the month end, an unknown type) reaches the driver.
+inline constexpr const char* kInvalidAiPhaseText = "ERROR, Invalid Phase Type In AI_PLAY_PHASE";
+
+/// The status line shown while the nation plays a phase of the type
+/// ("France Playing Land Moves..."); empty for a type the computer does not
+/// play or a nation outside 0..99.
+std::string ai_phase_status_text(int nation, int phase_type);
+
+/// Plays the nation's part of the current phase. A phase type the computer
+/// does not play shows kInvalidAiPhaseText with a beep and plays nothing.
+void AI_PLAY_PHASE(int nation);
+
+/// When the current nation is computer-played, lets the computer play its
+/// seats until a nation that is not computer-played is to act. Returns the
+/// nation to act then, as end_player_phase does; the current nation when
+/// it is not computer-played.
+int run_ai_players();
+
+}  // namespace ardensk
