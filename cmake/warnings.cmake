@@ -10,3 +10,9 @@ if(ARDENSK_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(ardensk_settings INTERFACE -fsanitize=address,undefined)
 endif()
+if(ARDENSK_FUZZ)
+  # Coverage for libFuzzer in every object; only the fuzz targets link its main.
+  target_compile_options(ardensk_settings INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(ardensk_settings INTERFACE -fsanitize=address,undefined)
+endif()

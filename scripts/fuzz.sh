@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets (clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS
+# (default 600), in parallel: fuzz.sh [SECONDS].
+#   ARDENSK_FUZZ_JOBS   targets run at once (default: all of them)
+# Each target keeps its corpus in build-fuzz/corpus/<target>, starting from
+# the seeds made from the demo game folder, and writes what it finds to
+# build-fuzz/findings/<target>/. Ends non-zero when any target found a
+# crash, a sanitizer report, a timeout or an out-of-memory.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-600}
+root=$PWD/build-fuzz
+
+# The seeds come from the demo game folder the normal build lays out.
+[ -d build/app/game/Data/databases ] || bash scripts/build.sh build
+cmake -S . -B "$root" -G Ninja -DARDENSK_FUZZ=ON -DARDENSK_WERROR=ON -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root" --parallel "$(nproc)"
+
+rm -rf "$root/seeds"
+"$root/tests/fuzz/fuzz_seeds" "$root/seeds"
+mkdir -p "$root/logs"
+findings=$root/findings
+echo "Fuzzing each target for ${seconds}s; findings go to $findings/<target>/"
+
+run_target() {
+  local target=$1 seconds=$2 root=$3
+  local corpus=$root/corpus/$target findings=$root/findings/$target
+  mkdir -p "$corpus" "$findings"
+  # A whole scenario database is 10 MB: inputs may be as large, and one
+  # read of it under the sanitizers takes tens of milliseconds.
+  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$root/tests/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+      -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$root/seeds/$target" \
+      >"$root/logs/$target.log" 2>&1; then
+    echo "$target: $(grep -E '^stat::number_of_executed_units' "$root/logs/$target.log" | awk '{print $2}') runs," \
+      "$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$root/logs/$target.log" | tail -1)"
+  else
+    echo "$target: FAILED, see $root/logs/$target.log and $findings/"
+    return 1
+  fi
+}
+export -f run_target
+
+targets=$(cd "$root/tests/fuzz" && ls -- *_fuzz)
+status=0
+printf '%s\n' $targets | xargs -P "${ARDENSK_FUZZ_JOBS:-$(echo $targets | wc -w)}" -I{} \
+  bash -c 'run_target "$@"' _ {} "$seconds" "$root" || status=1
+if [ $status -ne 0 ] || [ -n "$(find "$findings" -type f -print -quit)" ]; then
+  echo "Fuzzing found faults; the inputs are in $findings"
+  exit 1
+fi
+echo "Fuzzing found nothing."
