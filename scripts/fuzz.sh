@@ -3,14 +3,15 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for SECONDS
 # (default 600), in parallel: fuzz.sh [SECONDS].
 #   ARDENSK_FUZZ_JOBS   targets run at once (default: all of them)
-# Each target keeps its corpus in build-fuzz/corpus/<target>, starting from
+#   ARDENSK_FUZZ_BUILD  the build folder (default: build-fuzz)
+# Each target keeps its corpus in <build>/corpus/<target>, starting from
 # the seeds made from the demo game folder, and writes what it finds to
-# build-fuzz/findings/<target>/. Ends non-zero when any target found a
+# <build>/findings/<target>/. Ends non-zero when any target found a
 # crash, a sanitizer report, a timeout or an out-of-memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
-root=$PWD/build-fuzz
+root=$PWD/${ARDENSK_FUZZ_BUILD:-build-fuzz}
 
 # The seeds come from the demo game folder the normal build lays out.
 [ -d build/app/game/Data/databases ] || bash scripts/build.sh build
