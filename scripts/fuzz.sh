@@ -29,10 +29,17 @@ run_target() {
   local target=$1 seconds=$2 root=$3
   local corpus=$root/corpus/$target findings=$root/findings/$target
   mkdir -p "$corpus" "$findings"
-  # A whole scenario database is 10 MB: inputs may be as large, and one
-  # read of it under the sanitizers takes tens of milliseconds.
+  # Inputs may be as large as the largest seed (a whole scenario database is
+  # 10 MB), and a target of large files mutates them at full length from the
+  # start; one read of a database under the sanitizers takes tens of
+  # milliseconds.
+  local max_len
+  max_len=$(find "$root/seeds/$target" -type f -printf '%s\n' | sort -n | tail -1)
+  [ "${max_len:-0}" -ge 4096 ] || max_len=4096
+  local length_options=(-max_len="$max_len")
+  [ "$max_len" -le 65536 ] || length_options+=(-len_control=0)
   if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$root/tests/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+    "$root/tests/fuzz/$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 "${length_options[@]}" \
       -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$root/seeds/$target" \
       >"$root/logs/$target.log" 2>&1; then
     echo "$target: $(grep -E '^stat::number_of_executed_units' "$root/logs/$target.log" | awk '{print $2}') runs," \
