@@ -22,6 +22,9 @@ cmake --build "$root" --parallel "$(nproc)"
 rm -rf "$root/seeds"
 "$root/tests/fuzz/fuzz_seeds" "$root/seeds"
 mkdir -p "$root/logs"
+# Each target's scratch files, swept after the run.
+export ARDENSK_FUZZ_SCRATCH=$root/scratch
+rm -rf "$ARDENSK_FUZZ_SCRATCH" && mkdir -p "$ARDENSK_FUZZ_SCRATCH"
 findings=$root/findings
 echo "Fuzzing each target for ${seconds}s; findings go to $findings/<target>/"
 
@@ -55,6 +58,7 @@ targets=$(cd "$root/tests/fuzz" && ls -- *_fuzz)
 status=0
 printf '%s\n' $targets | xargs -P "${ARDENSK_FUZZ_JOBS:-$(echo $targets | wc -w)}" -I{} \
   bash -c 'run_target "$@"' _ {} "$seconds" "$root" || status=1
+rm -rf "$ARDENSK_FUZZ_SCRATCH"
 if [ $status -ne 0 ] || [ -n "$(find "$findings" -type f -print -quit)" ]; then
   echo "Fuzzing found faults; the inputs are in $findings"
   exit 1

@@ -41,7 +41,11 @@ fs::path demo_folder()
 const fs::path& scratch_folder()
 {
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "ardensk-fuzz-XXXXXX").string();
+        // libFuzzer may end a run without the exit handlers: a parent folder
+        // of its own lets scripts/fuzz.sh sweep what is left.
+        const char* parent = std::getenv("ARDENSK_FUZZ_SCRATCH");
+        const fs::path under = parent != nullptr && *parent != '\0' ? fs::path(parent) : fs::temp_directory_path();
+        std::string pattern = (under / "ardensk-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) give_up("cannot make a scratch folder");
         set_game_folder(pattern);
         std::atexit([] {

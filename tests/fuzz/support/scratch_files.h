@@ -16,8 +16,9 @@ namespace ardensk::fuzz {
 
 using Bytes = std::span<const std::uint8_t>;
 
-// The folder of this process, made on first use, made the game folder, and
-// removed when the process ends normally.
+// The folder of this process (inside $ARDENSK_FUZZ_SCRATCH, or the system's
+// temporary folder), made on first use, made the game folder, and removed
+// when the process ends normally.
 const std::filesystem::path& scratch_folder();
 
 // Writes the pieces back to back to `relative` (slashes) inside the scratch
