@@ -16,3 +16,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   target_compile_options(ardensk_settings INTERFACE -Wno-restrict)
 endif()
+if(ARDENSK_FUZZ)
+  # Coverage for libFuzzer in every object; only the fuzz targets link its main.
+  target_compile_options(ardensk_settings INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(ardensk_settings INTERFACE -fsanitize=address,undefined)
+endif()

@@ -16,6 +16,8 @@ packages=(
   qt6-multimedia-dev
   libfontconfig1
   fonts-dejavu-core
+  clang                 # the fuzz targets of tests/fuzz: clang with libFuzzer
+  libclang-rt-14-dev    # and the sanitizer runtimes
 )
 
 missing=()

@@ -1,8 +1,10 @@
 #include "ui/program_texts.h"
 
-#include <fstream>
+#include <optional>
 
 #include "platform/paths.h"
+#include "platform/text_lines.h"
+#include "platform/whole_file.h"
 
 namespace ardensk {
 
@@ -27,13 +29,11 @@ const char* program_text_file_name(int list)
 
 bool read_text_lines(const std::string& game_path, std::vector<std::string>& lines)
 {
-    std::ifstream in(resolve_game_path(game_path), std::ios::binary);
-    if (!in) return false;
-    lines.clear();
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
+    // A folder opens but cannot be read: it is not taken for an empty file.
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(game_path));
+    if (!file || !file->complete) return false;
+    const std::span<const std::byte> bytes = file->bytes();
+    lines = split_text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
 }
 

@@ -39,7 +39,7 @@ inline const std::string& ai_response_text(int n) { return program_text(TEXT_AI_
 int program_text_line_count(int list);
 
 // Reads a text file into lines, the line ends (LF or CR LF) removed; false
-// when it cannot be opened.
+// (and `lines` as it was) when it cannot be opened or read, a folder included.
 bool read_text_lines(const std::string& game_path, std::vector<std::string>& lines);
 
 }  // namespace ardensk

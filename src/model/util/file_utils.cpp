@@ -1,22 +1,15 @@
 #include "model/util/file_utils.h"
 
 #include <cstdio>
-#include <memory>
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/file_reading.h"
 #include "platform/paths.h"
 
 namespace ardensk {
 
 namespace {
-
-using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-FileHandle open_for_reading(const fs::path& path)
-{
-    return FileHandle(std::fopen(path.c_str(), "rb"), &std::fclose);
-}
 
 constexpr std::size_t kChecksumPiece = 1024;
 constexpr std::size_t kCopyPiece = 64 * 1024;
@@ -30,7 +23,7 @@ int copy_file(const char* source, const char* target)
     const fs::path to = resolve_game_path(target);
     std::error_code ec;
     if (fs::equivalent(from, to, ec)) return 0;
-    FileHandle in = open_for_reading(from);
+    FileHandle in = open_file_for_reading(from, "rb");
     if (!in) return 0;
     AtomicFile out;
     if (!out.open(to)) return 0;
@@ -47,7 +40,7 @@ int copy_file(const char* source, const char* target)
 std::int32_t file_xor_checksum(const char* path, long offset)
 {
     if (path == nullptr) return kChecksumCannotOpen;
-    FileHandle file = open_for_reading(resolve_game_path(path));
+    FileHandle file = open_file_for_reading(resolve_game_path(path), "rb");
     if (!file) return kChecksumCannotOpen;
     if (offset < 0 || std::fseek(file.get(), 0, SEEK_END) != 0) return kChecksumBadOffset;
     const long size = std::ftell(file.get());

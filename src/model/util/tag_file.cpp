@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <memory>
 #include <string_view>
 
+#include "platform/file_reading.h"
 #include "platform/paths.h"
 
 namespace ardensk {
@@ -39,8 +39,7 @@ std::string_view value_on_line(std::string_view line, std::string_view tag)
 std::optional<std::string> read_tag_value(const char* path, const char* tag)
 {
     if (path == nullptr) return std::nullopt;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(resolve_game_path(path).c_str(), "r"),
-                                                         &std::fclose);
+    const FileHandle file = open_file_for_reading(resolve_game_path(path), "r");
     if (!file) return std::nullopt;
     const std::string_view wanted = tag != nullptr ? tag : "";
     char line[kLineBufferSize];

@@ -6,22 +6,11 @@
 #include "platform/gui/bitmap.h"
 #include "platform/gui/controls.h"
 #include "platform/paths.h"
+#include "platform/text_lines.h"
 
 namespace ardensk::gui {
 
 namespace {
-
-// The first value of each name, as a Name=Value list reads it.
-std::map<std::string, std::string> read_values(const std::vector<std::string>& lines)
-{
-    std::map<std::string, std::string> values;
-    for (const auto& line : lines) {
-        const auto equals = line.find('=');
-        if (equals == std::string::npos || equals == 0) continue;
-        values.emplace(line.substr(0, equals), line.substr(equals + 1));
-    }
-    return values;
-}
 
 const std::string* value_of(const std::map<std::string, std::string>& values, const std::string& key)
 {
@@ -40,7 +29,7 @@ CaptionedControl* captioned(QWidget* component)
 
 void apply_form_texts(Form& form, const std::vector<std::string>& lines)
 {
-    const auto values = read_values(lines);
+    const auto values = first_name_values(lines);
     for (QWidget* component : form.components()) {
         CaptionedControl* control = captioned(component);
         if (control == nullptr) continue;

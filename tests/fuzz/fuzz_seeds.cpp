@@ -1,0 +1,83 @@
+// Makes the seed corpus of every fuzz target from the demo game folder the
+// normal build lays out: fuzz_seeds <seeds folder>. Each target's seeds go
+// into a folder named like the target (scenario_database_fuzz ...).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "model/store/scenario_database.h"
+#include "model/tables/rules_table_record.h"
+#include "platform/paths.h"
+#include "support/scratch_files.h"
+#include "support/store_checks.h"
+#include "ui/config_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ardensk::fuzz::Bytes;
+
+fs::path seeds_root;
+
+void write_seed(const std::string& target, const std::string& name, Bytes bytes)
+{
+    const fs::path folder = seeds_root / target;
+    fs::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes first(const std::vector<std::uint8_t>& file, std::size_t offset, std::size_t size)
+{
+    return Bytes(file).subspan(std::min(offset, file.size())).first(std::min(size, file.size() - std::min(offset, file.size())));
+}
+
+void text_seeds(const std::string& target, const char* demo_folder)
+{
+    for (const fs::path& text : ardensk::find_game_files(std::string(demo_folder) + "\\*.txt")) {
+        std::ifstream in(text, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        write_seed(target, text.filename().string(), Bytes(bytes));
+    }
+}
+
+Bytes text_bytes(const char* text)
+{
+    return Bytes(reinterpret_cast<const std::uint8_t*>(text), std::char_traits<char>::length(text));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace ardensk;
+    using namespace ardensk::fuzz;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <seeds folder>\n");
+        return 2;
+    }
+    seeds_root = fs::absolute(argv[1]);
+    const auto& database = demo_file(".\\Data\\databases\\*.ged");
+    const auto& tables = demo_file(".\\Data\\tables\\*.tbl");
+    const BlockSpan screens_block = written_block_span("screens");
+    write_seed("scenario_database_fuzz", "demo.ged", Bytes(database));
+    write_seed("scenario_database_first_blocks_fuzz", "demo.ged", first(database, 0, kGedNationBlockOffset));
+    write_seed("scenario_header_fuzz", "demo.ged", first(database, 0, sizeof(GED_HEADER)));
+    write_seed("screen_layouts_fuzz", "demo.ged", first(database, screens_block.offset, screens_block.size));
+    write_seed("table_project_fuzz", "demo.tbl", Bytes(tables));
+    write_seed("table_project_first_blocks_fuzz", "demo.tbl", first(tables, 0, sizeof(RULES_TABLE)));
+    write_seed("game_definition_fuzz", "demo.gdf", Bytes(demo_file(".\\Data\\*.gdf")));
+
+    // The demo data has no window text files and no settings file: the
+    // program's text files and the settings' defaults stand in.
+    set_game_folder(demo_folder());
+    for (const char* target : {"form_texts_fuzz", "map_text_file_fuzz", "tag_file_fuzz"}) text_seeds(target, ".\\Data\\programtext");
+    const char* window_texts = "Label93Text=Phase\nLabel93Hint=Skip\r\nSpeedButton32Text=Help\n=\nNoValue\n";
+    write_seed("form_texts_fuzz", "window.ini", text_bytes(window_texts));
+    write_seed("map_text_file_fuzz", "Map.ini", text_bytes(window_texts));
+    write_seed("tag_file_fuzz", "tags.txt", text_bytes("<mail>\n  <user>someone<  \n<user><\n"));
+    default_config_block();
+    write_seed("config_file_fuzz", "kvl.cfg", Bytes(reinterpret_cast<const std::uint8_t*>(&config_block), sizeof config_block));
+    return 0;
+}

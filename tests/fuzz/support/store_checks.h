@@ -1,0 +1,26 @@
+// What every fuzz target of the scenario database checks of a read: a
+// damaged file gets a failure code and leaves the store exactly as it was,
+// and a file taken leaves every count within its table.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace ardensk::fuzz {
+
+// Reads the database at the game path `path` and aborts (a finding) when a
+// failed read changed the store or a result is none of the reader's codes.
+void read_database_and_check(const std::string& path);
+
+// The offset of the named block in a database written by this program (the
+// fixed counts, no prefix, no battles), and its length in bytes.
+struct BlockSpan {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+BlockSpan written_block_span(const char* block_name);
+
+// Aborts with `what` when `holds` is false.
+void require(bool holds, const char* what);
+
+}  // namespace ardensk::fuzz
