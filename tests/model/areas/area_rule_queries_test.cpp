@@ -66,6 +66,20 @@ TEST_F(AreaRuleQueries, EnemyFactorsUnlessTheBlockaderIsOutweighed)
     EXPECT_EQ(sum_enemy_factor_type_unless_blockaded(kFrance, kBrest, 8), 0);
 }
 
+TEST_F(AreaRuleQueries, ASeaLinksAStraitWhileEnemiesPressEitherEnd)
+{
+    EXPECT_EQ(find_sea_link_to_enemy_neighbour(kFrance, kBrest), -1) << "no enemy corps at either end";
+    EXPECT_EQ(find_sea_link_to_enemy_neighbour(kFrance, kKent), -1) << "not France's area";
+    place(s, 75, kBritain, kCorpsClass, kKent, 0, {{FACTOR_INFANTRY, 2}});
+    EXPECT_EQ(find_sea_link_to_enemy_neighbour(kFrance, kBrest), kChannel);
+    unit_info[75].area = kLondon;
+    EXPECT_EQ(find_sea_link_to_enemy_neighbour(kBritain, kKent), -1);
+    place(s, 76, kFrance, kCorpsClass, kLorraine, 0, {{FACTOR_INFANTRY, 4}});
+    EXPECT_EQ(find_sea_link_to_enemy_neighbour(kBritain, kKent), kChannel)
+        << "Britain's areas also count enemies in range";
+    EXPECT_EQ(find_sea_link_to_enemy_neighbour(kFrance, kBrest), -1) << "other nations count corps at the ends only";
+}
+
 TEST_F(AreaRuleQueries, AnEnemyEnteringAnInsurrectionAreaCallsOutTheReserves)
 {
     set_text(nation_info[kPrussia].special_rules, "1000001000000000");  // rule 6 on
