@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/areas/geography.h"
 #include "model/store/store.h"
 #include "ui/map_layout_record.h"
 
@@ -67,21 +68,6 @@ void split_map_rect(int top, int left, int height, int width)
     }
 }
 
-MapPoint area_outline_centre(int area)
-{
-    if (!ainfo.used(area)) return {};
-    const AINFO& a = ainfo[area];
-    const int count = std::clamp(static_cast<int>(a.outline_count), 0, 40);
-    if (count == 0) return {};
-    long sx = 0;
-    long sy = 0;
-    for (int p = 0; p < count; ++p) {
-        sx += a.outline[p].x;
-        sy += a.outline[p].y;
-    }
-    return MapPoint{static_cast<int>(sx / count), static_cast<int>(sy / count)};
-}
-
 void scroll_map_to(int x, int y, int view_width, int view_height)
 {
     const MapSize map = map_size();
@@ -93,7 +79,8 @@ void scroll_map_to(int x, int y, int view_width, int view_height)
 
 MapPoint centring_target(int area)
 {
-    MapPoint target = area_outline_centre(area);
+    MapPoint target;
+    area_centroid(area, target.x, target.y);
     if (combat_map_view) {
         const MapSize map = map_size();
         target.x = std::min(target.x + kCombatViewShiftX, map.width);

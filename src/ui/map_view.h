@@ -48,13 +48,11 @@ int tile_span_height(int row);
 // rectangle beyond the map fall on no tile.
 void split_map_rect(int top, int left, int height, int width);
 
-// The centre of an area: the mean of its outline points; (0, 0) for an area
-// without outline or out of range.
+// A point of the map in pixels.
 struct MapPoint {
     int x = 0;
     int y = 0;
 };
-MapPoint area_outline_centre(int area);
 
 // Scrolls so that (x, y) is at the centre of a view of the given size, kept
 // within the map.

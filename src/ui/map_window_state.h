@@ -1,7 +1,6 @@
 // The logic-side state of the map window: the selection most orders read
-// and write, the part of the map in view, the reach of the selected unit,
-// the tags of the map's actions and the play clock. Unit and area numbers
-// are -1 for none.
+// and write, the part of the map in view, the tags of the map's actions
+// and the play clock. Unit and area numbers are -1 for none.
 #pragma once
 
 #include "model/store/store_state.h"
@@ -34,17 +33,6 @@ struct MapViewState {
     int edge_scroll_dy = 0;   ///< direction of the current edge-scrolling step, -1, 0 or 1
     int combat_map_view = 0;  ///< set while the battle window shows the map
     int admin_move_mode = 0;  ///< set while the administrator moves units; the view says so
-};
-
-// Per area the movement points the selected unit would have left on
-// arriving there; below 0 when it cannot get there. Starts unreachable.
-struct ReachState {
-    int reach_table[kAreaCount];  ///< movement points left per area, -1 unreachable
-
-    ReachState()
-    {
-        for (int& entry : reach_table) entry = -1;
-    }
 };
 
 struct MapActionsState {

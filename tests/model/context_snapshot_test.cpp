@@ -18,7 +18,7 @@
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "ui/map_selection.h"
-#include "ui/reach_table.h"
+#include "model/areas/reach_table.h"
 
 namespace ardensk {
 namespace {

@@ -39,11 +39,16 @@ const LayerRule kRules[] = {
     // 3: the rules tables and the game definition, loaded into the store
     // with their files.
     {R"(src/model/tables/.*)", 3},
+    // 5: the area queries that ask the diplomacy rules, the rules library or
+    // the computer player, the depot routes that ask for access, and the
+    // ship orders of a port, which record a command for the other players.
+    {R"(src/model/areas/(area_rule_queries|depot_routes|port_ship_orders)\.(h|cpp))", 5},
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},
-    // 4: what a unit is, where it stands, what it is called and who lent it.
-    {R"(src/model/units/(unit_classes|unit_location|unit_names|loans)\.(h|cpp))", 4},
+    // 4: what a unit is, where it stands, what it is called, who lent it and
+    // the small questions asked of it.
+    {R"(src/model/units/(unit_classes|unit_location|unit_names|loans|unit_queries)\.(h|cpp))", 4},
     // 5: the rules that make, change and reset units.
     {R"(src/model/units/.*)", 5},
     // 4: the headline log, model state that the rules write and the map shows.

@@ -61,6 +61,12 @@ void build(ScenarioBuilder& s);
 COUNTER& place(ScenarioBuilder& s, int id, int nation, int class_index, int area, int box,
                std::initializer_list<std::pair<int, int>> factors = {});
 
+// Crowds Kent: British corps 20 and 21, a Cossack 22 and a corps 23 lent
+// by Prussia (at peace) in field box 0, a garrison 24 in city box 1, a fleet
+// 25 in the port; French corps 26 and Bavarian corps 27 in field box 2 and a
+// French fleet 28 with transports in the blockade box.
+void crowd_kent(ScenarioBuilder& s);
+
 // Sets a's relation toward b, and b's toward a.
 void relate(int a, int b, int code);
 

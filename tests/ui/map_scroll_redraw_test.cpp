@@ -7,6 +7,7 @@
 #include <QImage>
 #include <filesystem>
 
+#include "model/areas/geography.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
@@ -42,7 +43,8 @@ protected:
         map = shell_windows().Map;
         Edit_Area = kParis;
         ASSERT_EQ(map->load_scenario(0), 1);
-        const MapPoint centre = area_outline_centre(kParis);
+        MapPoint centre;
+        area_centroid(kParis, centre.x, centre.y);
         paris = ViewAt{centre.x - kViewWidth / 2, centre.y - kViewHeight / 2};
     }
     void TearDown() override

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/areas/geography.h"
 #include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "ui/map_view.h"
@@ -69,13 +70,14 @@ TEST(Centring, TargetsTheOutlineCentreAndLeavesRoomForTheBattleWindow)
     b.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
     b.province(0, "Ile", 0);
     b.land_area(3, "Paris", 0, 0);
-    const MapPoint centre = area_outline_centre(3);
+    MapPoint centre;
+    area_centroid(3, centre.x, centre.y);
     combat_map_view = 1;
     const MapPoint shifted = centring_target(3);
     combat_map_view = 0;
     EXPECT_EQ(shifted.x, std::min(centre.x + 475, 1000));
     EXPECT_EQ(shifted.y, std::min(centre.y + 250, 800));
-    EXPECT_EQ(area_outline_centre(-1).x, 0);
+    EXPECT_EQ(centring_target(-1).x, 0);
 }
 
 TEST(EdgeScrolling, StepsFiftyPixelsAndStopsAtTheEdges)

@@ -4,6 +4,7 @@
 
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/port_blockades.h"
 #include "model/units/loans.h"
 
 namespace ardensk {
@@ -102,6 +103,32 @@ int enemy_field_box(int nation, int area)
                hostile_by_side(nation, i);
     });
     return unit < 0 ? -1 : unit_info[unit].slot;
+}
+
+int sum_enemy_factor_type_unless_blockaded(int nation, int area, int factor_type)
+{
+    if (!ainfo.valid_index(area) || factor_type < 0 || factor_type >= FACTOR_TYPE_COUNT) return 0;
+    int sum = 0;
+    bool closed = false;
+    bool judged = false;  // the blockade is judged at the first unit, as the port's flag may change then
+    int blockader = -1;
+    bool outweighed = false;
+    each_unit_in(area, [&](int, const COUNTER& u) {
+        if (closed) return;
+        if (!judged) {
+            judged = true;
+            blockader = ainfo[area].port != PORT_NONE ? port_blockader(area) : -1;
+            outweighed = blockader != -1 && static_cast<double>(nation_naval_strength(nation, area)) >
+                                                1.1 * static_cast<double>(enemy_naval_strength(nation, area));
+        }
+        if (outweighed && at_war(u.nation, blockader) && at_war(nation, u.nation)) {
+            closed = true;
+            return;
+        }
+        if (at_war(nation, u.nation)) sum += current_factor(u, factor_type);
+        if (lent(u) && at_war(nation, u.lender)) sum += current_factor(u, factor_type);
+    });
+    return closed ? 0 : sum;
 }
 
 int hostile_in_box(int nation, int area, int box)

@@ -17,6 +17,13 @@ int find_enemy_in_city(int nation, int area);              ///< resolved side of
 int enemy_city_box(int nation, int area);                  ///< city box of the first enemy there; -1
 int enemy_field_box(int nation, int area);                 ///< field box of the first enemy there; -1
 
+/// The current factors of one type of the units the nation is at war with
+/// (a lent one counts again when the nation is at war with its lender);
+/// 0 as soon as a unit at war with the blockader of the area's port is met
+/// while the nation's ships there outweigh the enemy's by more than a
+/// tenth (the port is the nation's to close).
+int sum_enemy_factor_type_unless_blockaded(int nation, int area, int factor_type);
+
 /// The box when a unit in it (or its lender) is in broad war with the
 /// nation's major; -1.
 int hostile_in_box(int nation, int area, int box);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "model/areas/area_scan.h"
+#include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
 #include "ui/map_selection.h"
 
@@ -103,10 +104,7 @@ int count_plain_corps(int nation, int area)
     });
 }
 
-int count_units_in_box(int area, int box)
-{
-    return count_units_in(area, [box](int, const COUNTER& u) { return u.slot == box; });
-}
+int count_units_in_box(int area, int box) { return box_unit_count(area, box); }
 
 int count_nation_units_in_box(int nation, int area, int box)
 {

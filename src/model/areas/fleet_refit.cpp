@@ -19,4 +19,18 @@ int fleet_can_refit_in_port(int area, int unit)
     return 0;
 }
 
+int port_ship_build_state(int area)
+{
+    const AINFO* a = ainfo.find(area);
+    if (a == nullptr) return 0;
+    int state = 0;
+    for (int i = 0; i < kAreaPoolEntries; ++i) {
+        const int type = a->pool_type[i];
+        if (type < FACTOR_HEAVY_SHIPS || type > FACTOR_TRANSPORTS) continue;
+        if (a->pool_turn[i] < game_state.turn) return 2;
+        state = 1;
+    }
+    return state;
+}
+
 }  // namespace ardensk

@@ -53,6 +53,7 @@ void reset_context()
     context.selection = MapSelectionState{};
     context.map_view = MapViewState{};
     context.reach = ReachState{};
+    context.path = PathBufferState{};
     context.map_actions = MapActionsState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);

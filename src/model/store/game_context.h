@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/comm_state.h"
+#include "model/areas/path_state.h"
 #include "model/headlines/headline_state.h"
 #include "model/store/store_state.h"
 #include "model/tables/dice_state.h"
@@ -33,6 +34,7 @@ struct GameContext {
     MapSelectionState selection;         ///< what the map window has selected
     MapViewState map_view;               ///< the part of the map in view
     ReachState reach;                    ///< where the selected unit can get to
+    PathBufferState path;                ///< the last route a search built
     MapActionsState map_actions;         ///< the map actions' tags
     PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs

@@ -30,7 +30,8 @@ int pick_alliance_column(int table, int major, Qualifies qualifies, Beats beats)
             chosen_value = value;
         }
     }
-    return chosen == -1 ? 0 : chosen;
+    // -1 when no column qualifies: 0 would name France.
+    return chosen;
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ int set_major_alliance_mod(int nation_a, int nation_b, int value);
 
 // Over the other majors' columns of the major's row of "Majoralliances":
 // the ally is the first column with the greatest value above 0, the enemy
-// the first with the smallest value below 10; 0 when no column qualifies,
-// -1 when the table is missing.
+// the first with the smallest value below 10; -1 when no column qualifies
+// and when the table is missing.
 int get_traditional_ally(int major);
 int get_traditional_enemy(int major);
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "model/areas/area_record.h"
+#include "model/areas/fleet_refit.h"
+#include "model/areas/reach_table.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/forms/map_area_tiles.h"
@@ -13,7 +15,6 @@
 #include "ui/forms/unit_drawing.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/reach_table.h"
 
 namespace ardensk {
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kPositionedBoxes = 10;
 
-int box_unit_count(const AINFO& a, int box)
+int listed_units_in_box(const AINFO& a, int box)
 {
     int n = 0;
     for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
@@ -112,7 +113,7 @@ void draw_box_stack(int unit, int area, int box)
     if (x < 0 || y < 0 || k_class < 0 || k_class >= kUnitClassCount) return;
     const gui::Bitmap& shown = map_graphics().counter_bitmaps[k_class];
     if (shown.empty()) return;
-    const int n = box_unit_count(a, box);
+    const int n = listed_units_in_box(a, box);
     const int top_index = a.loc_top[box];
     const int th = counter_strip_height();
     const int ch = shown.height();

@@ -5,10 +5,13 @@
 
 #include "dialogs/option_queries.h"
 #include "model/areas/area_record.h"
-#include "model/areas/force_pools.h"
+#include "model/areas/fleet_refit.h"
+#include "model/areas/geography.h"
+#include "model/areas/reach_table.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/tables/rule_options.h"
+#include "model/units/unit_entry_rules.h"
 #include "rules/nations/rules_library.h"
 #include "rules/nations/free_state_builds.h"
 #include "rules/nations/nation_codes.h"
@@ -22,7 +25,6 @@
 #include "ui/forms/map_overview.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/reach_table.h"
 
 namespace ardensk {
 
@@ -120,29 +122,14 @@ void draw_port_marker(int area)
     if (state == 0) return;
     const gui::Bitmap& marker = map_graphics().counter_bitmaps[state == 2 ? kShipsReadyMarker : kShipsBuildingMarker];
     if (marker.empty()) return;
-    const MapPoint centre = area_outline_centre(area);
+    MapPoint centre;
+    area_centroid(area, centre.x, centre.y);
     draw_on_area(
         area,
         [&](gui::Canvas& canvas, const std::vector<QPoint>&, int ox, int oy) {
             canvas.draw(centre.x - ox, centre.y - oy, marker);
         },
         QRect(centre.x, centre.y, marker.width(), marker.height()));
-}
-
-// The relation of the area owner toward the unit's nation, its lender or
-// its controlling power lets the unit in, or they are one nation.
-bool unit_may_enter(int unit, int area)
-{
-    const int owner = ainfo[area].nation;
-    const int nation = unit_info[unit].nation;
-    if (!nation_info.used(owner)) return false;
-    for (int side : {nation, static_cast<int>(unit_info[unit].lender), controlling_power(nation)}) {
-        if (!nation_info.used(side)) continue;
-        if (side == owner || controlling_power(owner) == side || controlling_power(side) == owner) return true;
-        const int relation = nation_info[owner].relation[side];
-        if (relation >= 2 && relation <= 6) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -192,7 +179,7 @@ void outline_landing_areas(int unit, int from_area)
     for (int i = 0; i < kAreaNeighbourSlots; ++i) {
         const int area = ainfo[from_area].neighbours[i];
         if (area == from_area || !ainfo.used(area) || ainfo[area].is_sea) continue;
-        if (unit_may_enter(unit, area)) highlight_area(area, Qt::white);
+        if (unit_may_enter_area(unit, area) >= 0) highlight_area(area, Qt::white);
     }
 }
 
@@ -227,18 +214,6 @@ void draw_area_markers(int area)
     const int month = game_state.month;
     if (a.weather_zone == WEATHER_ZONE_1 && (month == 11 || month == 0 || month == 1))
         fill_area_polygon(area, kSilver, gui::BrushStyle::diagonal_cross);
-}
-
-int port_ship_build_state(int area)
-{
-    if (!ainfo.used(area) || ainfo[area].port == PORT_NONE) return 0;
-    int state = 0;
-    for (int i = 0; i < kAreaPoolEntries; ++i) {
-        const AINFO& a = ainfo[area];
-        if (a.pool_type[i] == -1 || a.pool_turn[i] == -1 || a.pool_qty[i] <= 0) continue;
-        state = std::max(state, a.pool_turn[i] < game_state.turn ? 2 : 1);
-    }
-    return state;
 }
 
 namespace {

@@ -63,9 +63,6 @@ void refresh_marked_areas();
 // True when refresh_marked_areas draws the area.
 bool area_needs_redraw(int area);
 
-// The ship state of a port: 2 ships ready, 1 ships building, 0 none.
-int port_ship_build_state(int area);
-
 // Among the area's boxes other than box 6 with a position, the nearest to
 // the point; the lower box on equal distances; -1 when none.
 int nearest_box_at_point(int x, int y, int area);

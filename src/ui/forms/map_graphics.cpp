@@ -1,7 +1,9 @@
 #include "ui/forms/map_graphics.h"
 
 #include <cstdio>
+#include <string>
 
+#include "model/units/counter_pictures.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/forms/map_overview.h"
 #include "ui/map_view.h"
@@ -57,8 +59,8 @@ void load_game_graphics()
     for (int k = 0; k < kUnitClassCount; ++k) {
         g.counter_bitmaps[k].release();
         if (!unit_classes.used(k)) continue;
-        std::snprintf(path, sizeof path, "Graphics\\counters\\%s", unit_classes[k].bitmap);
-        g.counter_bitmaps[k].load(path);
+        const std::string picture = counter_picture_path(k);
+        if (!picture.empty()) g.counter_bitmaps[k].load(picture);
     }
     static const char* const kMarkerFiles[kMarkerSlots] = {"influenced", "ally", "freestate", nullptr,
                                                            "conquered", nullptr};
@@ -66,14 +68,13 @@ void load_game_graphics()
         for (auto& marker : g.nation_marker_bitmaps[n]) marker.release();
         g.play_flag_bitmaps[n].release();
         if (!nation_info.used(n) || nation_info[n].kind != NATION_KIND_MAJOR) continue;
-        const char* name = nation_info[n].name;
         for (int slot = 0; slot < kMarkerSlots; ++slot) {
             if (kMarkerFiles[slot] == nullptr) continue;
-            std::snprintf(path, sizeof path, "Graphics\\counters\\%.3s%s.bmp", name, kMarkerFiles[slot]);
-            g.nation_marker_bitmaps[n][slot].load(path);
+            const std::string marker = nation_marker_picture_path(n, kMarkerFiles[slot]);
+            if (!marker.empty()) g.nation_marker_bitmaps[n][slot].load(marker);
         }
-        std::snprintf(path, sizeof path, ".\\Graphics\\counters\\%.200sPlayFlag.bmp", name);
-        g.play_flag_bitmaps[n].load(path);
+        const std::string flag = play_flag_picture_path(n);
+        if (!flag.empty()) g.play_flag_bitmaps[n].load(flag);
     }
 }
 

@@ -21,15 +21,7 @@ protected:
     void SetUp() override
     {
         build(s);
-        place(s, 20, kBritain, kCorpsClass, kKent, 0, {{FACTOR_INFANTRY, 6}, {FACTOR_CAVALRY, 2}});
-        place(s, 21, kBritain, kCorpsClass, kKent, 0, {{FACTOR_MILITIA, 3}});
-        set_text(place(s, 22, kBritain, kCorpsClass, kKent, 0, {{FACTOR_CAVALRY, 2}}).type_code, kCossackCode);
-        place(s, 23, kBritain, kCorpsClass, kKent, 0, {{FACTOR_INFANTRY, 4}}).lender = kPrussia;  // Prussia at peace
-        place(s, 24, kBritain, kGarrisonClass, kKent, 1, {{FACTOR_INFANTRY, 5}});
-        place(s, 25, kBritain, kFleetClass, kKent, 4, {{FACTOR_HEAVY_SHIPS, 3}, {FACTOR_LIGHT_SHIPS, 2}});
-        place(s, 26, kFrance, kCorpsClass, kKent, 2, {{FACTOR_INFANTRY, 7}});
-        place(s, 27, kBavaria, kCorpsClass, kKent, 2, {{FACTOR_INFANTRY, 2}});
-        place(s, 28, kFrance, kFleetClass, kKent, 5, {{FACTOR_HEAVY_SHIPS, 1}, {FACTOR_TRANSPORTS, 4}});
+        crowd_kent(s);
     }
     ScenarioBuilder s;
 };

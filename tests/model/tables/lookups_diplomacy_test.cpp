@@ -33,13 +33,13 @@ TEST_F(DiplomacyLookups, TraditionalAllyAndEnemy)
     EXPECT_EQ(get_traditional_ally(MAJOR_FRANCE), MAJOR_SPAIN);    // the first of the two 5s; its own 99 is skipped
     EXPECT_EQ(get_traditional_enemy(MAJOR_FRANCE), MAJOR_RUSSIA);  // -2
     // Britain's row holds only 0: no value above 0, so no ally.
-    EXPECT_EQ(get_traditional_ally(MAJOR_GREAT_BRITAIN), 0);
+    EXPECT_EQ(get_traditional_ally(MAJOR_GREAT_BRITAIN), -1) << "none, not France";
     RULES_TABLE& alliances = rules_tables[find_table("Majoralliances")];
     for (int column = 0; column < 7; ++column) set_text(alliances.cells[0][MAJOR_GREAT_BRITAIN][column], "10");
     set_text(alliances.cells[0][MAJOR_GREAT_BRITAIN][MAJOR_PRUSSIA], "9");
     EXPECT_EQ(get_traditional_enemy(MAJOR_GREAT_BRITAIN), MAJOR_PRUSSIA);
     set_text(alliances.cells[0][MAJOR_GREAT_BRITAIN][MAJOR_PRUSSIA], "10");
-    EXPECT_EQ(get_traditional_enemy(MAJOR_GREAT_BRITAIN), 0);  // no value below 10
+    EXPECT_EQ(get_traditional_enemy(MAJOR_GREAT_BRITAIN), -1) << "no value below 10: none, not France";
     EXPECT_TRUE(seam.messages.empty());
 
     remove_table("Majoralliances");

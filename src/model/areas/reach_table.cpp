@@ -1,4 +1,4 @@
-#include "ui/reach_table.h"
+#include "model/areas/reach_table.h"
 
 namespace ardensk {
 

@@ -1,6 +1,7 @@
 // Per area the movement points the selected unit would have left on
 // arriving there; below 0 when it cannot get there. The movement rules
-// fill it; the map outlines the areas it marks reachable.
+// fill it; the map outlines the areas it marks reachable, and the area
+// queries ask which marked area borders a given one.
 #pragma once
 
 #include "model/store/store.h"
@@ -9,10 +10,10 @@ namespace ardensk {
 
 inline auto& reach_table = game_context.reach.reach_table;
 
-// Every area unreachable (-1).
+/// Every area unreachable (-1).
 void clear_reach_table();
 
-// The entry of an area; -1 for an area number out of range.
+/// The entry of an area; -1 for an area number out of range.
 int reach_of(int area);
 
 }  // namespace ardensk

@@ -1,0 +1,14 @@
+// How much enemy strength stands within reach of an area, as the computer
+// player weighs it. This is the least form (the enemy land factors in the
+// other areas within 375 map pixels), until the computer player's planning
+// is built in full.
+#pragma once
+
+namespace ardensk {
+
+/// The land factors of the nation's enemies in the areas (other than this
+/// one) whose centroids lie within reach of the area's; 0 for an area or
+/// nation outside its table.
+int ai_friendly_factors_in_range(int nation, int area);
+
+}  // namespace ardensk

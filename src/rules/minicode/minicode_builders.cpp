@@ -1,0 +1,11 @@
+#include "rules/minicode/minicode_builders.h"
+
+namespace ardensk {
+
+int mc_add_troops_to_reinforcements(int /*nation*/, int /*area*/, int /*subject_nation*/, int /*factor_type*/,
+                                    int /*turn*/, int /*quantity*/)
+{
+    return 0;
+}
+
+}  // namespace ardensk

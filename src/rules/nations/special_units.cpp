@@ -1,0 +1,53 @@
+#include "rules/nations/special_units.h"
+
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/units/unit_classes.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kFirstInsurrectionSlot = 33;
+constexpr int kInsurrectionSlots = 3;
+
+}  // namespace
+
+int find_insurrection_area(int nation, int area)
+{
+    if (!nation_info.valid_index(nation)) return -1;
+    const NATION& n = nation_info[nation];
+    for (int i = 0; i < kInsurrectionSlots; ++i)
+        if (n.insurrection_areas[i] == area && area != -1) return kFirstInsurrectionSlot + i;
+    return -1;
+}
+
+int clear_insurrection_areas(int nation)
+{
+    if (!nation_info.valid_index(nation)) return nation;
+    NATION& n = nation_info[nation];
+    for (int i = 0; i < kInsurrectionSlots; ++i) {
+        n.insurrection_areas[i] = -1;
+        n.insurrection_extra[i] = -1;
+    }
+    return nation;
+}
+
+void return_off_map_units(int nation)
+{
+    if (!nation_info.valid_index(nation)) return;
+    for (int unit : unit_info.used_indices()) {
+        COUNTER& u = unit_info[unit];
+        if (u.nation != nation || u.area != LOCATION_FORCE_POOL || !unit_has_special_type(unit, SPECIAL_INSURRECTION))
+            continue;
+        if (u.factors[FACTOR_INFANTRY][COUNTER::factor_current] <= 0 &&
+            u.factors[FACTOR_MILITIA][COUNTER::factor_current] <= 0)
+            continue;
+        u.area = LOCATION_UNPLACED;
+        mark_unit_changed(unit);
+    }
+    clear_insurrection_areas(nation);
+    mark_nation_changed(nation);
+}
+
+}  // namespace ardensk
