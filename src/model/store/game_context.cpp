@@ -56,6 +56,12 @@ void reset_context()
     context.map_actions = MapActionsState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);
+    context.seats.player_staging.clear();
+    context.seats.bid_winners.clear();
+    clear_record(context.seats.game_state_staging);
+    context.dialogs.option_backup.clear();
+    for (OptionBorderLink& link : context.dialogs.option_links) link = OptionBorderLink{};
+    context.dialogs.sound_error_shown = 0;
 }
 
 }  // namespace ardensk

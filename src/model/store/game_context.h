@@ -11,6 +11,8 @@
 // objects stays with the windows.
 #pragma once
 
+#include "dialogs/dialog_state.h"
+#include "games/seat_state.h"
 #include "model/headlines/headline_state.h"
 #include "model/store/store_state.h"
 #include "model/tables/dice_state.h"
@@ -34,6 +36,8 @@ struct GameContext {
     MapActionsState map_actions;         ///< the map actions' tags
     PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs
+    SeatState seats;                     ///< staged seats, the staged game state, the bid winners
+    DialogState dialogs;                 ///< the options backup, option borders, the sound warning
 };
 
 // The one context of the program.
