@@ -53,6 +53,17 @@ int border_type(int area1, int area2)
     return BORDER_NONE;
 }
 
+int area_all_borders_special(int area)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    const AINFO& a = ainfo[area];
+    for (int i = 0; i < kAreaNeighbourSlots; ++i) {
+        const int type = a.border_types[i];
+        if (a.neighbours[i] >= 0 && type != BORDER_STRAIT && type != BORDER_COASTAL && type != BORDER_NONE) return -1;
+    }
+    return 1;
+}
+
 int area_centroid(int area, int& x, int& y)
 {
     if (!ainfo.valid_index(area)) return 0;

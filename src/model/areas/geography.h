@@ -22,6 +22,10 @@ enum BORDER_TYPE : int {
 /// record is read.
 int border_type(int area1, int area2);
 
+/// 1 when every border of the area is a strait or coastal (types 2 and 5)
+/// or absent, else -1 (also for an area outside the table).
+int area_all_borders_special(int area);
+
 /// The centroid of the area's outline (integer means of the used points):
 /// returns y. With no outline point (or an area outside the table) x and y
 /// are left as they are and the result is the point count (0).

@@ -6,7 +6,7 @@
 
 namespace ardensk::gui {
 
-class QtWindowSeam final : public WindowSeam {
+class QtWindowSeam : public WindowSeam {
 public:
     void show_message(const std::string& title, const std::string& text, bool beep) override;
     int ask_question(const std::string& title, const std::string& first_line,

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "model/store/store.h"
+#include "dialogs/forms/question_form.h"
 #include "platform/gui/qt_window_seam.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/shell_windows.h"
@@ -13,7 +14,7 @@ namespace ardensk {
 int run_program(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    gui::QtWindowSeam seam;
+    GameWindowSeam seam;
     install_window_seam(&seam);
     int result = 0;
     try {
