@@ -1,7 +1,10 @@
 // State of the options and the sounds beside the option table itself: the
 // players screen's copy of the table, the borders that area-pair options
-// added to the map, and whether the sound warning has been shown.
+// added to the map, whether the sound warning has been shown, and the
+// host's master password (a hash) when the host set one.
 #pragma once
+
+#include <string>
 
 #include "dialogs/option_record.h"
 #include "model/store/record_array.h"
@@ -21,6 +24,7 @@ struct DialogState {
     RecordArray<OPTION, 40> option_backup;     ///< the whole option table as backup_options left it
     OptionBorderLink option_links[40] = {};    ///< per option entry: the border it added, if any
     int sound_error_shown = 0;                 ///< 1 once the sound warning has been shown
+    std::string master_password_hash;          ///< the host's master password as a salted hash; empty = off
 };
 
 }  // namespace ardensk

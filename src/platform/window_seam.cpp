@@ -31,6 +31,11 @@ int WindowSeam::ask_in_question_window(const QuestionWindow& window)
     return ask_question(window.title, window.question, window.prompt);
 }
 
+bool WindowSeam::play_sound_file(const std::string&, bool)
+{
+    return true;
+}
+
 WindowSeam& window_seam()
 {
     return *installed_seam;

@@ -45,6 +45,14 @@ public:
     // the window offers only OK.
     virtual int ask_in_question_window(const QuestionWindow& window);
 
+    // Plays the ".wav" at a game path without waiting, looping when asked; a
+    // new sound replaces the one playing. False when it cannot be played.
+    // The default plays nothing and reports no failure.
+    virtual bool play_sound_file(const std::string& game_path, bool loop);
+
+    // Stops whatever sound is playing.
+    virtual void stop_sound_file() {}
+
     // The warning beep.
     virtual void beep() = 0;
 

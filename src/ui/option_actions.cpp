@@ -2,6 +2,7 @@
 
 #include "dialogs/option_effects.h"
 #include "dialogs/option_queries.h"
+#include "dialogs/sounds.h"
 #include "model/store/store.h"
 #include "ui/map_actions.h"
 #include "ui/map_view.h"
@@ -44,6 +45,7 @@ void apply_user_preferences()
         const int delay = get_option_value("Map Scroll Delay");
         edge_scroll_interval_ms = delay == kEdgeScrollOff ? 0 : delay * 10;
     }
+    if (!is_music_on()) stop_sound();
 }
 
 }  // namespace ardensk

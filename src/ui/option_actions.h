@@ -20,7 +20,8 @@ int find_map_action(std::string_view name);
 void apply_options(bool pairs, bool reload);
 
 /// Enables every map action; sets the edge-scrolling period from "Map
-/// Scroll Delay" (value x 10 ms; the value 10 switches it off).
+/// Scroll Delay" (value x 10 ms; the value 10 switches it off); stops the
+/// playing sound when "Music" is off.
 void apply_user_preferences();
 
 }  // namespace ardensk

@@ -62,6 +62,7 @@ void reset_context()
     context.dialogs.option_backup.clear();
     for (OptionBorderLink& link : context.dialogs.option_links) link = OptionBorderLink{};
     context.dialogs.sound_error_shown = 0;
+    context.dialogs.master_password_hash.clear();
 }
 
 }  // namespace ardensk
