@@ -11,6 +11,7 @@
 
 #include "area_fill.h"
 #include "builder_command.h"
+#include "dialogs/option_defaults_file.h"
 #include "map_geometry.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -69,6 +70,11 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& preview
     prepare_game_folder(game);
     if (write_scenario_database(kDemoScenarioDatabase) != DB_OK) {
         std::fprintf(stderr, "error: the scenario database cannot be written into %s\n", game.string().c_str());
+        return 1;
+    }
+    // The player's preferences start as the scenario's own options.
+    if (!write_default_settings(kDefaultSettingsFile)) {
+        std::fprintf(stderr, "error: the options defaults file cannot be written into %s\n", game.string().c_str());
         return 1;
     }
     print_summary(map);

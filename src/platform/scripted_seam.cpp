@@ -30,6 +30,12 @@ int ScriptedSeam::ask_question(const std::string& title, const std::string& firs
     return next;
 }
 
+bool ScriptedSeam::play_sound_file(const std::string& game_path, bool loop)
+{
+    sounds.push_back(loop ? game_path + " (loop)" : game_path);
+    return !sound_fails;
+}
+
 void ScriptedSeam::beep()
 {
     ++beeps;

@@ -27,6 +27,8 @@ public:
     ScriptedSeam& operator=(const ScriptedSeam&) = delete;
 
     void show_message(const std::string& title, const std::string& text, bool beep) override;
+    bool play_sound_file(const std::string& game_path, bool loop) override;
+    void stop_sound_file() override { ++sound_stops; }
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
     void beep() override;
@@ -39,6 +41,9 @@ public:
 
     // Everything shown so far, in order.
     std::vector<Shown> messages;
+    std::vector<std::string> sounds;  // game paths played, " (loop)" added for a looped one
+    int sound_stops = 0;
+    bool sound_fails = false;         // every sound reports failure
     std::vector<Shown> questions;  // text = first line + "\n" + second line
     int beeps = 0;
 

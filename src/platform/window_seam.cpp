@@ -22,6 +22,20 @@ bool WindowSeam::ask_password(const std::string&, const std::string&, const std:
     return false;
 }
 
+int WindowSeam::ask_in_question_window(const QuestionWindow& window)
+{
+    if (!window.shows_no) {
+        show_message(window.title, window.question, false);
+        return ANSWER_YES;
+    }
+    return ask_question(window.title, window.question, window.prompt);
+}
+
+bool WindowSeam::play_sound_file(const std::string&, bool)
+{
+    return true;
+}
+
 WindowSeam& window_seam()
 {
     return *installed_seam;

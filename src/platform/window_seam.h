@@ -18,6 +18,17 @@ enum QuestionAnswer : int {
     ANSWER_NO = 7,
 };
 
+// What the question window shows: a title, the question and the prompt
+// under it, and which of its No and Cancel buttons it offers (Yes, or OK
+// for a message, is always there).
+struct QuestionWindow {
+    std::string title;
+    std::string question;
+    std::string prompt;
+    bool shows_no = true;       ///< false for a message with only an OK button
+    bool shows_cancel = false;  ///< the Cancel button, and the keys that answer Cancel
+};
+
 class WindowSeam {
 public:
     virtual ~WindowSeam() = default;
@@ -28,6 +39,19 @@ public:
     // A modal question with Yes, No and Cancel; returns a QuestionAnswer.
     virtual int ask_question(const std::string& title, const std::string& first_line,
                              const std::string& second_line) = 0;
+
+    // The question window, modal; returns a QuestionAnswer (ANSWER_YES for
+    // OK). The default asks through ask_question, or shows a message when
+    // the window offers only OK.
+    virtual int ask_in_question_window(const QuestionWindow& window);
+
+    // Plays the ".wav" at a game path without waiting, looping when asked; a
+    // new sound replaces the one playing. False when it cannot be played.
+    // The default plays nothing and reports no failure.
+    virtual bool play_sound_file(const std::string& game_path, bool loop);
+
+    // Stops whatever sound is playing.
+    virtual void stop_sound_file() {}
 
     // The warning beep.
     virtual void beep() = 0;

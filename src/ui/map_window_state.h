@@ -33,6 +33,7 @@ struct MapViewState {
     int edge_scroll_dy = 0;   ///< direction of the current edge-scrolling step, -1, 0 or 1
     int combat_map_view = 0;  ///< set while the battle window shows the map
     int admin_move_mode = 0;  ///< set while the administrator moves units; the view says so
+    int edge_scroll_interval_ms = 0;  ///< period of the edge-scrolling timer the preferences ask for; 0 = off
 };
 
 struct MapActionsState {

@@ -112,6 +112,7 @@ int area_has_sea_neighbour(int area)
 
 int area_all_borders_special(int area)
 {
+    if (!ainfo.valid_index(area)) return -1;
     const int plain = first_neighbour(area, [area](int next) {
         const int type = border_type(area, next);
         return type != BORDER_STRAIT && type != BORDER_COASTAL && type != BORDER_NONE;

@@ -31,7 +31,8 @@ int find_neighbour_of_kind(int area, int is_sea);
 /// 1 when a neighbour is a sea area, else 0.
 int area_has_sea_neighbour(int area);
 
-/// 1 when every border of the area is a strait, coastal or none; else -1.
+/// 1 when every border of the area is a strait, coastal or none; else -1
+/// (also for an area outside the table).
 int area_all_borders_special(int area);
 
 /// -1 when a sea area (other than the two) bordering both holds an enemy

@@ -59,6 +59,13 @@ void reset_context()
     reset_program(context.program);
     context.communication = CommState{};
     context.developer_log = DeveloperLogState{};
+    context.seats.player_staging.clear();
+    context.seats.bid_winners.clear();
+    clear_record(context.seats.game_state_staging);
+    context.dialogs.option_backup.clear();
+    for (OptionBorderLink& link : context.dialogs.option_links) link = OptionBorderLink{};
+    context.dialogs.sound_error_shown = 0;
+    context.dialogs.master_password_hash.clear();
 }
 
 }  // namespace ardensk

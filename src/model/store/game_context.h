@@ -11,7 +11,9 @@
 // objects stays with the windows.
 #pragma once
 
+#include "dialogs/dialog_state.h"
 #include "games/comm_state.h"
+#include "games/seat_state.h"
 #include "model/areas/path_state.h"
 #include "model/headlines/headline_state.h"
 #include "model/store/store_state.h"
@@ -40,6 +42,8 @@ struct GameContext {
     ProgramState program;                ///< the settings block and the companion programs
     CommState communication;             ///< what the next communication file carries
     DeveloperLogState developer_log;     ///< the computer player's reasoning, for the developer dialog
+    SeatState seats;                     ///< staged seats, the staged game state, the bid winners
+    DialogState dialogs;                 ///< the options backup, option borders, the sound warning
 };
 
 // The one context of the program.

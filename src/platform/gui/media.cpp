@@ -25,14 +25,16 @@ QUrl file_url(const std::string& game_path)
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
-void SoundPlayer::play(const std::string& game_path, bool loop)
+bool SoundPlayer::play(const std::string& game_path, bool loop)
 {
     stop();
-    if (!game_file_exists(game_path)) return;
+    if (!game_file_exists(game_path)) return true;
     effect_ = std::make_unique<QSoundEffect>();
     effect_->setSource(file_url(game_path));
     effect_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
     effect_->play();
+    // The effect loads without waiting; a source it cannot take shows at once.
+    return effect_->status() != QSoundEffect::Error;
 }
 
 void SoundPlayer::stop()

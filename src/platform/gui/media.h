@@ -19,8 +19,8 @@ public:
     SoundPlayer();
     ~SoundPlayer();
     // Plays the ".wav" at a game path, looping when asked; a missing file
-    // plays nothing.
-    void play(const std::string& game_path, bool loop = false);
+    // plays nothing. False when the sound output reports an error.
+    bool play(const std::string& game_path, bool loop = false);
     void stop();
 
 private:

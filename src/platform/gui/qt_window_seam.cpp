@@ -1,5 +1,7 @@
 #include "platform/gui/qt_window_seam.h"
 
+#include "platform/gui/media.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -33,7 +35,21 @@ int QtWindowSeam::ask_question(const std::string& title, const std::string& firs
     return ANSWER_CANCEL;
 }
 
+QtWindowSeam::QtWindowSeam() = default;
+QtWindowSeam::~QtWindowSeam() = default;
+
 void QtWindowSeam::beep() { QApplication::beep(); }
+
+bool QtWindowSeam::play_sound_file(const std::string& game_path, bool loop)
+{
+    if (!sound_) sound_ = std::make_unique<SoundPlayer>();
+    return sound_->play(game_path, loop);
+}
+
+void QtWindowSeam::stop_sound_file()
+{
+    if (sound_) sound_->stop();
+}
 
 bool QtWindowSeam::ask_password(const std::string& title, const std::string& first_prompt,
                                 const std::string& second_prompt, std::string& entered)

@@ -2,18 +2,29 @@
 // start so that the rules can show a message or put a question.
 #pragma once
 
+#include <memory>
+
 #include "platform/window_seam.h"
 
 namespace ardensk::gui {
 
-class QtWindowSeam final : public WindowSeam {
+class SoundPlayer;
+
+class QtWindowSeam : public WindowSeam {
 public:
+    QtWindowSeam();
+    ~QtWindowSeam() override;
     void show_message(const std::string& title, const std::string& text, bool beep) override;
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
     void beep() override;
+    bool play_sound_file(const std::string& game_path, bool loop) override;
+    void stop_sound_file() override;
     bool ask_password(const std::string& title, const std::string& first_prompt,
                       const std::string& second_prompt, std::string& entered) override;
+
+private:
+    std::unique_ptr<SoundPlayer> sound_;
 };
 
 // A task-modal error box: the start-up failures that end the program.

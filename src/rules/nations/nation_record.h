@@ -98,7 +98,7 @@ struct NATION {
     std::int32_t kingdom_min_provinces;     ///< listed provinces a major must control before it may create this state
     std::int32_t reserved_6256;             ///< set to -1 by the turn reset and at the month end; nothing reads it
     std::int32_t awaiting_replies;          ///< questions sent to other players and not yet answered
-    std::int32_t question_asked;            ///< 1 after a question was put to the nation this turn
+    std::int32_t trade_refused;             ///< 1 after a trade offer of this nation was refused by rule; reset each turn
     std::int32_t vp_gain;                   ///< victory points from the political status table in the last economic phase
     std::int32_t vp_target;                 ///< standard victory-point target; the base of vp_needed
     std::int32_t vp_target_alternate;       ///< alternate victory-point target
@@ -250,7 +250,7 @@ ARDENSK_CHECK_OFFSET(NATION, access_requests, 6248);
 ARDENSK_CHECK_OFFSET(NATION, kingdom_min_provinces, 6252);
 ARDENSK_CHECK_OFFSET(NATION, reserved_6256, 6256);
 ARDENSK_CHECK_OFFSET(NATION, awaiting_replies, 6260);
-ARDENSK_CHECK_OFFSET(NATION, question_asked, 6264);
+ARDENSK_CHECK_OFFSET(NATION, trade_refused, 6264);
 ARDENSK_CHECK_OFFSET(NATION, vp_gain, 6268);
 ARDENSK_CHECK_OFFSET(NATION, vp_target, 6272);
 ARDENSK_CHECK_OFFSET(NATION, vp_target_alternate, 6276);

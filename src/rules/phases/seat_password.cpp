@@ -8,6 +8,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "platform/game_host.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
@@ -112,6 +113,12 @@ bool holds_typed_password(const PLAYER& seat)
     return std::strncmp(seat.password, kHashPrefix, std::strlen(kHashPrefix)) != 0;
 }
 
+bool master_password_matches(const std::string& entry)
+{
+    const std::string& hash = game_context.dialogs.master_password_hash;
+    return !hash.empty() && crypto_pwhash_str_verify(hash.c_str(), entry.data(), entry.size()) == 0;
+}
+
 bool entry_matches(const PLAYER& seat, const std::string& entry)
 {
     if (holds_typed_password(seat)) {
@@ -132,6 +139,11 @@ void wipe(std::string& text)
 }
 
 }  // namespace
+
+void set_master_password_hash(const std::string& hash)
+{
+    game_context.dialogs.master_password_hash = hash;
+}
 
 bool seat_has_password(int nation)
 {
@@ -170,15 +182,17 @@ int check_player_password(int nation)
     for (int wrong = 0;;) {
         std::string entry;
         if (!window_seam().ask_password(title, "Enter Password", "", entry)) return 0;
-        const bool ok = entry_matches(player_info[nation], entry);
+        const bool own = entry_matches(player_info[nation], entry);
+        const bool ok = own || master_password_matches(entry);
         // A password still kept as typed is replaced by its hash.
-        if (ok && holds_typed_password(player_info[nation]) && store_password(player_info[nation], entry))
+        if (own && holds_typed_password(player_info[nation]) && store_password(player_info[nation], entry))
             mark_player_changed(nation);
         wipe(entry);
         if (ok) return 1;
         window_seam().beep();
         if (++wrong >= kMaxWrongEntries) {
             show_message_box(kViolationText);
+            game_host().autosave_game();
             return kPasswordViolation;
         }
     }

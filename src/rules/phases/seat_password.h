@@ -4,6 +4,8 @@
 // record holds a salted hash of it.
 #pragma once
 
+#include <string>
+
 namespace ardensk {
 
 /// What the last password step did, for the window that shows the map.
@@ -15,6 +17,11 @@ enum class PasswordStepOutcome {
     Cancelled,  ///< the seat cancelled the password prompt
     Violation,  ///< six wrong entries: "Security Violation! Exiting Game" was shown; the program must end
 };
+
+/// The host's master password, which opens every seat: a salted hash set
+/// by the program's settings. Off (no master password) unless set; an
+/// empty text switches it off again.
+void set_master_password_hash(const std::string& hash);
 
 /// Result of check_player_password after the sixth wrong entry.
 inline constexpr int kPasswordViolation = -1;
@@ -33,7 +40,10 @@ int create_player_password(int nation);
 /// Asks the nation's seat for its password ("%s, Enter Your Password")
 /// until it is given (1) or the prompt is cancelled (0). A seat without a
 /// password is accepted without a prompt. Each wrong entry beeps; the sixth
-/// shows "Security Violation! Exiting Game" and gives kPasswordViolation.
+/// shows "Security Violation! Exiting Game", has the host save the game to
+/// its autosave so that nothing is lost, and gives kPasswordViolation: the
+/// caller returns the player to the main menu. A seat's own password and
+/// the master password (when set) are accepted, compared in constant time.
 int check_player_password(int nation);
 
 /// The password step for the seat of `nation`, about to move in a local

@@ -6,6 +6,7 @@
 
 #include "model/store/store.h"
 #include "platform/display_check.h"
+#include "dialogs/forms/question_form.h"
 #include "platform/gui/qt_window_seam.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/shell_windows.h"
@@ -20,7 +21,7 @@ int run_program(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
-    gui::QtWindowSeam seam;
+    GameWindowSeam seam;
     install_window_seam(&seam);
     int result = 0;
     try {

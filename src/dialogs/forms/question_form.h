@@ -1,0 +1,44 @@
+// Tplayerqa: the one modal window through which the game asks a person a
+// question or shows a message. It draws what the question window's twin
+// composed (title, question, prompt, which buttons) and turns its buttons
+// and keys into an answer.
+#pragma once
+
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+#include "platform/gui/qt_window_seam.h"
+#include "platform/window_seam.h"
+
+namespace ardensk {
+
+class Tplayerqa : public gui::Form {
+public:
+    explicit Tplayerqa(const QuestionWindow& window);
+
+    /// Shows the window modally; ANSWER_YES, ANSWER_NO or ANSWER_CANCEL.
+    int ask();
+
+    gui::ImageBox* playerqabkgnd;
+    gui::Label* Label3;           ///< title
+    gui::Label* Label1;           ///< question
+    gui::Label* Label2;           ///< prompt
+    gui::SpeedButton* SpeedButton8;  ///< yes (OK for a message)
+    gui::SpeedButton* SpeedButton9;  ///< no
+    gui::SpeedButton* SpeedButton1;  ///< cancel
+
+private:
+    void answer(int result);
+    void key_down(int key);
+
+    QuestionWindow window_;
+    int answer_ = ANSWER_CANCEL;
+};
+
+/// The window seam the game installs: Qt's boxes, with the question window
+/// for the game's questions and messages.
+class GameWindowSeam final : public gui::QtWindowSeam {
+public:
+    int ask_in_question_window(const QuestionWindow& window) override;
+};
+
+}  // namespace ardensk

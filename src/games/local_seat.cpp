@@ -1,0 +1,28 @@
+#include "games/local_seat.h"
+
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_text.h"
+
+namespace ardensk {
+
+int is_pbem_view_mode()
+{
+    if (game_state.play_mode != PLAY_MODE_PBEM_HOST && game_state.play_mode != PLAY_MODE_PBEM_CLIENT) return 0;
+    const int local = get_local_nation();
+    if (local == game_state.current_nation) return 0;
+    if (current_phase_type() != PHASE_DIPLOMACY) return 1;
+    return nation_info[local].pbem_phase_done == 1 ? 1 : 0;
+}
+
+std::string get_view_mode_caption()
+{
+    const char* phase = phase_name_at(game_state.phase);
+    if (current_phase_type() == PHASE_DIPLOMACY)
+        return bounded_text("View Mode (%s Completed %s Phase)", nation_info[get_local_nation()].name, phase);
+    return bounded_text("View Mode (%s Playing %s Phase)", nation_info[game_state.current_nation].name, phase);
+}
+
+}  // namespace ardensk
