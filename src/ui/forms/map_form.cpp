@@ -12,7 +12,6 @@
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
-#include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "ui/file_watcher.h"
 #include "ui/forms/form_text_file.h"
@@ -438,9 +437,6 @@ int TMap::load_scenario(int slot)
         return 0;
     }
     if (!load.table_warning.empty()) show_message_box(load.table_warning, true);
-    // The map's pictures need the memory the database reader keeps for a
-    // re-read more than a re-read needs it.
-    release_spare_file_memory();
     create_map_tiles();
     load_game_graphics();
     overview_picture->move(overview_picture->x(), 4);
