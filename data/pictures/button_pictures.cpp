@@ -34,7 +34,7 @@ constexpr Captioned kButtons[] = {
     {"uvar", 48, 20, "Field"}, {"uvac", 48, 20, "City"}, {"uver", 48, 20, "Foe Field"}, {"uvec", 48, 20, "Foe City"},
     {"uvas", 48, 20, "Port"},  {"uves", 48, 20, "Blockade"},
     // Setup, play by e-mail and the dialogs.
-    {"pb1", 96, 32, "Start"}, {"pb2", 96, 32, "Players"}, {"hostemailbutton", 112, 32, "Host By E-Mail"},
+    {"pb1", 96, 32, "Start"}, {"pb2", 96, 32, "Back"}, {"hostemailbutton", 112, 32, "Host By E-Mail"},
     {"loademailbutton", 112, 32, "Load E-Mail"}, {"joinip", 96, 32, "Join Game"}, {"hostip", 96, 32, "Host Game"},
     {"bids", 96, 32, "Bids"}, {"bidsimport", 96, 32, "Import Bids"}, {"createbidfile", 112, 32, "Create Bid File"},
     {"loadbidfile", 112, 32, "Load Bid File"}, {"loadmasterbid", 112, 32, "Master Bid"}, {"loadbid", 96, 32, "Load Bid"},

@@ -35,7 +35,7 @@ constexpr Background kBackgrounds[] = {
     {"freestateimg", 300, 220, ""},     {"logtextbkgnd", 600, 400, ""},      {"aboutbkgnd", 477, 557, "Ardensk"},
     {"buffscr", 640, 480, ""},          {"buildscreen", 800, 560, "Builds"}, {"piracy", 480, 320, "Privateers"},
     {"antipiracy", 480, 320, "Anti-Piracy Patrols"},
-    {"surrenderparmsbkgnd", 1016, 731, "Terms of Surrender"}, {"playersbk", 800, 600, "The Players"},
+    {"surrenderparmsbkgnd", 1016, 731, "Terms of Surrender"}, {"playersbk", 1024, 768, "The Players"},
     {"biddingbkgnd", 640, 480, "Bidding"},   {"chatbkgnd", 560, 400, "Messages"},
     {"emailsettingsbkgnd", 560, 400, "E-Mail Settings"}, {"pbemadminbkgnd", 640, 480, "Game Administration"},
     {"optionsbkgnd", 800, 600, "Options"},   {"playerqabkgnd", 560, 360, "Player"},

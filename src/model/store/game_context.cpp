@@ -63,6 +63,10 @@ void reset_context()
     context.seats.player_staging.clear();
     context.seats.bid_winners.clear();
     clear_record(context.seats.game_state_staging);
+    context.seats.selected_player_row = 1;
+    for (auto& row : context.seats.start_war_table)
+        for (int& entry : row) entry = -1;
+    context.seats.scenario_items.clear();
     context.dialogs.option_backup.clear();
     for (OptionBorderLink& link : context.dialogs.option_links) link = OptionBorderLink{};
     context.dialogs.sound_error_shown = 0;

@@ -16,6 +16,7 @@
 #include "rules/phases/phase_search.h"
 #include "ui/companion_programs.h"
 #include "ui/config_file.h"
+#include "games/forms/players_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/shell_windows.h"
@@ -209,7 +210,12 @@ void TMainmenu::update_menu_buttons()
 void TMainmenu::mmb1Click()
 {
     if (!begin_new_game()) return;
-    // Setting up the new game and the players screen come with game setup.
+    TPlayers* players = shell_windows().Players;
+    if (players == nullptr) return;
+    hide();
+    players->show();
+    players->FormActivate();
+    players->activateWindow();
 }
 
 void TMainmenu::mmb6Click()

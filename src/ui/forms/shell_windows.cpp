@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/forms/players_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
@@ -59,6 +60,9 @@ bool create_window(ShellWindows& w, std::string_view name)
     }
     if (name == "Mainsplash") {
         made = w.Mainsplash = new TMainsplash();
+    } else if (name == "Players") {
+        made = w.Players = new TPlayers();
+        w.Players->FormCreate();
     } else if (name == "Map") {
         made = w.Map = new TMap();
         w.Map->FormCreate();

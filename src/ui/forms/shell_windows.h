@@ -15,6 +15,7 @@ namespace ardensk {
 
 class TMainmenu;
 class TMap;
+class TPlayers;
 class TAbout;
 class THelp;
 
@@ -52,6 +53,7 @@ inline constexpr int kShellWindowCount = static_cast<int>(std::size(kShellWindow
 struct ShellWindows {
     TMainmenu* Mainmenu = nullptr;
     TMainsplash* Mainsplash = nullptr;
+    TPlayers* Players = nullptr;
     TMap* Map = nullptr;
     Twaitbox* waitbox = nullptr;
     TAbout* About = nullptr;

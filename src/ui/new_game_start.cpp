@@ -1,0 +1,148 @@
+#include "ui/new_game_start.h"
+
+#include <cstdlib>
+
+#include "ai/ai_nation_setup.h"
+#include "ai/ai_phase_driver.h"
+#include "dialogs/option_queries.h"
+#include "games/player_record.h"
+#include "games/seats.h"
+#include "games/start_year_rules.h"
+#include "games/calendar.h"
+#include "model/areas/force_pools.h"
+#include "model/areas/reach_table.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "model/units/unit_counters.h"
+#include "model/units/unit_resets.h"
+#include "platform/window_seam.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/special_units.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/play_order.h"
+#include "ui/map_selection.h"
+#include "ui/option_actions.h"
+#include "ui/scenario_loading.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kMajorPower = 1;
+
+// The per-nation turn state of a new game.
+void prepare_nation(int i)
+{
+    clear_insurrection_areas(i);
+    NATION& n = nation_info[i];
+    if (n.kind == kMajorPower) return_off_map_units(i);
+    n.manipulation_level = 3;
+    n.manipulation_target[0] = -1;
+    n.manipulation_target[1] = -1;
+    n.mutual_dow = 0;
+    for (int& f : n.saved_forces) f = 0;
+    n.show_conquered = 1;
+    n.show_free_states = 1;
+    n.show_home_nation = 0;
+    // No request of an allied player is pending.
+    n.cede_province = -1;
+    n.cede_to = -1;
+    n.pbem_phase_done = 0;
+    for (int loser = 0; loser < kPlayerCount; ++loser) n.surrender_terms.surrender_mode[loser] = 1;
+    // Relations with the majors become symmetric.
+    for (int j = 0; j < nation_info.size; ++j)
+        if (n.relation[j] != 0 && nation_info[j].kind == kMajorPower) nation_info[j].relation[i] = n.relation[j];
+    int partner = -1;
+    int code = 0;
+    political_status(i, partner, code);
+    n.status_code = code;
+    n.controller = partner;
+}
+
+// The clock at the scenario's start; the 1812 and 1813 setups start at
+// their own turns.
+void set_start_clock()
+{
+    game_state.turn = 1;
+    game_state.phase = 0;
+    game_state.year = std::atoi(db_header.start_year);
+    game_state.month = db_header.start_month[0] != '\0' ? static_cast<std::int8_t>(std::max(0, month_index(db_header.start_month))) : 0;
+    if (current_phase_type() != PHASE_SETUP) return;
+    if (game_state.year == kCampaign1812) {
+        game_state.turn = 90;
+        game_state.month = 5;
+    } else if (game_state.year == kCampaign1813) {
+        game_state.turn = 99;
+        game_state.month = 2;
+    }
+}
+
+void clear_command_records()
+{
+    for (auto& buffer : minicode)
+        for (MINICODE& record : buffer) record.clear();
+}
+
+void clear_interactions()
+{
+    for (auto& queue : pending_interactions)
+        for (INTERACTION& entry : queue) entry.clear();
+}
+
+// The computer plays every nation whose turn comes before the first human
+// one, each part announced in the headlines ("%s Playing %s ..."). The
+// sequencing's own loop is used: when the computer's parts end a phase it
+// enters the next one, where a bare walk of the nations would give the
+// same nation the same phase again.
+void play_first_computer_turns()
+{
+    run_ai_players();
+    clear_change_marks();
+}
+
+}  // namespace
+
+void start_new_game()
+{
+    for (int i = 0; i < nation_info.size; ++i) prepare_nation(i);
+    clear_interactions();
+    for (BOX_SIZE& box : map_settings.loc_box_size) box.height += kCounterBoxGrowth;
+    set_start_clock();
+    reset_map_selection_state();
+    clear_command_records();
+    clear_reach_table();
+    reset_all_unit_links();
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (is_major_power(seat)) std::fill(std::begin(player_info[seat].password), std::end(player_info[seat].password), '\0');
+    free_trailing_unit_slots();
+    game_state.current_nation = first_nation_in_phase(game_state.phase);
+    if (game_state.current_nation == -1) show_message_box(kGameOverText, false);
+}
+
+int init_new_game(int slot, const ScenarioLoader& load)
+{
+    if (slot < 0 || slot >= kDatabaseFileCount || !load) return 0;
+    backup_options();
+    if (load(slot) != 1) return 0;
+    restore_options();
+    game_state = game_state_staging;
+    reset_ai_nations();
+    for (int seat = 0; seat < kPlayerCount; ++seat) {
+        compact_pools_of_nation(seat);
+        player_info[seat] = player_staging[seat];
+        if (is_computer_player(seat) == 1) ai_init_nation(seat);
+    }
+    start_new_game();
+    game_state.in_progress = 1;
+    clear_change_marks();
+    apply_options(true, true);
+    apply_start_year_rules();
+    play_first_computer_turns();
+    return 1;
+}
+
+int load_scenario_headless(int slot) { return load_scenario_database(slot).loaded ? 1 : 0; }
+
+}  // namespace ardensk

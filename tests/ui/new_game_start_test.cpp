@@ -1,0 +1,183 @@
+// Starting a new game on the demo data: the players screen's model with
+// France and Great Britain human and the other majors played by the
+// computer, then the start itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "games/player_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/database_catalogue.h"
+#include "model/store/store.h"
+#include "model/tables/dice.h"
+#include "model/tables/game_definition_file.h"
+#include "platform/scripted_seam.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
+#include "support/context_test.h"
+#include "support/temp_folder.h"
+#include "ui/new_game_start.h"
+#include "ui/players_screen.h"
+
+namespace ardensk {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrance = 0;
+constexpr int kBritain = 1;
+constexpr int kMajors = 7;
+
+template <class Table>
+bool same_bytes(const Table& a, const Table& b)
+{
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(Table)) == 0;
+}
+
+class NewGameStart : public ContextTest {
+protected:
+    NewGameStart()
+    {
+        fs::copy(ARDENSK_GAME_FOLDER, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        char name[kGdfNameSize] = {};
+        EXPECT_TRUE(find_gdf_file(name, sizeof name));
+        load_gdf(name, 1);
+        list_game_databases();
+    }
+
+    // The players screen opened on the first scenario, France and Great
+    // Britain human, the other majors the computer's at the easy level.
+    void stage_hot_seat()
+    {
+        ASSERT_GT(fill_scenario_list(), 0);
+        ASSERT_EQ(init_player_grid(0), "");
+        for (int seat = 0; seat < kMajors; ++seat) {
+            select_player_row(seat + 1);
+            set_seat_type(seat == kFrance || seat == kBritain ? "Human" : "Easy AI");
+        }
+    }
+
+    StartOutcome start()
+    {
+        seed_dice(1805);
+        return local_start(0, load_scenario_headless);
+    }
+
+    TempGameFolder folder;
+    ScriptedSeam seam;
+};
+
+TEST_F(NewGameStart, TheDemoScenarioIsListedWithItsMajorsAsSeats)
+{
+    stage_hot_seat();
+    ASSERT_FALSE(scenario_items.empty());
+    EXPECT_EQ(scenario_items.front().name, "1805 Classic");
+    EXPECT_EQ(find_scenario_by_name("1805 Classic"), scenario_items.front().entry);
+    EXPECT_EQ(find_scenario_by_name("No Such Scenario"), -1);
+    const std::vector<PlayerGridRow> rows = player_grid_rows();
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMajors));
+    EXPECT_EQ(rows[0][0], "Player 1");
+    EXPECT_EQ(rows[0][1], "France");
+    EXPECT_EQ(rows[1][3], "Human");
+    EXPECT_EQ(rows[2][3], "Easy AI");
+}
+
+TEST_F(NewGameStart, AHotSeatStartWaitsForTheFirstHumanNation)
+{
+    stage_hot_seat();
+    const StartOutcome outcome = start();
+    ASSERT_TRUE(outcome.started) << outcome.message << outcome.status;
+    EXPECT_EQ(game_state.in_progress, 1);
+    EXPECT_EQ(game_state.play_mode, PLAY_MODE_LOCAL);
+    EXPECT_EQ(game_state.turn, 1);
+    EXPECT_EQ(game_state.year, 1805);
+    EXPECT_EQ(player_info[kFrance].type, PLAYER_TYPE_HUMAN);
+    EXPECT_EQ(player_info[kBritain].type, PLAYER_TYPE_HUMAN);
+    for (int seat = 2; seat < kMajors; ++seat) EXPECT_EQ(is_computer_player(seat), 1) << seat;
+    EXPECT_EQ(nation_info[7].kind, 0);
+    // France opens the demo's setup phase: no computer part comes first, so
+    // the game waits for France with no computer headline.
+    EXPECT_EQ(game_state.current_nation, kFrance);
+    EXPECT_EQ(current_phase_type(), PHASE_SETUP);
+    for (const std::string& line : headline_log().headlines)
+        EXPECT_EQ(line.find(" Playing "), std::string::npos) << line;
+}
+
+TEST_F(NewGameStart, ComputerNationsThatActFirstPlayUntilTheFirstHuman)
+{
+    stage_hot_seat();
+    select_player_row(kFrance + 1);
+    set_seat_type("Easy AI");
+    // The demo places every major first in the setup order; here each major
+    // takes the place of its number, so that computer France acts first.
+    const auto ordered_load = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        for (int nation = 0; nation < kMajors; ++nation) nation_info[nation].play_order[PHASE_GROUP_SETUP][1] = nation;
+        return loaded;
+    };
+    seed_dice(1805);
+    ASSERT_TRUE(local_start(0, ordered_load).started);
+    EXPECT_EQ(game_state.current_nation, kBritain);
+    EXPECT_EQ(current_phase_type(), PHASE_SETUP);
+    const std::vector<std::string>& lines = headline_log().headlines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1805, Jan France Playing Setup ..."), lines.end());
+    for (const std::string& line : lines) EXPECT_EQ(line.find("Great Britain Playing"), std::string::npos) << line;
+}
+
+TEST_F(NewGameStart, StartingTwiceFromTheSameScenarioGivesTheSameState)
+{
+    stage_hot_seat();
+    ASSERT_TRUE(start().started);
+    // The store is far too large for the stack.
+    const auto kept = std::make_unique<GameStore>(game_context.store);
+    const GameStore& first = *kept;
+    const std::vector<std::string> first_headlines = headline_log().headlines;
+    stage_hot_seat();
+    ASSERT_TRUE(start().started);
+    EXPECT_TRUE(same_bytes(first.nation_info, nation_info));
+    EXPECT_TRUE(same_bytes(first.unit_info, unit_info));
+    EXPECT_TRUE(same_bytes(first.ainfo, ainfo));
+    EXPECT_TRUE(same_bytes(first.player_info, player_info));
+    EXPECT_TRUE(same_bytes(first.ai_nation, ai_nation));
+    EXPECT_TRUE(same_bytes(first.game_state, game_state));
+    EXPECT_TRUE(same_bytes(first.map_settings, map_settings));
+    EXPECT_EQ(first_headlines, headline_log().headlines);
+}
+
+TEST_F(NewGameStart, RefusedStartsLeaveNoGameRunning)
+{
+    stage_hot_seat();
+    for (int seat = 0; seat < kMajors; ++seat) {
+        select_player_row(seat + 1);
+        set_seat_type("Med AI");
+    }
+    StartOutcome outcome = start();
+    EXPECT_FALSE(outcome.started);
+    EXPECT_EQ(outcome.message, kAllComputerText);
+
+    select_player_row(1);
+    set_seat_type("Email Host");
+    outcome = start();
+    EXPECT_FALSE(outcome.started);
+    EXPECT_EQ(outcome.status, kUsePbemButtonsText);
+
+    EXPECT_EQ(remote_start().message, kRemotePlayLaterText);
+    EXPECT_EQ(game_state.in_progress, 0);
+}
+
+TEST_F(NewGameStart, AMissingScenarioIsAMessageNotTheEnd)
+{
+    fs::remove_all(folder.path() / "Data" / "databases");
+    EXPECT_EQ(fill_scenario_list(), 0);
+    EXPECT_EQ(init_player_grid(0), no_scenario_text());
+    const StartOutcome outcome = local_start(0, load_scenario_headless);
+    EXPECT_FALSE(outcome.started);
+    EXPECT_EQ(outcome.message, no_scenario_text());
+}
+
+}  // namespace
+}  // namespace ardensk

@@ -1,0 +1,72 @@
+// A new game driven through the windows on the demo data: New Game on the
+// main menu, the players screen with the demo scenario listed, two seats
+// made human, Start; the map window then shows the game at its first human
+// phase. Both windows are written as pictures into the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+
+#include "games/forms/players_form.h"
+#include "games/player_record.h"
+#include "model/store/store.h"
+#include "platform/scripted_seam.h"
+#include "rules/nations/nation_queries.h"
+#include "support/temp_folder.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/shell_windows.h"
+#include "ui_support.h"
+
+namespace ardensk {
+namespace {
+
+TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
+{
+    test::ensure_qt_application();
+    TempGameFolder folder;
+    std::filesystem::copy(ARDENSK_GAME_FOLDER, folder.path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    ScriptedSeam seam;
+    reset_context();
+    ASSERT_TRUE(create_shell_windows());
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    QApplication::processEvents();
+    menu.FormActivate();
+    menu.show();
+    menu.mmb1Click();
+    QApplication::processEvents();
+
+    TPlayers& players = *shell_windows().Players;
+    ASSERT_TRUE(players.isVisible());
+    ASSERT_GE(players.scenario_list->count(), 1);
+    EXPECT_EQ(players.scenario_list->itemText(0).toStdString(), "1805 Classic");
+    EXPECT_EQ(players.seat_grid->rowCount(), 7);
+    // France and Great Britain human (the default), then a double click on
+    // France makes the other majors the computer's.
+    players.seat_grid->setCurrentCell(0, 0);
+    players.StringGrid1DblClick();
+    EXPECT_EQ(players.seat_grid->item(2, 3)->text().toStdString(), "Easy AI");
+    players.seat_grid->setCurrentCell(1, 0);
+    players.type_list->setCurrentIndex(players.type_list->findText("Human"));
+    players.ComboBox2Change();
+    EXPECT_EQ(players.seat_grid->item(1, 3)->text().toStdString(), "Human");
+    EXPECT_EQ(players.seat_grid->item(0, 3)->text().toStdString(), "Human");
+    test::save_screenshot(players.grab().toImage(), "players_screen.png");
+
+    players.pb1Click();
+    QApplication::processEvents();
+    TMap& map = *shell_windows().Map;
+    EXPECT_FALSE(players.isVisible());
+    EXPECT_TRUE(map.isVisible());
+    EXPECT_EQ(game_state.in_progress, 1);
+    EXPECT_EQ(is_computer_player(game_state.current_nation), 0);
+    EXPECT_EQ(player_info[1].type, PLAYER_TYPE_HUMAN);
+    EXPECT_EQ(player_info[2].type, PLAYER_TYPE_EASY_AI);
+    test::save_screenshot(map.grab().toImage(), "new_game_map_window.png");
+    for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
+    destroy_shell_windows();
+}
+
+}  // namespace
+}  // namespace ardensk
