@@ -107,6 +107,11 @@ void fill_nation(const SourceRecord& r)
     n.alliance_number = static_cast<std::int8_t>(r.integer("alliance", 0));
     n.influence_number = static_cast<std::int8_t>(r.integer("influence", 0));
     n.patron_major = r.integer("patron", -1);
+    // A major's place in the order of play, the same in every phase group;
+    // two majors on one place would leave one of them without a turn.
+    const int order = r.integer("order", 0);
+    if (order < 0 || order > 9) r.fail("a place in the order of play runs from 0 to 9");
+    for (auto& group : n.play_order) group[1] = order;
 }
 
 void set_relation_pair(const SourceRecord& r)

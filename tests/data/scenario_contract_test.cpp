@@ -97,6 +97,22 @@ TEST_F(ScenarioContract, NationsHoldTheirRoles)
     EXPECT_EQ(majors, 7) << "exactly the nations 0..6 are major powers";
 }
 
+// Two majors on one place in a phase's order of play would leave one of
+// them without a turn, and a computer loop waiting for it would never end.
+TEST_F(ScenarioContract, EveryMajorHasItsOwnPlaceInEachOrderOfPlay)
+{
+    for (int group = 0; group < 6; ++group) {
+        bool taken[10] = {};
+        for (int n : nation_info.used_indices()) {
+            if (nation_info[n].kind != 1) continue;
+            const int place = nation_info[n].play_order[group][1];
+            ASSERT_TRUE(place >= 0 && place < 10) << nation_info[n].name << " in group " << group;
+            EXPECT_FALSE(taken[place]) << nation_info[n].name << " shares place " << place << " in group " << group;
+            taken[place] = true;
+        }
+    }
+}
+
 TEST_F(ScenarioContract, NationsLookedUpByName)
 {
     for (const char* name : {"France", "Great Britain", "Spain", "Prussia", "Turkey", "Russia", "Austria", "United States", "Poland"}) {

@@ -188,6 +188,19 @@ TEST_F(PlayerPhase, NoNationLeftToPlayEndsTheCallInsteadOfLooping)
     EXPECT_EQ(game_state.current_nation, MAJOR_AUSTRIA);
 }
 
+// Great Britain shares France's place in every order of play, so its turn
+// never comes: the computer plays a year and gives up instead of looping.
+TEST_F(PlayerPhase, AHumanSeatThatNeverGetsATurnEndsTheComputerLoop)
+{
+    for (int major = 0; major < kMajorPowerCount; ++major)
+        if (major != MAJOR_GREAT_BRITAIN) player_info[major].type = PLAYER_TYPE_EASY_AI;
+    for (auto& group : nation_info[MAJOR_GREAT_BRITAIN].play_order) group[1] = 0;
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    const int first_turn = game_state.turn;
+    EXPECT_EQ(end_player_phase(), kNoNationToPlay);
+    EXPECT_EQ(game_state.turn - first_turn, 12);
+}
+
 TEST_F(PlayerPhase, DefinitionWithoutMonthEndEndsTheCall)
 {
     set_phase(kMonthEndIndex, -1, "", 0, 0);

@@ -25,6 +25,10 @@ namespace ardensk {
 
 namespace {
 
+// Months of computer play after which a human seat that never got a turn
+// stops the computer loop.
+constexpr std::int64_t kMonthsOfComputerPlayForAHuman = 12;
+
 // The clock as it stood when a part of a phase began, for the move file of
 // that part.
 struct PlayedPart {
@@ -77,11 +81,27 @@ void announce_computer_turn(int nation, int type)
     else add_headline(bounded_text("%s Playing %s ...", nation_info[nation].name, phase_name));
 }
 
+// Some major of the game is played by a person at this machine or by a
+// remote player.
+bool human_seat_in_game()
+{
+    for (int major = 0; major < kMajorPowerCount; ++major)
+        if (nation_info.used(major) && nation_info[major].status != NATION_STATUS_OUT && is_computer_player(major) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int play_computer_seats(int next)
 {
+    // A human seat that never comes to play (an order of play that gives
+    // its place to another nation) must not keep the computer playing for
+    // ever: after a whole year of computer turns the loop gives up.
+    const bool human_waiting = human_seat_in_game();
+    const std::int64_t first_turn = game_state.turn;
     for (;;) {
+        if (human_waiting && game_state.turn - first_turn >= kMonthsOfComputerPlayForAHuman) return kNoNationToPlay;
         const int type = current_phase_type();
         // A computer-played nation wins like a human one when its part of an
         // economic phase begins.
