@@ -99,12 +99,20 @@ TEST_F(NewGameStart, AHotSeatStartWaitsForTheFirstHumanNation)
     EXPECT_EQ(player_info[kBritain].type, PLAYER_TYPE_HUMAN);
     for (int seat = 2; seat < kMajors; ++seat) EXPECT_EQ(is_computer_player(seat), 1) << seat;
     EXPECT_EQ(nation_info[7].kind, 0);
-    // France opens the demo's setup phase: no computer part comes first, so
-    // the game waits for France with no computer headline.
-    EXPECT_EQ(game_state.current_nation, kFrance);
+    // Turkey, Russia, Austria, Prussia and Spain come first in the demo's
+    // order of play: the computer plays their setup parts, and the game
+    // waits for Great Britain, the first human nation.
+    EXPECT_EQ(game_state.current_nation, kBritain);
     EXPECT_EQ(current_phase_type(), PHASE_SETUP);
-    for (const std::string& line : headline_log().headlines)
-        EXPECT_EQ(line.find(" Playing "), std::string::npos) << line;
+    const std::vector<std::string>& lines = headline_log().headlines;
+    for (const char* computer : {"Turkey", "Russia", "Austria", "Prussia", "Spain"}) {
+        const std::string line = std::string("1805, Jan ") + computer + " Playing Setup ...";
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("France Playing"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Great Britain Playing"), std::string::npos) << line;
+    }
 }
 
 TEST_F(NewGameStart, ComputerNationsThatActFirstPlayUntilTheFirstHuman)
@@ -112,8 +120,8 @@ TEST_F(NewGameStart, ComputerNationsThatActFirstPlayUntilTheFirstHuman)
     stage_hot_seat();
     select_player_row(kFrance + 1);
     set_seat_type("Easy AI");
-    // The demo places every major first in the setup order; here each major
-    // takes the place of its number, so that computer France acts first.
+    // Here each major takes the place of its number in the setup order, so
+    // that computer France acts first.
     const auto ordered_load = [](int slot) {
         const int loaded = load_scenario_headless(slot);
         for (int nation = 0; nation < kMajors; ++nation) nation_info[nation].play_order[PHASE_GROUP_SETUP][1] = nation;
