@@ -54,6 +54,7 @@ void reset_context()
     context.map_view = MapViewState{};
     context.reach = ReachState{};
     context.path = PathBufferState{};
+    context.placement = PlacementState{};
     context.map_actions = MapActionsState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);

@@ -56,8 +56,11 @@ void move_field_garrisons_to_city()
     }
 }
 
+// The records say where the units stand: they go back into exactly those
+// boxes, not into the boxes the placement rules would choose now.
 void relist_placed_units()
 {
+    ForcedPlacementScope forced;
     for (int i : unit_info.used_indices()) {
         const COUNTER& u = unit_info[i];
         if (!ainfo.valid_index(u.area) || unit_is_in_area_stack(i) == 1) continue;

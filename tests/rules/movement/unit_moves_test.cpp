@@ -20,7 +20,8 @@ TEST_F(UnitMoves, MovingACorpsTakesItsLeaderAlong)
     EXPECT_EQ(move_unit(1, 11, 2), 1);
     EXPECT_EQ(corps.area, 11);
     EXPECT_EQ(unit_info[2].area, 11);
-    EXPECT_EQ(unit_info[2].slot, 2);
+    EXPECT_EQ(corps.slot, AREALOC_FIELD_FIRST) << "on own ground without enemies";
+    EXPECT_EQ(unit_info[2].slot, corps.slot);
     EXPECT_EQ(ainfo[10].loc_units[0][0], -1);
     EXPECT_EQ(change_marks.changed_units[1], 1);
     EXPECT_EQ(change_marks.changed_units[2], 1);
@@ -41,7 +42,7 @@ TEST_F(UnitMoves, LeadersAreNotMovedAndRefusedMovesFail)
     EXPECT_EQ(change_marks.changed_units[2], 0);
 
     s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 10, 0);
-    EXPECT_EQ(move_unit(1, 11, AREALOC_MARKERS), 0);
+    EXPECT_EQ(move_unit(1, 20, 0), 0) << "a corps has no box at sea";
     EXPECT_EQ(unit_info[1].area, -1) << "a refused move leaves the unit in no list";
     EXPECT_EQ(move_unit(550, 11, 0), 0);
 }
