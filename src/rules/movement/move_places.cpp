@@ -53,4 +53,13 @@ void put_back(int unit, const FormerPlace& former)
     mark_unit_changed(unit);
 }
 
+int relocate_unit(int unit, const char* operation, int area, int box)
+{
+    FormerPlace former{};
+    if (take_out_of_place(unit, operation, former) == 0) return 0;
+    if (add_to_area(unit, area, box) == kPlacementDone) return 1;
+    put_back(unit, former);
+    return 0;
+}
+
 }  // namespace ardensk

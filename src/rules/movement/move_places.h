@@ -23,4 +23,10 @@ int take_out_of_place(int unit, const char* operation, FormerPlace& former);
 /// place.
 void put_back(int unit, const FormerPlace& former);
 
+/// Takes the unit out of its place and adds it at (area, box) by the
+/// placement rules: 1 done; 0 when its list would not give it up (shown as
+/// an error) or the new place refused it, the unit then standing where it
+/// stood.
+int relocate_unit(int unit, const char* operation, int area, int box);
+
 }  // namespace ardensk

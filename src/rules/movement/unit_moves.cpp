@@ -40,25 +40,14 @@ int move_unit(int unit, int area, int box)
     if (!unit_info.valid_index(unit)) return 0;
     if (unit_kind(unit) == UNIT_KIND_LEADER) return 1;
     mark_unit_changed(unit);
-    FormerPlace former{};
-    if (take_out_of_place(unit, "MOVE_UNIT", former) == 0) return 0;
-    if (add_to_area(unit, area, box) != kPlacementDone) {
-        put_back(unit, former);
-        return 0;
-    }
+    if (relocate_unit(unit, "MOVE_UNIT", area, box) == 0) return 0;
     COUNTER& u = unit_info[unit];
     if (area == LOCATION_FORCE_POOL || area == LOCATION_UNPLACED) u.supply_state = 0;
 
     const int leader = u.leader_link;
     if (!unit_is_kind(leader, UNIT_KIND_LEADER)) return 1;
     mark_unit_changed(leader);
-    FormerPlace leader_former{};
-    if (take_out_of_place(leader, "MOVE_UNIT", leader_former) == 0) return 0;
-    if (add_to_area(leader, area, box) != kPlacementDone) {
-        put_back(leader, leader_former);
-        return 0;
-    }
-    return 1;
+    return relocate_unit(leader, "MOVE_UNIT", area, box);
 }
 
 int move_units_between(int nation, int from_area, int from_box, int to_area, int to_box)
