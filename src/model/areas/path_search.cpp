@@ -9,6 +9,7 @@
 #include "model/areas/reach_table.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr int kLinkedPortArea = 463;
 constexpr int kLinkedSeaArea = 730;
 constexpr int kMoveSelectedUnitMode = 4;  ///< map_action_mode while a selected unit is being moved
-constexpr int kLandMovePhase = 4;         ///< PHASE_TYPE of the land movement phase
 
 bool naval_type(int type) { return type == PATH_NAVAL || type == PATH_NAVAL_TO_PORT; }
 bool is_sea(int area) { return ainfo[area].is_sea != 0; }
@@ -138,7 +138,7 @@ Look look_at(const Search& s, int from, int slot, int& result)
     if (s.naval != is_sea(b)) return Look::skip;
     if (s.computer && !s.naval) {
         const bool land_move = s.type == PATH_LAND || s.type == PATH_AI_LAND || s.type == PATH_LAND_TYPED;
-        if (b != s.to && current_phase_type() == kLandMovePhase && land_move &&
+        if (b != s.to && current_phase_type() == PHASE_LAND_MOVE && land_move &&
             (ainfo[b].battle_pending != 0 || sum_enemy_land_factors_in_area(s.nation, b) != 0))
             return Look::skip;
         if (b != s.to && entry_status(s.nation, b) < 1) return Look::skip;

@@ -1,5 +1,6 @@
 #include "model/areas/sieges.h"
 
+#include "model/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
@@ -78,6 +79,17 @@ void set_garrisons_in_supply(int area)
         u.supply_state = 1;
         mark_unit_changed(unit);
     }
+}
+
+// Least form until the siege rules are built.
+int recheck_city_control(int area)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    if (ainfo[area].siege != 0 && city_besieger(area) == -1) {
+        ainfo[area].siege = 0;
+        mark_area_changed(area);
+    }
+    return resolve_area_control(area);
 }
 
 }  // namespace ardensk

@@ -21,4 +21,9 @@ int garrison_city_box(int area);
 /// and marked changed when that changes it.
 void set_garrisons_in_supply(int area);
 
+/// Ends the siege of the area when no besieger is left (the flag cleared,
+/// the area marked changed); gives the city holder (resolve_area_control).
+/// Least form until the siege rules are built.
+int recheck_city_control(int area);
+
 }  // namespace ardensk

@@ -77,8 +77,7 @@ TEST_F(AreaPlacement, OnOwnGroundACorpsTakesTheFirstSidesBoxes)
 TEST_F(AreaPlacement, FacingAnEnemyMakesABattleDueAndACitySiege)
 {
     s.nation(MAJOR_PRUSSIA, "Prussia", NATION_KIND_MAJOR);
-    nation_info[MAJOR_FRANCE].relation[MAJOR_PRUSSIA] = RELATION_WAR;
-    nation_info[MAJOR_PRUSSIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+    set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
     s.unit(5, "Prussian Corps", MAJOR_PRUSSIA, kCorpsClass, 10, AREALOC_FIELD_OPPOSING);
     s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
     ContextSnapshot before;

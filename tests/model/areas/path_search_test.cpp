@@ -24,9 +24,7 @@ class PathSearch : public ContextTest {
 protected:
     void SetUp() override
     {
-        s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
-        s.nation(MAJOR_PRUSSIA, "Prussia", NATION_KIND_MAJOR);
-        add_french_classes(s);
+        add_france_and_prussia(s);
         for (int a : {0, 1, 2, 3, 4, 30, 31}) s.land_area(a, "Land", MAJOR_FRANCE, 0);
         s.connect(0, 1, BORDER_PLAIN).connect(1, 2, BORDER_PLAIN).connect(2, 3, BORDER_PLAIN);
         s.connect(3, 4, BORDER_PLAIN);
@@ -145,8 +143,7 @@ TEST_F(PathSearch, TheOnlyAdmissibleNeighbourIsTakenEvenWhenFarther)
 
 TEST_F(PathSearch, AnEnemyInTheWayStopsTheRoute)
 {
-    nation_info[MAJOR_FRANCE].relation[MAJOR_PRUSSIA] = RELATION_WAR;
-    nation_info[MAJOR_PRUSSIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+    set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
     s.unit(9, "Prussian Corps", MAJOR_PRUSSIA, kCorpsClass, 2, AREALOC_FIELD_FIRST);
     EXPECT_EQ(search(0, 4, PATH_LAND), -1);
     EXPECT_EQ(route(), (std::vector<int>{0, 1})) << "the steps so far stay in the buffer";
@@ -176,6 +173,7 @@ TEST_F(PathSearch, AUnitsMovementBoundsTheStepBesideTheTarget)
 TEST_F(PathSearch, TheReachTableOfACorps)
 {
     COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 1, AREALOC_FIELD_FIRST);
+    corps.land_flag = 1;
     corps.movement_points = 2;
     EXPECT_EQ(compute_reachable_areas(1), -1);
     EXPECT_EQ(reach_table[1], 2);
@@ -191,8 +189,7 @@ TEST_F(PathSearch, TheReachTableOfACorps)
 
 TEST_F(PathSearch, ACorpsShutInABesiegedCityReachesNothing)
 {
-    nation_info[MAJOR_FRANCE].relation[MAJOR_PRUSSIA] = RELATION_WAR;
-    nation_info[MAJOR_PRUSSIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+    set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
     COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 1, AREALOC_CITY_FIRST);
     s.unit(2, "Paris", MAJOR_FRANCE, kGarrisonClass, 1, AREALOC_CITY_FIRST);
     s.unit(9, "Prussian Corps", MAJOR_PRUSSIA, kCorpsClass, 1, AREALOC_CITY_OPPOSING);
