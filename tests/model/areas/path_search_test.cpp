@@ -149,6 +149,35 @@ TEST_F(PathSearch, AnEnemyInTheWayStopsTheRoute)
     EXPECT_EQ(route(), (std::vector<int>{0, 1})) << "the steps so far stay in the buffer";
 }
 
+TEST_F(PathSearch, AMinorHeldWithAnOccupierOnItsSoilClosesTheRoute)
+{
+    s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR).relation[MAJOR_FRANCE] = RELATION_CONQUERED;
+    s.land_area(5, "Munich", kBavaria, 1);
+    s.connect(4, 5, BORDER_PLAIN);
+    set_at_war(kBavaria, MAJOR_PRUSSIA);
+    s.unit(9, "Prussian Corps", MAJOR_PRUSSIA, kCorpsClass, 5, AREALOC_FIELD_FIRST);
+    EXPECT_EQ(search(4, 5, PATH_LAND), kPathMinorClosed);
+    EXPECT_EQ(length, kPathClosedLength);
+    ainfo[4].nation = kBavaria;
+    s.unit(10, "Prussian Corps", MAJOR_PRUSSIA, kCorpsClass, 4, AREALOC_FIELD_FIRST);
+    EXPECT_EQ(search(3, 5, PATH_LAND), kPathMinorClosed) << "the occupied minor's land met on the way";
+}
+
+TEST_F(PathSearch, ARouteBecomesTheUnitsPlannedMove)
+{
+    COUNTER& corps = s.unit(1, "I Corps", MAJOR_FRANCE, kCorpsClass, 0, AREALOC_FIELD_FIRST);
+    for (int& step : corps.move_path) step = -1;
+    corps.move_path[0] = 0;
+    ASSERT_EQ(search(0, 3, PATH_LAND), 4);
+    EXPECT_EQ(unit_orders_from_path(1), 4);
+    EXPECT_EQ(corps.move_path[3], 3);
+    EXPECT_EQ(corps.move_slots[3], AREALOC_FIELD_FIRST);
+    EXPECT_EQ(corps.move_path[4], -1);
+    path_clear();
+    path_append(2);
+    EXPECT_EQ(unit_orders_from_path(1), 0) << "the route does not start at its last step";
+}
+
 TEST_F(PathSearch, ANavalRouteAvoidsTheNorthernSeasInWinter)
 {
     s.sea_area(60, "North Sea");
