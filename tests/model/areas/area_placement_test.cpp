@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "model/areas/area_box_choice.h"
 #include "model/areas/area_boxes.h"
 #include "model/areas/area_placement.h"
 #include "model/units/unit_classes.h"
@@ -199,6 +202,56 @@ TEST_F(AreaPlacement, FindingAUnitInTheBoxLists)
     EXPECT_EQ(find_unit_location(2, area, box), 0);
     EXPECT_EQ(area, -1);
     EXPECT_EQ(box, -1);
+}
+
+struct BoxChoiceCase {
+    const char* what;
+    int enemy_box;     ///< where a Prussian corps stands in Paris, -1 none
+    bool at_war;       ///< France and Prussia at war
+    int class_index;   ///< the French unit's class
+    int wanted;        ///< the box asked for
+    int expected;      ///< the box chosen
+};
+
+class BoxChoice : public PlacementScenario, public ::testing::WithParamInterface<BoxChoiceCase> {};
+
+TEST_P(BoxChoice, FollowsRelationsAndEnemies)
+{
+    const BoxChoiceCase c = GetParam();
+    s.nation(MAJOR_PRUSSIA, "Prussia", NATION_KIND_MAJOR);
+    std::strcpy(ainfo[10].city_name, "Paris");
+    ainfo[10].port = PORT_SMALL;
+    if (c.at_war) set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
+    if (c.enemy_box >= 0) {
+        COUNTER& enemy = s.unit(5, "Prussian Corps", MAJOR_PRUSSIA, kCorpsClass, 10, c.enemy_box);
+        set_factor(enemy, FACTOR_INFANTRY, 4, 4);
+    }
+    COUNTER& u = s.unit_off_map(1, "French", MAJOR_FRANCE, c.class_index, -1);
+    u.naval_flag = c.class_index == kFleetClass ? 1 : 0;
+    EXPECT_EQ(choose_area_loc(1, 10, c.wanted), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxChoice,
+    ::testing::Values(BoxChoiceCase{"own field", -1, false, kCorpsClass, AREALOC_FIELD_OPPOSING, AREALOC_FIELD_FIRST},
+                      BoxChoiceCase{"own city", -1, false, kCorpsClass, AREALOC_CITY_OPPOSING, AREALOC_CITY_FIRST},
+                      BoxChoiceCase{"an enemy in the first field box", AREALOC_FIELD_FIRST, true, kCorpsClass,
+                                    AREALOC_FIELD_FIRST, AREALOC_FIELD_OPPOSING},
+                      BoxChoiceCase{"an enemy besieging the city", AREALOC_CITY_OPPOSING, true, kGarrisonClass,
+                                    AREALOC_CITY_FIRST, AREALOC_CITY_FIRST},
+                      BoxChoiceCase{"a fleet in its own port", -1, false, kFleetClass, AREALOC_PORT, AREALOC_PORT},
+                      BoxChoiceCase{"a fleet off a port an enemy fleet holds", AREALOC_PORT, true, kFleetClass,
+                                    AREALOC_PORT, AREALOC_BLOCKADE}));
+
+TEST_F(AreaPlacement, ForcedPlacementTakesTheWantedBoxUnchecked)
+{
+    s.unit_off_map(1, "I Corps", MAJOR_FRANCE, kCorpsClass, -1);
+    {
+        ForcedPlacementScope forced;
+        EXPECT_EQ(choose_area_loc(1, 10, AREALOC_CITY_OPPOSING), AREALOC_CITY_OPPOSING);
+    }
+    EXPECT_EQ(forced_placement, 0);
+    EXPECT_EQ(choose_area_loc(1, 10, AREALOC_CITY_OPPOSING), AREALOC_CITY_FIRST) << "its own side's city box";
 }
 
 }  // namespace

@@ -195,5 +195,19 @@ TEST_F(MovePaths, TheMonthEndResetsEveryPath)
     EXPECT_EQ(change_marks.changed_areas[2], 1);
 }
 
+TEST_F(MovePaths, ALeaderOnItsOwnIsNotLostByAReturnToTheStart)
+{
+    ScriptedSeam seam;
+    COUNTER& leader = s.unit(2, "Davout", MAJOR_FRANCE, kLeaderClass, 1, AREALOC_FIELD_FIRST);
+    leader.start_area = 0;
+    leader.start_slot = AREALOC_FIELD_FIRST;
+    leader.moved_area = 1;
+    leader.moved_slot = AREALOC_FIELD_FIRST;
+    set_move_to_start(2);
+    EXPECT_EQ(seam.count_messages("ENDAREA=1 ENDLOC=0 UNUM=2"), 1);
+    EXPECT_EQ(leader.area, 1);
+    EXPECT_EQ(ainfo[1].loc_units[AREALOC_FIELD_FIRST][0], 2);
+}
+
 }  // namespace
 }  // namespace ardensk
