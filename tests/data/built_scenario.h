@@ -7,6 +7,10 @@
 
 namespace ardensk::test {
 
+// Capitals of the demo map that the tests walk between.
+inline constexpr int kDemoParis = 107;   ///< France's capital
+inline constexpr int kDemoMoscow = 311;  ///< Russia's capital
+
 // The game folder the build lays out beside the game's executable.
 std::filesystem::path built_game_folder();
 

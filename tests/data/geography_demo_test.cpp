@@ -9,8 +9,8 @@
 namespace ardensk {
 namespace {
 
-constexpr int kParis = 107;
-constexpr int kMoscow = 311;
+constexpr int kParis = test::kDemoParis;
+constexpr int kMoscow = test::kDemoMoscow;
 
 class DemoGeography : public ::testing::Test {
 protected:

@@ -43,6 +43,10 @@ const LayerRule kRules[] = {
     // the computer player, the depot routes that ask for access, and the
     // ship orders of a port, which record a command for the other players.
     {R"(src/model/areas/(area_rule_queries|depot_routes|port_ship_orders)\.(h|cpp))", 5},
+    // 5: the placement of units and its box choice, the move costs, the
+    // route search and the reach of a unit, which ask the relations,
+    // access, entry status, supply, season and step rules.
+    {R"(src/model/areas/(area_placement|area_box_choice|move_costs|path_search|reach_search)\.(h|cpp))", 5},
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},

@@ -1,9 +1,12 @@
 #include "model/areas/sieges.h"
 
+#include "model/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
+#include "model/store/change_marks.h"
+#include "model/units/unit_classes.h"
 
 namespace ardensk {
 
@@ -58,6 +61,35 @@ int besieger_city_box(int area)
     const int holder = ainfo[area].city_controller;
     return majority == holder || (majority >= 0 && controlling_power(majority) == holder) ? AREALOC_CITY_FIRST
                                                                                           : AREALOC_CITY_OPPOSING;
+}
+
+// Least form until the siege rules are built.
+int garrison_city_box(int area)
+{
+    return besieger_city_box(area) == AREALOC_CITY_FIRST ? AREALOC_CITY_OPPOSING : AREALOC_CITY_FIRST;
+}
+
+void set_garrisons_in_supply(int area)
+{
+    if (!ainfo.valid_index(area)) return;
+    for (int unit : unit_info.used_indices()) {
+        COUNTER& u = unit_info[unit];
+        if (u.area != area || !unit_is_kind(unit, UNIT_KIND_GARRISON)) continue;
+        if (u.supply_state == 1 || u.supply_state == 2 || u.supply_state == 3 || u.supply_state == 4) continue;
+        u.supply_state = 1;
+        mark_unit_changed(unit);
+    }
+}
+
+// Least form until the siege rules are built.
+int recheck_city_control(int area)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    if (ainfo[area].siege != 0 && city_besieger(area) == -1) {
+        ainfo[area].siege = 0;
+        mark_area_changed(area);
+    }
+    return resolve_area_control(area);
 }
 
 }  // namespace ardensk

@@ -11,4 +11,19 @@ int city_besieger(int area);
 /// to speak of.
 int besieger_city_box(int area);
 
+/// The city box (1 or 3) of the besieged side: the box the besiegers do
+/// not stand in, box 1 when there is no siege. Least form until the siege
+/// rules are built.
+int garrison_city_box(int area);
+
+/// Every garrison in the area that has not foraged, failed to forage or
+/// lived off an enemy depot (supply state 2, 3, 4) is in supply again (1),
+/// and marked changed when that changes it.
+void set_garrisons_in_supply(int area);
+
+/// Ends the siege of the area when no besieger is left (the flag cleared,
+/// the area marked changed); gives the city holder (resolve_area_control).
+/// Least form until the siege rules are built.
+int recheck_city_control(int area);
+
 }  // namespace ardensk

@@ -55,6 +55,7 @@ void reset_context()
     context.reach = ReachState{};
     context.path = PathBufferState{};
     context.move_stack = MoveStackState{};
+    context.placement = PlacementState{};
     context.map_actions = MapActionsState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);

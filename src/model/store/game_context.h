@@ -15,6 +15,7 @@
 #include "games/comm_state.h"
 #include "games/seat_state.h"
 #include "model/areas/path_state.h"
+#include "model/areas/placement_state.h"
 #include "model/headlines/headline_state.h"
 #include "model/store/store_state.h"
 #include "model/tables/dice_state.h"
@@ -39,6 +40,7 @@ struct GameContext {
     ReachState reach;                    ///< where the selected unit can get to
     PathBufferState path;                ///< the last route a search built
     MoveStackState move_stack;           ///< the units moving together
+    PlacementState placement;            ///< whether placements are forced
     MapActionsState map_actions;         ///< the map actions' tags
     PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs

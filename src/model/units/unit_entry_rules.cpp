@@ -1,5 +1,7 @@
 #include "model/units/unit_entry_rules.h"
 
+#include <cstring>
+
 #include "model/store/store.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
@@ -39,6 +41,15 @@ int unit_may_enter_area(int unit, int area)
     if (u->lender == -1) return admits(k, u->nation) ? 1 : -1;
     if (admits(k, u->lender)) return 1;
     return at_war_either_way(k, u->nation) ? 1 : -1;
+}
+
+// Least form until the city entry rules are built.
+int check_area_entry_rules(int unit, int area)
+{
+    if (!unit_info.valid_index(unit) || !ainfo.valid_index(area)) return -2;
+    const AINFO& a = ainfo[area];
+    if (a.loc_pos[AREALOC_CITY_FIRST].x == -1 || std::strcmp(a.city_name, "None") == 0) return -2;
+    return 1;
 }
 
 }  // namespace ardensk

@@ -11,4 +11,9 @@ namespace ardensk {
 /// -1 otherwise, and for a unit or area outside its table.
 int unit_may_enter_area(int unit, int area);
 
+/// Whether the unit may enter the area's city rather than its field: 1 may
+/// enter; -2 the area has no city (or the unit or area is out of range).
+/// Least form until the city entry rules are built: every city admits.
+int check_area_entry_rules(int unit, int area);
+
 }  // namespace ardensk

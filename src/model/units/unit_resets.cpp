@@ -27,9 +27,11 @@ bool reset_belongs_to(const COUNTER& u, int nation)
     return nation_info.valid_index(nation) && nation_info[u.nation].relation[nation] == RELATION_FREE_STATE;
 }
 
-// Movement of a minor's corps while its patron major controls it.
+}  // namespace
+
 int patron_bonus(int unit)
 {
+    if (!unit_info.used(unit) || !nation_info.valid_index(unit_info[unit].nation)) return 0;
     const int owner = unit_info[unit].nation;
     const NATION& n = nation_info[owner];
     if (n.kind == NATION_KIND_MAJOR || unit_kind(unit) != UNIT_KIND_CORPS) return 0;
@@ -37,6 +39,8 @@ int patron_bonus(int unit)
     if (controller < 0 || controller != n.patron_major) return 0;
     return std::max(0, static_cast<int>(n.patron_move_bonus));
 }
+
+namespace {
 
 void refill_movement(int unit)
 {
@@ -56,8 +60,11 @@ void move_field_garrisons_to_city()
     }
 }
 
+// The records say where the units stand: they go back into exactly those
+// boxes, not into the boxes the placement rules would choose now.
 void relist_placed_units()
 {
+    ForcedPlacementScope forced;
     for (int i : unit_info.used_indices()) {
         const COUNTER& u = unit_info[i];
         if (!ainfo.valid_index(u.area) || unit_is_in_area_stack(i) == 1) continue;

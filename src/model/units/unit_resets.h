@@ -20,6 +20,10 @@ void reset_all_unit_links();
 /// and its planned path emptied.
 void reset_units_for_turn(int nation);
 
+/// The movement points a minor's corps gains while its patron major
+/// controls the minor (never below 0); 0 for any other unit.
+int patron_bonus(int unit);
+
 /// Every used unit becomes unplaced (area -1) and unattached: leaders -128,
 /// other units -1. The box lists are not touched.
 void reset_unit_locations();

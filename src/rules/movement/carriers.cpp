@@ -13,7 +13,7 @@
 #include "rules/movement/carrier_queries.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/movement/move_unit_step.h"
+#include "rules/movement/move_paths.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_queries.h"

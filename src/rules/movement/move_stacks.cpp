@@ -2,7 +2,7 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/compute_reachable_areas.h"
+#include "model/areas/reach_search.h"
 #include "model/areas/path_search.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
@@ -10,7 +10,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
-#include "rules/movement/get_path_length.h"
+#include "rules/movement/move_paths.h"
 #include "rules/movement/move_paths.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
@@ -135,7 +135,7 @@ void copy_path_to_stack(int unit)
     for (int member : move_stack) {
         if (!unit_info.valid_index(member) || member == unit) continue;
         COUNTER& m = unit_info[member];
-        for (int i = 0; i < kMovePathEntries; ++i) {
+        for (int i = 0; i < kMovePathSteps; ++i) {
             m.move_path[i] = leading.move_path[i];
             m.move_slots[i] = leading.move_slots[i];
         }
@@ -167,7 +167,7 @@ int path_step_of_area(int unit)
 {
     if (!unit_info.valid_index(unit)) return -1;
     const COUNTER& u = unit_info[unit];
-    for (int i = kMovePathEntries - 1; i >= 0; --i)
+    for (int i = kMovePathSteps - 1; i >= 0; --i)
         if (u.move_path[i] == u.area) return i;
     return -1;
 }
@@ -183,13 +183,13 @@ int compact_unit_path(int unit)
         return 0;
     }
     int moves = 0;
-    for (int i = 0; i < kMovePathEntries - 1;) {
+    for (int i = 0; i < kMovePathSteps - 1;) {
         if (u.move_path[i] == -1 || u.move_path[i] != u.move_path[i + 1]) {
             ++i;
             continue;
         }
-        for (int k = i + 1; k + 1 < kMovePathEntries; ++k) u.move_path[k] = u.move_path[k + 1];
-        u.move_path[kMovePathEntries - 1] = -1;
+        for (int k = i + 1; k + 1 < kMovePathSteps; ++k) u.move_path[k] = u.move_path[k + 1];
+        u.move_path[kMovePathSteps - 1] = -1;
         ++moves;
     }
     if (moves > 0) mark_unit_changed(unit);

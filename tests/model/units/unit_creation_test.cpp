@@ -323,7 +323,7 @@ TEST_F(Garrisons, RefusedWithoutACityOrAFreeSlot)
 
 TEST_F(Garrisons, ARefusedPlacementLeavesTheSlotFree)
 {
-    ainfo[10].loc_pos[AREALOC_CITY_FIRST] = MAP_POINT{-1, -1};
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) s.unit(100 + i, "Paris", MAJOR_FRANCE, 7, 10, AREALOC_CITY_FIRST);
     EXPECT_EQ(create_garrison(7, MAJOR_FRANCE, 10, 6, 5), kGarrisonRefused);
     EXPECT_EQ(unit_info[0].id, -1);
     EXPECT_STREQ(unit_info[0].name, "");

@@ -11,6 +11,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_record.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 
@@ -33,6 +34,21 @@ inline void add_french_classes(ScenarioBuilder& s)
     s.unit_class(kGarrisonClass, "Garrison", UNIT_KIND_GARRISON, MAJOR_FRANCE);
     s.unit_class(kLeaderClass, "Leader", UNIT_KIND_LEADER, MAJOR_FRANCE);
     s.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, MAJOR_FRANCE);
+}
+
+// France and Prussia as major powers, with France's classes.
+inline void add_france_and_prussia(ScenarioBuilder& s)
+{
+    s.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+    s.nation(MAJOR_PRUSSIA, "Prussia", NATION_KIND_MAJOR);
+    add_french_classes(s);
+}
+
+// Two nations at war with each other, both ways.
+inline void set_at_war(int a, int b)
+{
+    nation_info[a].relation[b] = RELATION_WAR;
+    nation_info[b].relation[a] = RELATION_WAR;
 }
 
 // Sets the class's maxima, {factor type, maximum} pairs.

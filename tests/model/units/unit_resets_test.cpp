@@ -215,6 +215,7 @@ TEST_F(UnitResets, NormalizingKeepsCurrentFactorsWithinZeroAndTheMaximum)
 
 TEST_F(UnitResets, ValidationMovesFieldGarrisonsIntoTheirCity)
 {
+    std::strcpy(ainfo[10].city_name, "Paris");
     COUNTER& g = s.unit(1, "Paris", MAJOR_FRANCE, kGarrisonClass, 10, AREALOC_FIELD_OPPOSING);
     validate_units();
     EXPECT_EQ(g.area, 10);

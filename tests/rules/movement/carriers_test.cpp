@@ -6,7 +6,7 @@
 #include "platform/scripted_seam.h"
 #include "rules/movement/carrier_queries.h"
 #include "rules/movement/carriers.h"
-#include "rules/movement/get_path_length.h"
+#include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
 #include "support/context_snapshot.h"
@@ -45,7 +45,7 @@ protected:
             u.factors[t][COUNTER::factor_current] = static_cast<std::int8_t>(counts[t]);
         }
         for (int& entry : u.cargo) entry = -1;
-        for (int i = 0; i < kMovePathEntries; ++i) u.move_path[i] = u.move_slots[i] = -1;
+        for (int i = 0; i < kMovePathSteps; ++i) u.move_path[i] = u.move_slots[i] = -1;
         u.leader_link = -1;
         u.lender = -1;
         u.carrier = -1;
@@ -218,7 +218,8 @@ TEST_F(Carriers, UnloadingKeepsMovesWhenAskedAndOutsideLandMovement)
     channel_fleet();
     aboard(40, 30, kFrance, kCorpsClass, {.infantry = 3}).move_path[0] = kChannel;
     EXPECT_EQ(unload_units(30, kBrest, 0, 0), 1);
-    EXPECT_EQ(unit_info[40].movement_points, 4);
+    // Outside land movement the step ashore is paid like any other step.
+    EXPECT_EQ(unit_info[40].movement_points, 3);
     EXPECT_EQ(unit_info[40].move_flag, 0);
 
     in_phase(PHASE_LAND_MOVE);
