@@ -67,6 +67,12 @@ void WholeFile::reserve(std::size_t wanted)
     capacity_ = larger_capacity;
 }
 
+void release_spare_file_memory()
+{
+    spare.data.reset();
+    spare.capacity = 0;
+}
+
 std::optional<WholeFile> read_whole_file(const std::filesystem::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

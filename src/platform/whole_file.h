@@ -38,6 +38,10 @@ private:
     bool complete_ = true;               ///< false when a read failed before the end
 };
 
+// Gives the memory kept for the next large read back, for a program that
+// needs it more than a quick re-read (the map's pictures after a scenario).
+void release_spare_file_memory();
+
 // The file's bytes, or nullopt when it cannot be opened. A folder opens but
 // cannot be read: it gives no bytes and `complete()` false.
 std::optional<WholeFile> read_whole_file(const std::filesystem::path& path);

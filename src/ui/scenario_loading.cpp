@@ -4,6 +4,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/table_project_file.h"
+#include "platform/whole_file.h"
 
 namespace ardensk {
 
@@ -19,6 +20,9 @@ ScenarioLoad load_scenario_database(int slot)
     load.loaded = true;
     if (db_header.table_file[0] != '\0' && read_table_project(db_header.table_file) < 0)
         load.table_warning = kTableProjectMissing;
+    // The map's pictures, built next, need the memory the database reader
+    // keeps for a re-read more than a re-read needs it.
+    release_spare_file_memory();
     return load;
 }
 

@@ -62,8 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return "case" + std::to_string(c.index); });
 
 // A second read that fits in the memory the first one gave back reads its
-// own bytes, not what the larger file left there.
-TEST(WholeFile, ASmallerFileReadAfterALargerOneHoldsOnlyItsOwnBytes)
+// own bytes, not what the larger file left there; so does one after that
+// memory was released.
+class WholeFileAfterALargerOne : public ::testing::TestWithParam<bool> {};
+
+TEST_P(WholeFileAfterALargerOne, ASmallerFileHoldsOnlyItsOwnBytes)
 {
     TempGameFolder folder;
     const std::vector<char> large(100000, 'L');
@@ -71,11 +74,14 @@ TEST(WholeFile, ASmallerFileReadAfterALargerOneHoldsOnlyItsOwnBytes)
     for (const auto& [name, bytes] : {std::pair{"large", &large}, std::pair{"small", &small}})
         std::ofstream(folder.path() / name, std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
     { (void)read_whole_file(folder.path() / "large"); }
+    if (GetParam()) release_spare_file_memory();
     const auto back = read_whole_file(folder.path() / "small");
     ASSERT_TRUE(back.has_value());
     ASSERT_EQ(back->bytes().size(), small.size());
     EXPECT_EQ(std::memcmp(back->bytes().data(), small.data(), small.size()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeptOrReleased, WholeFileAfterALargerOne, ::testing::Bool());
 
 TEST(WholeFile, AMissingFileIsNotOpenedAndAFolderIsNotRead)
 {

@@ -37,7 +37,7 @@ struct FileBlock {
     using PlaceFn = int (*)(const std::byte* record);
     using TestFn = bool (*)(const std::byte* record);
     using StampFn = void (*)(std::byte* record, int index);
-    using StoreFn = void (*)(Store&);
+    using RecordFn = void (*)(std::byte* record);
     using RecordsFn = void (*)(std::byte* first, int count);
 
     const char* name = "";              ///< the block's name, for tests and messages
@@ -48,7 +48,7 @@ struct FileBlock {
     PlaceFn place = nullptr;            ///< index named by the record's own fields; nullptr: by position
     TestFn written = nullptr;           ///< whether the writer writes a record; nullptr: all
     StampFn stamp = nullptr;            ///< sets fields of a record just before it is written
-    StoreFn before_read = nullptr;      ///< prepares the store before the block is placed
+    RecordFn vacate = nullptr;          ///< empties a record of a placed block that the file does not name
     RecordsFn terminate = nullptr;      ///< ends every text of the records within its field
     RecordsFn clear = nullptr;          ///< empties records a stopping file lacks
     BlockEnd end = BlockEnd::Whole;     ///< whether the file may end inside the block
@@ -57,7 +57,7 @@ struct FileBlock {
     constexpr FileBlock counted(CountFn f) const { FileBlock b = *this; b.count = f; return b; }
     constexpr FileBlock placed(PlaceFn f, TestFn w) const { FileBlock b = *this; b.place = f; b.written = w; return b; }
     constexpr FileBlock stamped(StampFn f) const { FileBlock b = *this; b.stamp = f; return b; }
-    constexpr FileBlock prepared(StoreFn f) const { FileBlock b = *this; b.before_read = f; return b; }
+    constexpr FileBlock vacated(RecordFn f) const { FileBlock b = *this; b.vacate = f; return b; }
     constexpr FileBlock may_stop() const { FileBlock b = *this; b.end = BlockEnd::MayStop; return b; }
 };
 
@@ -191,30 +191,38 @@ bool check_blocks(std::span<const FileBlock<Store, Bounds>> blocks, const Bounds
 }
 
 /// Copies a file that check_blocks accepted into the store, block by block.
-/// Every text of a record read ends within its field.
+/// Only the pages that differ from the file are written, so that reading a
+/// file the store already holds, or the empty records of a file into an
+/// empty store, leaves those pages untouched. Every text of a record read
+/// ends within its field.
 template <typename Store, typename Bounds>
 void place_blocks(std::span<const FileBlock<Store, Bounds>> blocks, std::span<const BlockExtent> extents,
                   std::span<const std::byte> file, Store& store)
 {
+    std::vector<bool> named;
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         const FileBlock<Store, Bounds>& b = blocks[n];
         const BlockExtent& e = extents[n];
-        if (b.before_read != nullptr) b.before_read(store);
         std::byte* first = b.records(store);
         const std::byte* from = file.data() + e.offset;
         if (b.place == nullptr) {
-            std::memcpy(first, from, b.record_size * static_cast<std::size_t>(e.present));
+            copy_changed(first, from, b.record_size * static_cast<std::size_t>(e.present));
             if (b.terminate != nullptr) b.terminate(first, e.present);
             // Records a stopping file lacks are empty, never what was there before.
             if (e.present < e.wanted)
                 b.clear(first + b.record_size * static_cast<std::size_t>(e.present), e.wanted - e.present);
             continue;
         }
+        named.assign(b.vacate != nullptr ? static_cast<std::size_t>(b.capacity) : 0, false);
         for (int i = 0; i < e.present; ++i, from += b.record_size) {
-            std::byte* to = first + b.record_size * static_cast<std::size_t>(b.place(from));
-            std::memcpy(to, from, b.record_size);
+            const int index = b.place(from);
+            std::byte* to = first + b.record_size * static_cast<std::size_t>(index);
+            copy_changed(to, from, b.record_size);
             if (b.terminate != nullptr) b.terminate(to, 1);
+            if (!named.empty()) named[static_cast<std::size_t>(index)] = true;
         }
+        for (std::size_t i = 0; i < named.size(); ++i)
+            if (!named[i]) b.vacate(first + b.record_size * i);
     }
 }
 

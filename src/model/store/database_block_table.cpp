@@ -59,9 +59,16 @@ void nation_stamp(std::byte* record, int index)
     if (n.id != -1) n.id = index;
 }
 
-void free_option_slots(GameStore& s)
+// A record the file does not name is emptied in place.
+template <typename Record, void (*Vacate)(Record&)>
+void vacate(std::byte* record)
 {
-    for (OPTION& option : s.option_table) option.slot = -1;
+    Vacate(*reinterpret_cast<Record*>(record));
+}
+
+void free_option_slot(OPTION& option)
+{
+    option.slot = -1;
 }
 
 const DatabaseBlock kBlocks[] = {
@@ -82,11 +89,11 @@ const DatabaseBlock kBlocks[] = {
         .placed(&battle_place, &battle_stored).stamped(&battle_stamp),
     block<&S::ai_nation>("computer players").counted([](const B& b) { return b.counts.nation_count; }),
     block<&S::ainfo>("areas").counted([](const B& b) { return b.area_count; })
-        .placed(&by_id<offsetof(AINFO, id)>, &in_use<AINFO>).prepared([](S& s) { init_area_records(s); }),
+        .placed(&by_id<offsetof(AINFO, id)>, &in_use<AINFO>).vacated(&vacate<AINFO, &vacate_area>),
     block<&S::province_info>("provinces").counted([](const B& b) { return b.province_count; })
-        .placed(&by_id<offsetof(PROVINCE, id)>, &in_use<PROVINCE>),
+        .placed(&by_id<offsetof(PROVINCE, id)>, &in_use<PROVINCE>).vacated(&vacate<PROVINCE, &vacate_province>),
     block<&S::option_table>("options").counted([](const B& b) { return b.option_count; })
-        .placed(&by_id<offsetof(OPTION, slot)>, &in_use<OPTION>).prepared(&free_option_slots),
+        .placed(&by_id<offsetof(OPTION, slot)>, &in_use<OPTION>).vacated(&vacate<OPTION, &free_option_slot>),
     // A file may end inside the change marks or the pending interactions.
     bytes_block<&S::change_marks, DatabaseBounds>("change marks").may_stop(),
     block<&S::pending_interactions>("pending interactions")

@@ -55,6 +55,7 @@ void reset_context()
     context.reach = ReachState{};
     context.path = PathBufferState{};
     context.placement = PlacementState{};
+    context.move_stack = MoveStackState{};
     context.map_actions = MapActionsState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);

@@ -21,6 +21,7 @@
 #include "model/tables/dice_state.h"
 #include "model/tables/game_definition_state.h"
 #include "model/tables/rules_tables_state.h"
+#include "rules/movement/move_stack_state.h"
 #include "tools/developer_log_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
@@ -39,6 +40,7 @@ struct GameContext {
     ReachState reach;                    ///< where the selected unit can get to
     PathBufferState path;                ///< the last route a search built
     PlacementState placement;            ///< whether placements are forced
+    MoveStackState move_stack;           ///< the units moving together
     MapActionsState map_actions;         ///< the map actions' tags
     PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
+#include <cstdint>
 #include <type_traits>
 
 namespace ardensk {
@@ -27,6 +28,23 @@ void clear_record(Record& r)
     } else {
         static_assert(std::is_trivially_copyable_v<Record>);
         std::memset(static_cast<void*>(&r), 0, sizeof r);
+    }
+}
+
+// Copies `size` bytes from `from` to `to` (which must not overlap), writing
+// only the memory pages of `to` whose bytes differ: an unchanged page is
+// neither dirtied nor, when it was never touched, made resident. Pages are
+// taken as 4096 bytes, the smallest the game runs on.
+inline void copy_changed(std::byte* to, const std::byte* from, std::size_t size)
+{
+    constexpr std::size_t kPage = 4096;
+    while (size != 0) {
+        const std::size_t to_page_end = kPage - reinterpret_cast<std::uintptr_t>(to) % kPage;
+        const std::size_t piece = size < to_page_end ? size : to_page_end;
+        if (std::memcmp(to, from, piece) != 0) std::memcpy(to, from, piece);
+        to += piece;
+        from += piece;
+        size -= piece;
     }
 }
 
@@ -68,10 +86,15 @@ public:
     Record* data() { return records_; }
     const Record* data() const { return records_; }
 
-    // Empties every record, so that the table holds no used record.
+    // Empties every record, so that the table holds no used record. A
+    // record already empty is not written: a reset leaves the pages it need
+    // not change clean, and those never touched not resident.
     void clear()
     {
-        for (Record& r : records_) clear_record(r);
+        Record empty;
+        clear_record(empty);
+        for (Record& r : records_)
+            copy_changed(reinterpret_cast<std::byte*>(&r), reinterpret_cast<const std::byte*>(&empty), sizeof r);
     }
 
     // The indices of the used records in ascending order, for range-for.

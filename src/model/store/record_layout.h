@@ -37,11 +37,12 @@ void set_text(char (&field)[N], const char* text)
     for (std::size_t j = i; j < N; ++j) field[j] = '\0';
 }
 
-// Forces the last byte of a fixed text field to zero (after a read).
+// Forces the last byte of a fixed text field to zero (after a read). A field
+// that already ends is not written, so that its page stays clean.
 template <std::size_t N>
 void terminate_text(char (&field)[N])
 {
-    field[N - 1] = '\0';
+    if (field[N - 1] != '\0') field[N - 1] = '\0';
 }
 
 }  // namespace ardensk

@@ -7,6 +7,7 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/result_cases.h"
 
 namespace ardensk {
 namespace {
@@ -23,21 +24,10 @@ protected:
     ScenarioBuilder s;
 };
 
-struct Case {
-    const char* what;
-    int result;
-    int expected;
-};
-
-void expect_all(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
-}
-
 TEST_F(AreaFinders, OneTableOfTheFinders)
 {
     ainfo[kKent].city_controller = kBritain;
-    expect_all({
+    expect_results({
         {"Britain's first ready regular corps", find_ready_corps_in_area(kBritain, kKent), 20},
         {"France's, its free state's counted", find_ready_corps_in_area(kFrance, kKent), 26},
         {"France's first unmoved corps or fleet", find_unmoved_land_unit(kFrance, kKent), 26},
@@ -94,7 +84,7 @@ TEST_F(AreaFinders, SeniorLeadersBelowTenWithAlliesOnRequest)
     place(s, 32, kPrussia, kLeaderClass, kKent, 2).seniority = 1;
     place(s, 33, kFrance, kLeaderClass, kKent, 2).seniority = 12;
     nation_info[kPrussia].relation[kFrance] = RELATION_ALLIED;
-    expect_all({
+    expect_results({
         {"first French leader", find_leader_of_nation_in_area(kKent, kFrance), 30},
         {"most senior French leader", find_senior_leader_in_area(kFrance, kKent, 0), 31},
         {"an ally's more senior leader", find_senior_leader_in_area(kFrance, kKent, 1), 32},

@@ -16,22 +16,12 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/result_cases.h"
 
 namespace ardensk {
 namespace {
 
 using namespace query_scenario;
-
-struct Case {
-    const char* what;
-    int result;
-    int expected;
-};
-
-void expect_all(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
-}
 
 class AreaNeighbours : public ContextTest {
 protected:
@@ -44,7 +34,7 @@ TEST_F(AreaNeighbours, OneTableOfTheNeighbourQueries)
     game_state.month = 0;
     ainfo[kMunich].terrain = TERRAIN_MOUNTAINS;
     ainfo[kLorraine].terrain = 7;
-    expect_all({
+    expect_results({
         {"Brest has a sea neighbour", area_has_sea_neighbour(kBrest), 1},
         {"Paris has none", area_has_sea_neighbour(kParis), 0},
         {"Brest's only sea is zone 1 in January", winter_sea_neighbour(kBrest), kChannel},
@@ -150,7 +140,7 @@ protected:
 TEST_F(AreaDepots, OneTableOfTheDepotFinders)
 {
     ainfo[kKent].city_controller = kBritain;
-    expect_all({
+    expect_results({
         {"a free state asks for its controller's depot", find_controller_depot_in_area(kBavaria, kLorraine), 50},
         {"Britain's controller is Britain", find_controller_depot_in_area(kBritain, kLorraine), -1},
         {"France's own depot", find_depot_unit_in_area(kFrance, kLorraine), 50},

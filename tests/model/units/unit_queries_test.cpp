@@ -10,22 +10,12 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/result_cases.h"
 
 namespace ardensk {
 namespace {
 
 using namespace query_scenario;
-
-struct Case {
-    const char* what;
-    int result;
-    int expected;
-};
-
-void expect_all(std::initializer_list<Case> cases)
-{
-    for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.what;
-}
 
 class UnitQueries : public ContextTest {
 protected:
@@ -43,7 +33,7 @@ TEST_F(UnitQueries, OneTableOfTheUnitQueries)
     place(s, 31, kFrance, kCorpsClass, kParis, 0, {{FACTOR_INFANTRY, 20}, {FACTOR_ARTILLERY, 1}});
     place(s, 32, kFrance, kCorpsClass, kParis, 0, {{FACTOR_INFANTRY, 1}});
     unit_info[24].standing_orders = 9;
-    expect_all({
+    expect_results({
         {"the nation's own unit", unit_is_hostile(kFrance, 26, kBritain), 1},
         {"a free state fights for its controller", unit_is_hostile(kBritain, 27, kBritain), 1},
         {"a British corps against France", unit_is_hostile(kSaxony, 20, kFrance), 1},
@@ -90,7 +80,7 @@ TEST_F(UnitQueries, EngagedHaltedAndForagedUnitsMarkTheirPlace)
     unit_info[26].move_flag = 1;
     unit_info[27].supply_state = 3;
     unit_info[27].forage_flag = 1;
-    expect_all({
+    expect_results({
         {"engaged", location_free_of_battle(kKent, 0), -1},
         {"halted", location_free_of_battle(kKent, 2), -1},
         {"an engaged unit", location_has_engaged_unit(kKent, 0), 1},
@@ -107,7 +97,7 @@ TEST_F(UnitQueries, TheSiegePartsTheBesiegedFromTheBesiegers)
     ainfo[kKent].city_controller = kBritain;
     ainfo[kKent].siege = 1;
     place(s, 34, kFrance, kCorpsClass, kKent, 3, {{FACTOR_INFANTRY, 4}});
-    expect_all({
+    expect_results({
         {"the garrison faces the besiegers", unit_is_besieged(24), 1},
         {"the besiegers are not besieged", unit_is_besieged(34), 0},
         {"from the besiegers' box", units_can_meet(34, 24), -1},
@@ -131,7 +121,7 @@ TEST_F(UnitQueries, WhoMayMoveInThePhase)
 {
     phase_defs[0].type = PHASE_LAND_MOVE;
     game_state.phase = 0;
-    expect_all({
+    expect_results({
         {"a corps in a land move", unit_control_state(kBritain, 20), 3},
         {"a fleet in a land move", unit_control_state(kBritain, 25), 1},
         {"another nation's corps", unit_control_state(kFrance, 20), 0},
@@ -176,7 +166,7 @@ TEST_F(UnitQueries, AustrianInsurrectionWaitsForAnInvasion)
     s.unit_off_map(92, "Fr 92", kFrance, kCorpsClass, LOCATION_UNPLACED);
     s.unit_off_map(93, "Fr 93", kFrance, kCorpsClass, LOCATION_UNPLACED)
         .factors[FACTOR_CAVALRY][COUNTER::factor_current] = 2;
-    expect_all({
+    expect_results({
         {"no invasion: no insurrection", find_ready_insurrection_unit(MAJOR_AUSTRIA), -1},
         {"the scan stops at the insurrection unit", find_unplaced_unit(MAJOR_AUSTRIA), -1},
         {"the first unplaced unit with land factors", find_unplaced_unit(kFrance), 93},
@@ -191,7 +181,7 @@ TEST_F(UnitQueries, ACarriedUnitLandsWhereItsSideIsLetIn)
 {
     place(s, 38, kFrance, kCorpsClass, kChannel, 4, {{FACTOR_INFANTRY, 3}});
     COUNTER& lent = place(s, 39, kSaxony, kCorpsClass, kChannel, 4, {{FACTOR_INFANTRY, 3}});
-    expect_all({
+    expect_results({
         {"its own land", unit_may_enter_area(38, kBrest), 1},
         {"an enemy's land", unit_may_enter_area(38, kKent), 1},
         {"a free state's land", unit_may_enter_area(38, kMunich), 1},
