@@ -81,3 +81,13 @@ void set_garrisons_in_supply(int area)
 }
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+// Least form until the siege rules are built: no entry changes a siege.
+int update_siege_on_entry(int /*unit*/, int /*area*/) { return 0; }
+
+// Least form until the siege rules are built: the besiegers stay.
+void lift_siege_for_battle(int /*area*/) {}
+
+}  // namespace ardensk

@@ -2,7 +2,7 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/compute_reachable_areas.h"
+#include "model/areas/reach_search.h"
 #include "model/areas/path_search.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
