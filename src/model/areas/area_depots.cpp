@@ -1,5 +1,6 @@
 #include "model/areas/area_depots.h"
 
+#include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
 
@@ -82,6 +83,18 @@ int find_sea_depot_near_port(int nation, int area)
         if (depot >= 0) return depot;
     }
     return -1;
+}
+
+}  // namespace ardensk
+
+namespace ardensk {
+
+// Least form until the depot rules are built: an enemy depot in an area
+// where no enemy land factors stand.
+int find_unprotected_enemy_depot(int nation, int area)
+{
+    if (sum_enemy_land_factors_in_area(nation, area) > 0) return -1;
+    return find_enemy_depot_in_area(nation, area);
 }
 
 }  // namespace ardensk

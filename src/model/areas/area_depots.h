@@ -26,3 +26,11 @@ int find_friendly_depot_area(int area, int nation);
 int find_sea_depot_near_port(int nation, int area);
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+/// A depot in the area of a nation at war with the nation that no unit of
+/// its side protects; -1 when none.
+int find_unprotected_enemy_depot(int nation, int area);
+
+}  // namespace ardensk

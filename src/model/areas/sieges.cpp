@@ -93,3 +93,13 @@ int recheck_city_control(int area)
 }
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+// Least form until the siege rules are built: no entry changes a siege.
+int update_siege_on_entry(int /*unit*/, int /*area*/) { return 0; }
+
+// Least form until the siege rules are built: the besiegers stay.
+void lift_siege_for_battle(int /*area*/) {}
+
+}  // namespace ardensk

@@ -27,3 +27,15 @@ void set_garrisons_in_supply(int area);
 int recheck_city_control(int area);
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+/// Sets or clears the siege when the unit enters the area: 1 when the unit
+/// is at war with the besieger (a siege it may lift), else 0.
+int update_siege_on_entry(int unit, int area);
+
+/// Moves the besiegers from their city box into their field box for a
+/// battle and records the siege marker.
+void lift_siege_for_battle(int area);
+
+}  // namespace ardensk

@@ -72,6 +72,7 @@ void reset_context()
     for (OptionBorderLink& link : context.dialogs.option_links) link = OptionBorderLink{};
     context.dialogs.sound_error_shown = 0;
     context.dialogs.master_password_hash.clear();
+    clear_record(context.combat.last_battle);
 }
 
 }  // namespace ardensk

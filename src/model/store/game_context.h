@@ -11,6 +11,7 @@
 // objects stays with the windows.
 #pragma once
 
+#include "combat/combat_state.h"
 #include "dialogs/dialog_state.h"
 #include "games/comm_state.h"
 #include "games/seat_state.h"
@@ -48,6 +49,7 @@ struct GameContext {
     DeveloperLogState developer_log;     ///< the computer player's reasoning, for the developer dialog
     SeatState seats;                     ///< staged seats, the staged game state, the bid winners
     DialogState dialogs;                 ///< the options backup, option borders, the sound warning
+    CombatState combat;                  ///< the last concluded battle
 };
 
 // The one context of the program.

@@ -1,0 +1,18 @@
+// The steps around the battle window that the rules call: preparing the
+// window for a battle, applying a finished battle and the retreats after it.
+#pragma once
+
+namespace ardensk {
+
+/// Prepares the battle window for the battle record (captions, unit lists,
+/// tallies).
+void setup_battle_screen(int area, int slot);
+
+/// Applies a finished battle to the game state; keeps a copy in last_battle
+/// before the slot may be cleared.
+void conclude_battle(int area, int slot);
+
+/// The nation's side of the current battle retreats when it still has forces.
+void post_battle_retreats(int nation);
+
+}  // namespace ardensk

@@ -1,0 +1,132 @@
+#include "rules/movement/move_battles.h"
+
+#include "ai/ai_unit_moves.h"
+#include "combat/battle_setup.h"
+#include "combat/battle_window_steps.h"
+#include "dialogs/option_queries.h"
+#include "dialogs/questions.h"
+#include "dialogs/sounds.h"
+#include "model/areas/area_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/movement/move_step_rules.h"
+#include "rules/movement/unit_halts.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kNavalMovePhase = 3;
+constexpr int kBattleSound = 8;
+constexpr int kInterceptionAtSea = 12;
+
+// In e-mail play the defender's seat is played by the computer while a
+// battle needs none of its decisions. The guard restores exactly the seat
+// it switched, on every way out, even when the battle's slot was cleared
+// meanwhile.
+class DefenderSeatSwitch {
+public:
+    DefenderSeatSwitch(int area, int slot)
+    {
+        const int mode = game_state.play_mode;
+        if (mode != 3 && mode != 4) return;
+        if (!is_option_on("PBEM Quick Combat") && battle_needs_no_defender_input(area, slot) != 1) return;
+        const int defender = battles[area][slot].defender;
+        if (!player_info.valid_index(defender)) return;
+        seat_ = defender;
+        saved_type_ = player_info[defender].type;
+        player_info[defender].type = 3;
+    }
+    ~DefenderSeatSwitch()
+    {
+        if (seat_ >= 0) player_info[seat_].type = saved_type_;
+    }
+    DefenderSeatSwitch(const DefenderSeatSwitch&) = delete;
+    DefenderSeatSwitch& operator=(const DefenderSeatSwitch&) = delete;
+
+private:
+    int seat_ = -1;
+    std::int8_t saved_type_ = 0;
+};
+
+void show_battle(int area)
+{
+    battle_slot = 0;
+    setup_battle_screen(area, 0);
+    battles[area][0].day = 1;
+    battles[area][0].round = 0;
+}
+
+}  // namespace
+
+bool fight_move_battle(MoveStepContext& move, int a)
+{
+    if (eliminate_unescorted_transport(move, a, true)) return false;
+    const int target = move.battle_target;
+    if (!ainfo.valid_index(target)) return false;
+    ainfo[target].battle_pending = 1;
+    mark_area_changed(target);
+    setup_interception_battle(target, -1, move.unit, move_stack_formed, move.start_area, move.start_box, Edit_Area, 4);
+    DefenderSeatSwitch seat(target, 0);
+    const BATTLE& battle = battles[target][0];
+    if (both_computer_players(battle.attacker, battle.defender) == 2) {
+        ai_resolve_battle(game_state.current_nation, target, 0);
+        return false;
+    }
+    play_sound(kBattleSound);
+    previous_edit_area = Edit_Area;
+    Edit_Area = target;
+    show_battle(target);
+    if (is_computer_player(move.nation) == 1) conclude_battle(target, 0);
+    post_battle_retreats(battles[target][0].winner == battles[target][0].attacker ? battles[target][0].defender
+                                                                                 : battles[target][0].attacker);
+    return false;
+}
+
+StepOutcome intercept_at_sea(int a)
+{
+    if (current_phase_type() != kNavalMovePhase) return StepOutcome::go_on;
+    int interceptor = -1;
+    int from_area = -1;
+    if (try_interception(game_state.current_nation, a, interceptor, from_area) == -1) return StepOutcome::go_on;
+    previous_edit_area = Edit_Area;
+    Edit_Area = a;
+    move_nation_fleets_to_port(interceptor, from_area, a);
+    clear_all_battles();
+    int lender = -1;
+    int owner_nation = -1;
+    int defender = move_stack_owner(lender, owner_nation);
+    if (lender != -1) defender = lender;
+    if (setup_battle(a, interceptor, defender, kInterceptionAtSea) == 0) {
+        show_game_message(game_state.current_nation, "ERROR! Could Not Create Naval Battle!", false);
+        return StepOutcome::stop;
+    }
+    const int captures = pre_battle_captures(Edit_Area, battle_slot);
+    if (captures == 0 || captures == 1) {
+        resolve_unescorted_transports(Edit_Area, 0, captures);
+        const BATTLE& battle = battles[Edit_Area][0];
+        add_headline(format_text("%s Loses Transports",
+                                 nation_name_of(captures == 0 ? battle.attacker : battle.defender).c_str()));
+        clear_all_battles();
+        return StepOutcome::stop;
+    }
+    if (both_computer_players(game_state.current_nation, interceptor) == 2) {
+        ai_resolve_battle(game_state.current_nation, a, 0);
+        return StepOutcome::go_on;
+    }
+    play_sound(kBattleSound);
+    battles[a][0].attacker = interceptor;
+    battles[a][0].defender = game_state.current_nation;
+    {
+        DefenderSeatSwitch seat(a, 0);
+        show_battle(a);
+    }
+    if (last_battle.winner == last_battle.defender) return StepOutcome::stop;
+    return StepOutcome::go_on;
+}
+
+}  // namespace ardensk

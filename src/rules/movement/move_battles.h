@@ -1,0 +1,17 @@
+// The battles a planned move fights: the interception battle a blockade
+// question chose, and the interception of a moving fleet at sea.
+#pragma once
+
+#include "rules/movement/move_step_context.h"
+
+namespace ardensk {
+
+/// Fights the battle a first-step question chose (or eliminates an
+/// unescorted enemy transport there instead). The move ends: false.
+bool fight_move_battle(MoveStepContext& move, int a);
+
+/// In a naval movement phase, enemy fleets may intercept the stack in area
+/// `a`; `stop` when the move ends with that battle.
+StepOutcome intercept_at_sea(int a);
+
+}  // namespace ardensk

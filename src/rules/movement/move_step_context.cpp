@@ -1,0 +1,37 @@
+#include "rules/movement/move_step_context.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "rules/movement/move_stacks.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+
+void leave_move_mode()
+{
+    map_action_mode = 0;
+    clear_move_stack();
+    clear_reach_highlight();
+    show_status("");
+}
+
+std::string nation_name_of(int nation)
+{
+    if (!nation_info.valid_index(nation)) return {};
+    return nation_info[nation].name;
+}
+
+std::string format_text(const char* format, ...)
+{
+    char text[255];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+}  // namespace ardensk
