@@ -2,6 +2,7 @@
 
 #include <sys/sysinfo.h>
 
+#include "games/host_settings.h"
 #include "games/player_record.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
@@ -48,6 +49,7 @@ MainMenuStart start_main_menu(const FreeMemory& memory)
 {
     MainMenuStart start;
     read_config_file();
+    apply_host_settings();
     const long long free_total = memory.physical + memory.address_space;
     if (free_total > 0 && free_total < kRequiredFreeMemory) {
         start.enough_memory = false;

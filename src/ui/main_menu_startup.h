@@ -28,10 +28,11 @@ struct MainMenuStart {
     std::string credit_line;        ///< the engine credit label
 };
 
-// The main menu's creation: reads the configuration file and checks the
-// memory; with enough, sets up the rule options, loads the first game
-// definition (written back when the database catalogue changed it) and
-// finds the help file and the companion programs.
+// The main menu's creation: reads the configuration file and the host's
+// settings (the master password) and checks the memory; with enough, sets
+// up the rule options, loads the first game definition (written back when
+// the database catalogue changed it) and finds the help file and the
+// companion programs.
 MainMenuStart start_main_menu(const FreeMemory& memory);
 
 // The message that ends the program when the main menu is shown: empty

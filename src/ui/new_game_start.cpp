@@ -22,6 +22,7 @@
 #include "rules/nations/special_units.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/play_order.h"
+#include "rules/phases/seat_password.h"
 #include "ui/map_selection.h"
 #include "ui/option_actions.h"
 #include "ui/scenario_loading.h"
@@ -116,6 +117,7 @@ void start_new_game()
     reset_all_unit_links();
     for (int seat = 0; seat < kPlayerCount; ++seat)
         if (is_major_power(seat)) std::fill(std::begin(player_info[seat].password), std::end(player_info[seat].password), '\0');
+    forget_declined_passwords();
     free_trailing_unit_slots();
     game_state.current_nation = first_nation_in_phase(game_state.phase);
     if (game_state.current_nation == -1) show_message_box(kGameOverText, false);

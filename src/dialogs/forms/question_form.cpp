@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "dialogs/forms/text_entry_form.h"
 #include "dialogs/question_texts.h"
 
 namespace ardensk {
@@ -30,12 +31,7 @@ Tplayerqa::Tplayerqa(const QuestionWindow& window) : Form("playerqa"), window_(w
     SpeedButton1->on_click = [this] { answer(ANSWER_CANCEL); };
     on_key_down = [this](int key) { key_down(key); };
 
-    setWindowFlag(Qt::FramelessWindowHint);
-    resize(kWidth, kHeight);
-    playerqabkgnd->stretch = true;
-    playerqabkgnd->resize(kWidth, kHeight);
-    playerqabkgnd->load(".\\Graphics\\ui\\windows\\playerqabkgnd.bmp");
-    playerqabkgnd->lower();
+    gui::lay_dialog_background(*this, *playerqabkgnd, kWidth, kHeight, ".\\Graphics\\ui\\windows\\playerqabkgnd.bmp");
 
     Label3->set_caption(window_.title);
     Label3->set_colours(Qt::yellow, Qt::black, true);
@@ -95,6 +91,13 @@ int GameWindowSeam::ask_in_question_window(const QuestionWindow& window)
 {
     Tplayerqa form(window);
     return form.ask();
+}
+
+bool GameWindowSeam::ask_password(const std::string& title, const std::string& first_prompt,
+                                  const std::string& second_prompt, std::string& entered)
+{
+    Ttextentry form(1, second_prompt, first_prompt, title);
+    return form.ask(entered);
 }
 
 }  // namespace ardensk

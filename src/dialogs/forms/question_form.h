@@ -35,10 +35,13 @@ private:
 };
 
 /// The window seam the game installs: Qt's boxes, with the question window
-/// for the game's questions and messages.
+/// for the game's questions and messages and the text-entry window for
+/// passwords.
 class GameWindowSeam final : public gui::QtWindowSeam {
 public:
     int ask_in_question_window(const QuestionWindow& window) override;
+    bool ask_password(const std::string& title, const std::string& first_prompt,
+                      const std::string& second_prompt, std::string& entered) override;
 };
 
 }  // namespace ardensk

@@ -13,6 +13,7 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/password_violation.h"
 #include "ui/players_screen.h"
 
 namespace ardensk {
@@ -324,6 +325,12 @@ void TPlayers::show_started_game()
     show_status("");
     hide();
     if (map == nullptr) return;
+    // Six wrong passwords on the way to the first human seat: the game is
+    // saved and left, and the player is back at the main menu.
+    if (leave_game_after_last_password_step()) {
+        map->back_to_main_menu();
+        return;
+    }
     if (nation_info.valid_index(game_state.current_nation))
         map->center_map_on_area(nation_info[game_state.current_nation].capital_area);
     // The top bar names whose part of which phase it is, until the phase

@@ -87,6 +87,16 @@ void SpeedButton::mousePressEvent(QMouseEvent* event)
 
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) { setScaledContents(false); }
 
+void lay_dialog_background(QWidget& dialog, ImageBox& background, int width, int height, std::string_view game_path)
+{
+    dialog.setWindowFlag(Qt::FramelessWindowHint);
+    dialog.resize(width, height);
+    background.stretch = true;
+    background.resize(width, height);
+    background.load(game_path);
+    background.lower();
+}
+
 bool ImageBox::load(std::string_view game_path)
 {
     if (!picture_.load(game_path)) return false;

@@ -99,6 +99,10 @@ private:
     Bitmap picture_;
 };
 
+// Makes a dialog borderless at the given size, with the picture at the
+// game path stretched behind everything on it.
+void lay_dialog_background(QWidget& dialog, ImageBox& background, int width, int height, std::string_view game_path);
+
 // A surface the form paints itself: it keeps what was last drawn on it in
 // a picture of its size.
 class PaintBox : public QWidget {

@@ -229,6 +229,7 @@ PasswordStepOutcome password_step_outcome()
 void forget_declined_passwords()
 {
     for (bool& seat : declined) seat = false;
+    last_outcome = PasswordStepOutcome::NotAsked;
 }
 
 }  // namespace ardensk

@@ -56,7 +56,8 @@ void run_password_step(int nation);
 /// What the last password step did.
 PasswordStepOutcome password_step_outcome();
 
-/// Forgets which seats declined to create a password (a new game starts).
+/// Forgets which seats declined to create a password and what the last
+/// password step did (a new game starts).
 void forget_declined_passwords();
 
 }  // namespace ardensk

@@ -427,12 +427,7 @@ int TMap::load_scenario(int slot)
     if (!load.loaded) {
         if (!load.error.empty()) {
             show_message_box(load.error);
-            hide();
-            // The player is never left without a window: back to the menu.
-            if (TMainmenu* menu = shell_windows().Mainmenu) {
-                menu->show();
-                menu->activateWindow();
-            }
+            back_to_main_menu();
         }
         return 0;
     }
@@ -447,6 +442,16 @@ int TMap::load_scenario(int slot)
     refresh_map();
     init_map_display();
     return 1;
+}
+
+void TMap::back_to_main_menu()
+{
+    hide();
+    if (TMainmenu* menu = shell_windows().Mainmenu) {
+        menu->update_menu_buttons();
+        menu->show();
+        menu->activateWindow();
+    }
 }
 
 void TMap::init_map_display()

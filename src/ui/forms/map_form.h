@@ -38,6 +38,9 @@ public:
     // Loads scenario database slot `slot` of the game definition with its
     // tables, builds the tiles and draws the scenario; 1 loaded, 0 failed.
     int load_scenario(int slot);
+    /// Hides the map and shows the main menu, so that the player is never
+    /// left without a window.
+    void back_to_main_menu();
     void init_map_display();
     // The overview's right-click menu: its three map switches.
     void ShowConquered1Click();

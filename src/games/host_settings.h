@@ -1,0 +1,32 @@
+// The host's own settings: a small text file in the game folder, one
+// "Name=value" line each, read once when the program starts. Only what the
+// host chose to switch on is in it; a missing file or line leaves the
+// setting off. Today it carries the master password, as an argon2id hash
+// string (never the password itself).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ardensk {
+
+inline constexpr const char* kHostSettingsPath = ".\\Data\\host_settings.txt";
+inline constexpr const char* kMasterPasswordHashKey = "MasterPasswordHash";
+
+struct HostSettings {
+    std::string master_password_hash;  ///< a well-formed argon2id hash; empty = off
+    bool master_hash_refused = false;  ///< a line was there but its hash was malformed
+};
+
+/// Reads the settings from the file's text. Unknown lines are skipped; a
+/// malformed master password hash is refused and leaves it off.
+HostSettings parse_host_settings(std::string_view text);
+
+/// The settings of the game folder's file; all off when it is missing.
+HostSettings read_host_settings();
+
+/// Reads the file and puts its settings into force (the program's start).
+/// A refused hash is reported on the error stream, without the hash.
+void apply_host_settings();
+
+}  // namespace ardensk

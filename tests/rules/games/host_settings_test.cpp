@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <sodium.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "games/host_settings.h"
+#include "model/store/store.h"
+#include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/phases/seat_password.h"
+#include "support/context_test.h"
+#include "support/recording_host.h"
+#include "support/scenario_builder.h"
+#include "support/temp_folder.h"
+
+namespace ardensk {
+namespace {
+
+// A real argon2id hash, made cheaply: the reader checks its form, not its cost.
+std::string hash_of(const char* password)
+{
+    EXPECT_GE(sodium_init(), 0);
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str_alg(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_MIN,
+                                    crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13),
+              0);
+    return hash;
+}
+
+class HostSettingsFile : public ContextTest {
+protected:
+    void write_settings(const std::string& text)
+    {
+        std::filesystem::create_directories(folder.path() / "Data");
+        std::ofstream(folder.path() / "Data" / "host_settings.txt") << text;
+    }
+    TempGameFolder folder;
+};
+
+TEST_F(HostSettingsFile, OnlyAWellFormedArgon2idHashSetsTheMasterPassword)
+{
+    const std::string hash = hash_of("Admiral");
+    const std::string other_algorithm = "$argon2i$" + hash.substr(std::string("$argon2id$").size());
+    const struct {
+        const char* what;
+        std::string text;
+        std::string expected_hash;
+        bool refused;
+    } cases[] = {
+        {"empty file", "", "", false},
+        {"other lines only", "Language=en\r\n# a note\n", "", false},
+        {"the hash", "MasterPasswordHash=" + hash + "\n", hash, false},
+        {"blanks and CR around it", "  MasterPasswordHash = " + hash + " \r\n", hash, false},
+        {"among other lines", "Language=en\nMasterPasswordHash=" + hash, hash, false},
+        {"a password in the clear", "MasterPasswordHash=80426\n", "", true},
+        {"an empty value", "MasterPasswordHash=\n", "", true},
+        {"a cut hash", "MasterPasswordHash=" + hash.substr(0, 30) + "\n", "", true},
+        {"another algorithm", "MasterPasswordHash=" + other_algorithm + "\n", "", true},
+        {"a name in another case", "masterpasswordhash=" + hash + "\n", "", false},
+    };
+    for (const auto& c : cases) {
+        const HostSettings settings = parse_host_settings(c.text);
+        EXPECT_EQ(settings.master_password_hash, c.expected_hash) << c.what;
+        EXPECT_EQ(settings.master_hash_refused, c.refused) << c.what;
+    }
+}
+
+TEST_F(HostSettingsFile, AMissingFileLeavesTheMasterPasswordOff)
+{
+    game_context.dialogs.master_password_hash = "stale";
+    apply_host_settings();
+    EXPECT_EQ(game_context.dialogs.master_password_hash, "");
+}
+
+TEST_F(HostSettingsFile, ASeatOpensWithTheMasterPasswordOnceTheHostSetIt)
+{
+    ScenarioBuilder build;
+    build.nation(MAJOR_SPAIN, "Spain", NATION_KIND_MAJOR);
+    ScriptedSeam seam;
+    RecordingHost host;
+    seam.enter_password("Trafalgar");
+    ASSERT_EQ(create_player_password(MAJOR_SPAIN), 1);
+
+    write_settings("MasterPasswordHash=" + hash_of("Admiral") + "\n");
+    apply_host_settings();
+    seam.enter_password("Admiral");
+    EXPECT_EQ(check_player_password(MAJOR_SPAIN), 1);
+    EXPECT_EQ(seam.beeps, 0);
+
+    // A malformed line switches it off again.
+    write_settings("MasterPasswordHash=Admiral\n");
+    apply_host_settings();
+    seam.enter_password("Admiral");
+    seam.cancel_password();
+    EXPECT_EQ(check_player_password(MAJOR_SPAIN), 0);
+    EXPECT_EQ(seam.beeps, 1);
+}
+
+}  // namespace
+}  // namespace ardensk
