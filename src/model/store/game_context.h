@@ -23,6 +23,7 @@
 #include "model/tables/game_definition_state.h"
 #include "model/tables/rules_tables_state.h"
 #include "rules/movement/move_stack_state.h"
+#include "rules/phases/seat_password_state.h"
 #include "tools/developer_log_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
@@ -50,6 +51,7 @@ struct GameContext {
     SeatState seats;                     ///< staged seats, the staged game state, the bid winners
     DialogState dialogs;                 ///< the options backup, option borders, the sound warning
     CombatState combat;                  ///< the last concluded battle
+    SeatPasswordState seat_passwords;    ///< the password step's memory between seats
 };
 
 // The one context of the program.

@@ -44,8 +44,8 @@ constexpr Stretch kHashStretches[] = {
     {offsetof(PLAYER, reserved_26), sizeof(PLAYER::reserved_26)},
 };
 
-bool declined[kPlayerCount] = {};
-PasswordStepOutcome last_outcome = PasswordStepOutcome::NotAsked;
+bool (&declined)[kPlayerCount] = game_context.seat_passwords.declined;
+PasswordStepOutcome& last_outcome = game_context.seat_passwords.last_outcome;
 
 bool sodium_ready()
 {

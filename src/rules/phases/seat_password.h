@@ -6,17 +6,9 @@
 
 #include <string>
 
-namespace ardensk {
+#include "rules/phases/seat_password_state.h"
 
-/// What the last password step did, for the window that shows the map.
-enum class PasswordStepOutcome {
-    NotAsked,   ///< no step ran (option off, another play mode, or nothing to ask)
-    Created,    ///< the seat created its password
-    Declined,   ///< the seat cancelled creating one and plays without a password
-    Accepted,   ///< the seat gave its password
-    Cancelled,  ///< the seat cancelled the password prompt
-    Violation,  ///< six wrong entries: "Security Violation! Exiting Game" was shown; the program must end
-};
+namespace ardensk {
 
 /// The host's master password, which opens every seat: a salted hash set
 /// by the program's settings. Off (no master password) unless set; an
