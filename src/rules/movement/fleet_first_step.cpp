@@ -63,6 +63,17 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
         blockader.by_nation = blockader_nation != -1;
         if (lent) blockader.by_lender = find_port_blockader_at_war(fleet.lender, destination) != -1;
     }
+    // A Yes makes the destination the battle of the move; a No ends the move.
+    const auto attack_unless_no = [&](int answer) {
+        if (answer == kAnswerNo) {
+            end_unit_move();
+            return false;
+        }
+        move.attack = true;
+        move.battle_target = destination;
+        move.running = false;
+        return true;
+    };
     switch (question_state(has_port(destination) && box == AREALOC_BLOCKADE, lent, blockader)) {
     case QuestionState::disagree: show_game_message(asked, kDisagreement, true); return StepOutcome::stop;
     case QuestionState::ask: {
@@ -70,13 +81,7 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
         const std::string text = format_text(
             "Blockade Box Is Occupied By Enemy (%s).\nYES - Move To Blockade Box And Attack %s.\n NO - Do Not Move To Blockade Box.",
             name.c_str(), name.c_str());
-        if (ask_yes_no(asked, text, "Attack?") == kAnswerNo) {
-            end_unit_move();
-            return StepOutcome::stop;
-        }
-        move.attack = true;
-        move.battle_target = destination;
-        move.running = false;
+        if (!attack_unless_no(ask_yes_no(asked, text, "Attack?"))) return StepOutcome::stop;
         break;
     }
     case QuestionState::skip: break;
@@ -87,14 +92,9 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
     switch (question_state(lift_applies, lent, lift_applies ? box_hostile(fleet, destination) : EnemySeen{})) {
     case QuestionState::disagree: show_game_message(asked, kDisagreement, true); return StepOutcome::stop;
     case QuestionState::ask:
-        if (ask_yes_no(asked, format_text("Attempt To Lift Blockade On %s", ainfo[destination].name), "Yes Or No?") ==
-            kAnswerNo) {
-            end_unit_move();
+        if (!attack_unless_no(
+                ask_yes_no(asked, format_text("Attempt To Lift Blockade On %s", ainfo[destination].name), "Yes Or No?")))
             return StepOutcome::stop;
-        }
-        move.attack = true;
-        move.battle_target = destination;
-        move.running = false;
         break;
     case QuestionState::skip: break;
     }
