@@ -11,6 +11,7 @@
 #include "model/areas/area_rule_queries.h"
 #include "model/areas/port_searches.h"
 #include "model/areas/port_ship_orders.h"
+#include "model/areas/siege_moves.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"

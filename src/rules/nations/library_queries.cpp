@@ -4,6 +4,7 @@
 
 #include "model/store/change_marks.h"
 #include "model/areas/geography.h"
+#include "model/areas/warring_pairs.h"
 #include "model/store/store.h"
 #include "model/tables/lookups_diplomacy.h"
 #include "model/units/unit_classes.h"
@@ -71,14 +72,6 @@ int first_unit_on_soil(int nation, int area, Found found)
         if (found(unit)) return unit;
     }
     return -1;
-}
-
-bool has_unit_at(int nation, int area, int box)
-{
-    for (int unit : unit_info.used_indices())
-        if (unit_info[unit].nation == nation && unit_info[unit].area == area && unit_info[unit].slot == box)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -262,22 +255,7 @@ int third_party_enemy_in_territory(int a, int b, int c)
 
 int find_enemies_in_two_places(int, int area, int place1, int place2, int& nation1, int& nation2)
 {
-    nation1 = nation2 = -1;
-    if (!ainfo.valid_index(area)) return -1;
-    for (int j = 0; j < kNationCount; ++j) {
-        if (!has_unit_at(j, area, place1)) continue;
-        const int pj = controlling_power(j);
-        for (int k = 0; k < kNationCount; ++k) {
-            if (!has_unit_at(k, area, place2)) continue;
-            const int pk = controlling_power(k);
-            if (at_war(j, k) || at_war(pj, k) || at_war(j, pk) || at_war(pj, pk)) {
-                nation1 = j;
-                nation2 = k;
-                return 1;
-            }
-        }
-    }
-    return -1;
+    return find_warring_pair(area, place1, place2, nation1, nation2);
 }
 
 int find_home_port_area(int nation)
