@@ -47,8 +47,9 @@ const LayerRule kRules[] = {
     // route search and the reach of a unit, which ask the relations,
     // access, entry status, supply, season and step rules.
     {R"(src/model/areas/(area_placement|area_box_choice|move_costs|path_search|reach_search)\.(h|cpp))", 5},
-    // 5: the siege rules that move besiegers between the city and the field.
-    {R"(src/model/areas/siege_moves\.(h|cpp))", 5},
+    // 5: the siege and blockade rules that move units between boxes: the
+    // besiegers between the city and the field, fleets in and out of a port.
+    {R"(src/model/areas/(siege_moves|port_blockade_refresh)\.(h|cpp))", 5},
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},

@@ -160,11 +160,11 @@ int naval_box(const Placing& p, int r)
     const bool at_peace = q == RELATION_NEUTRAL || q == RELATION_INFLUENCED || q == RELATION_ALLIED;
     const int enemy_in_port = find_enemy_fleet_in_port(p.n, p.area);
     const int access = nation_info.valid_index(h) && nation_info.valid_index(t) ? nation_info[h].access[t] : 0;
-    if (at_peace && enemy_in_port > 0) r = AREALOC_BLOCKADE;
+    if (at_peace && enemy_in_port != -1) r = AREALOC_BLOCKADE;
     if (at_war(t, p.cc)) r = AREALOC_BLOCKADE;
     if (access > 0) r = AREALOC_PORT;
-    if (at_peace && access == 0 && !at_war(t, p.cc) && !at_war(p.s, p.cc) && enemy_in_port <= 0) r = AREALOC_PORT;
-    if ((relation_of(t, p.cc) == RELATION_FREE_STATE || t == h) && enemy_in_port <= 0) r = AREALOC_PORT;
+    if (at_peace && access == 0 && !at_war(t, p.cc) && !at_war(p.s, p.cc) && enemy_in_port == -1) r = AREALOC_PORT;
+    if ((relation_of(t, p.cc) == RELATION_FREE_STATE || t == h) && enemy_in_port == -1) r = AREALOC_PORT;
     if (find_port_blockader_at_war(p.n, p.area) != -1) r = AREALOC_BLOCKADE;
     return r;
 }

@@ -46,8 +46,8 @@ bool warship_may_engage(int area, int unit, int n, int l)
     const bool warships = area_scan::current_factor(u, FACTOR_HEAVY_SHIPS) > 0 ||
                           area_scan::current_factor(u, FACTOR_LIGHT_SHIPS) > 0;
     if (!warships || !has_port(area)) return false;
-    if (find_enemy_fleet_in_port(l, area) >= 1) return true;
-    if (find_neutral_fleet_in_port(n, area) >= 1 && count_enemy_corps_in_area(n, area) > 0) return true;
+    if (find_enemy_fleet_in_port(l, area) != -1) return true;
+    if (find_neutral_fleet_in_port(n, area) != -1 && count_enemy_corps_in_area(n, area) > 0) return true;
     for (int fleet : unit_info.used_indices()) {
         if (unit_info[fleet].area != area || !unit_is_kind(fleet, UNIT_KIND_FLEET)) continue;
         if (find_enemy_cargo_nation(unit_info[fleet].nation, n, area) != -1) return true;
@@ -57,7 +57,7 @@ bool warship_may_engage(int area, int unit, int n, int l)
 
 bool port_barred(int area, int nation)
 {
-    return find_port_blockader_at_war(nation, area) != -1 || find_enemy_fleet_in_port(nation, area) >= 1;
+    return find_port_blockader_at_war(nation, area) != -1 || find_enemy_fleet_in_port(nation, area) != -1;
 }
 
 int step_cost(int unit, int from, int area)
@@ -89,7 +89,7 @@ int access_rules(int area, int unit, int n, int l, int o)
     if (!is_major_power(l) && access_of(x, y) > 0 && access_of(x, controlling_power(l)) > 0) return kStepAllowed;
     if (at_war(x, y) && at_war(x, l)) return kStepAllowed;
     if (relation_in(y, x, {RELATION_NEUTRAL, RELATION_INFLUENCED, RELATION_ALLIED}) &&
-        unit_kind(unit) == UNIT_KIND_FLEET && has_port(area) && find_enemy_fleet_in_port(n, area) >= 1)
+        unit_kind(unit) == UNIT_KIND_FLEET && has_port(area) && find_enemy_fleet_in_port(n, area) != -1)
         return kStepAllowed;
     return kStepNoEntry;
 }
