@@ -74,6 +74,7 @@ void reset_context()
     context.dialogs.master_password_hash.clear();
     clear_record(context.combat.last_battle);
     context.seat_passwords = SeatPasswordState{};
+    context.mark_lists = MarkListState{};
 }
 
 }  // namespace ardensk

@@ -22,6 +22,7 @@
 #include "model/tables/dice_state.h"
 #include "model/tables/game_definition_state.h"
 #include "model/tables/rules_tables_state.h"
+#include "model/units/mark_list_state.h"
 #include "rules/movement/move_stack_state.h"
 #include "rules/phases/seat_password_state.h"
 #include "tools/developer_log_state.h"
@@ -52,6 +53,7 @@ struct GameContext {
     DialogState dialogs;                 ///< the options backup, option borders, the sound warning
     CombatState combat;                  ///< the last concluded battle
     SeatPasswordState seat_passwords;    ///< the password step's memory between seats
+    MarkListState mark_lists;            ///< the nations and units a dialog has marked
 };
 
 // The one context of the program.
