@@ -2,11 +2,15 @@
 
 #include "ai/ai_nation_setup.h"
 #include "combat/phase_battles.h"
+#include "model/areas/port_blockade_refresh.h"
+#include "model/areas/siege_contacts.h"
+#include "model/areas/siege_moves.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/diplomacy/diplomacy_chain.h"
 #include "rules/economy/economic_turn.h"
 #include "rules/nations/nation_falls.h"
+#include "rules/nations/nation_marks.h"
 #include "rules/nations/nation_turn_marker.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
@@ -34,9 +38,20 @@ void month_end_before_calendar()
     reset_nation_turn_marker();
 }
 
-void player_part_end_work(int /*nation*/, int type)
+void player_part_end_work(int nation, int type)
 {
-    if (is_movement(type)) create_phase_battles(type, -1);
+    if (type == PHASE_BUILDS) {
+        clear_all_contact_flags();
+        mark_free_states_changed(nation);
+    }
+    if (!is_movement(type)) return;
+    refresh_port_blockades();
+    if (type == PHASE_LAND_MOVE) {
+        mark_siege_battles(nation);
+        mark_field_battles(nation);
+        release_sieges_of_nation(nation);
+    }
+    create_phase_battles(type, -1);
 }
 
 void phase_over_work(int ended_type, bool in_computer_loop)
