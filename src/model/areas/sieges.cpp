@@ -65,8 +65,8 @@ int city_besieger(int area)
     int x3 = -1;
     int x1 = -1;
     if (!city_pair(area, x3, x1)) return -1;
-    const bool g1 = find_nation_garrison_in_area(x1, area) > 0;
-    const bool g3 = find_nation_garrison_in_area(x3, area) > 0;
+    const bool g1 = find_nation_garrison_in_area(x1, area) != -1;
+    const bool g3 = find_nation_garrison_in_area(x3, area) != -1;
     if (g1 && !g3) return x3;
     if (g3 && !g1) return x1;
     const int c = game_state.current_nation;

@@ -62,6 +62,11 @@ TEST_F(Sieges, TheSideWithoutAGarrisonBesiegesWhoeverMoves)
     place(s, 30, kFrance, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING);
     place(s, 31, kPrussia, kGarrisonClass, kLondon, AREALOC_CITY_FIRST);
     EXPECT_EQ(city_besieger(kLondon), -1) << "a pair at peace";
+    build(s);
+    place(s, 30, kFrance, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 1}});
+    place(s, 0, kBritain, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 9}});
+    game_state.current_nation = kBritain;
+    EXPECT_EQ(city_besieger(kLondon), kFrance) << "unit 0 is a garrison like any other";
 }
 
 TEST_F(Sieges, ContactSetsThePendingBattleAndTheSiege)
