@@ -47,6 +47,9 @@ const LayerRule kRules[] = {
     // route search and the reach of a unit, which ask the relations,
     // access, entry status, supply, season and step rules.
     {R"(src/model/areas/(area_placement|area_box_choice|move_costs|path_search|reach_search)\.(h|cpp))", 5},
+    // 5: the city holder, which asks the free-state and capital rules; the
+    // siege queries below reach it through its header.
+    {R"(src/model/areas/area_control\.cpp)", 5},
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},
