@@ -1,0 +1,16 @@
+#include "rules/supply/unit_supply.h"
+
+#include "model/store/store.h"
+#include "rules/nations/nation_queries.h"
+
+namespace ardensk {
+
+// Least form until unit supply is built.
+int get_area_supply_status(int nation, int area)
+{
+    if (!ainfo.valid_index(area) || !nation_info.valid_index(nation)) return -1;
+    const int holder = ainfo[area].controller;
+    return holder == nation || (holder != -1 && controlling_power(holder) == nation) ? 1 : -1;
+}
+
+}  // namespace ardensk
