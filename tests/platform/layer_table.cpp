@@ -43,6 +43,9 @@ const LayerRule kRules[] = {
     // the computer player, the depot routes that ask for access, and the
     // ship orders of a port, which record a command for the other players.
     {R"(src/model/areas/(area_rule_queries|depot_routes|port_ship_orders)\.(h|cpp))", 5},
+    // 5: the city falls and rechecks, which move units and ask the port and
+    // capital rules.
+    {R"(src/model/areas/city_holders\.(h|cpp))", 5},
     // 5: placing a depot, which asks the supply rules and the phase.
     {R"(src/model/areas/depot_placement\.(h|cpp))", 5},
     // 5: the placement of units and its box choice, the move costs, the
