@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/areas/area_depots.h"
 #include "model/areas/depot_placement.h"
 #include "model/areas/depot_queries.h"
 #include "model/store/store.h"
@@ -108,6 +109,16 @@ TEST_F(Depots, FoundStandingAndCarried)
     EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
     EXPECT_EQ(unload_depot_from_fleet(53), -1) << "nothing more aboard";
     EXPECT_EQ(get_carried_depot(550), -1);
+}
+
+TEST_F(Depots, AnEnemyDepotIsTakenUnlessItsBoxIsDefended)
+{
+    place(s, 50, kBritain, kDepotClass, kKent, 0);
+    place(s, 51, kBritain, kCorpsClass, kKent, 2, {{FACTOR_INFANTRY, 3}});
+    EXPECT_EQ(find_unprotected_enemy_depot(kFrance, kKent), 50) << "the corps stands in another box";
+    EXPECT_EQ(find_unprotected_enemy_depot(kPrussia, kKent), -1) << "Prussia is not at war with Britain";
+    place(s, 52, kBritain, kCorpsClass, kKent, 0, {{FACTOR_CAVALRY, 1}});
+    EXPECT_EQ(find_unprotected_enemy_depot(kFrance, kKent), -1) << "a corps with factors in its box";
 }
 
 }  // namespace
