@@ -46,8 +46,9 @@ const LayerRule kRules[] = {
     // 5: the city falls and rechecks, which move units and ask the port and
     // capital rules.
     {R"(src/model/areas/city_holders\.(h|cpp))", 5},
-    // 5: placing a depot, which asks the supply rules and the phase.
-    {R"(src/model/areas/depot_placement\.(h|cpp))", 5},
+    // 5: placing a depot and finding the one that supplies an area, which
+    // ask the supply rules, the route search and the phase.
+    {R"(src/model/areas/(depot_placement|supplying_depots)\.(h|cpp))", 5},
     // 5: the placement of units and its box choice, the move costs, the
     // route search and the reach of a unit, which ask the relations,
     // access, entry status, supply, season and step rules.

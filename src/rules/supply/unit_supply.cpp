@@ -13,4 +13,11 @@ int get_area_supply_status(int nation, int area)
     return holder == nation || (holder != -1 && controlling_power(holder) == nation) ? 1 : -1;
 }
 
+// Least form until unit supply is built.
+int get_unit_depot_position(int depot)
+{
+    const COUNTER* d = unit_info.find(depot);
+    return d != nullptr && ainfo.valid_index(d->area) ? 0 : -1;
+}
+
 }  // namespace ardensk

@@ -8,6 +8,8 @@
 #include "model/areas/area_depots.h"
 #include "model/areas/depot_placement.h"
 #include "model/areas/depot_queries.h"
+#include "model/areas/supplying_depots.h"
+#include "model/tables/game_definition_file.h"
 #include "model/store/store.h"
 #include "model/units/carried_depots.h"
 #include "rules/nations/nation_codes.h"
@@ -119,6 +121,27 @@ TEST_F(Depots, AnEnemyDepotIsTakenUnlessItsBoxIsDefended)
     EXPECT_EQ(find_unprotected_enemy_depot(kPrussia, kKent), -1) << "Prussia is not at war with Britain";
     place(s, 52, kBritain, kCorpsClass, kKent, 0, {{FACTOR_CAVALRY, 1}});
     EXPECT_EQ(find_unprotected_enemy_depot(kFrance, kKent), -1) << "a corps with factors in its box";
+}
+
+TEST_F(Depots, TheSupplyingDepotIsAShortLandRouteAway)
+{
+    place(s, 50, kFrance, kDepotClass, kParis, 0);
+    struct Case {
+        const char* what;
+        int area;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the depot's own area", kParis, kParis},
+        {"a neighbour", kLorraine, kParis},
+        {"two steps away", kMunich, -1},
+        {"a sea area", kChannel, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(find_supplying_depot_area(kFrance, c.area), c.expected) << c.what;
+    unit_info[50].start_area = LOCATION_FORCE_POOL;
+    phase_defs[1].type = PHASE_LAND_MOVE;
+    game_state.phase = 1;
+    EXPECT_EQ(find_supplying_depot_area(kFrance, kParis), -1) << "bought this turn, out of the setup";
 }
 
 }  // namespace
