@@ -45,6 +45,16 @@ TEST_F(CityHolders, ABesiegedCapitalFallsToItsBesieger)
     EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
 }
 
+TEST_F(CityHolders, ABesiegedCityWithoutItsGarrisonIsRechecked)
+{
+    place(s, 31, kFrance, kCorpsClass, kBerlin, 3, {{FACTOR_INFANTRY, 6}});
+    ainfo[kBerlin].siege = 1;
+    const ContextSnapshot snapshot;
+    refresh_city_controller(kBerlin);
+    EXPECT_EQ(ainfo[kBerlin].siege, 0) << "no one is besieged any more";
+    EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+}
+
 TEST_F(CityHolders, AFallWithoutABesiegerOnlyClearsTheFlags)
 {
     ainfo[kBerlin].siege = 1;
