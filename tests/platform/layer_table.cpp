@@ -43,6 +43,12 @@ const LayerRule kRules[] = {
     // the computer player, the depot routes that ask for access, and the
     // ship orders of a port, which record a command for the other players.
     {R"(src/model/areas/(area_rule_queries|depot_routes|port_ship_orders)\.(h|cpp))", 5},
+    // 5: the city falls and rechecks, which move units and ask the port and
+    // capital rules.
+    {R"(src/model/areas/city_holders\.(h|cpp))", 5},
+    // 5: placing a depot and finding the one that supplies an area, which
+    // ask the supply rules, the route search and the phase.
+    {R"(src/model/areas/(depot_placement|supplying_depots)\.(h|cpp))", 5},
     // 5: the placement of units and its box choice, the move costs, the
     // route search and the reach of a unit, which ask the relations,
     // access, entry status, supply, season and step rules.
@@ -50,6 +56,9 @@ const LayerRule kRules[] = {
     // 5: the siege and blockade rules that move units between boxes: the
     // besiegers between the city and the field, fleets in and out of a port.
     {R"(src/model/areas/(siege_moves|port_blockade_refresh)\.(h|cpp))", 5},
+    // 5: the city holder, which asks the free-state and capital rules; the
+    // siege queries below reach it through its header.
+    {R"(src/model/areas/area_control\.cpp)", 5},
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},

@@ -1,5 +1,5 @@
-// Who holds an area's boxes and its city. The city holder is the least form
-// until the control rules are built: the stored holder, else the controller.
+// Who holds an area's boxes and its city: the occupier, the majority of a
+// box and the city holder worked out after moves and sieges.
 #pragma once
 
 namespace ardensk {
@@ -9,9 +9,16 @@ namespace ardensk {
 /// the area or box is out of range.
 int box_majority_nation(int area, int box);
 
-/// The nation holding the area's city: the stored city controller, else
-/// the area's controller (then stored); -1 for a sea area or an area out
-/// of range. Least form: cities do not change hands here.
+/// The major behind the land units (not fleets, not leaders) of the area
+/// that belong to or are at war with its nation or controller, when no
+/// hostile unit opposes it; -1 otherwise.
+int uncontested_occupier(int area);
+
+/// The nation holding the area's city, -1 for a sea area or an area out of
+/// range. Works the holder out from the occupiers, the boxes and the
+/// political status of the area's nation, storing the city holder and the
+/// area's controller where they change; message_buffer holds
+/// "%s Controlled By %s" when the city changes hands, else is empty.
 int resolve_area_control(int area);
 
 }  // namespace ardensk

@@ -89,12 +89,40 @@ int find_sea_depot_near_port(int nation, int area)
 
 namespace ardensk {
 
-// Least form until the depot rules are built: an enemy depot in an area
-// where no enemy land factors stand.
+namespace {
+
+// The unit's side (its lender when lent) is at war with the nation.
+bool fights(const COUNTER& u, int nation)
+{
+    const int side = u.lender != -1 ? u.lender : u.nation;
+    return relation_of(u.nation, nation) == RELATION_WAR && relation_of(side, nation) == RELATION_WAR;
+}
+
+}  // namespace
+
 int find_unprotected_enemy_depot(int nation, int area)
 {
-    if (sum_enemy_land_factors_in_area(nation, area) > 0) return -1;
-    return find_enemy_depot_in_area(nation, area);
+    if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return -1;
+    const int home = ainfo[area].nation;
+    const int home_power = controlling_power(home);
+    int depot = -1;
+    area_scan::each_unit_in(area, [&](int unit, const COUNTER& u) {
+        if (!unit_is_kind(unit, UNIT_KIND_DEPOT)) return;
+        const int r = relation_of(u.nation, nation);
+        const bool home_power_depot = r == RELATION_NEUTRAL && u.nation != nation && at_war(nation, home) &&
+                                      home_power != -1 && u.nation == home_power;
+        if (r == RELATION_WAR || home_power_depot) depot = unit;
+    });
+    if (depot == -1) return -1;
+    const int box = unit_info[depot].slot;
+    bool protected_depot = false;
+    area_scan::each_unit_in(area, [&](int unit, const COUNTER& u) {
+        if (!fights(u, nation)) return;
+        // A depot is what is taken, never what defends.
+        if (unit_is_kind(unit, UNIT_KIND_DEPOT)) depot = unit;
+        else if (u.slot == box && (u.movement > 0 || area_scan::land_factors(u) > 0)) protected_depot = true;
+    });
+    return protected_depot ? -1 : depot;
 }
 
 }  // namespace ardensk

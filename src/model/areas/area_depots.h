@@ -29,8 +29,10 @@ int find_sea_depot_near_port(int nation, int area);
 
 namespace ardensk {
 
-/// A depot in the area of a nation at war with the nation that no unit of
-/// its side protects; -1 when none.
+/// The last depot in the area of a nation at war with the nation (or of the
+/// home nation's neutral controller while the nation fights the home
+/// nation), when no warring unit in its box has movement or land factors;
+/// the last warring depot scanned is the one taken; -1 when none.
 int find_unprotected_enemy_depot(int nation, int area);
 
 }  // namespace ardensk

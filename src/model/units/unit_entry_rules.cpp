@@ -2,7 +2,14 @@
 
 #include <cstring>
 
+#include "model/areas/area_enemy_sums.h"
+#include "model/areas/area_scan.h"
+#include "model/areas/area_unit_sums.h"
+#include "model/areas/sieges.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "rules/nations/library_queries.h"
+#include "rules/phases/game_clock.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 
@@ -43,13 +50,84 @@ int unit_may_enter_area(int unit, int area)
     return at_war_either_way(k, u->nation) ? 1 : -1;
 }
 
-// Least form until the city entry rules are built.
+namespace {
+
+// The nation that answers for the area and whether the area counts as a
+// capital for the access rule.
+struct CityHolder {
+    int nation;
+    bool capital;
+};
+
+CityHolder city_holder_of(int area)
+{
+    const AINFO& a = ainfo[area];
+    const int home = a.nation;
+    if (is_major_power(home)) {
+        const bool capital = province_info.valid_index(a.province) && province_info[a.province].capital_area == area;
+        return {a.controller, capital};
+    }
+    return {controlling_power(home), nation_info.valid_index(home) && nation_info[home].capital_area == area};
+}
+
+// The unit's side takes no part in the siege that B leads.
+bool outside_the_siege(int n, int besieger)
+{
+    return !at_war(n, besieger) && n != besieger && controlling_power(besieger) != n &&
+           controlling_power(n) != besieger && same_controller(besieger, n) == -1;
+}
+
+// Units held by these two nations are judged by their holder alone.
+bool judged_by_holder_only(int nation) { return nation == 76 || nation == 77; }
+
+bool lent_outside_the_siege(const COUNTER& u, int holder, int besieger)
+{
+    const int lender = u.lender;
+    if (lender == -1 || judged_by_holder_only(u.nation)) return false;
+    return !at_war(lender, holder) && lender != holder && controlling_power(besieger) != lender &&
+           controlling_power(lender) != holder && same_controller(besieger, lender) == -1;
+}
+
+bool no_room_in_city(const COUNTER& u, int area)
+{
+    const int own = area_scan::land_factors(u);
+    int held = sum_box_land_factors(area, AREALOC_CITY_FIRST);
+    if (u.area == area && u.slot == AREALOC_CITY_FIRST) held -= own;
+    return 5 * ainfo[area].city_size - held < own;
+}
+
+}  // namespace
+
 int check_area_entry_rules(int unit, int area)
 {
-    if (!unit_info.valid_index(unit) || !ainfo.valid_index(area)) return -2;
+    const COUNTER* u = unit_info.find(unit);
+    if (u == nullptr || !ainfo.valid_index(area)) return -2;
     const AINFO& a = ainfo[area];
-    if (a.loc_pos[AREALOC_CITY_FIRST].x == -1 || std::strcmp(a.city_name, "None") == 0) return -2;
-    return 1;
+    const int home = a.nation;
+    const int n = u->nation;
+    const int side = area_scan::major_of(n);
+    // In a setup phase a creatable state's land is open, as is land whose
+    // nation has given the unit's nation access.
+    if (current_phase_type() == PHASE_SETUP && nation_info.valid_index(home) &&
+        (nation_info[home].kind == NATION_KIND_CREATABLE || access_of(home, n) == 1))
+        return 1;
+    const CityHolder holder = city_holder_of(area);
+    if (std::strcmp(a.city_name, "None") == 0) return -2;
+    const bool enemies_inside = sum_enemy_city_factors(n, area) > 0;
+    if (!enemies_inside && no_room_in_city(*u, area)) return -3;
+    const int t = holder.nation;
+    const int access = access_of(t, side);
+    if (side != t && !at_war(side, t) && (is_major_power(home) || !at_war(side, home)) && access >= 2 &&
+        access <= 5 && holder.capital)
+        return -4;
+    if (a.siege != 0) {
+        const int besieger = city_besieger(area);
+        if (outside_the_siege(n, besieger) || lent_outside_the_siege(*u, t, besieger)) return -5;
+    }
+    if (!enemies_inside || sum_own_city_land_factors(n, area) > 0 || count_friendly_mobile_corps(n, area) > 0 ||
+        !area_scan::is_special(unit))
+        return 1;
+    return -6;
 }
 
 }  // namespace ardensk

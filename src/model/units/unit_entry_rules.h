@@ -12,8 +12,10 @@ namespace ardensk {
 int unit_may_enter_area(int unit, int area);
 
 /// Whether the unit may enter the area's city rather than its field: 1 may
-/// enter; -2 the area has no city (or the unit or area is out of range).
-/// Least form until the city entry rules are built: every city admits.
+/// enter; -2 the area has no city (or the unit or area is out of range);
+/// -3 the city is full; -4 the holder's access does not open this capital;
+/// -5 the unit's side takes no part in the siege; -6 a Cossack, Freikorps
+/// or guerrilla unit that no friendly force in the city backs.
 int check_area_entry_rules(int unit, int area);
 
 }  // namespace ardensk
