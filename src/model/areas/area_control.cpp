@@ -95,8 +95,10 @@ void announce_city_holder(const ControlCase& c, int holder)
 {
     const AINFO& a = ainfo[c.area];
     if (holder == c.old_city || a.city_size <= 0 || !nation_info.valid_index(holder)) return;
-    std::snprintf(message_buffer, sizeof message_buffer, "%s Controlled By %s", a.city_name,
-                  nation_info[holder].name);
+    // A text longer than the buffer is cut at its end.
+    if (std::snprintf(message_buffer, sizeof message_buffer, "%s Controlled By %s", a.city_name,
+                      nation_info[holder].name) < 0)
+        message_buffer[0] = '\0';
 }
 
 // A besieged city whose two city boxes hold no side to count: the field

@@ -96,8 +96,10 @@ int resolve_city_fall(int area)
     }
     reset_capital_status(area);
     mark_area_changed(area);
-    std::snprintf(message_buffer, sizeof message_buffer, "City Of %s Has Fallen To %s", a.city_name,
-                  nation_info[b].name);
+    // A text longer than the buffer is cut at its end.
+    if (std::snprintf(message_buffer, sizeof message_buffer, "City Of %s Has Fallen To %s", a.city_name,
+                      nation_info[b].name) < 0)
+        message_buffer[0] = '\0';
     return b;
 }
 
