@@ -6,6 +6,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
@@ -15,14 +16,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
-constexpr int kSpain = 2;
-constexpr int kPrussia = 3;
-constexpr int kRussia = 5;
-constexpr int kAustria = 6;
-constexpr int kInfantry = 1;
-constexpr int kGuard = 0;
 constexpr int kRelationWar = 6;
 // The turn of the 1813 start on which France's new guard factors arrive.
 constexpr int kGuardArrivalTurn = 6;
@@ -35,27 +28,27 @@ bool current_nation_is(int a, int b) { return game_state.current_nation == a || 
 // receiver's rises, and a headline tells everyone.
 void british_subsidy(int receiver, int amount)
 {
-    nation_info[kBritain].money -= amount;
+    nation_info[MAJOR_GREAT_BRITAIN].money -= amount;
     nation_info[receiver].money += amount;
-    mark_nation_changed(kBritain);
+    mark_nation_changed(MAJOR_GREAT_BRITAIN);
     mark_nation_changed(receiver);
     add_headline(bounded_text("%s %s $%d From %s At Next Economic Phase", nation_info[receiver].name,
-                              label_text(kNextEconomicMoneyLine).c_str(), amount, nation_info[kBritain].name));
+                              label_text(kNextEconomicMoneyLine).c_str(), amount, nation_info[MAJOR_GREAT_BRITAIN].name));
 }
 
 void royal_marriage()
 {
-    nation_info[kFrance].royal_marriage[kAustria] = 1;
-    nation_info[kAustria].royal_marriage[kFrance] = 1;
-    if (current_nation_is(kFrance, kAustria)) add_headline("France And Austria Have A Royal Marriage.");
+    nation_info[MAJOR_FRANCE].royal_marriage[MAJOR_AUSTRIA] = 1;
+    nation_info[MAJOR_AUSTRIA].royal_marriage[MAJOR_FRANCE] = 1;
+    if (current_nation_is(MAJOR_FRANCE, MAJOR_AUSTRIA)) add_headline("France And Austria Have A Royal Marriage.");
 }
 
 void american_war()
 {
     const int america = find_nation("United States");
     if (!nation_info.valid_index(america)) return;
-    nation_info[kBritain].relation[america] = kRelationWar;
-    mark_nation_changed(kBritain);
+    nation_info[MAJOR_GREAT_BRITAIN].relation[america] = kRelationWar;
+    mark_nation_changed(MAJOR_GREAT_BRITAIN);
     add_headline("Great Britain And United States Are AT WAR!");
 }
 
@@ -64,24 +57,24 @@ void prisoners_of_1812()
     if (unit_info.valid_index(kCaptiveSpanishLeader)) {
         COUNTER& leader = unit_info[kCaptiveSpanishLeader];
         leader.area = LOCATION_CAPTURED;
-        leader.slot = kFrance;
+        leader.slot = MAJOR_FRANCE;
         mark_unit_changed(kCaptiveSpanishLeader);
-        nation_info[kFrance].prisoners[kSpain][kInfantry] = 4;
+        nation_info[MAJOR_FRANCE].prisoners[MAJOR_SPAIN][FACTOR_INFANTRY] = 4;
         // The leader's own name, so that a scenario that renames him is told right.
-        if (current_nation_is(kFrance, kSpain))
+        if (current_nation_is(MAJOR_FRANCE, MAJOR_SPAIN))
             add_headline(bounded_text("France Holds Spanish %s and 4I Prisoner", leader.name));
     }
-    nation_info[kBritain].prisoners[kFrance][kInfantry] = 3;
-    if (current_nation_is(kFrance, kBritain)) add_headline("Great Britain Holds French 3I Prisoner");
+    nation_info[MAJOR_GREAT_BRITAIN].prisoners[MAJOR_FRANCE][FACTOR_INFANTRY] = 3;
+    if (current_nation_is(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN)) add_headline("Great Britain Holds French 3I Prisoner");
 }
 
 // Great Britain's subsidy counter of 1812 follows the computer's level.
 void british_counter_of_1812()
 {
-    switch (player_info[kBritain].type) {
-    case PLAYER_TYPE_EASY_AI: nation_info[kBritain].special_counter = 37; break;
-    case PLAYER_TYPE_MED_AI: nation_info[kBritain].special_counter = 50; break;
-    case PLAYER_TYPE_HARD_AI: nation_info[kBritain].special_counter = 62; break;
+    switch (player_info[MAJOR_GREAT_BRITAIN].type) {
+    case PLAYER_TYPE_EASY_AI: nation_info[MAJOR_GREAT_BRITAIN].special_counter = 37; break;
+    case PLAYER_TYPE_MED_AI: nation_info[MAJOR_GREAT_BRITAIN].special_counter = 50; break;
+    case PLAYER_TYPE_HARD_AI: nation_info[MAJOR_GREAT_BRITAIN].special_counter = 62; break;
     default: break;
     }
 }
@@ -98,21 +91,21 @@ void apply_start_year_rules()
     royal_marriage();
     american_war();
     if (y1812) prisoners_of_1812();
-    if (!y1812) force_pool_add(kFrance, kGuardArrivalTurn, kGuard, 5);
-    nation_info[kPrussia].enforced_peace[kFrance] = y1812 ? 9 : 0;
-    nation_info[kAustria].enforced_peace[kFrance] = y1812 ? 13 : 4;
+    if (!y1812) force_pool_add(MAJOR_FRANCE, kGuardArrivalTurn, FACTOR_GUARD, 5);
+    nation_info[MAJOR_PRUSSIA].enforced_peace[MAJOR_FRANCE] = y1812 ? 9 : 0;
+    nation_info[MAJOR_AUSTRIA].enforced_peace[MAJOR_FRANCE] = y1812 ? 13 : 4;
     if (y1812) {
-        british_subsidy(kSpain, 30);
-        british_subsidy(kRussia, 10);
-        nation_info[kPrussia].special_counter = 100;
+        british_subsidy(MAJOR_SPAIN, 30);
+        british_subsidy(MAJOR_RUSSIA, 10);
+        nation_info[MAJOR_PRUSSIA].special_counter = 100;
         british_counter_of_1812();
     } else {
-        british_subsidy(kSpain, 40);
-        british_subsidy(kPrussia, 40);
-        british_subsidy(kRussia, 20);
-        nation_info[kPrussia].special_counter = 68;
+        british_subsidy(MAJOR_SPAIN, 40);
+        british_subsidy(MAJOR_PRUSSIA, 40);
+        british_subsidy(MAJOR_RUSSIA, 20);
+        nation_info[MAJOR_PRUSSIA].special_counter = 68;
     }
-    for (int nation : {kFrance, kBritain, kPrussia, kAustria}) mark_nation_changed(nation);
+    for (int nation : {MAJOR_FRANCE, MAJOR_GREAT_BRITAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA}) mark_nation_changed(nation);
 }
 
 }  // namespace ardensk

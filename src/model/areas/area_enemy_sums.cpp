@@ -6,6 +6,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/units/loans.h"
+#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
@@ -13,7 +14,6 @@ using namespace area_scan;
 
 namespace {
 
-constexpr int kBritain = 1;
 
 // Units lent to these are judged by their holder alone.
 bool holder_judged_alone(int nation) { return nation == 76 || nation == 77; }
@@ -44,10 +44,10 @@ int first_hostile_box(int nation, int area, bool (*in_boxes)(const COUNTER&))
 // waits there under the grand strategy of that station.
 bool british_station_fleet(int nation, int area, const COUNTER& u)
 {
-    if (game_state.year != 1805 || nation != kBritain || current_factor(u, FACTOR_HEAVY_SHIPS) > 10) return false;
-    const int strategy = ai_nation[kBritain].grand_strategy;
+    if (game_state.year != 1805 || nation != MAJOR_GREAT_BRITAIN || current_factor(u, FACTOR_HEAVY_SHIPS) > 10) return false;
+    const int strategy = ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy;
     const bool station = (area == 122 && strategy == 1) || (area == 80 && strategy == 2);
-    return station && count_plain_corps(kBritain, area) > 0 && sum_field_infantry_militia(kBritain, area) >= 6;
+    return station && count_plain_corps(MAJOR_GREAT_BRITAIN, area) > 0 && sum_field_infantry_militia(MAJOR_GREAT_BRITAIN, area) >= 6;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "rules/diplomacy/area_entry_status.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 
@@ -14,7 +15,6 @@ using namespace area_scan;
 
 namespace {
 
-constexpr int kBritain = 1;
 
 // An ally's capital is safe when its own factors there reach the threat in
 // range of it.
@@ -65,7 +65,7 @@ int neighbour_port_access(int nation, int area)
 int find_sea_link_to_enemy_neighbour(int nation, int area)
 {
     if (!ainfo.valid_index(area) || !nation_info.valid_index(nation) || !area_of(nation, area)) return -1;
-    const bool british = ainfo[area].nation == kBritain || ainfo[area].controller == kBritain;
+    const bool british = ainfo[area].nation == MAJOR_GREAT_BRITAIN || ainfo[area].controller == MAJOR_GREAT_BRITAIN;
     for (int next : ainfo[area].neighbours) {
         if (!ainfo.valid_index(next) || border_type(area, next) != BORDER_STRAIT) continue;
         const int b = ainfo[next].nation;

@@ -6,6 +6,7 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
 #include "model/store/store.h"
+#include "platform/window_seam.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/move_stacks.h"
 #include "ui/map_selection.h"
@@ -13,7 +14,6 @@
 namespace ardensk {
 namespace {
 
-constexpr int kAnswerNo = 7;
 constexpr const char* kDisagreement = "Not At War With Blockade Fleet Nation!";
 
 // Whether the enemy condition of a question holds for the fleet's nation and
@@ -65,7 +65,7 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
     }
     // A Yes makes the destination the battle of the move; a No ends the move.
     const auto attack_unless_no = [&](int answer) {
-        if (answer == kAnswerNo) {
+        if (answer == ANSWER_NO) {
             end_unit_move();
             return false;
         }
@@ -105,7 +105,7 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
     case QuestionState::disagree: show_game_message(asked, kDisagreement, true); return StepOutcome::stop;
     case QuestionState::ask:
         if (ask_yes_no(asked, format_text("Attempt To Run Blockade On %s", ainfo[move.start_area].name), "Yes Or No?") ==
-            kAnswerNo)
+            ANSWER_NO)
             return StepOutcome::stop;
         move.running = true;
         move.attack = true;

@@ -15,12 +15,12 @@
 #include "rules/movement/unit_halts.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
 #include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {
 
-constexpr int kNavalMovePhase = 3;
 constexpr int kBattleSound = 8;
 constexpr int kInterceptionAtSea = 12;
 
@@ -89,7 +89,7 @@ bool fight_move_battle(MoveStepContext& move, int a)
 
 StepOutcome intercept_at_sea(int a)
 {
-    if (current_phase_type() != kNavalMovePhase) return StepOutcome::go_on;
+    if (current_phase_type() != PHASE_NAVAL_MOVE) return StepOutcome::go_on;
     int interceptor = -1;
     int from_area = -1;
     if (try_interception(game_state.current_nation, a, interceptor, from_area) == -1) return StepOutcome::go_on;

@@ -20,24 +20,22 @@
 #include "model/units/loans.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "platform/window_seam.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_halts.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
 #include "rules/supply/depot_sea_access.h"
 
 namespace ardensk {
 namespace {
 
-constexpr int kAnswerYes = 6;
-constexpr int kAnswerNo = 7;
-constexpr int kLandMovePhase = 4;
-constexpr int kFirstMajor = 0;
-constexpr int kLastMajor = 6;
 
-bool is_major(int nation) { return nation >= kFirstMajor && nation <= kLastMajor; }
+bool is_major(int nation) { return nation >= 0 && nation < kMajorPowerCount; }
 
 void record_moved_place(int unit)
 {
@@ -51,7 +49,7 @@ void record_moved_place(int unit)
 
 StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
 {
-    if (current_phase_type() != kLandMovePhase) return StepOutcome::go_on;
+    if (current_phase_type() != PHASE_LAND_MOVE) return StepOutcome::go_on;
     const int depot = find_unprotected_enemy_depot(move.nation, a);
     if (!unit_info.used(depot)) return StepOutcome::go_on;
     const int owner = unit_info[depot].nation;
@@ -68,13 +66,13 @@ StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
 
     COUNTER& u = unit_info[move.unit];
     const int answer = u.forage_status == 1
-                           ? kAnswerNo
+                           ? ANSWER_NO
                            : ask_yes_no(game_state.current_nation,
                                         format_text("Unprotected %s Depot!\nYES - Destroy Depot, Gaining Supply, Stopping "
                                                     "Move.\n NO - Destroy Depot And Continue Moving Without Supplying.\n",
                                                     nation_name_of(owner).c_str()),
                                         "Destroy Depot And Supply Unit?");
-    if (answer == kAnswerYes) {
+    if (answer == ANSWER_YES) {
         move_unit(move.unit, a, choose_area_loc(move.unit, a, move.last_box));
         u.moved_area = a;
         u.moved_slot = u.slot;
@@ -85,7 +83,7 @@ StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
         leave_move_mode();
         return StepOutcome::stop;
     }
-    if (answer == kAnswerNo) {
+    if (answer == ANSWER_NO) {
         u.move_flag = 1;
         mark_unit_changed(move.unit);
     }
@@ -104,7 +102,7 @@ StepOutcome ask_siege_lift(MoveStepContext& move, int a)
     if (update_siege_on_entry(move.unit, a) == 0) return StepOutcome::go_on;
     COUNTER& u = unit_info[move.unit];
     if (ask_yes_no(game_state.current_nation, "Lift Siege",
-                   format_text("Lift Siege On %s (No Undo)?", ainfo[a].city_name)) == kAnswerYes) {
+                   format_text("Lift Siege On %s (No Undo)?", ainfo[a].city_name)) == ANSWER_YES) {
         return_units_lent_by(move.nation, a);
         lift_siege_for_battle(a);
         u.movement_points = 0;

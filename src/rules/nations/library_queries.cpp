@@ -2,12 +2,13 @@
 
 #include <initializer_list>
 
-#include "model/store/change_marks.h"
 #include "model/areas/geography.h"
 #include "model/areas/warring_pairs.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/lookups_diplomacy.h"
 #include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 
@@ -15,7 +16,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kBritain = 1;
 
 // The nation itself for a major, else its controlling power.
 int major_or_controller(int nation)
@@ -157,7 +157,7 @@ int count_corps_in_british_areas(int nation)
     int n = 0;
     for (int unit : unit_info.used_indices()) {
         const COUNTER& u = unit_info[unit];
-        if (u.nation != nation || u.lender != -1 || !ainfo.used(u.area) || ainfo[u.area].nation != kBritain) continue;
+        if (u.nation != nation || u.lender != -1 || !ainfo.used(u.area) || ainfo[u.area].nation != MAJOR_GREAT_BRITAIN) continue;
         if (!unit_is_kind(unit, UNIT_KIND_CORPS)) continue;
         if (is_special(unit, {SPECIAL_COSSACK, SPECIAL_FREIKORPS, SPECIAL_GUERRILLA})) continue;
         const UNIT_CLASS& c = unit_classes[u.class_index];
