@@ -81,8 +81,9 @@ const LayerRule kRules[] = {
     // 5: the rules, battles, seats and files of games, dialogs' models and
     // the computer player.
     {R"(src/(rules|combat|games|dialogs|ai)/.*)", 5},
-    // 4: the map window's selection, which the rules read and write.
-    {R"(src/ui/map_selection\.(h|cpp))", 4},
+    // 4: the map window's selection, which the rules read and write, and the
+    // screen layouts' bookkeeping, which the battle rules fill and hit-test.
+    {R"(src/ui/(map_selection|screen_layouts)\.(h|cpp))", 4},
     // 6: logic-side window state and the headless twins of the forms.
     {R"(src/ui/.*)", 6},
 };

@@ -52,6 +52,7 @@ void reset_context()
     reset_headlines(context.headlines);
     context.selection = MapSelectionState{};
     context.map_view = MapViewState{};
+    context.screen_layouts = ScreenLayoutState{};
     context.reach = ReachState{};
     context.path = PathBufferState{};
     context.move_stack = MoveStackState{};

@@ -28,6 +28,7 @@
 #include "tools/developer_log_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
+#include "ui/screen_layout_state.h"
 
 namespace ardensk {
 
@@ -54,6 +55,7 @@ struct GameContext {
     CombatState combat;                  ///< the last concluded battle
     SeatPasswordState seat_passwords;    ///< the password step's memory between seats
     MarkListState mark_lists;            ///< the nations and units a dialog has marked
+    ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
 };
 
 // The one context of the program.

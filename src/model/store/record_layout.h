@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
               "the game's files are little-endian images of its records");
@@ -43,6 +45,24 @@ template <std::size_t N>
 void terminate_text(char (&field)[N])
 {
     if (field[N - 1] != '\0') field[N - 1] = '\0';
+}
+
+// The text of a fixed field, up to its terminating zero (or the whole
+// field when it has none).
+template <std::size_t N>
+std::string_view text_view(const char (&field)[N])
+{
+    const void* end = std::memchr(field, '\0', N);
+    return {field, end != nullptr ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : N};
+}
+
+// True when a fixed text field holds exactly `text`, byte for byte. A text
+// too long for the field matches nothing.
+template <std::size_t N>
+bool field_equals(const char (&field)[N], std::string_view text)
+{
+    return text.size() < N && (text.empty() || std::memcmp(field, text.data(), text.size()) == 0) &&
+           field[text.size()] == '\0';
 }
 
 }  // namespace ardensk
