@@ -34,6 +34,7 @@ struct MapViewState {
     int combat_map_view = 0;  ///< set while the battle window shows the map
     int admin_move_mode = 0;  ///< set while the administrator moves units; the view says so
     int edge_scroll_interval_ms = 0;  ///< period of the edge-scrolling timer the preferences ask for; 0 = off
+    unsigned char showing_ai_move = 0;  ///< 1 while a computer player's move is shown: every counter is disguised
 };
 
 struct MapActionsState {

@@ -3,16 +3,9 @@
 #pragma once
 
 #include "platform/gui/canvas.h"
+#include "ui/counter_look.h"
 
 namespace ardensk {
-
-// Styles of draw_unit_info.
-enum UNIT_DRAW_STYLE : int {
-    UNIT_DRAW_PLAIN = 0,       // picture, markers and a black frame; no strip
-    UNIT_DRAW_NAMED = 1,       // picture, markers, strip with the unit identified; coloured frame
-    UNIT_DRAW_DETAILED = 2,    // as named, plus the detail lines below the strip
-    UNIT_DRAW_DISGUISED = 3,   // as named, but a foreign unit is disguised
-};
 
 // The font every counter is drawn with.
 inline constexpr const char* kCounterFont = "Small Fonts";
