@@ -160,29 +160,31 @@ void fill_fleet(UnitPanelView& view, int unit, const COUNTER& u)
     if (move_stack_formed == 0 && tells_orders(u)) view.status_line = fleet_orders(u);
 }
 
-void fill_garrison(UnitPanelView& view, int unit, const COUNTER& u)
+// What a garrison and a depot share: the rated name, the morale, the
+// picture and the infantry line.
+void fill_foot_unit(UnitPanelView& view, int unit, const COUNTER& u, UnitPanelLayout layout, const char* picture)
 {
-    view.layout = UnitPanelLayout::kGarrison;
+    view.layout = layout;
     view.name = rated_name(unit, u);
     view.morale = plain_morale(unit);
-    view.unit_picture = "unitpicgar.bmp";
+    view.unit_picture = picture;
     set_line(view, 0, "trooppicinf.bmp", troop_type_name(FACTOR_INFANTRY), current_of_maximum(u, FACTOR_INFANTRY));
+    view.stack_grid_box = u.slot;
+}
+
+void fill_garrison(UnitPanelView& view, int unit, const COUNTER& u)
+{
+    fill_foot_unit(view, unit, u, UnitPanelLayout::kGarrison, "unitpicgar.bmp");
     set_factor_line(view, u, 1, FACTOR_MILITIA, "trooppicmil.bmp");
     view.orders_button_shown = true;
     view.supply_shown = false;
-    view.stack_grid_box = u.slot;
     if (tells_orders(u)) view.status_line = garrison_orders(u);
 }
 
 void fill_depot(UnitPanelView& view, int unit, const COUNTER& u)
 {
-    view.layout = UnitPanelLayout::kDepot;
-    view.name = rated_name(unit, u);
-    view.morale = plain_morale(unit);
-    view.unit_picture = "unitpicdep.bmp";
-    set_line(view, 0, "trooppicinf.bmp", troop_type_name(FACTOR_INFANTRY), current_of_maximum(u, FACTOR_INFANTRY));
+    fill_foot_unit(view, unit, u, UnitPanelLayout::kDepot, "unitpicdep.bmp");
     set_line(view, 1, "trooppicmil.bmp", troop_type_name(FACTOR_MILITIA), current_of_maximum(u, FACTOR_MILITIA));
-    view.stack_grid_box = u.slot;
 }
 
 void fill_corps(UnitPanelView& view, int unit, const COUNTER& u)
