@@ -1,7 +1,10 @@
-// The end of a nation's move: its sieges and field battles are marked and
-// the blockades of the ports recomputed before the battles are created.
+// The end of a nation's move: the blockades of the ports are recomputed;
+// after a land move the old battles are cleared and the sieges, field
+// battles and contested areas marked before the battles are created.
 #include <gtest/gtest.h>
 
+#include "combat/battle_record.h"
+#include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -9,6 +12,7 @@
 #include "rules/phases/phase_work.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {
@@ -50,6 +54,38 @@ TEST_F(EndOfMove, ALandMoveMarksItsBattlesAndANavalMoveOnlyTheBlockades)
         EXPECT_EQ(ainfo[kKent].battle_pending, c.kent_pending) << c.type;
         EXPECT_EQ(ainfo[kKent].portblockade, 1) << c.type;
     }
+}
+
+TEST_F(EndOfMove, ALandMoveClearsTheOldBattlesAndMarksTheContestedAreas)
+{
+    // A French and a British corps in the same field box: no field pair,
+    // but a contested area.
+    place(s, 35, kFrance, kCorpsClass, kLorraine, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 3}});
+    place(s, 36, kBritain, kCorpsClass, kLorraine, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 3}});
+    battles[kBrest][0].in_use_flag = 1;
+    battles[kBrest][0].attacker = kBritain;
+    Edit_Area = kKent;
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[kBritain].type = PLAYER_TYPE_EMAIL_HOST;
+
+    player_part_end_work(kFrance, PHASE_LAND_MOVE);
+    EXPECT_EQ(ainfo[kLorraine].battle_pending, 1);
+    EXPECT_EQ(battles[kBrest][0].in_use_flag, 0);
+    EXPECT_EQ(battles[kBrest][0].attacker, -1);
+    EXPECT_EQ(Edit_Area, -1);
+    EXPECT_EQ(previous_edit_area, kKent);
+    EXPECT_EQ(nation_info[kBritain].saved_player_type, PLAYER_TYPE_EMAIL_HOST) << "kept over the land combat";
+}
+
+TEST_F(EndOfMove, ANavalMoveKeepsTheBattlesAndTheSeatTypes)
+{
+    battles[kBrest][0].in_use_flag = 1;
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[kBritain].type = PLAYER_TYPE_EMAIL_HOST;
+    nation_info[kBritain].saved_player_type = -1;
+    player_part_end_work(kFrance, PHASE_NAVAL_MOVE);
+    EXPECT_EQ(battles[kBrest][0].in_use_flag, 1);
+    EXPECT_EQ(nation_info[kBritain].saved_player_type, -1);
 }
 
 }  // namespace
