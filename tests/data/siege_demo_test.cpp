@@ -6,7 +6,8 @@
 // with the headline made of the demo's names.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <string>
+#include <vector>
 
 #include "built_scenario.h"
 #include "model/areas/area_control.h"
@@ -20,6 +21,7 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_work.h"
+#include "support/context_snapshot.h"
 #include "support/context_test.h"
 
 namespace ardensk {
@@ -82,6 +84,7 @@ TEST_F(DemoSiege, AFrenchCorpsBesiegesAnAustrianFortress)
     ASSERT_TRUE(province_info.used(province));
     ASSERT_EQ(province_info[province].controller, kAustria);
 
+    const ContextSnapshot before_entry;
     ASSERT_EQ(move_unit(corps, fortress, AREALOC_CITY_OPPOSING), 1);
     ASSERT_EQ(unit_info[corps].area, fortress);
     EXPECT_EQ(unit_info[corps].slot, AREALOC_CITY_OPPOSING) << "the corps lays siege from the besiegers' box";
@@ -90,24 +93,30 @@ TEST_F(DemoSiege, AFrenchCorpsBesiegesAnAustrianFortress)
     EXPECT_EQ(city_besieger(fortress), kFrance);
     EXPECT_EQ(siege_defender(fortress), kAustria);
     EXPECT_EQ(besieger_city_box(fortress), AREALOC_CITY_OPPOSING);
+    EXPECT_EQ(before_entry.unmarked_changes(), std::vector<std::string>{}) << "the entry";
 
     // France's land movement ends: the siege battle is due.
     ainfo[fortress].battle_pending = 0;
+    const ContextSnapshot before_end;
     player_part_end_work(kFrance, PHASE_LAND_MOVE);
     EXPECT_EQ(ainfo[fortress].siege, 1);
     EXPECT_EQ(ainfo[fortress].battle_pending, 1);
+    EXPECT_EQ(before_end.unmarked_changes(), std::vector<std::string>{}) << "the end of the move";
 
     // The garrison holds the city: it stays Austrian, and so does the area,
     // whose control follows the province's controller; no change of hands
     // is announced.
+    const ContextSnapshot before_control;
     EXPECT_EQ(resolve_area_control(fortress), kAustria);
     EXPECT_EQ(ainfo[fortress].city_controller, kAustria);
     EXPECT_EQ(ainfo[fortress].controller, kAustria);
     EXPECT_STREQ(message_buffer, "");
+    EXPECT_EQ(before_control.unmarked_changes(), std::vector<std::string>{}) << "the control";
 
     // The siege is won: the city falls to the besieger, who steps out of
     // the city box into the field, and the headline names the demo's city
     // and France.
+    const ContextSnapshot before_fall;
     EXPECT_EQ(resolve_city_fall(fortress), kFrance);
     EXPECT_EQ(ainfo[fortress].city_controller, kFrance);
     EXPECT_EQ(ainfo[fortress].siege, 0);
@@ -116,6 +125,7 @@ TEST_F(DemoSiege, AFrenchCorpsBesiegesAnAustrianFortress)
         << unit_info[corps].slot;
     const std::string headline = std::string("City Of ") + ainfo[fortress].city_name + " Has Fallen To France";
     EXPECT_STREQ(message_buffer, headline.c_str());
+    EXPECT_EQ(before_fall.unmarked_changes(), std::vector<std::string>{}) << "the fall";
 }
 
 }  // namespace

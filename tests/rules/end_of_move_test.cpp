@@ -3,6 +3,9 @@
 // battles and contested areas marked before the battles are created.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "combat/battle_record.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
@@ -10,6 +13,7 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_work.h"
+#include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "ui/map_selection.h"
@@ -31,6 +35,8 @@ protected:
         place(s, 34, kFrance, kFleetClass, kKent, AREALOC_BLOCKADE, {{FACTOR_HEAVY_SHIPS, 2}});
         ainfo[kLondon].siege = 1;
         ainfo[kKent].city_controller = kBritain;
+        // Out of battle, as every unit is between two phases.
+        for (int u = 30; u <= 34; ++u) unit_info[u].battle_state = 0;
     }
 
     ScenarioBuilder s;
@@ -48,7 +54,9 @@ TEST_F(EndOfMove, ALandMoveMarksItsBattlesAndANavalMoveOnlyTheBlockades)
         ainfo[kLondon].battle_pending = 0;
         ainfo[kKent].battle_pending = 0;
         ainfo[kKent].portblockade = 0;
+        const ContextSnapshot before;
         player_part_end_work(kFrance, c.type);
+        EXPECT_EQ(before.unmarked_changes(), std::vector<std::string>{}) << c.type;
         EXPECT_EQ(ainfo[kLondon].battle_pending, c.london_pending) << c.type;
         EXPECT_EQ(ainfo[kLondon].siege, 1) << c.type;
         EXPECT_EQ(ainfo[kKent].battle_pending, c.kent_pending) << c.type;
