@@ -25,6 +25,9 @@ void clear_all_battles()
     for (int i : unit_info.used_indices()) unit_info[i].battle_state = 0;
 }
 
+// Least form until combat is built: there is no combat block to reset.
+void reset_combat_state() {}
+
 // Least form until combat is built: no battle can be set up.
 int setup_battle(int /*area*/, int /*attacker*/, int /*defender*/, int /*battle_type*/) { return 0; }
 

@@ -16,6 +16,9 @@ void clear_battle(int area, int slot);
 /// Clears every battle record and every unit's battle state.
 void clear_all_battles();
 
+/// Resets the combat block for a new battle.
+void reset_combat_state();
+
 /// Fills slot 0 of the area's battles with the units present for the
 /// BATTLE_TYPE: 1, or 0 when a side has no units.
 int setup_battle(int area, int attacker, int defender, int battle_type);

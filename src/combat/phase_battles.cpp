@@ -24,6 +24,9 @@ bool battle_fits_phase(int battle_type, int phase_type)
 
 }  // namespace
 
+// Least form until battle creation is built: no contact is paired.
+void mark_battle_areas(int /*area*/) {}
+
 // Least form until battle creation is built: no battle is created.
 void create_phase_battles(int /*phase_type*/, int /*area*/) {}
 

@@ -4,6 +4,10 @@
 
 namespace ardensk {
 
+/// Marks and pairs the contacts of the current nation in the area (every
+/// area for -1), for create_phase_battles.
+void mark_battle_areas(int area);
+
 /// Builds the current nation's battles of the phase type in every area
 /// whose contact flag is set, or only in `area` (-1: every marked area).
 void create_phase_battles(int phase_type, int area);

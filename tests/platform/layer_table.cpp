@@ -56,9 +56,8 @@ const LayerRule kRules[] = {
     // 5: the siege and blockade rules that move units between boxes: the
     // besiegers between the city and the field, fleets in and out of a port.
     {R"(src/model/areas/(siege_moves|port_blockade_refresh)\.(h|cpp))", 5},
-    // 5: the city holder, which asks the free-state and capital rules; the
-    // siege queries below reach it through its header.
-    {R"(src/model/areas/area_control\.cpp)", 5},
+    // 5: the city holder, which asks the free-state and capital rules.
+    {R"(src/model/areas/area_control\.(h|cpp))", 5},
     // 4: the areas' box lists: the queries of them and the placement that
     // fills them.
     {R"(src/model/areas/.*)", 4},

@@ -1,14 +1,22 @@
-// The end of a nation's move: its sieges and field battles are marked and
-// the blockades of the ports recomputed before the battles are created.
+// The end of a nation's move: the blockades of the ports are recomputed;
+// after a land move the old battles are cleared and the sieges, field
+// battles and contested areas marked before the battles are created.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "combat/battle_record.h"
+#include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_work.h"
+#include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {
@@ -27,6 +35,8 @@ protected:
         place(s, 34, kFrance, kFleetClass, kKent, AREALOC_BLOCKADE, {{FACTOR_HEAVY_SHIPS, 2}});
         ainfo[kLondon].siege = 1;
         ainfo[kKent].city_controller = kBritain;
+        // Out of battle, as every unit is between two phases.
+        for (int u = 30; u <= 34; ++u) unit_info[u].battle_state = 0;
     }
 
     ScenarioBuilder s;
@@ -44,12 +54,46 @@ TEST_F(EndOfMove, ALandMoveMarksItsBattlesAndANavalMoveOnlyTheBlockades)
         ainfo[kLondon].battle_pending = 0;
         ainfo[kKent].battle_pending = 0;
         ainfo[kKent].portblockade = 0;
+        const ContextSnapshot before;
         player_part_end_work(kFrance, c.type);
+        EXPECT_EQ(before.unmarked_changes(), std::vector<std::string>{}) << c.type;
         EXPECT_EQ(ainfo[kLondon].battle_pending, c.london_pending) << c.type;
         EXPECT_EQ(ainfo[kLondon].siege, 1) << c.type;
         EXPECT_EQ(ainfo[kKent].battle_pending, c.kent_pending) << c.type;
         EXPECT_EQ(ainfo[kKent].portblockade, 1) << c.type;
     }
+}
+
+TEST_F(EndOfMove, ALandMoveClearsTheOldBattlesAndMarksTheContestedAreas)
+{
+    // A French and a British corps in the same field box: no field pair,
+    // but a contested area.
+    place(s, 35, kFrance, kCorpsClass, kLorraine, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 3}});
+    place(s, 36, kBritain, kCorpsClass, kLorraine, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 3}});
+    battles[kBrest][0].in_use_flag = 1;
+    battles[kBrest][0].attacker = kBritain;
+    Edit_Area = kKent;
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[kBritain].type = PLAYER_TYPE_EMAIL_HOST;
+
+    player_part_end_work(kFrance, PHASE_LAND_MOVE);
+    EXPECT_EQ(ainfo[kLorraine].battle_pending, 1);
+    EXPECT_EQ(battles[kBrest][0].in_use_flag, 0);
+    EXPECT_EQ(battles[kBrest][0].attacker, -1);
+    EXPECT_EQ(Edit_Area, -1);
+    EXPECT_EQ(previous_edit_area, kKent);
+    EXPECT_EQ(nation_info[kBritain].saved_player_type, PLAYER_TYPE_EMAIL_HOST) << "kept over the land combat";
+}
+
+TEST_F(EndOfMove, ANavalMoveKeepsTheBattlesAndTheSeatTypes)
+{
+    battles[kBrest][0].in_use_flag = 1;
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[kBritain].type = PLAYER_TYPE_EMAIL_HOST;
+    nation_info[kBritain].saved_player_type = -1;
+    player_part_end_work(kFrance, PHASE_NAVAL_MOVE);
+    EXPECT_EQ(battles[kBrest][0].in_use_flag, 1);
+    EXPECT_EQ(nation_info[kBritain].saved_player_type, -1);
 }
 
 }  // namespace

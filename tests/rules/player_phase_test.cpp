@@ -28,7 +28,6 @@ protected:
 };
 
 constexpr int kSeaArea = 100;
-constexpr int kLandArea = 200;
 
 TEST_F(PlayerPhase, HumanSeatFollowsInTheOrderOfPlay)
 {
@@ -50,16 +49,18 @@ TEST_F(PlayerPhase, AChangedOrderIsFollowed)
 
 TEST_F(PlayerPhase, NationWithABattleFightsBeforeTheNextMoves)
 {
-    add_pending_battle(build, kLandArea, MAJOR_FRANCE, BATTLE_TYPE_FIELD);
-    at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+    // An interception met on the way: the end of a naval move keeps it (the
+    // end of a land move clears the old battles before creating its own).
+    add_pending_battle(build, kSeaArea, MAJOR_FRANCE, BATTLE_TYPE_NAVAL);
+    at(1805, 1, kNavalMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
-    EXPECT_EQ(game_state.phase, kLandCombatIndex);
+    EXPECT_EQ(game_state.phase, kNavalCombatIndex);
     EXPECT_TRUE(calls().empty());  // no autosave before the battles are fought
 
-    clear_area_battles(kLandArea);
+    clear_area_battles(kSeaArea);
     EXPECT_EQ(end_player_phase(), MAJOR_GREAT_BRITAIN);
     // Back on the movement phase for the next nation.
-    EXPECT_EQ(game_state.phase, kLandMoveIndex);
+    EXPECT_EQ(game_state.phase, kNavalMoveIndex);
     EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
 }
 
@@ -147,10 +148,10 @@ TEST_F(PlayerPhase, EmailPlayWritesTheMoveFileOfThePlayedPart)
 
     // And before a nation fights its battles.
     host.calls.clear();
-    add_pending_battle(build, kLandArea, MAJOR_FRANCE, BATTLE_TYPE_FIELD);
-    at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+    add_pending_battle(build, kSeaArea, MAJOR_FRANCE, BATTLE_TYPE_NAVAL);
+    at(1805, 1, kNavalMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"move file 5 0 1805 1 override 0"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"move file 3 0 1805 1 override 0"}));
 }
 
 TEST_F(PlayerPhase, EmailComputerTurnsAnnounceTheirFiles)

@@ -5,6 +5,7 @@
 
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_scan.h"
+#include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -18,23 +19,6 @@
 namespace ardensk {
 
 using area_scan::major_of;
-
-int box_majority_nation(int area, int box)
-{
-    if (!ainfo.valid_index(area) || box < 0 || box >= AREALOC_BOX_COUNT) return -1;
-    int tally[kNationCount] = {};
-    for (int unit : ainfo[area].loc_units[box]) {
-        if (!unit_info.used(unit)) continue;
-        const int kind = unit_kind(unit);
-        if (kind == UNIT_KIND_LEADER || kind == UNIT_KIND_DEPOT) continue;
-        const int n = unit_info[unit].nation;
-        if (nation_info.valid_index(n)) ++tally[n];
-    }
-    int best = -1;
-    for (int n = 0; n < kNationCount; ++n)
-        if (tally[n] > 0 && (best < 0 || tally[n] > tally[best])) best = n;
-    return best;
-}
 
 int uncontested_occupier(int area)
 {

@@ -1,13 +1,9 @@
-// Who holds an area's boxes and its city: the occupier, the majority of a
-// box and the city holder worked out after moves and sieges.
+// Who holds an area and its city: the occupier and the city holder worked
+// out after moves and sieges, from the relations, the free states and the
+// capitals' status.
 #pragma once
 
 namespace ardensk {
-
-/// The nation with most units in the box, leaders and depots not counted;
-/// the lower nation number on equal tallies; -1 when the box holds none or
-/// the area or box is out of range.
-int box_majority_nation(int area, int box);
 
 /// The major behind the land units (not fleets, not leaders) of the area
 /// that belong to or are at war with its nation or controller, when no

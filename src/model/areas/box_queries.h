@@ -1,7 +1,7 @@
 // Questions about the units standing in an area's boxes that placement,
 // sieges, blockades, control and supply ask again and again: does an enemy
 // face a box, which garrison of a nation stands in an area, how many units
-// stand in a box. None of them changes anything.
+// stand in a box, which nation has most units there. None of them changes anything.
 #pragma once
 
 namespace ardensk {
@@ -24,5 +24,10 @@ int find_nation_garrison_in_area(int nation, int area);
 
 /// The number of units whose own record places them in this area and box.
 int box_unit_count(int area, int box);
+
+/// The nation with most units in the box, leaders and depots not counted;
+/// the lower nation number on equal tallies; -1 when the box holds none or
+/// the area or box is out of range.
+int box_majority_nation(int area, int box);
 
 }  // namespace ardensk

@@ -37,7 +37,41 @@ void set_siege(int area)
     mark_area_changed(area);
 }
 
+void clear_siege_flag(int area)
+{
+    ainfo[area].siege = 0;
+    mark_area_changed(area);
+}
+
+bool faced_in_city(int nation, int area)
+{
+    return enemy_faces_box(nation, area, AREALOC_CITY_FIRST, 0) != 0 ||
+           enemy_faces_box(nation, area, AREALOC_CITY_OPPOSING, 0) != 0;
+}
+
 }  // namespace
+
+int recheck_city_control(int area)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    AINFO& a = ainfo[area];
+    const int c = a.city_controller;
+    const int b = city_besieger(area);
+    if (a.siege != 0) {
+        if (!faced_in_city(c, area)) {
+            clear_siege_flag(area);
+            return c;
+        }
+        if (faced_in_city(b, area)) return c;
+        a.city_controller = b;
+        clear_siege_flag(area);
+        return b;
+    }
+    const int holder = c == -1 ? resolve_area_control(area) : c;
+    a.city_controller = holder;
+    mark_area_changed(area);
+    return holder;
+}
 
 int find_warring_nation_in_area(int area)
 {
@@ -116,9 +150,7 @@ int recheck_cities_find_overfull()
             if (g != cc && at_war(g, cc)) {
                 a.city_controller = g;
                 mark_area_changed(area);
-                if (enemy_faces_box(g, area, AREALOC_CITY_OPPOSING, 0) == 1 ||
-                    enemy_faces_box(g, area, AREALOC_CITY_FIRST, 0) == 1)
-                    set_siege(area);
+                if (faced_in_city(g, area)) set_siege(area);
             }
         }
         if (sum_box_land_factors(area, AREALOC_CITY_FIRST) > 0 && sum_box_land_factors(area, AREALOC_CITY_OPPOSING) > 0)

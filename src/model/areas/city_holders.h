@@ -1,5 +1,5 @@
-// The changes of a city's holder beyond the plain working out: a siege's
-// end, the recheck of every city at a phase's end, the holders of a minor's
+// The changes of a city's holder beyond the plain working out: a siege
+// rechecked or ended, the city's fall, the recheck of every city at a phase's end, the holders of a minor's
 // land at a new game, and the first warring pair in an area.
 #pragma once
 
@@ -8,6 +8,12 @@ namespace ardensk {
 /// The first nation among the area's garrisons and city corps (the
 /// besieger's side left out) that another of them is at war with; -1.
 int find_warring_nation_in_area(int area);
+
+/// Ends the siege when nobody faces the city's holder (the holder stays),
+/// keeps it while the besieger is faced, else hands the city to the
+/// besieger. Without a siege: the stored holder, or with none the area's
+/// control. The result is stored as the city controller.
+int recheck_city_control(int area);
 
 /// For a besieged area, gives the city to a garrison standing in the
 /// besiegers' box, or rechecks the siege when no garrison is left.

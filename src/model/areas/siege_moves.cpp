@@ -1,6 +1,5 @@
 #include "model/areas/siege_moves.h"
 
-#include "model/areas/area_control.h"
 #include "model/areas/area_placement.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"

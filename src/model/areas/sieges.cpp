@@ -1,6 +1,5 @@
 #include "model/areas/sieges.h"
 
-#include "model/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
@@ -26,12 +25,6 @@ void clear_siege_flag(int area)
 {
     ainfo[area].siege = 0;
     mark_area_changed(area);
-}
-
-bool faced_in_city(int nation, int area)
-{
-    return enemy_faces_box(nation, area, AREALOC_CITY_FIRST, 0) != 0 ||
-           enemy_faces_box(nation, area, AREALOC_CITY_OPPOSING, 0) != 0;
 }
 
 // At war in any reading between x, the besieger b and their controllers.
@@ -126,28 +119,6 @@ void set_garrisons_in_supply(int area)
         u.supply_state = 1;
         mark_unit_changed(unit);
     }
-}
-
-int recheck_city_control(int area)
-{
-    if (!ainfo.valid_index(area)) return -1;
-    AINFO& a = ainfo[area];
-    const int c = a.city_controller;
-    const int b = city_besieger(area);
-    if (a.siege != 0) {
-        if (!faced_in_city(c, area)) {
-            clear_siege_flag(area);
-            return c;
-        }
-        if (faced_in_city(b, area)) return c;
-        a.city_controller = b;
-        clear_siege_flag(area);
-        return b;
-    }
-    const int holder = c == -1 ? resolve_area_control(area) : c;
-    a.city_controller = holder;
-    mark_area_changed(area);
-    return holder;
 }
 
 void recheck_siege_flags(int area)

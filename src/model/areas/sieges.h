@@ -37,12 +37,6 @@ int city_box_below_capacity(int area);
 /// and marked changed when that changes it.
 void set_garrisons_in_supply(int area);
 
-/// Ends the siege when nobody faces the city's holder (the holder stays),
-/// keeps it while the besieger is faced, else hands the city to the
-/// besieger. Without a siege: the stored holder, or with none the area's
-/// control. The result is stored as the city controller.
-int recheck_city_control(int area);
-
 /// Clears the siege flag of the area (every area for -1) where no warring
 /// pair is left in the city boxes, marking it changed.
 void recheck_siege_flags(int area);

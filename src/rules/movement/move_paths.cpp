@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "model/areas/area_box_choice.h"
-#include "model/areas/area_control.h"
 #include "model/areas/area_placement.h"
+#include "model/areas/box_queries.h"
 #include "model/areas/move_costs.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"

@@ -3,8 +3,10 @@
 
 namespace ardensk {
 
-/// Destroys the ships building in the area's port. Least form until the
-/// port rules are built: the ships stay.
+/// When the area's port has ships building or finished in its pool, the
+/// heavy ships, light ships and transports there are destroyed (the pool
+/// entries emptied, the area marked changed) with the headline "All Ships
+/// Being Built In %s Destroyed!". Nothing for an area out of range.
 void destroy_ships_building(int area);
 
 }  // namespace ardensk

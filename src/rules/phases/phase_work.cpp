@@ -1,7 +1,10 @@
 #include "rules/phases/phase_work.h"
 
 #include "ai/ai_nation_setup.h"
+#include "combat/battle_setup.h"
 #include "combat/phase_battles.h"
+#include "games/player_record.h"
+#include "model/areas/area_neighbours.h"
 #include "model/areas/port_blockade_refresh.h"
 #include "model/areas/siege_contacts.h"
 #include "model/areas/siege_moves.h"
@@ -14,6 +17,7 @@
 #include "rules/nations/nation_turn_marker.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
+#include "ui/map_selection.h"
 
 namespace ardensk {
 
@@ -38,20 +42,52 @@ void month_end_before_calendar()
     reset_nation_turn_marker();
 }
 
+namespace {
+
+bool email_play_mode()
+{
+    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+}
+
+// Over the land combat of an e-mail game the battle window may hand a seat
+// to the computer; each seat's own type is kept to be given back after it.
+void keep_seat_player_types()
+{
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (player_info.used(seat) && nation_info.used(seat)) nation_info[seat].saved_player_type = player_info[seat].type;
+}
+
+// The end of a nation's move: the blockades of the ports are recomputed;
+// after a land move the battles of the last phase are cleared and the
+// sieges, field battles, relieved sieges and contested areas of the nation
+// marked; then the battles of the phase are paired and created.
+void movement_part_end_work(int nation, int type)
+{
+    previous_edit_area = Edit_Area;
+    Edit_Area = -1;
+    refresh_port_blockades();
+    if (type == PHASE_LAND_MOVE) {
+        clear_all_battles();
+        mark_siege_battles(nation);
+        mark_field_battles(nation);
+        release_sieges_of_nation(nation);
+        mark_contested_areas(nation);
+        if (email_play_mode()) keep_seat_player_types();
+    }
+    reset_combat_state();
+    mark_battle_areas(-1);
+    create_phase_battles(type, -1);
+}
+
+}  // namespace
+
 void player_part_end_work(int nation, int type)
 {
     if (type == PHASE_BUILDS) {
         clear_all_contact_flags();
         mark_free_states_changed(nation);
     }
-    if (!is_movement(type)) return;
-    refresh_port_blockades();
-    if (type == PHASE_LAND_MOVE) {
-        mark_siege_battles(nation);
-        mark_field_battles(nation);
-        release_sieges_of_nation(nation);
-    }
-    create_phase_battles(type, -1);
+    if (is_movement(type)) movement_part_end_work(nation, type);
 }
 
 void phase_over_work(int ended_type, bool in_computer_loop)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/areas/area_control.h"
+#include "model/areas/box_queries.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"

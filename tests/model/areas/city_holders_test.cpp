@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "model/areas/area_control.h"
+#include "model/areas/area_placement.h"
 #include "model/areas/city_holders.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
@@ -43,6 +45,25 @@ TEST_F(CityHolders, ABesiegedCapitalFallsToItsBesieger)
     EXPECT_EQ(ainfo[kBerlin].battle_pending, 0);
     EXPECT_STREQ(message_buffer, "City Of Berlin Has Fallen To France");
     EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+}
+
+// After the fall the besieger holds the city while the area stays with the
+// province's controller, and the capital's falling count starts again.
+TEST_F(CityHolders, ControlAfterTheFallOfACapital)
+{
+    place(s, 30, kPrussia, kGarrisonClass, kBerlin, 1, {{FACTOR_INFANTRY, 3}});
+    place(s, 31, kFrance, kCorpsClass, kBerlin, 3, {{FACTOR_INFANTRY, 6}});
+    ainfo[kBerlin].siege = 1;
+    nation_info[kPrussia].status = NATION_STATUS_CAPITAL_FALLING_1;
+    ASSERT_EQ(resolve_city_fall(kBerlin), kFrance);
+    EXPECT_EQ(nation_info[kPrussia].status, NATION_STATUS_NORMAL);
+
+    ASSERT_EQ(remove_from_area(kBerlin, AREALOC_CITY_FIRST, 30), 0) << "the garrison is taken";
+    unit_info[30].area = LOCATION_FORCE_POOL;
+    EXPECT_EQ(resolve_area_control(kBerlin), kFrance);
+    EXPECT_EQ(ainfo[kBerlin].city_controller, kFrance);
+    EXPECT_EQ(ainfo[kBerlin].controller, kPrussia);
+    EXPECT_STREQ(message_buffer, "") << "the city had already changed hands";
 }
 
 // With no garrison left there is no besieging pair, and a besieger of
