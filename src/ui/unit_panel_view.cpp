@@ -17,6 +17,12 @@ namespace ardensk {
 
 namespace {
 
+// The game path of a picture of the panel.
+std::string misc_picture(const std::string& file)
+{
+    return ".\\Graphics\\miscpics\\" + file;
+}
+
 std::string formatted(const char* format, auto... values)
 {
     char text[160];
@@ -106,7 +112,7 @@ std::string corps_picture(const COUNTER& u)
 
 void set_line(UnitPanelView& view, int line, const char* picture, const std::string& hint, std::string value)
 {
-    view.troops[line] = TroopLine{true, picture, hint, std::move(value)};
+    view.troops[line] = TroopLine{true, misc_picture(picture), hint, std::move(value)};
 }
 
 // A factor line, shown only when the unit can hold that troop type.
@@ -151,7 +157,7 @@ void fill_fleet(UnitPanelView& view, int unit, const COUNTER& u)
     if (maximum(u, FACTOR_HEAVY_SHIPS) == 0 && maximum(u, FACTOR_LIGHT_SHIPS) != 0) view.fleet_kind = 1;
     if (maximum(u, FACTOR_TRANSPORTS) != 0) view.fleet_kind = 2;
     static const char* const kPictures[] = {"unitpichvy.bmp", "unitpiclt.bmp", "unitpictrn.bmp"};
-    view.unit_picture = view.fleet_kind >= 0 ? kPictures[view.fleet_kind] : "";
+    view.unit_picture = view.fleet_kind >= 0 ? misc_picture(kPictures[view.fleet_kind]) : "";
     set_factor_line(view, u, 0, FACTOR_HEAVY_SHIPS, "trooppichvy.bmp");
     set_factor_line(view, u, 1, FACTOR_LIGHT_SHIPS, "trooppiclt.bmp");
     set_factor_line(view, u, 2, FACTOR_TRANSPORTS, "trooppictrn.bmp");
@@ -167,7 +173,7 @@ void fill_foot_unit(UnitPanelView& view, int unit, const COUNTER& u, UnitPanelLa
     view.layout = layout;
     view.name = rated_name(unit, u);
     view.morale = plain_morale(unit);
-    view.unit_picture = picture;
+    view.unit_picture = misc_picture(picture);
     set_line(view, 0, "trooppicinf.bmp", troop_type_name(FACTOR_INFANTRY), current_of_maximum(u, FACTOR_INFANTRY));
     view.stack_grid_box = u.slot;
 }
@@ -194,7 +200,7 @@ void fill_corps(UnitPanelView& view, int unit, const COUNTER& u)
     view.movement = std::to_string(u.movement_points) + (u.forage_status == 1 ? " !" : "");
     view.morale = formatted("%2.2f", static_cast<double>(get_unit_morale(unit)));
     view.move_and_morale_shown = true;
-    view.unit_picture = corps_picture(u);
+    view.unit_picture = misc_picture(corps_picture(u));
     static const char* const kPictures[] = {"trooppicgds.bmp", "trooppicinf.bmp", "trooppicmil.bmp",
                                             "trooppiccav.bmp", "trooppicart.bmp"};
     for (int type = FACTOR_GUARD; type <= FACTOR_ARTILLERY; ++type) set_factor_line(view, u, type, type, kPictures[type]);

@@ -15,7 +15,7 @@ enum class UnitPanelLayout { kEmpty, kLeader, kDepot, kGarrison, kCorps, kFleet 
 // One of the five troop lines: a picture with its hint and a value beside it.
 struct TroopLine {
     bool shown = false;
-    std::string picture;  ///< file name in the pictures' folder of the panel
+    std::string picture;  ///< game path of the picture
     std::string hint;
     std::string value;
 };
@@ -27,7 +27,7 @@ struct UnitPanelView {
     int fleet_kind = -1;              ///< 0 heavy ships, 1 light ships, 2 transports; -1 not a fleet
     std::string name;                 ///< the name caption, repeated as its hint
     std::string in_city;              ///< "(In City)" or empty
-    std::string unit_picture;         ///< the picture of the unit's kind; empty keeps the one shown
+    std::string unit_picture;         ///< game path of the picture of the unit's kind; empty keeps the one shown
     std::string leader_picture;       ///< game path of the attached leader's picture; empty none
     std::string leader_caption;       ///< shown with the leader's picture when that file exists
     std::array<TroopLine, kTroopLines> troops;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "model/store/store.h"
+#include "platform/gui/controls.h"
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
 #include "ui/forms/about_form.h"
@@ -53,6 +54,17 @@ TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
     redraw_map_overlays();
     map.refresh_map();
     test::save_screenshot(map.grab().toImage(), "demo_map_window.png");
+
+    // The first corps in Paris's field box, on the selected-unit panel.
+    const int corps = ainfo[kParis].loc_units[AREALOC_FIELD_FIRST][0];
+    ASSERT_TRUE(unit_info.used(corps));
+    unit_selected = corps;
+    map.show_unit_panel(corps);
+    EXPECT_EQ(map.named<gui::Label>("Label35")->caption().find("None."), std::string::npos);
+    EXPECT_TRUE(map.named<gui::ImageBox>("Image2")->isVisibleTo(&map));
+    redraw_map_overlays();
+    map.refresh_map();
+    test::save_screenshot(map.grab().toImage(), "demo_unit_panel.png");
     for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
     destroy_shell_windows();
 }

@@ -59,7 +59,7 @@ TEST_F(UnitPanel, EachKindHasItsLayout)
     EXPECT_FALSE(view.troops[FACTOR_GUARD].shown) << "no guard in this corps";
     EXPECT_EQ(view.troops[FACTOR_INFANTRY].value, "10/10");
     EXPECT_EQ(view.troops[FACTOR_CAVALRY].hint, "Cavalry");
-    EXPECT_EQ(view.unit_picture, "unitpicinf.bmp");
+    EXPECT_EQ(view.unit_picture, R"(.\Graphics\miscpics\unitpicinf.bmp)");
     EXPECT_EQ(view.stack_grid_box, 0);
 
     unit(31, kFrance, kGarrisonClass, kParis, 1, {{FACTOR_INFANTRY, 4}}).standing_orders = 9;
@@ -76,7 +76,7 @@ TEST_F(UnitPanel, EachKindHasItsLayout)
     EXPECT_EQ(view.layout, UnitPanelLayout::kDepot);
     EXPECT_FALSE(view.orders_button_shown);
     EXPECT_FALSE(view.supply_shown.has_value()) << "a depot leaves the supply text as it was";
-    EXPECT_EQ(view.unit_picture, "unitpicdep.bmp");
+    EXPECT_EQ(view.unit_picture, R"(.\Graphics\miscpics\unitpicdep.bmp)");
 
     COUNTER& leader = unit(33, kFrance, kLeaderClass, kParis, 0);
     leader.strategic_rating = 5;
@@ -94,7 +94,7 @@ TEST_F(UnitPanel, EachKindHasItsLayout)
     view = unit_panel_view(34);
     EXPECT_EQ(view.layout, UnitPanelLayout::kFleet);
     EXPECT_EQ(view.fleet_kind, 2) << "transports decide the picture even beside heavy ships";
-    EXPECT_EQ(view.unit_picture, "unitpictrn.bmp");
+    EXPECT_EQ(view.unit_picture, R"(.\Graphics\miscpics\unitpictrn.bmp)");
     EXPECT_TRUE(view.troops[0].shown);
     EXPECT_FALSE(view.troops[1].shown);
     EXPECT_EQ(view.troops[2].value, "2/2");

@@ -20,6 +20,7 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/unit_panel.h"
 #include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
@@ -110,6 +111,7 @@ std::vector<gui::ComponentRow> TMap::component_table()
     rows.push_back(component_row<gui::ImageBox>("Panel10", "fillerimage", &filler_picture));
     rows.push_back(component_row<gui::ImageBox>("Panel10", "panelplayflag"));
     rows.push_back(component_row<gui::ListBox>("Panel9", "ListBox8", &full_log_list));
+    add_unit_panel_rows(rows);
     return rows;
 }
 
@@ -177,7 +179,9 @@ bool TMap::FormCreate()
         nation_label->set_hint("Left Click - Toggle Nation Info Panel\nRight Click - Zoom To Capital", true);
         phase_label->set_hint("Left Click - Skip Phases", true);
         phase_help_button->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
+        lay_out_unit_panel(*this);
         apply_form_text_file(*this);
+        show_unit_panel(-1);
         fill_screen();
         map_surface->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));
         map_surface->lower();
@@ -192,6 +196,11 @@ bool TMap::FormCreate()
         show_message_box(file_error_text(e.what()));
         return false;
     }
+}
+
+void TMap::show_unit_panel(int unit)
+{
+    apply_unit_panel_view(*this, unit_panel_view(unit));
 }
 
 void TMap::load_backgrounds()

@@ -50,6 +50,8 @@ public:
 
     // The headline list and the status line follow the model.
     void show_headlines();
+    // Fills the selected-unit panel for the unit; -1 empties it.
+    void show_unit_panel(int unit);
     void ListBox5Click();
     void ListBox5DblClick();
     void ListBox5KeyDown(int key);
