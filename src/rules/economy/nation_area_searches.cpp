@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include "ai/ai_minor_allowed.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 
@@ -113,6 +115,37 @@ int nearest_own_city_with_room(int nation, int from, int factors)
         const int in_city = sum_box_land_factors(i, -1);
         return in_city > 0 && in_city < 5 * a.city_size;
     });
+}
+
+int frontier_fortress(int a, int b)
+{
+    if (!nation_info.valid_index(a) || !nation_info.valid_index(b)) return -1;
+    constexpr int kFarthest = 4000;
+    const int b_capital = nation_info[b].capital_area;
+    const int a_capital = nation_info[a].capital_area;
+    // Pairs whose front lies far from both capitals: the measure adds a's.
+    const bool both_capitals = (a == MAJOR_TURKEY && b == MAJOR_RUSSIA) || (a == MAJOR_RUSSIA && b == MAJOR_TURKEY) ||
+                               (a == MAJOR_FRANCE && b == MAJOR_AUSTRIA) ||
+                               (a == MAJOR_FRANCE && b == MAJOR_PRUSSIA && game_state.year == 1805);
+    const bool majors = is_major_power(a) && is_major_power(b);
+    int best = -1;
+    int best_measure = kFarthest;
+    for (int i : ainfo.used_indices()) {
+        const AINFO& area = ainfo[i];
+        if (area.is_sea != 0 || area.city_size < 1 || area.nation < 0) continue;
+        if (area.controller != a && !owned_by_valid_free_state(a, area) &&
+            relation_of(area.nation, a) != RELATION_DEPENDANT)
+            continue;
+        if (area_borders_nation(i, b) != 1 || area_has_enemy_of(a, i) == 1) continue;
+        if (majors && !is_major_power(area.nation) && ai_minor_allowed(a, area.nation) > 0) continue;
+        int measure = area_distance(i, b_capital);
+        if (both_capitals) measure += area_distance(i, a_capital);
+        if (measure < best_measure) {
+            best = i;
+            best_measure = measure;
+        }
+    }
+    return best;
 }
 
 int border_area_with(int nation, int other)

@@ -24,6 +24,15 @@ int nearest_own_land_area(int nation, int area, int exclude);
 /// than five times the city size. -1 when none.
 int nearest_own_city_with_room(int nation, int from, int factors);
 
+/// Among the land areas with a city that nation a controls, or that a valid
+/// free state or a dependant of a owns, that border nation b and hold no
+/// enemy of a, the one nearest to b's capital (below 4000; the first on
+/// ties). Between two majors a minor's areas that the computer player may
+/// act on are left out; for Turkey against Russia and back, France against
+/// Austria, and France against Prussia in 1805 the distance to a's own
+/// capital is added. -1 when none.
+int frontier_fortress(int a, int b);
+
 /// The first area owned by the nation or a nation it controls that borders
 /// an area owned by `other` or by a nation `other` controls; -1.
 int border_area_with(int nation, int other);

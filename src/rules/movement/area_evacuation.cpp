@@ -18,6 +18,7 @@
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_withdrawal.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kFirstNeutralBorrower = 76;  ///< nations 76 and 77 hold lent units as their own
 constexpr int kSecondNeutralBorrower = 77;
-constexpr int kAustrianFallbackArea = 584;  ///< where Spain's units leave Austria's land for
+constexpr int kRussianFallbackFrom = 584;  ///< where Russia's units leaving Turkish land look for a city from
 
 // Outcome of handling one unit: go on with the next, or stop the call.
 enum class Handled { go_on, failed };
@@ -62,9 +63,12 @@ int peace_requested(int nation, int toward)
 int nation_destination(int nation, int area)
 {
     const int home = ainfo[area].nation;
-    if (nation == 2 && (home == 11 || home == 12 || home == 37)) return find_nearest_home_port(2, area);
-    if (nation == 4 && home >= 39 && home <= 42) return find_nearest_home_port(4, area);
-    if (nation == 5 && home == 4) return nearest_own_city_with_room(5, kAustrianFallbackArea, 1);
+    // Spain's and Turkey's units on some overseas lands sail home.
+    if (nation == MAJOR_SPAIN && (home == 11 || home == 12 || home == 37))
+        return find_nearest_home_port(MAJOR_SPAIN, area);
+    if (nation == MAJOR_TURKEY && home >= 39 && home <= 42) return find_nearest_home_port(MAJOR_TURKEY, area);
+    if (nation == MAJOR_RUSSIA && home == MAJOR_TURKEY)
+        return nearest_own_city_with_room(MAJOR_RUSSIA, kRussianFallbackFrom, 1);
     return evacuation_destination(nation, area);
 }
 
