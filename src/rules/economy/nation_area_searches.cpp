@@ -57,17 +57,24 @@ bool sides_with(int owner, int nation)
     return owner >= 0 && (owner == nation || controlling_power(owner) == nation);
 }
 
-// Draws areas until one passes the test; after too many draws the first
-// such area in index order. -1 when none passes.
+// Draws areas until one passes the test, when one does; after too many
+// draws the first such area in index order. -1 when none passes (and then
+// nothing is drawn).
 int draw_area(const std::function<bool(int)>& accept)
 {
+    int first = -1;
+    for (int a : ainfo.used_indices()) {
+        if (accept(a)) {
+            first = a;
+            break;
+        }
+    }
+    if (first == -1) return -1;
     for (int i = 0; i < kDraws; ++i) {
         const int a = roll_dice(0, kAreaCount);
         if (ainfo.used(a) && accept(a)) return a;
     }
-    for (int a : ainfo.used_indices())
-        if (accept(a)) return a;
-    return -1;
+    return first;
 }
 
 }  // namespace

@@ -35,11 +35,15 @@ bool may_move(int unit, int nation, int from, int to)
     return false;
 }
 
+// Both places must be off the map: a unit in a box list would otherwise
+// leave its list behind.
+bool both_off_map(int from, int to) { return from < 0 && to < 0; }
+
 }  // namespace
 
 void relocate_special_units(int nation, int from, int to, int special_type)
 {
-    if (!nation_info.valid_index(nation)) return;
+    if (!nation_info.valid_index(nation) || !both_off_map(from, to)) return;
     for (int unit : unit_info.used_indices()) {
         COUNTER& u = unit_info[unit];
         if (u.nation != nation || u.area != from || !concerned(unit, special_type)) continue;
@@ -51,7 +55,7 @@ void relocate_special_units(int nation, int from, int to, int special_type)
 
 void relocate_nation_units(int nation, int with_controlled, int from, int to)
 {
-    if (!nation_info.valid_index(nation)) return;
+    if (!nation_info.valid_index(nation) || !both_off_map(from, to)) return;
     for (int unit : unit_info.used_indices()) {
         COUNTER& u = unit_info[unit];
         if (u.area != from || has_type(unit, SPECIAL_INSURRECTION)) continue;

@@ -10,13 +10,14 @@ namespace ardensk {
 /// type -1): to the unplaced state (-1) a feudal unit whose home admits it
 /// and a Freikorps unit whose capital holds no enemy; from unplaced to the
 /// force pool (-5) every one. Other combinations change nothing. Moved
-/// units are marked changed; no box list is touched.
+/// units are marked changed; no box list is touched, so nothing is done
+/// when either place is an area.
 void relocate_special_units(int nation, int from, int to, int special_type);
 
 /// Every used unit of the nation (with `with_controlled` also of the minors
 /// it holds as free states) standing at the off-map place `from`, except
 /// insurrection units, gets the off-map place `to`, marked changed. No box
-/// list is touched.
+/// list is touched, so nothing is done when either place is an area.
 void relocate_nation_units(int nation, int with_controlled, int from, int to);
 
 /// The nation's unplaced units, and those of its free states, go to the

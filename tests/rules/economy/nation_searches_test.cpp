@@ -4,6 +4,7 @@
 
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
+#include "model/tables/dice.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/nation_port_searches.h"
 #include "rules/economy/nation_unit_searches.h"
@@ -67,6 +68,17 @@ TEST_F(NationSearches, PortsOfTheNation)
     ainfo[kKent].portblockade = 1;
     EXPECT_EQ(nearest_friendly_port(kBritain, kBrest, 0, 1), -1) << "a blockade holds";
     EXPECT_EQ(nearest_port_from_special_area(kBritain, kBrest, 0, 0), -1) << "not one of the five areas";
+}
+
+TEST_F(NationSearches, RandomAreasAreDrawnOnlyWhenOneQualifies)
+{
+    seed_dice(7);
+    EXPECT_EQ(random_held_port(kFrance), kBrest);
+    EXPECT_EQ(random_area_of_nation(kSaxony), kDresden);
+    ainfo[kBrest].city_controller = kBritain;
+    EXPECT_EQ(random_held_port(kFrance), -1) << "Brest's city is not France's";
+    ainfo[kDresden].controller = kPrussia;
+    EXPECT_EQ(random_area_of_nation(kSaxony), -1);
 }
 
 TEST_F(NationSearches, TheFrontierFortressFacesTheOtherNation)
