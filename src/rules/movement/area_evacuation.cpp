@@ -113,9 +113,10 @@ Handled evacuate_fleet(int fleet, int acting, Evacuation& e)
     const int port = AREA_FIND_CLOSEST_FRIENDLY_PORT(acting, e.area);
     e.out = port;
     COUNTER& f = unit_info[fleet];
+    // Without a friendly port a fleet off a blockaded port cannot get away.
     int moved = 0;
     if (f.slot == AREALOC_BLOCKADE && port_blockaded(acting, e.area))
-        moved = move_unit(fleet, port, AREALOC_PORT);
+        moved = ainfo.used(port) ? move_unit(fleet, port, AREALOC_PORT) : 0;
     else
         moved = withdraw_unit_from_area(fleet);
     if (moved != 0) return Handled::go_on;
@@ -187,6 +188,12 @@ void evacuate_garrison(int garrison, int acting, const Evacuation& e)
 // its city box, and (when that is full) the capital's city box.
 Handled place_evacuee(int unit, int capital_nation, int destination, Evacuation& e)
 {
+    // With nowhere to go the unit is left unplaced, off the map.
+    if (!ainfo.used(destination)) {
+        unit_info[unit].area = LOCATION_UNPLACED;
+        unit_info[unit].slot = -1;
+        return Handled::go_on;
+    }
     if (add_to_area(unit, destination, e.box_choice) == kPlacementDone) return Handled::go_on;
     e.box_choice = AREALOC_CITY_FIRST;
     const int refused = add_to_area(unit, destination, AREALOC_CITY_FIRST);

@@ -114,6 +114,30 @@ TEST_F(FactorOperations, RefillsLeaveArtilleryAndFillMilitiaOnlyWithoutInfantry)
     }
 }
 
+TEST_F(FactorOperations, InsurrectionUnitsRefillWhileAHomeProvinceIsFree)
+{
+    auto rising = [&](int id, int area, int box) -> COUNTER& {
+        COUNTER& u = place(s, id, kFrance, kCorpsClass, area, box, {{FACTOR_MILITIA, 4}});
+        set_text(u.type_code, kInsurrectionCode);
+        for (int& p : u.home_provinces) p = -1;
+        u.home_provinces[0] = kProvinceFrance;
+        u.factors[FACTOR_MILITIA][COUNTER::factor_current] = 1;
+        return u;
+    };
+    rising(30, kLorraine, 0);
+    rising(31, kMunich, AREALOC_CITY_FIRST);
+    ainfo[kMunich].siege = 1;
+    ainfo[kMunich].city_controller = kBavaria;
+    EXPECT_EQ(refill_insurrection_units(kFrance), 1) << "the one shut in Bavaria's besieged city is left";
+    EXPECT_EQ(cur(30, FACTOR_MILITIA), 4);
+    EXPECT_EQ(cur(31, FACTOR_MILITIA), 1);
+
+    unit_info[30].factors[FACTOR_MILITIA][COUNTER::factor_current] = 1;
+    place(s, 32, kBritain, kCorpsClass, kLorraine, 2, {{FACTOR_INFANTRY, 5}});
+    EXPECT_EQ(refill_insurrection_units(kFrance), 0) << "an enemy stands in the home province";
+    EXPECT_EQ(cur(30, FACTOR_MILITIA), 1);
+}
+
 TEST_F(FactorOperations, ZeroingKeepsArtillery)
 {
     place(s, 30, kFrance, kCorpsClass, kLorraine, 0, {{FACTOR_GUARD, 1}, {FACTOR_INFANTRY, 3}, {FACTOR_ARTILLERY, 2}});

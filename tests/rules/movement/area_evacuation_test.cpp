@@ -140,6 +140,22 @@ TEST_F(AreaEvacuation, AWithdrawnCorpsWithNowhereToGoTakesToItsCity)
     EXPECT_EQ(withdraw_unit_from_area(30), 0) << "without a movement allowance it stays";
 }
 
+TEST_F(AreaEvacuation, WithNowhereToGoCorpsAreUnplacedAndTrappedFleetsScuttled)
+{
+    // Prussia holds no land but Berlin, and no port at all.
+    corps(30, kPrussia, kKent);
+    COUNTER& fleet = place(s, 31, kPrussia, kFleetClass, kKent, AREALOC_BLOCKADE, {{FACTOR_HEAVY_SHIPS, 2}});
+    fleet.movement = 0;
+    ainfo[kBerlin].controller = kFrance;
+    int destination = 0;
+    EXPECT_EQ(evacuate_area(kPrussia, kKent, destination, 0, 1), kEvacuationDone);
+    EXPECT_EQ(unit_info[30].area, LOCATION_UNPLACED);
+    EXPECT_EQ(fleet.area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(fleet.factors[FACTOR_HEAVY_SHIPS][COUNTER::factor_current], 0);
+    EXPECT_EQ(ainfo[kKent].loc_units[0][0], -1);
+    EXPECT_EQ(ainfo[kKent].loc_units[AREALOC_BLOCKADE][0], -1);
+}
+
 TEST_F(AreaEvacuation, PortFleetsLeaveForTheBlockadeBoxWhateverTheTurn)
 {
     for (int turn : {0, 1, 7}) {
