@@ -53,6 +53,9 @@ const LayerRule kRules[] = {
     // route search and the reach of a unit, which ask the relations,
     // access, entry status, supply, season and step rules.
     {R"(src/model/areas/(area_placement|area_box_choice|move_costs|path_search|reach_search)\.(h|cpp))", 5},
+    // 5: the port searches, which measure by the route search and decide a
+    // port's holder; the sweep of units off foreign land, which evacuates.
+    {R"(src/model/areas/(port_searches|illegal_unit_evacuation)\.(h|cpp))", 5},
     // 5: the siege and blockade rules that move units between boxes: the
     // besiegers between the city and the field, fleets in and out of a port.
     {R"(src/model/areas/(siege_moves|port_blockade_refresh)\.(h|cpp))", 5},

@@ -73,6 +73,13 @@ void build(ScenarioBuilder& s)
     s.unit_class(kGuardClass, "Guard Corps", UNIT_KIND_CORPS, kFrance);
 }
 
+void build_held_in_summer(ScenarioBuilder& s)
+{
+    build(s);
+    game_state.month = 5;
+    for (int a : ainfo.used_indices()) ainfo[a].city_controller = ainfo[a].controller;
+}
+
 COUNTER& place(ScenarioBuilder& s, int id, int nation, int class_index, int area, int box,
                std::initializer_list<std::pair<int, int>> factors)
 {

@@ -67,6 +67,10 @@ COUNTER& place(ScenarioBuilder& s, int id, int nation, int class_index, int area
 // French fleet 28 with transports in the blockade box.
 void crowd_kent(ScenarioBuilder& s);
 
+// Builds the map in summer (the Channel open), every area's city held by
+// its controller.
+void build_held_in_summer(ScenarioBuilder& s);
+
 // Sets a's relation toward b, and b's toward a.
 void relate(int a, int b, int code);
 

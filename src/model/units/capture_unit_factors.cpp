@@ -5,7 +5,6 @@
 
 namespace ardensk {
 
-// Least form until the unit factor rules take it over under the same name.
 void capture_unit_factors(int unit, int captor)
 {
     if (!unit_info.used(unit) || !nation_info.valid_index(captor)) return;

@@ -15,3 +15,13 @@ int find_supply_port_area(int /*nation*/) { return -1; }
 int find_depot_in_port(int /*area*/) { return -1; }
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+// Least form until the supply network is built.
+void clear_supply_network() {}
+
+// Least form until the supply network is built.
+void build_supply_network(int /*nation*/) {}
+
+}  // namespace ardensk

@@ -22,3 +22,15 @@ int find_supply_port_area(int nation);
 int find_depot_in_port(int area);
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+/// Empties the supply network tables. Least form until the supply network
+/// is built: there are no tables yet, nothing to do.
+void clear_supply_network();
+
+/// Fills the supply network of the nation. Least form until the supply
+/// network is built: nothing is filled.
+void build_supply_network(int nation);
+
+}  // namespace ardensk

@@ -21,3 +21,17 @@ int get_unit_depot_position(int depot)
 }
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+// Least form until unit supply is built.
+int set_land_unit_supply(int unit)
+{
+    COUNTER* u = unit_info.find(unit);
+    if (u == nullptr || !ainfo.valid_index(u->area)) return -1;
+    const bool supplied = get_area_supply_status(u->nation, u->area) == 1;
+    u->supply_state = static_cast<std::int8_t>(supplied ? 1 : -1);
+    return supplied ? unit : -1;
+}
+
+}  // namespace ardensk

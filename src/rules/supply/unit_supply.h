@@ -14,3 +14,13 @@ int get_area_supply_status(int nation, int area);
 int get_unit_depot_position(int depot);
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+/// Judges the land unit's supply and sets its supply state: the depot that
+/// supplies it (or the unit itself), -2 when it foraged or used an enemy
+/// depot already, -1 out of supply. Least form until unit supply is built:
+/// a placed unit is in supply where get_area_supply_status says so.
+int set_land_unit_supply(int unit);
+
+}  // namespace ardensk
