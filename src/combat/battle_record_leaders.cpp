@@ -73,7 +73,7 @@ int count_side_units_of_kind(int area, int slot, int side, int kind)
 bool can_reinforce(int unit, const BATTLE& b)
 {
     const COUNTER& u = unit_info[unit];
-    if (u.battle_state != 0 || u.movement_points <= 0 || u.land_flag == 0) return false;
+    if (u.battle_state != 0 || u.movement_points <= 0) return false;
     bool land_factors = false;
     for (int t = 0; t < FACTOR_FIRST_SHIP; ++t)
         if (u.factors[t][COUNTER::factor_current] > 0) land_factors = true;

@@ -46,6 +46,18 @@ protected:
     // Lists the unit with the side at its size class.
     static void list(BATTLE& b, int side, int unit) { b.units[side][unit] = get_unit_size_class(unit); }
 
+    // The battle window shows an empty screen layout `index`.
+    static SCREEN& battle_window(int index)
+    {
+        SCREEN& screen = screens[index];
+        clear_record(screen);
+        set_text(screen.name, "battlescreen");
+        for (auto& layer : screen.control_unit)
+            for (std::int32_t& unit : layer) unit = -1;
+        game_context.combat.battle_screen = index;
+        return screen;
+    }
+
     // The current nation plays its part of a phase of the type.
     static void phase(int nation, int phase_type)
     {

@@ -95,14 +95,9 @@ TEST_F(BattleRecords, AttachedLeaderAndTheLeaderShownInTheWindow)
     list(b, 1, 31);
     EXPECT_EQ(get_battle_side_leader(kLorraine, 0, 1), 32) << "the leader attached to a listed corps";
 
-    SCREEN& screen = screens[3];
-    clear_record(screen);
-    set_text(screen.name, "battlescreen");
-    for (auto& layer : screen.control_unit)
-        for (std::int32_t& unit : layer) unit = -1;
+    SCREEN& screen = battle_window(3);
     set_text(screen.control_name[7], "Dleader");
     screen.control_unit[0][7] = 31;
-    game_context.combat.battle_screen = 3;
     EXPECT_EQ(get_battle_side_leader(kLorraine, 0, 1), 31) << "the window's defender leader commands";
     EXPECT_EQ(get_battle_side_leader(kLorraine, 0, 0), -1) << "the attacker lists nobody";
 }
