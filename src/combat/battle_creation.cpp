@@ -112,11 +112,11 @@ void set_naval_die_modifiers(BATTLE& b, int area)
     tally_battle_side_factors(area, 0);
     const int superior = heavy_ship_superior_side(area, 0);
     if (valid_side(superior)) b.die_modifier[superior] += 1;
-    const int row = combat_day_row(b.day);
+    auto* modifiers = combat_day(combat_block.day_die_modifier, b.day);
     for (int side = 0; side < 2; ++side) {
         if (side_has_no_heavy_ships(area, 0, side) == 1) b.die_modifier[side] -= 1;
         b.die_modifier[side] = std::min(b.die_modifier[side], 1);
-        if (row != -1) combat_block.day_die_modifier[row][combat_round_entry(side, 0)] = b.die_modifier[side];
+        if (modifiers != nullptr) (*modifiers)[combat_round_entry(side, 0)] = b.die_modifier[side];
     }
 }
 

@@ -31,6 +31,16 @@ bool is_naval_battle_type(int type);
 /// combat block: day - 1 for the six days kept, -1 for any other day.
 int combat_day_row(int day);
 
+/// The row of battle day `day` in one of the combat block's day tables
+/// (day_chit, day_die, day_die_modifier, day_loss_percent, day_morale_loss,
+/// round_chit_text, day_casualties); nullptr for a day outside 1..6.
+template <typename Row>
+Row* combat_day(Row (&table)[kCombatBlockDays], int day)
+{
+    const int row = combat_day_row(day);
+    return row == -1 ? nullptr : &table[row];
+}
+
 /// Entry [side * 3 + round] of a day-table row; -1 for a side or round
 /// outside 0..1 / 0..2.
 int combat_round_entry(int side, int round);

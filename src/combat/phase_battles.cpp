@@ -195,9 +195,8 @@ void build_area_battle(int c, int phase_type, int area)
     BATTLE& b = battles[area][0];
     // A record left from an earlier attempt holds no units of this one.
     empty_battle_record(b, true);
-    const int row = combat_day_row(b.day);
-    if (row != -1)
-        for (float& loss : combat_block.day_morale_loss[row]) loss = 0.0f;
+    if (auto* losses = combat_day(combat_block.day_morale_loss, b.day); losses != nullptr)
+        for (float& loss : *losses) loss = 0.0f;
     Build build(b, area, c);
     gather_sides(build, phase_type);
     if (build.side[0].nation == -1 || build.side[1].nation == -1) {

@@ -189,6 +189,9 @@ TEST_F(BattleRecords, RoundingAndDayRows)
     EXPECT_EQ(combat_day_row(6), 5);
     EXPECT_EQ(combat_day_row(7), -1) << "the block keeps six days";
     EXPECT_EQ(combat_day_row(0), -1);
+    EXPECT_EQ(combat_day(combat_block.day_die, 6), &combat_block.day_die[5]);
+    EXPECT_EQ(combat_day(combat_block.day_casualties, 1), &combat_block.day_casualties[0]);
+    EXPECT_EQ(combat_day(combat_block.day_chit, 7), nullptr) << "a seventh day reads no row";
     EXPECT_EQ(combat_round_entry(1, 2), 5);
     EXPECT_EQ(combat_round_entry(2, 0), -1);
     EXPECT_EQ(combat_round_entry(0, 3), -1);
