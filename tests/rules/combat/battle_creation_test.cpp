@@ -61,6 +61,29 @@ TEST_F(BattleCreation, ASideWithoutShipsLosesOneAndAnEmptySideMakesNoBattle)
     EXPECT_EQ(battles[kChannel][0].die_modifier[1], -1);
 }
 
+TEST_F(BattleCreation, AStackThatGaveNobodyFallsBackOnFreeFleets)
+{
+    unit(30, kBavaria, kFleetClass, kNorthSea, 4, {{FACTOR_HEAVY_SHIPS, 2}});
+    unit(31, kBritain, kFleetClass, kChannel, 4, {{FACTOR_HEAVY_SHIPS, 2}});
+    phase(kFrance, PHASE_NAVAL_MOVE);
+    clear_move_stack();
+    EXPECT_EQ(setup_battle(kChannel, kFrance, kBritain, BATTLE_TYPE_INTERCEPTION), 0)
+        << "an interception takes only fleets in the area";
+    ASSERT_EQ(setup_battle(kChannel, kFrance, kBritain, BATTLE_TYPE_FLEET_ENTRY), 1);
+    const BATTLE& b = battles[kChannel][0];
+    EXPECT_NE(b.units[0][30], -1) << "France's free state's fleet next to the area";
+    EXPECT_EQ(b.attacker, kFrance);
+
+    ASSERT_EQ(setup_battle(kNorthSea, kBavaria, kBritain, BATTLE_TYPE_NAVAL), 1);
+    EXPECT_NE(battles[kNorthSea][0].units[1][31], -1) << "the British fleet next door defends";
+    EXPECT_EQ(battles[kNorthSea][0].attacker, kFrance) << "a minor fights under its controlling power at war";
+    relate(kFrance, kBritain, RELATION_NEUTRAL);
+    nation_info[kBavaria].relation[kBritain] = RELATION_WAR;
+    nation_info[kBritain].relation[kBavaria] = RELATION_WAR;
+    ASSERT_EQ(setup_battle(kNorthSea, kBavaria, kBritain, BATTLE_TYPE_NAVAL), 1);
+    EXPECT_EQ(battles[kNorthSea][0].attacker, kBavaria) << "its controlling power is at peace: the minor stays";
+}
+
 TEST_F(BattleCreation, InterceptionAtAPortThatFranceBlockades)
 {
     unit(30, kBritain, kFleetClass, kKent, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
