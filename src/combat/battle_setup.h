@@ -1,7 +1,11 @@
-// Creating and clearing battles: the battle records a move sets up, the
-// interception of moving fleets, and the captures before a battle.
+// The steps around a battle that moves call: the interception of moving
+// fleets, the captures before a battle, the pending casualties and the wind
+// gauge. Creating and clearing battles is declared with it for its callers.
 #pragma once
 
+#include "combat/battle_creation.h"
+#include "combat/battle_lists.h"
+#include "combat/battle_record_leaders.h"
 #include "combat/combat_state.h"
 #include "model/store/game_context.h"
 
@@ -9,25 +13,13 @@ namespace ardensk {
 
 inline BATTLE& last_battle = game_context.combat.last_battle;
 
-/// Resets the battle record: not in use, not undecided, no winner, day 1,
-/// no nations, no units on either side. Nothing for an index outside.
-void clear_battle(int area, int slot);
+/// Records the side's pending casualty picks in the day's casualties and
+/// frees every pick of the side.
+void apply_pending_casualties(int side);
 
-/// Clears every battle record and every unit's battle state.
-void clear_all_battles();
-
-/// Resets the combat block for a new battle.
-void reset_combat_state();
-
-/// Fills slot 0 of the area's battles with the units present for the
-/// BATTLE_TYPE: 1, or 0 when a side has no units.
-int setup_battle(int area, int attacker, int defender, int battle_type);
-
-/// The interception battle of a moving fleet at a port: keeps the start
-/// area, start box and destination for the battle; the result of
-/// setup_battle.
-int setup_interception_battle(int area, int ignored, int unit, int stack_formed, int start_area,
-                              int start_box, int destination, int mode);
+/// Rolls which side of the naval battle holds the wind gauge; the new
+/// BATTLE.wind_gauge.
+int roll_wind_gauge(int area, int slot);
 
 /// Rolls interception for the enemy fleets when a fleet stack enters the
 /// area: the roll (not -1) with the intercepting nation and the area it
@@ -41,8 +33,5 @@ int pre_battle_captures(int area, int slot);
 /// 1 when the side's units carry transports but no warships (then taken by
 /// the other side), else 0.
 int resolve_unescorted_transports(int area, int slot, int side);
-
-/// 1 when the defender has no decisions to make in the battle, else -1.
-int battle_needs_no_defender_input(int area, int slot);
 
 }  // namespace ardensk

@@ -1,5 +1,7 @@
-// Combat state beside the battle records: the copy of the battle most
-// recently concluded, which a move reads after an interception.
+// Combat state beside the battle records: the combat block of the battle
+// being fought, the copy of the battle most recently concluded, which a
+// move reads after an interception, and the screen layout the battle
+// window shows.
 #pragma once
 
 #include "combat/battle_record.h"
@@ -7,7 +9,9 @@
 namespace ardensk {
 
 struct CombatState {
-    BATTLE last_battle{};  ///< copy of the last concluded battle, taken before its slot may be cleared
+    BATTLE last_battle{};           ///< copy of the last concluded battle, taken before its slot may be cleared
+    COMBAT_BLOCK combat_block{};    ///< transient state of the one battle being fought
+    int battle_screen = -1;         ///< index in `screens` of the layout the battle window shows; -1 while none shows
 };
 
 }  // namespace ardensk

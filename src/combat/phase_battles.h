@@ -1,25 +1,32 @@
-// The battles of a phase: creating the current nation's battles after its
-// movement, and finding the battles a nation is to fight as attacker.
+// The battles of a phase: marking the areas where the current nation's
+// forces meet enemies, pairing the opposing units there, and building the
+// phase's battles from those pairs.
 #pragma once
+
+#include "combat/battle_lists.h"
 
 namespace ardensk {
 
-/// Marks and pairs the contacts of the current nation in the area (every
-/// area for -1), for create_phase_battles.
+/// Sets the contact flag of every land area whose two field boxes are held
+/// by nations at war (either way), clearing its siege-battle mark; the
+/// number of such areas.
+int mark_all_field_contacts();
+
+/// In a land movement phase, sets the contact flag of the area of every
+/// placed Cossack or Freikorps unit that an enemy faces across its box.
+void mark_irregular_contacts();
+
+/// For the current nation: marks every area where its forces meet enemy
+/// forces, then pairs the opposing units of every marked area (or only of
+/// `area`; -1 every marked area) whose slot 0 holds no battle, numbering
+/// each unit's contact pair in COUNTER.battle_state. Nothing is paired in a
+/// naval movement phase.
 void mark_battle_areas(int area);
 
-/// Builds the current nation's battles of the phase type in every area
-/// whose contact flag is set, or only in `area` (-1: every marked area).
+/// Builds the current nation's battles of the phase type (4 or 6 from the
+/// land boxes, 3 from the port and blockade boxes) in every area whose
+/// contact flag is set, or only in `area` (-1: every marked area). The
+/// current nation is always the attacker.
 void create_phase_battles(int phase_type, int area);
-
-/// The first slot, 0 then 1, of the area's battles that is in use with the
-/// nation as attacker; -1 when none.
-int find_attacker_battle_slot(int nation, int area);
-
-/// The first area, in area order, whose contact flag is set, whose slot-0
-/// battle fits phase record `phase_index` and in which the nation attacks;
-/// -1 when none. A naval phase takes only naval battles, a land phase every
-/// other kind, any other phase every kind.
-int find_next_battle_area(int nation, int phase_index);
 
 }  // namespace ardensk

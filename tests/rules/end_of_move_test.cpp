@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_lists.h"
 #include "combat/battle_record.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_work.h"
@@ -42,25 +44,33 @@ protected:
     ScenarioBuilder s;
 };
 
-TEST_F(EndOfMove, ALandMoveMarksItsBattlesAndANavalMoveOnlyTheBlockades)
+TEST_F(EndOfMove, ALandMoveBuildsItsBattlesAndANavalMoveOnlyMarksTheContacts)
 {
+    // Both ends mark the contact areas and refresh the blockades; only the
+    // end of a land move builds battles from the land boxes.
     struct Case {
         int type;
-        int london_pending;
-        int kent_pending;
+        int london_battle;
+        int kent_battle;
     };
     const Case cases[] = {{PHASE_LAND_MOVE, 1, 1}, {PHASE_NAVAL_MOVE, 0, 0}};
     for (const Case& c : cases) {
+        phase_defs[1].type = c.type;
+        game_state.phase = 1;
+        clear_all_battles();
+        for (int u = 30; u <= 34; ++u) unit_info[u].battle_state = 0;
         ainfo[kLondon].battle_pending = 0;
         ainfo[kKent].battle_pending = 0;
         ainfo[kKent].portblockade = 0;
         const ContextSnapshot before;
         player_part_end_work(kFrance, c.type);
         EXPECT_EQ(before.unmarked_changes(), std::vector<std::string>{}) << c.type;
-        EXPECT_EQ(ainfo[kLondon].battle_pending, c.london_pending) << c.type;
+        EXPECT_EQ(ainfo[kLondon].battle_pending, 1) << c.type;
         EXPECT_EQ(ainfo[kLondon].siege, 1) << c.type;
-        EXPECT_EQ(ainfo[kKent].battle_pending, c.kent_pending) << c.type;
+        EXPECT_EQ(ainfo[kKent].battle_pending, 1) << c.type;
         EXPECT_EQ(ainfo[kKent].portblockade, 1) << c.type;
+        EXPECT_EQ(battles[kLondon][0].in_use_flag, c.london_battle) << c.type;
+        EXPECT_EQ(battles[kKent][0].in_use_flag, c.kent_battle) << c.type;
     }
 }
 

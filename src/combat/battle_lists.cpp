@@ -1,0 +1,156 @@
+#include "combat/battle_lists.h"
+
+#include <cstring>
+
+#include "combat/battle_records.h"
+#include "combat/battle_setup.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "rules/phases/game_clock.h"
+
+namespace ardensk {
+namespace {
+
+bool battle_fits_phase(int battle_type, int phase_type)
+{
+    if (phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_NAVAL_COMBAT) return is_naval_battle_type(battle_type);
+    if (phase_type == PHASE_LAND_MOVE || phase_type == PHASE_LAND_COMBAT) return !is_naval_battle_type(battle_type);
+    return true;
+}
+
+template <typename Table>
+void zero(Table& table)
+{
+    std::memset(static_cast<void*>(&table), 0, sizeof table);
+}
+
+}  // namespace
+
+void empty_battle_record(BATTLE& b, bool keep_tallies)
+{
+    b.in_use_flag = 0;
+    b.undecided = 0;
+    b.winner = kBattleNoWinner;
+    b.day = 1;
+    b.reserved_a = -1;
+    b.attacker = -1;
+    b.defender = -1;
+    for (int side = 0; side < 2; ++side) {
+        b.morale[side] = -1.0f;
+        b.strategic[side] = -1;
+        b.tactical[side] = -1;
+        b.dominant_type[side] = -1;
+        b.die_modifier[side] = 0;
+        b.river_assault[side] = 0;
+        b.reserved_d[side] = 0;
+        b.reserved_e[0][side] = 0;
+        b.reserved_e[1][side] = 0;
+        b.side_total[side] = 0;
+        b.reserved_b[side] = 0;
+        b.corps_count[side] = 0;
+        for (int unit = 0; unit < kUnitCount; ++unit) {
+            b.units[side][unit] = -1;
+            b.outflank_units[side][unit] = -1;
+        }
+    }
+    if (keep_tallies) return;
+    zero(b.tally);
+    zero(b.start_tally);
+}
+
+void clear_battle(int area, int slot)
+{
+    BATTLE* b = find_battle(area, slot);
+    if (b == nullptr) return;
+    reset_combat_state();
+    empty_battle_record(*b, false);
+}
+
+void clear_all_battles()
+{
+    for (int area = 0; area < kAreaCount; ++area) {
+        for (int slot = 0; slot < kBattleSlots; ++slot) {
+            BATTLE& b = battles[area][slot];
+            for (int side = 0; side < 2; ++side) {
+                for (int unit = 0; unit < kUnitCount; ++unit) {
+                    if (b.units[side][unit] == -1 || !unit_info.used(unit)) continue;
+                    if (unit_info[unit].battle_state != 0) mark_unit_changed(unit);
+                    unit_info[unit].battle_state = 0;
+                }
+            }
+            empty_battle_record(b, true);
+        }
+    }
+}
+
+void reset_combat_state()
+{
+    COMBAT_BLOCK& c = combat_block;
+    c.days = 1;
+    c.attacker_retreated = 0;
+    c.evaded = 0;
+    zero(c.chit_chosen);
+    c.picked_unit = -1;
+    c.loss_troop_type = -1;
+    zero(c.day_die);
+    zero(c.day_loss_percent);
+    zero(c.day_morale_loss);
+    zero(c.losses_owed);
+    zero(c.light_ship_losses_allowed);
+    zero(c.land_strength);
+    zero(c.fire_strength);
+    zero(c.pursuit_flag);
+    zero(c.outflank_chosen);
+    zero(c.outflank_made);
+    zero(c.guard_commitment);
+    zero(c.guard_remaining);
+    c.reserved_920 = 0;
+    apply_pending_casualties(0);
+    apply_pending_casualties(1);
+    zero(c.message);
+    zero(c.reinforcement_state);
+    zero(c.cavalry_loss_due);
+    c.attack_chit = ATTACK_CHIT_NONE;
+    c.defense_chit = DEFENSE_CHIT_NONE;
+    c.resumed = 0;
+    for (auto& day : c.day_chit)
+        for (std::int32_t& chit : day) chit = -1;
+    zero(c.day_casualties);
+    zero(c.battle_log);
+    c.rounds_resolved = 0;
+    zero(c.pursuit_result);
+    zero(c.side_eliminated_factors);
+}
+
+int find_attacker_battle_slot(int nation, int area)
+{
+    for (int slot = 0; slot < kBattleSlots; ++slot) {
+        const BATTLE* b = find_battle_const(area, slot);
+        if (b != nullptr && b->in_use() && b->attacker == nation) return slot;
+    }
+    return -1;
+}
+
+int find_next_battle_area(int nation, int phase_index)
+{
+    const int phase_type = phase_type_at(phase_index);
+    for (int area = 0; area < kAreaCount; ++area) {
+        if (ainfo[area].battle_pending == 0) continue;
+        if (!battle_fits_phase(battles[area][0].type, phase_type)) continue;
+        if (find_attacker_battle_slot(nation, area) != -1) return area;
+    }
+    return -1;
+}
+
+void clear_sea_contact_flags()
+{
+    for (int area : ainfo.used_indices()) {
+        AINFO& a = ainfo[area];
+        if (a.is_sea != 1 || a.nation != -1 || a.battle_pending == 0) continue;
+        a.battle_pending = 0;
+        mark_area_changed(area);
+    }
+}
+
+}  // namespace ardensk
