@@ -75,6 +75,10 @@ void reset_context()
     clear_record(context.combat.last_battle);
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
+    clear_record(context.saved_game.save_header);
+    context.saved_game.turn_headlines.clear();
+    context.saved_game.interaction_responder = -1;
+    context.saved_game.systems_test = SystemsTestState{};
 }
 
 }  // namespace ardensk
