@@ -47,6 +47,11 @@ bool start_demo_hot_seat()
 {
     fs::copy(ARDENSK_GAME_FOLDER, game_folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     restart_program();
+    return start_hot_seat(load_scenario_headless);
+}
+
+bool start_hot_seat(const ScenarioLoader& load)
+{
     if (fill_scenario_list() <= 0 || !init_player_grid(0).empty()) {
         ADD_FAILURE() << "no scenario";
         return false;
@@ -56,7 +61,7 @@ bool start_demo_hot_seat()
         set_seat_type("Human");
     }
     seed_dice(1805);
-    const StartOutcome outcome = local_start(0, load_scenario_headless);
+    const StartOutcome outcome = local_start(0, load);
     if (!outcome.started) ADD_FAILURE() << outcome.message << outcome.status;
     return outcome.started;
 }

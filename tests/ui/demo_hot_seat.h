@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/store/game_context.h"
+#include "ui/new_game_start.h"
 
 namespace ardensk::test {
 
@@ -14,6 +15,10 @@ namespace ardensk::test {
 // definition and starts the first scenario with all seven majors human.
 // False (with a test failure) when the start is refused.
 bool start_demo_hot_seat();
+
+// Stages the seven majors as human seats on the players screen and starts
+// the first scenario, loaded by `load`; the game definition must be loaded.
+bool start_hot_seat(const ScenarioLoader& load);
 
 // A fresh start of the program in the same game folder: the whole context
 // reset, then the game definition and the list of scenarios loaded again.

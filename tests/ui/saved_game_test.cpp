@@ -191,7 +191,7 @@ TEST_P(SavedGameVersions, ANewerVersionIsRefusedAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(Versions, SavedGameVersions,
                          ::testing::Values(VersionCase{"1.27.05", SAVE_NEWER_VERSION, "Newer"},
                                            VersionCase{"1.26.10", 1, "Older"}, VersionCase{"", 1, "NoVersion"}),
-                         [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<VersionCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SavedGames, ADamagedStateFileIsRefusedAndChangesNothing)
 {
