@@ -163,6 +163,22 @@ TEST_F(SavedGames, TheLoadActionBringsBackThePlayClockAndTheNationsLogMark)
     EXPECT_EQ(play_clock_minutes, 41);
     EXPECT_EQ(game_state.in_progress, 1);
     EXPECT_EQ(nation_info[game_state.current_nation].log_mark, static_cast<int>(headline_log().headlines.size()));
+    // The same scenario again: the map keeps its pictures.
+    EXPECT_FALSE(load_game_action(save_path).new_scenario);
+}
+
+TEST_F(SavedGames, AnEmptyTrailerEmptiesTheHeadlineListsOnLoading)
+{
+    clear_headlines();
+    clear_turn_headlines();
+    save();
+    add_headline("A line after the save");
+    add_turn_headline("A headline after the save");
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_TRUE(headline_log().headlines.empty());
+    EXPECT_TRUE(headline_log().log.empty());
+    EXPECT_EQ(count_turn_headlines(), 0);
+    EXPECT_EQ(fs::file_size(save_path + ".dat"), trailer_offset(count_used_battles(), count_used_options()));
 }
 
 struct VersionCase {
