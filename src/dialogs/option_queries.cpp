@@ -80,6 +80,16 @@ bool is_option_on(const char* name)
     return get_option_value(name) > 0;
 }
 
+bool is_switch_on_in(const RecordArray<OPTION, kOptionCount>& table, const char* name)
+{
+    if (name == nullptr) return false;
+    for (int i = 0; i < kOptionCount; ++i) {
+        const OPTION* option = table.find(i);
+        if (option != nullptr && names_option(*option, name)) return option->kind == OPTION_KIND_SWITCH && option->on > 0;
+    }
+    return false;
+}
+
 int find_free_option_slot()
 {
     for (int i = 0; i < kOptionCount; ++i) {
@@ -128,7 +138,7 @@ bool is_pbem_quick_combat_on() { return is_option_on("PBEM Quick Combat"); }
 bool is_privateers_on() { return is_option_on("Privateers"); }
 bool is_leader_casualties_on() { return is_option_on("Leader Casualties"); }
 bool is_economic_manipulation_on() { return is_option_on("Economic Manipulation"); }
-bool is_hotseat_passwords_on() { return is_option_on("PBEM-HotSeat Passwords"); }
+bool is_hotseat_passwords_on() { return is_option_on(kHotseatPasswordsOption); }
 bool is_third_party_combat_on() { return is_option_on("Third Party Combat System"); }
 bool is_political_shading_on() { return is_option_on("Political Shading"); }
 bool is_guard_commitment_on() { return is_option_on("Guard Commitment"); }

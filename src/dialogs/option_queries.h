@@ -36,6 +36,13 @@ int set_option_value(const char* name, int value, int max, int min);
 /// and a pair option are off).
 bool is_option_on(const char* name);
 
+inline constexpr const char* kHotseatPasswordsOption = "PBEM-HotSeat Passwords";
+
+// Whether a switch option is on in an option table that need not be live (a
+// saved game's, before it is loaded); the name is matched as find_option
+// matches it, and a table without the option gives false.
+bool is_switch_on_in(const RecordArray<OPTION, kOptionCount>& table, const char* name);
+
 /// The first entry whose slot is -1, or -1 when the table is full.
 int find_free_option_slot();
 
@@ -61,7 +68,7 @@ bool is_pbem_quick_combat_on();        ///< "PBEM Quick Combat"
 bool is_privateers_on();               ///< "Privateers"
 bool is_leader_casualties_on();        ///< "Leader Casualties"
 bool is_economic_manipulation_on();    ///< "Economic Manipulation"
-bool is_hotseat_passwords_on();        ///< "PBEM-HotSeat Passwords"
+bool is_hotseat_passwords_on();        ///< kHotseatPasswordsOption
 bool is_third_party_combat_on();       ///< "Third Party Combat System"
 bool is_political_shading_on();        ///< "Political Shading"
 bool is_guard_commitment_on();         ///< "Guard Commitment"

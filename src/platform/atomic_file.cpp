@@ -20,6 +20,7 @@ bool AtomicFile::open(const std::filesystem::path& target)
     target_ = target;
     failed_ = false;
     buffered_ = 0;
+    written_ = 0;
     // A hidden name beside the target: ".<name>.XXXXXX".
     std::string name(".");
     name += target.filename().string();
@@ -58,10 +59,12 @@ bool AtomicFile::write(const void* data, std::size_t size)
     if (buffered_ + size > kBufferSize && !flush()) return false;
     if (size >= kBufferSize) {
         if (!write_out(bytes, size)) failed_ = true;
+        if (!failed_) written_ += size;
         return !failed_;
     }
     if (size != 0) std::memcpy(buffer_.get() + buffered_, bytes, size);
     buffered_ += size;
+    written_ += size;
     return true;
 }
 

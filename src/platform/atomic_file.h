@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -30,6 +31,10 @@ public:
     // Drops the temporary file; the target stays as it was.
     void discard();
 
+    // Bytes accepted by write() since open(), for a writer that places a
+    // block at a fixed offset of the file.
+    std::uint64_t written() const { return written_; }
+
     static constexpr std::size_t kBufferSize = 1 << 20;  ///< bytes gathered before a write to the file
 
 private:
@@ -42,6 +47,7 @@ private:
     std::filesystem::path target_;           ///< the file replaced by commit()
     std::filesystem::path temporary_;        ///< the temporary file beside it
     bool failed_ = false;                    ///< a write failed; commit() refuses
+    std::uint64_t written_ = 0;              ///< bytes accepted since open()
 };
 
 }  // namespace ardensk

@@ -64,3 +64,14 @@ int read_config_file()
 }
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+// Least form until the load counters are built: nothing is counted.
+int count_load(const char* /*game*/, const char* /*month*/, int /*year*/, const char* /*phase*/,
+               const PLAYER& /*seat*/, const char* /*battle_key*/)
+{
+    return 0;
+}
+
+}  // namespace ardensk

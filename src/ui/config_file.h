@@ -25,3 +25,15 @@ int read_config_file();
 int write_config_file();
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+struct PLAYER;
+
+// Counts a load of the game's phase by the seat (a saved game when
+// `battle_key` is empty) and warns about a repeated one. Least form until
+// the load counters are built: nothing is counted, 0.
+int count_load(const char* game, const char* month, int year, const char* phase, const PLAYER& seat,
+               const char* battle_key);
+
+}  // namespace ardensk

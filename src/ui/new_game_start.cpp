@@ -9,6 +9,8 @@
 #include "games/seats.h"
 #include "games/start_year_rules.h"
 #include "games/calendar.h"
+#include "games/saved_games.h"
+#include "games/turn_headlines.h"
 #include "model/areas/force_pools.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
@@ -17,6 +19,7 @@
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_counters.h"
 #include "model/units/unit_resets.h"
+#include "model/util/version.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/special_units.h"
@@ -107,6 +110,7 @@ void play_first_computer_turns()
 
 void start_new_game()
 {
+    clear_turn_headlines();
     for (int i = 0; i < nation_info.size; ++i) prepare_nation(i);
     clear_interactions();
     for (BOX_SIZE& box : map_settings.loc_box_size) box.height += kCounterBoxGrowth;
@@ -129,6 +133,8 @@ int init_new_game(int slot, const ScenarioLoader& load)
     backup_options();
     if (load(slot) != 1) return 0;
     restore_options();
+    save_header.scenario = slot;
+    set_text(save_header.version, kProgramVersion);
     game_state = game_state_staging;
     reset_ai_nations();
     for (int seat = 0; seat < kPlayerCount; ++seat) {

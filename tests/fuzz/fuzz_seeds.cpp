@@ -2,6 +2,7 @@
 // normal build lays out: fuzz_seeds <seeds folder>. Each target's seeds go
 // into a folder named like the target (scenario_database_fuzz ...).
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,6 +69,21 @@ int main(int argc, char** argv)
     write_seed("table_project_fuzz", "demo.tbl", Bytes(tables));
     write_seed("table_project_first_blocks_fuzz", "demo.tbl", first(tables, 0, sizeof(RULES_TABLE)));
     write_seed("game_definition_fuzz", "demo.gdf", Bytes(demo_file(".\\Data\\*.gdf")));
+    write_seed("saved_game_fuzz", "demo.ged", Bytes(database));
+    // One turn headline and two log lines behind the demo state.
+    std::vector<std::uint8_t> trailer = {1, 0, 0, 0, 2, 0, 0, 0};
+    for (const char* line : {"1805, Jan France Playing Setup ...", "1805, Jan Spain Playing Setup ...",
+                             "January, 1805\nFrance Declares War On Austria"}) {
+        std::vector<std::uint8_t> record(255, 0);
+        std::memcpy(record.data(), line, std::strlen(line));
+        trailer.insert(trailer.end(), record.begin(), record.end());
+    }
+    write_seed("saved_game_trailer_fuzz", "trailer.bin", Bytes(trailer));
+    write_seed("systems_test_log_fuzz", "kvl_systems_test.txt",
+               text_bytes("#Talvane Engine Systems Test Information\n#====\n#Version\t          Version: 1.27.04\n"
+                          "#Start Date/Time\t  01/02/27:10:00:00\n#Parameter Statistics\n#====\n"
+                          "Place Depot            \t\t[3]\nRemove Depot           \t\t[1]\n#====\n"
+                          "#End Date\t\t\t 01/02/27:11:00:00\n\n#====\n"));
 
     // The demo data has no window text files and no settings file: the
     // program's text files and the settings' defaults stand in.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "games/turn_headlines.h"
 #include "model/store/store.h"
 #include "rules/phases/phase_search.h"
 #include "rules/sequencing_fixture.h"
@@ -154,6 +155,22 @@ TEST_F(PhaseSearch, ClockOutsideTheRecordsIsSafe)
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);  // from the first record on: the setup is past
     at(1805, 1, 100);
     EXPECT_FALSE(start_phase());
+}
+
+}  // namespace
+}  // namespace ardensk
+
+namespace ardensk {
+namespace {
+
+TEST_F(PhaseSearch, ANewPhaseStartsWithoutTheTurnHeadlinesOfTheLastOne)
+{
+    at(1805, 1, kDiplomacyIndex);
+    add_turn_headline("France Declares War On Austria");
+    ASSERT_EQ(count_turn_headlines(), 1);
+    ASSERT_TRUE(start_phase());
+    EXPECT_EQ(game_state.phase, kBuildsIndex);
+    EXPECT_EQ(count_turn_headlines(), 0);
 }
 
 }  // namespace

@@ -331,25 +331,7 @@ void TPlayers::show_started_game()
         map->back_to_main_menu();
         return;
     }
-    if (nation_info.valid_index(game_state.current_nation))
-        map->center_map_on_area(nation_info[game_state.current_nation].capital_area);
-    // The top bar names whose part of which phase it is, until the phase
-    // buttons of the map window take that over.
-    if (nation_info.valid_index(game_state.current_nation)) {
-        map->nation_label->set_caption(nation_info[game_state.current_nation].name);
-        map->nation_label->set_colours(Qt::white, Qt::transparent, true);
-        map->nation_label->auto_size();
-        map->nation_label->move(48, 14);
-    }
-    map->phase_label->set_caption(phase_name_at(game_state.phase));
-    map->phase_label->set_colours(Qt::white, Qt::transparent, true);
-    map->phase_label->auto_size();
-    map->phase_label->move(map->nation_label->x() + map->nation_label->width() + 24, 14);
-    redraw_map_overlays();
-    map->refresh_map();
-    map->show_headlines();
-    map->show();
-    map->activateWindow();
+    map->show_running_game();
 }
 
 void TPlayers::remote_start_click()

@@ -78,6 +78,10 @@ void reset_context()
     context.combat.battle_screen = -1;
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
+    clear_record(context.saved_game.save_header);
+    context.saved_game.turn_headlines.clear();
+    context.saved_game.interaction_responder = -1;
+    context.saved_game.systems_test = SystemsTestState{};
 }
 
 }  // namespace ardensk

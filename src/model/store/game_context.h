@@ -14,6 +14,7 @@
 #include "combat/combat_state.h"
 #include "dialogs/dialog_state.h"
 #include "games/comm_state.h"
+#include "games/saved_game_state.h"
 #include "games/seat_state.h"
 #include "model/areas/path_state.h"
 #include "model/areas/placement_state.h"
@@ -56,6 +57,7 @@ struct GameContext {
     SeatPasswordState seat_passwords;    ///< the password step's memory between seats
     MarkListState mark_lists;            ///< the nations and units a dialog has marked
     ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
+    SavedGameState saved_game;           ///< save header, turn headlines, interaction responder, systems test
 };
 
 // The one context of the program.

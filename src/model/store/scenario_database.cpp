@@ -80,19 +80,48 @@ int count_used_options()
     return option_table.count_used();
 }
 
-int write_scenario_database(const char* path)
+namespace {
+
+void stamp_database_counts()
 {
     db_header.area_count = count_used_areas();
     db_header.province_count = count_used_provinces();
     db_header.battle_count = count_used_battles();
     db_header.option_count = count_used_options();
+}
 
+}  // namespace
+
+bool write_database_blocks(AtomicFile& out)
+{
+    stamp_database_counts();
+    db_counts = GED_COUNTS::fixed();
+    return write_blocks(database_blocks(), live_store, out);
+}
+
+int write_scenario_database(const char* path)
+{
+    stamp_database_counts();
     if (path == nullptr) return DB_CANNOT_OPEN;
     AtomicFile out;
     if (!out.open(resolve_game_path(path))) return DB_CANNOT_OPEN;
-    db_counts = GED_COUNTS::fixed();
-    if (!write_blocks(database_blocks(), live_store, out) || !out.commit()) return DB_BROKEN;
+    if (!write_database_blocks(out) || !out.commit()) return DB_BROKEN;
     return DB_OK;
+}
+
+int check_scenario_database(std::span<const std::byte> file, CheckedDatabase& checked)
+{
+    const int opened = read_bounds(file, checked.header_offset, checked.bounds);
+    if (opened != DB_OK) return opened;
+    if (!check_blocks(database_blocks(), checked.bounds, file, checked.header_offset, checked.extents))
+        return DB_BROKEN;
+    return DB_OK;
+}
+
+void place_scenario_database(std::span<const std::byte> file, const CheckedDatabase& checked, GameStore& store)
+{
+    place_blocks(database_blocks(), std::span<const BlockExtent>(checked.extents), file, store);
+    store.db_counts = checked.bounds.counts;
 }
 
 // The whole file is read and checked before the store changes, so that a
@@ -103,14 +132,10 @@ int read_scenario_database(const char* path)
     const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path));
     // A failed read counts as the end of the file where it failed.
     if (!file) return DB_CANNOT_OPEN;
-    std::size_t offset = 0;
-    DatabaseBounds bounds{};
-    const int opened = read_bounds(file->bytes(), offset, bounds);
-    if (opened != DB_OK) return opened;
-    std::vector<BlockExtent> extents;
-    if (!check_blocks(database_blocks(), bounds, file->bytes(), offset, extents)) return DB_BROKEN;
-    place_blocks(database_blocks(), std::span<const BlockExtent>(extents), file->bytes(), live_store);
-    db_counts = bounds.counts;
+    CheckedDatabase checked;
+    const int result = check_scenario_database(file->bytes(), checked);
+    if (result != DB_OK) return result;
+    place_scenario_database(file->bytes(), checked, live_store);
     return DB_OK;
 }
 

@@ -2,9 +2,14 @@
 // also the state file of a saved game.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "model/store/database_block_table.h"
 #include "model/store/store.h"
+#include "platform/atomic_file.h"
 
 namespace ardensk {
 
@@ -42,6 +47,26 @@ int write_scenario_database(const char* path);
 // Loads a database into the store; 1, -1, -255 or -2. On any failure the
 // store is exactly as it was before the call.
 int read_scenario_database(const char* path);
+
+// Writes the whole store into `out` as write_scenario_database does, without
+// committing it, so that a caller can add to the file and replace the old
+// one only when everything was written; false on the first failed write.
+bool write_database_blocks(AtomicFile& out);
+
+/// A database file that was checked where it lies in memory: its counts,
+/// where its header begins and where each block lies.
+struct CheckedDatabase {
+    DatabaseBounds bounds{};            ///< the counts the file states
+    std::size_t header_offset = 0;      ///< first byte of the header (after a counts prefix)
+    std::vector<BlockExtent> extents;   ///< the blocks, in table order
+};
+
+// Checks the bytes of a whole database file; 1 with `checked` filled, or
+// -255 or -2. Nothing anywhere changes.
+int check_scenario_database(std::span<const std::byte> file, CheckedDatabase& checked);
+
+// Copies a checked file into `store` (the live store or a staging copy).
+void place_scenario_database(std::span<const std::byte> file, const CheckedDatabase& checked, GameStore& store);
 
 // Reads the first 4840 bytes of a database into db_header; 1, -1 or -2.
 int read_scenario_header(const char* path);

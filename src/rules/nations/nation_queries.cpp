@@ -132,13 +132,18 @@ bool is_major_power(int nation)
 
 int get_local_nation()
 {
-    const int wanted = local_seat_type(game_state.play_mode);
+    return local_nation_of(game_state, player_info);
+}
+
+int local_nation_of(const GAME_STATE& state, const RecordArray<PLAYER, kPlayerCount>& seats)
+{
+    const int wanted = local_seat_type(state.play_mode);
     if (wanted >= 0) {
         for (int seat = 0; seat < kPlayerCount; ++seat) {
-            if (player_info[seat].type == wanted) return seat;
+            if (seats[seat].type == wanted) return seat;
         }
     }
-    return game_state.current_nation;
+    return state.current_nation;
 }
 
 }  // namespace ardensk

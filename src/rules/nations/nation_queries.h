@@ -4,6 +4,7 @@
 // the nation played at this machine.
 #pragma once
 
+#include "model/store/store_state.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -44,5 +45,9 @@ bool is_major_power(int nation);
 /// of the hosting or joining type; the current nation in a local game or
 /// when no seat matches.
 int get_local_nation();
+
+/// get_local_nation of a game state and seats that need not be live (a
+/// saved game's, before it is loaded).
+int local_nation_of(const GAME_STATE& state, const RecordArray<PLAYER, kPlayerCount>& seats);
 
 }  // namespace ardensk

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "games/turn_headlines.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -79,6 +80,8 @@ bool start_phase()
         if (first_nation_in_phase(index) == -1) continue;
 
         game_state.phase = static_cast<std::int8_t>(index);
+        // The turn headlines are the events of one phase.
+        clear_turn_headlines();
         new_phase_work(phase_type_at(index));
         return true;
     }

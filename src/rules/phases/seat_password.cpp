@@ -173,20 +173,19 @@ int create_player_password(int nation)
     return 1;
 }
 
-int check_player_password(int nation)
+int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
 {
-    if (!player_info.valid_index(nation)) return 0;
-    if (!seat_has_password(nation)) return 1;
+    rehashed = false;
+    if (seat.password[0] == '\0') return 1;
     if (!sodium_ready()) return 0;
-    const std::string title = bounded_text("%s, Enter Your Password", nation_info[nation].name);
+    const std::string title = bounded_text("%s, Enter Your Password", nation_name);
     for (int wrong = 0;;) {
         std::string entry;
         if (!window_seam().ask_password(title, "Enter Password", "", entry)) return 0;
-        const bool own = entry_matches(player_info[nation], entry);
+        const bool own = entry_matches(seat, entry);
         const bool ok = own || master_password_matches(entry);
         // A password still kept as typed is replaced by its hash.
-        if (own && holds_typed_password(player_info[nation]) && store_password(player_info[nation], entry))
-            mark_player_changed(nation);
+        if (own && holds_typed_password(seat) && store_password(seat, entry)) rehashed = true;
         wipe(entry);
         if (ok) return 1;
         window_seam().beep();
@@ -196,6 +195,15 @@ int check_player_password(int nation)
             return kPasswordViolation;
         }
     }
+}
+
+int check_player_password(int nation)
+{
+    if (!player_info.valid_index(nation)) return 0;
+    bool rehashed = false;
+    const int result = check_seat_password(player_info[nation], nation_info[nation].name, rehashed);
+    if (rehashed) mark_player_changed(nation);
+    return result;
 }
 
 void run_password_step(int nation)

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "games/player_record.h"
 #include "rules/phases/seat_password_state.h"
 
 namespace ardensk {
@@ -37,6 +38,12 @@ int create_player_password(int nation);
 /// caller returns the player to the main menu. A seat's own password and
 /// the master password (when set) are accepted, compared in constant time.
 int check_player_password(int nation);
+
+/// check_player_password for a seat record that need not be live (a saved
+/// game's seat, checked before the game is loaded), titled with the
+/// nation's name. `rehashed` tells whether a password kept as typed was
+/// replaced by its hash in `seat`.
+int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed);
 
 /// The password step for the seat of `nation`, about to move in a local
 /// game with hot-seat passwords on: in a setup phase a seat without a

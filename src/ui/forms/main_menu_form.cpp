@@ -19,6 +19,7 @@
 #include "games/forms/players_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
+#include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "model/headlines/headline_log.h"
 #include "ui/main_menu_startup.h"
@@ -60,10 +61,12 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
     for (gui::Label* label : {version_label, credit_label}) label->set_colours(Qt::white, Qt::black, true);
 
     new_game_button->on_click = [this] { mmb1Click(); };
+    load_button->on_click = [this] { mmb2Click(); };
+    save_button->on_click = [this] { mmb3Click(); };
     about_button->on_click = [this] { mmb6Click(); };
     exit_button->on_click = [this] { mmb7Click(); };
     help_button->on_click = [this] { mmb8Click(); };
-    // Loading, saving, resuming, the editor, the options and bidding belong
+    // Resuming, the editor, the options and bidding belong
     // to windows that come later; until then their buttons do nothing.
     on_activate = [this] { FormActivate(); };
     on_key_down = [this](int) { stop_intro_video(); };
@@ -216,6 +219,16 @@ void TMainmenu::mmb1Click()
     players->show();
     players->FormActivate();
     players->activateWindow();
+}
+
+void TMainmenu::mmb2Click()
+{
+    if (shell_windows().Map) shell_windows().Map->loadgameExecute();
+}
+
+void TMainmenu::mmb3Click()
+{
+    if (shell_windows().Map) shell_windows().Map->savegameExecute();
 }
 
 void TMainmenu::mmb6Click()

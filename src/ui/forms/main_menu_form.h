@@ -23,6 +23,9 @@ public:
     void update_menu_buttons();
 
     void mmb1Click();
+    // Load Game and Save Game: the map window's load and save actions.
+    void mmb2Click();
+    void mmb3Click();
     void mmb6Click();
     void mmb7Click();
     void mmb8Click();

@@ -4,14 +4,20 @@
 #include <QClipboard>
 #include <QCursor>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "dialogs/option_queries.h"
+#include "dialogs/questions.h"
+#include "games/saved_games.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
+#include "platform/paths.h"
+#include "rules/phases/game_clock.h"
 #include "platform/window_seam.h"
 #include "ui/file_watcher.h"
 #include "ui/forms/form_text_file.h"
@@ -21,6 +27,7 @@
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/unit_panel.h"
+#include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
@@ -57,6 +64,12 @@ TMap::TMap() : Form("Map")
     setPalette(black);
     setAutoFillBackground(true);
     install_game_host(&host);
+    choose_save_file = [](const gui::FileDialogSettings& settings) {
+        return gui::save_file_dialog(shell_windows().Mainmenu, settings);
+    };
+    choose_load_file = [](const gui::FileDialogSettings& settings) {
+        return gui::open_file_dialog(shell_windows().Mainmenu, settings);
+    };
     make_regions();
 }
 
@@ -441,6 +454,12 @@ int TMap::load_scenario(int slot)
         return 0;
     }
     if (!load.table_warning.empty()) show_message_box(load.table_warning, true);
+    build_scenario_pictures();
+    return 1;
+}
+
+void TMap::build_scenario_pictures()
+{
     create_map_tiles();
     load_game_graphics();
     overview_picture->move(overview_picture->x(), 4);
@@ -450,7 +469,6 @@ int TMap::load_scenario(int slot)
                    std::max(2, gui::screen_size().height() / scale.y_ratio));
     refresh_map();
     init_map_display();
-    return 1;
 }
 
 void TMap::back_to_main_menu()
@@ -461,6 +479,68 @@ void TMap::back_to_main_menu()
         menu->show();
         menu->activateWindow();
     }
+}
+
+void TMap::show_running_game()
+{
+    if (nation_info.valid_index(game_state.current_nation)) {
+        center_map_on_area(nation_info[game_state.current_nation].capital_area);
+        // The top bar names whose part of which phase it is, until the phase
+        // buttons of the map window take that over.
+        nation_label->set_caption(nation_info[game_state.current_nation].name);
+        nation_label->set_colours(Qt::white, Qt::transparent, true);
+        nation_label->auto_size();
+        nation_label->move(48, 14);
+    }
+    phase_label->set_caption(phase_name_at(game_state.phase));
+    phase_label->set_colours(Qt::white, Qt::transparent, true);
+    phase_label->auto_size();
+    phase_label->move(nation_label->x() + nation_label->width() + 24, 14);
+    play_clock_label->set_caption(play_clock_text());
+    redraw_map_overlays();
+    refresh_map();
+    show_headlines();
+    show();
+    activateWindow();
+}
+
+void TMap::savegameExecute()
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(resolve_game_path(kSaveFolder), ignored);
+    const std::optional<std::string> chosen =
+        choose_save_file({"Save Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
+    if (!chosen) return;
+    const std::string error = save_game_action(*chosen);
+    if (!error.empty()) show_message_box(error);
+}
+
+void TMap::loadgameExecute()
+{
+    const std::optional<std::string> chosen =
+        choose_load_file({"Load Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
+    if (!chosen) return;
+    const LoadGameOutcome outcome = load_game_action(*chosen);
+    if (outcome.back_to_main_menu) {
+        back_to_main_menu();
+        return;
+    }
+    if (!outcome.loaded) {
+        if (!outcome.message.empty()) show_game_message(-1, outcome.message, true);
+        return;
+    }
+    if (outcome.new_scenario || map_tiles_ready == 0) build_scenario_pictures();
+    else init_map_display();
+    if (TMainmenu* menu = shell_windows().Mainmenu) {
+        menu->update_menu_buttons();
+        menu->hide();
+    }
+    show_running_game();
+}
+
+void TMap::MapHost::autosave_game()
+{
+    ardensk::autosave_game();
 }
 
 void TMap::init_map_display()

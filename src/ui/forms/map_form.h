@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QMenu>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gui/controls.h"
+#include "platform/gui/file_dialogs.h"
 #include "platform/game_host.h"
 #include "platform/gui/form.h"
 
@@ -42,6 +45,22 @@ public:
     /// left without a window.
     void back_to_main_menu();
     void init_map_display();
+    /// Shows the running game: the map centred on the current nation's
+    /// capital, whose part of which phase it is, the headlines; the map
+    /// window comes to the front.
+    void show_running_game();
+
+    // The save and load actions ("savegame", "loadgame"), which the main
+    // menu's buttons run too. A failure is told in a message; a refused load
+    // leaves the game as it was.
+    void savegameExecute();
+    void loadgameExecute();
+    /// The file dialogs of those actions: the chosen file, or nothing when
+    /// cancelled. The main menu's dialogs unless replaced (tests choose
+    /// their files here).
+    using FileChooser = std::function<std::optional<std::string>(const gui::FileDialogSettings&)>;
+    FileChooser choose_save_file;
+    FileChooser choose_load_file;
     // The overview's right-click menu: its three map switches.
     void ShowConquered1Click();
     void ShowFreestates1Click();
@@ -105,6 +124,8 @@ private:
     void toggle_map_switch(int item);
     void show_overview();
     void draw_map_notice(const char* text);
+    // The map tiles, pictures and overview of the scenario in the store.
+    void build_scenario_pictures();
 
     gui::ImageBox* background(const char* name) const;
 
@@ -114,6 +135,7 @@ private:
     public:
         explicit MapHost(TMap& map) : map_(map) {}
         void headlines_changed() override { map_.show_headlines(); }
+        void autosave_game() override;
 
     private:
         TMap& map_;

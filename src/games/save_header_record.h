@@ -1,0 +1,61 @@
+// The running game's own record, written whole as a saved game's record
+// file (".sav"): the scenario it was started from, the play clock, the
+// sequence counter of communication files and the engine version.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "model/store/record_layout.h"
+
+namespace ardensk {
+
+/// Bytes of each text of the save header.
+inline constexpr int kSaveHeaderTextSize = 255;
+
+#pragma pack(push, 1)
+
+struct SAVE_HEADER {
+    std::int32_t scenario;                 ///< scenario database entry the game was started from; -1 = no game loaded
+    char spare1[kSaveHeaderTextSize];      ///< not used
+    char play_hours[kSaveHeaderTextSize];  ///< hours of the play clock, decimal text
+    char play_minutes[kSaveHeaderTextSize];  ///< minutes of the play clock, decimal text
+    char sequence[kSaveHeaderTextSize];    ///< the seat's sequence counter of communication files, decimal text
+    char spare2[kSaveHeaderTextSize];      ///< not used
+    char version[kSaveHeaderTextSize];     ///< engine version text of the writer ("1.27.04"); empty in old saves
+    std::uint8_t reserved_1534[2];         ///< padding
+
+    /// No game loaded: every text empty, the scenario -1.
+    void clear();
+    void terminate_texts();
+};
+
+#pragma pack(pop)
+
+ARDENSK_CHECK_SIZE(SAVE_HEADER, 1536);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, scenario, 0);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, spare1, 4);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, play_hours, 259);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, play_minutes, 514);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, sequence, 769);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, spare2, 1024);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, version, 1279);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, reserved_1534, 1534);
+
+inline void SAVE_HEADER::clear()
+{
+    std::memset(static_cast<void*>(this), 0, sizeof *this);
+    scenario = -1;
+}
+
+inline void SAVE_HEADER::terminate_texts()
+{
+    terminate_text(spare1);
+    terminate_text(play_hours);
+    terminate_text(play_minutes);
+    terminate_text(sequence);
+    terminate_text(spare2);
+    terminate_text(version);
+}
+
+}  // namespace ardensk

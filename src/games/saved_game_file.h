@@ -1,0 +1,51 @@
+// The two files of a saved game, as layouts: the record file (".sav"),
+// whose one block is the save header, and the trailer at the end of the
+// state file (the ".dat" beside it), which carries the headline log and the
+// turn headlines after the game state.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/store/block_table.h"
+#include "model/store/game_context.h"
+
+namespace ardensk {
+
+/// The record file states no counts of its own.
+struct SaveRecordBounds {};
+
+using SaveRecordBlock = FileBlock<SavedGameState, SaveRecordBounds>;
+
+// The blocks of the record file: the save header, whole.
+std::span<const SaveRecordBlock> save_record_blocks();
+
+/// Bytes of each line of the trailer (a log line or a turn headline),
+/// zero-terminated and zero-filled.
+inline constexpr std::size_t kTrailerLineBytes = 255;
+
+// Where the writer puts the trailer: the end of the state when every area
+// and province record is stored, for the header's battle and option counts.
+std::uint64_t trailer_offset(int battle_count, int option_count);
+
+// The trailer's records: each log line, top line first (cut to 254
+// characters), then the first `headline_count` turn headlines.
+std::vector<char> trailer_records(const std::vector<std::string>& log_lines, int headline_count);
+
+/// A trailer read from a state file, not yet taken into the game.
+struct SavedGameTrailer {
+    std::vector<std::string> log_lines;   ///< the headline log, top line first
+    std::vector<char> headline_records;   ///< the turn headlines' records, kTrailerLineBytes each
+    int headline_count = 0;               ///< records in headline_records
+};
+
+// Reads the trailer from the end of a state file whose header starts at
+// `header_offset`: the header's two counts say how many lines it holds.
+// False when the counts are negative or ask for more lines than the file
+// holds after its header (a damaged file).
+bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer);
+
+}  // namespace ardensk

@@ -1,0 +1,199 @@
+#include "games/saved_games.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "dialogs/option_queries.h"
+#include "games/pending_interactions.h"
+#include "games/player_record.h"
+#include "games/saved_game_file.h"
+#include "games/turn_headlines.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/scenario_database.h"
+#include "model/store/store.h"
+#include "model/tables/table_project_file.h"
+#include "model/util/number_text.h"
+#include "model/util/version.h"
+#include "platform/atomic_file.h"
+#include "platform/game_host.h"
+#include "platform/paths.h"
+#include "platform/whole_file.h"
+#include "platform/window_seam.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/provinces.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/seat_password.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+
+namespace {
+
+std::string state_path(const char* path)
+{
+    return std::string(path) + ".dat";
+}
+
+// Writes the state file's bytes: the store, zeros up to the trailer's place,
+// then the trailer. The header carries the trailer's two counts.
+bool write_state(AtomicFile& out)
+{
+    const std::vector<std::string>& log_lines = headline_log().headlines;
+    db_header.log_line_count = static_cast<std::int32_t>(log_lines.size());
+    db_header.headline_count = count_turn_headlines();
+    if (!write_database_blocks(out)) return false;
+    const std::uint64_t trailer_at = trailer_offset(db_header.battle_count, db_header.option_count);
+    if (out.written() < trailer_at) {
+        const std::vector<char> gap(static_cast<std::size_t>(trailer_at - out.written()), '\0');
+        if (!out.write(gap.data(), gap.size())) return false;
+    }
+    const std::vector<char> trailer = trailer_records(log_lines, db_header.headline_count);
+    return out.write(trailer.data(), trailer.size());
+}
+
+// The version test: a save whose version number is greater than the
+// engine's is refused; one without a version text takes the engine's.
+bool version_accepted(SAVE_HEADER& header)
+{
+    const int saved = digits_to_int(header.version);
+    if (saved == 0) {
+        set_text(header.version, kProgramVersion);
+        return true;
+    }
+    return saved <= digits_to_int(kProgramVersion);
+}
+
+// A saved game read and checked whole, not yet taken into the game.
+struct StagedGame {
+    SavedGameState record;          ///< the save header as the record file holds it
+    WholeFile state;                ///< the state file's bytes
+    CheckedDatabase checked;        ///< where the state's blocks lie
+    SavedGameTrailer trailer;       ///< the headline log and the turn headlines
+    std::unique_ptr<GameStore> store;  ///< the state as it would be loaded, for the password check
+};
+
+int read_record(const char* path, StagedGame& staged)
+{
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path));
+    if (!file) return SAVE_NO_RECORD_FILE;
+    std::vector<BlockExtent> extents;
+    if (!file->complete() || !check_blocks(save_record_blocks(), SaveRecordBounds{}, file->bytes(), 0, extents))
+        return SAVE_BAD_RECORD;
+    place_blocks(save_record_blocks(), std::span<const BlockExtent>(extents), file->bytes(), staged.record);
+    return SAVE_OK;
+}
+
+int read_state(const char* path, StagedGame& staged)
+{
+    std::optional<WholeFile> file = read_whole_file(resolve_game_path(state_path(path)));
+    if (!file || !file->complete()) return SAVE_BAD_STATE;
+    staged.state = std::move(*file);
+    const std::span<const std::byte> bytes = staged.state.bytes();
+    if (check_scenario_database(bytes, staged.checked) != DB_OK) return SAVE_BAD_STATE;
+    if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
+    staged.store = std::make_unique<GameStore>();
+    reset_store(*staged.store);
+    place_scenario_database(bytes, staged.checked, *staged.store);
+    return SAVE_OK;
+}
+
+// With hot-seat passwords on in the saved game, its local seat must give
+// its password before the game is loaded. A seat whose password was kept as
+// typed has it replaced by its hash in the staged seat.
+int check_local_password(StagedGame& staged, int& rehashed_seat)
+{
+    rehashed_seat = -1;
+    GameStore& store = *staged.store;
+    if (!is_switch_on_in(store.option_table, kHotseatPasswordsOption)) return SAVE_OK;
+    const int local = local_nation_of(store.game_state, store.player_info);
+    if (!store.player_info.valid_index(local)) return SAVE_OK;
+    bool rehashed = false;
+    const int result = check_seat_password(store.player_info[local], store.nation_info[local].name, rehashed);
+    if (result == kPasswordViolation) return SAVE_PASSWORD_VIOLATION;
+    if (result != 1) return SAVE_PASSWORD_REFUSED;
+    if (rehashed) rehashed_seat = local;
+    return SAVE_OK;
+}
+
+// Takes a checked saved game into the running game.
+void take_staged_game(StagedGame& staged, int rehashed_seat)
+{
+    reset_map_selection_state();
+    clear_turn_headlines();
+    place_scenario_database(staged.state.bytes(), staged.checked, live_store);
+    if (rehashed_seat >= 0) {
+        player_info[rehashed_seat] = staged.store->player_info[rehashed_seat];
+        mark_player_changed(rehashed_seat);
+    }
+    save_header = staged.record.save_header;
+    HeadlineLog& log = headline_log();
+    log.headlines = staged.trailer.log_lines;
+    log.log = staged.trailer.log_lines;
+    game_host().headlines_changed();
+    set_turn_headlines_from(staged.trailer.headline_records.data(), staged.trailer.headline_count);
+}
+
+}  // namespace
+
+int save_game(const char* path)
+{
+    if (path == nullptr) return SAVE_NO_RECORD_FILE;
+    const fs::path record_path = resolve_game_path(path);
+    std::error_code ignored;
+    if (record_path.has_parent_path()) fs::create_directories(record_path.parent_path(), ignored);
+    AtomicFile record;
+    if (!record.open(record_path)) return SAVE_NO_RECORD_FILE;
+    if (!write_blocks(save_record_blocks(), game_context.saved_game, record)) return SAVE_BAD_RECORD;
+    AtomicFile state;
+    if (!state.open(resolve_game_path(state_path(path))) || !write_state(state) || !state.commit())
+        return SAVE_BAD_STATE;
+    // The state is in place; the record that names it follows.
+    if (!record.commit()) return SAVE_BAD_RECORD;
+    return SAVE_OK;
+}
+
+int load_game(const char* path)
+{
+    if (path == nullptr) return SAVE_NO_RECORD_FILE;
+    StagedGame staged;
+    if (const int result = read_record(path, staged); result != SAVE_OK) return result;
+    if (!version_accepted(staged.record.save_header)) return SAVE_NEWER_VERSION;
+    if (const int result = read_state(path, staged); result != SAVE_OK) return result;
+    int rehashed_seat = -1;
+    if (const int result = check_local_password(staged, rehashed_seat); result != SAVE_OK) return result;
+
+    take_staged_game(staged, rehashed_seat);
+    if (db_header.table_file[0] != '\0' && read_table_project(db_header.table_file) < 0) {
+        window_seam().beep();
+        show_message_box(kTableProjectNotFound);
+    }
+    return_provinces_to_owners();
+    const int nation = game_state.current_nation;
+    if (first_pending_interaction(nation) >= 0) open_pending_interaction(nation);
+    return SAVE_OK;
+}
+
+void invalidate_save_header()
+{
+    save_header.scenario = -1;
+}
+
+std::string saved_game_path(const std::string& name)
+{
+    const std::optional<std::string> safe = sanitize_file_name(name);
+    if (!safe) return {};
+    return std::string(kSaveFolder) + "\\" + *safe + ".sav";
+}
+
+void autosave_game()
+{
+    if (game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT) return;
+    const std::string path = saved_game_path(std::string("AutoSave Game ") + phase_name_at(game_state.phase));
+    if (path.empty() || save_game(path.c_str()) <= 0) show_message_box(kAutosaveFailed);
+}
+
+}  // namespace ardensk

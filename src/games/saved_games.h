@@ -1,0 +1,62 @@
+// Saved games: a record file holding the save header and, beside it, the
+// state file (the record's path + ".dat") holding the whole game state with
+// the headline log and the turn headlines in its trailer. The map window's
+// save and load actions and the autosaves go through save_game and
+// load_game.
+#pragma once
+
+#include <string>
+
+#include "model/store/game_context.h"
+
+namespace ardensk {
+
+inline SAVE_HEADER& save_header = game_context.saved_game.save_header;
+
+/// Results of save_game and load_game beyond their file steps.
+enum SavedGameResult : int {
+    SAVE_OK = 1,
+    SAVE_NO_RECORD_FILE = -1,      ///< the record file cannot be opened or created
+    SAVE_BAD_RECORD = -2,          ///< the record cannot be read or written whole
+    SAVE_BAD_STATE = -3,           ///< the state file cannot be read or written, or is damaged
+    SAVE_NEWER_VERSION = -4,       ///< written by a newer engine version
+    SAVE_PASSWORD_REFUSED = -5,    ///< the local seat's password was not given
+    SAVE_PASSWORD_VIOLATION = -6,  ///< the sixth wrong password: the player goes back to the main menu
+};
+
+inline constexpr const char* kTableProjectNotFound = "Unable To Locate Table Project File";
+inline constexpr const char* kAutosaveFailed = "Could Not AutoSave Game";
+/// The folder of saved games.
+inline constexpr const char* kSaveFolder = ".\\Save";
+
+/// Writes the game to `path` (a game path) and its state to path + ".dat":
+/// the save header, then the store with the headline log and the turn
+/// headlines in the trailer. Both files are written to temporary files
+/// first, and replace the old pair only when both were written whole,
+/// trailer included; a failed save leaves the previous one as it was.
+/// 1, or SAVE_NO_RECORD_FILE, SAVE_BAD_RECORD, SAVE_BAD_STATE.
+int save_game(const char* path);
+
+/// Loads the game saved at `path`. Both files are read and checked whole,
+/// and - when the saved game asks for hot-seat passwords - the password of
+/// its local seat is asked, before anything of the running game changes: a
+/// refused load leaves the running game exactly as it was. A save without
+/// a version text takes the engine's. After the load the selection is
+/// empty, the scenario's table project is read (a missing one is reported),
+/// the provinces held for absent majors go back to them, and the current
+/// nation's pending message, if any, is shown. 1, or a SavedGameResult.
+int load_game(const char* path);
+
+/// Marks that no game is loaded (the save header's scenario -1).
+void invalidate_save_header();
+
+/// The game path of a saved game in the Save folder named from `name` (a
+/// game, nation or phase name put together), through the name sanitiser,
+/// with ".sav" added; empty when the name is refused.
+std::string saved_game_path(const std::string& name);
+
+/// Outside e-mail play, saves to ".\Save\AutoSave Game <phase>.sav"; a
+/// failure is reported in a message box. In e-mail play it does nothing.
+void autosave_game();
+
+}  // namespace ardensk

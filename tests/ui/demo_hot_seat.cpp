@@ -1,0 +1,91 @@
+#include "demo_hot_seat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "model/store/database_block_table.h"
+#include "model/store/database_catalogue.h"
+#include "model/store/store.h"
+#include "model/tables/dice.h"
+#include "model/tables/game_definition_file.h"
+#include "platform/paths.h"
+#include "rules/phases/player_phase.h"
+#include "ui/new_game_start.h"
+#include "ui/players_screen.h"
+
+namespace ardensk::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMajors = 7;
+
+template <typename T>
+bool same_bytes(const T& a, const T& b)
+{
+    return std::memcmp(static_cast<const void*>(&a), static_cast<const void*>(&b), sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void restart_program()
+{
+    reset_context();
+    char name[kGdfNameSize] = {};
+    if (find_gdf_file(name, sizeof name) == 0) {
+        ADD_FAILURE() << "no game definition";
+        return;
+    }
+    load_gdf(name, 1);
+    list_game_databases();
+}
+
+bool start_demo_hot_seat()
+{
+    fs::copy(ARDENSK_GAME_FOLDER, game_folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    restart_program();
+    return start_hot_seat(load_scenario_headless);
+}
+
+bool start_hot_seat(const ScenarioLoader& load)
+{
+    if (fill_scenario_list() <= 0 || !init_player_grid(0).empty()) {
+        ADD_FAILURE() << "no scenario";
+        return false;
+    }
+    for (int seat = 0; seat < kMajors; ++seat) {
+        select_player_row(seat + 1);
+        set_seat_type("Human");
+    }
+    seed_dice(1805);
+    const StartOutcome outcome = local_start(0, load);
+    if (!outcome.started) ADD_FAILURE() << outcome.message << outcome.status;
+    return outcome.started;
+}
+
+void play_phases(int count)
+{
+    for (int i = 0; i < count; ++i) end_player_phase();
+}
+
+std::vector<std::string> game_differences(const GameContext& a, const GameContext& b)
+{
+    std::vector<std::string> differences;
+    GameStore& left = const_cast<GameStore&>(a.store);
+    GameStore& right = const_cast<GameStore&>(b.store);
+    for (const DatabaseBlock& block : database_blocks()) {
+        const std::size_t size = block.record_size * static_cast<std::size_t>(block.capacity);
+        if (std::memcmp(block.records(left), block.records(right), size) != 0) differences.push_back(block.name);
+    }
+    if (!same_bytes(a.store.db_counts, b.store.db_counts)) differences.push_back("counts");
+    if (a.headlines.log.headlines != b.headlines.log.headlines) differences.push_back("headline list");
+    if (a.headlines.log.log != b.headlines.log.log) differences.push_back("log window");
+    if (!same_bytes(a.saved_game.turn_headlines, b.saved_game.turn_headlines)) differences.push_back("turn headlines");
+    if (!same_bytes(a.saved_game.save_header, b.saved_game.save_header)) differences.push_back("save header");
+    return differences;
+}
+
+}  // namespace ardensk::test

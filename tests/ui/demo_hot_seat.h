@@ -1,0 +1,34 @@
+// A hot-seat game on the demo data for the tests of saved games: every major
+// played at this machine, started from the first scenario and played for a
+// few phases, with the differences between two game states named by block.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/store/game_context.h"
+#include "ui/new_game_start.h"
+
+namespace ardensk::test {
+
+// Copies the demo game folder into the current game folder, loads its game
+// definition and starts the first scenario with all seven majors human.
+// False (with a test failure) when the start is refused.
+bool start_demo_hot_seat();
+
+// Stages the seven majors as human seats on the players screen and starts
+// the first scenario, loaded by `load`; the game definition must be loaded.
+bool start_hot_seat(const ScenarioLoader& load);
+
+// A fresh start of the program in the same game folder: the whole context
+// reset, then the game definition and the list of scenarios loaded again.
+void restart_program();
+
+// Ends `count` nations' parts of phases, as the players' end-phase action does.
+void play_phases(int count);
+
+// The blocks of the store (by their file names), the headline lists, the
+// turn headlines and the save header in which `a` and `b` differ.
+std::vector<std::string> game_differences(const GameContext& a, const GameContext& b);
+
+}  // namespace ardensk::test

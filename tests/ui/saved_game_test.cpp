@@ -1,0 +1,321 @@
+// Saved games on the demo data: a hot-seat game played for some phases,
+// saved and loaded into a fresh program, comes back equal in every record;
+// refused loads (a newer version, a damaged file, a wrong password) leave
+// the running game exactly as it was; a save that cannot be written whole
+// leaves the previous one intact.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo_hot_seat.h"
+#include "dialogs/option_queries.h"
+#include "games/pending_interactions.h"
+#include "games/saved_game_file.h"
+#include "games/saved_games.h"
+#include "games/turn_headlines.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/scenario_database.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "platform/scripted_seam.h"
+#include "rules/phases/seat_password.h"
+#include "support/context_test.h"
+#include "support/temp_folder.h"
+#include "ui/game_file_actions.h"
+#include "ui/play_clock.h"
+
+namespace ardensk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> file_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_bytes(const fs::path& path, const std::vector<char>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Limits the size of every file this process writes while it lives, so that
+// a save fails part-way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previous_signal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, previous_signal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previous_signal_)(int) = nullptr;
+};
+
+class SavedGames : public ContextTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::start_demo_hot_seat());
+        test::play_phases(9);
+        for (int i = 0; i < 45; ++i) add_headline("Line " + std::to_string(i));
+        add_turn_headline("France Declares War On Austria");
+        add_turn_headline("Prussia Allies With Russia");
+        add_pending_interaction(2, INTERACTION_KIND_REMOVE_CORPS, 2, 2, 5, "Remove two corps");
+        play_clock_hours = 3;
+        play_clock_minutes = 41;
+        save_path = (folder.path() / "Save" / "Round Trip.sav").string();
+    }
+
+    // Saves through the map's save action.
+    void save()
+    {
+        ASSERT_EQ(save_game_action(save_path), "");
+        ASSERT_TRUE(fs::exists(save_path + ".dat"));
+    }
+
+    std::unique_ptr<GameContext> copy_of_game() const { return std::make_unique<GameContext>(game_context); }
+
+    // The running game differs from the save: later phases, more headlines.
+    void play_on()
+    {
+        test::play_phases(3);
+        add_turn_headline("Spain Declares War On Portugal");
+    }
+
+    // Loads and expects a refusal that leaves the game as `before`.
+    void expect_refused(int expected, const GameContext& before)
+    {
+        EXPECT_EQ(load_game(save_path.c_str()), expected);
+        EXPECT_EQ(test::game_differences(before, game_context), std::vector<std::string>{});
+        EXPECT_EQ(game_context.selection.unit_selected, before.selection.unit_selected);
+    }
+
+    void set_saved_version(const char* version)
+    {
+        std::vector<char> record = file_bytes(save_path);
+        ASSERT_EQ(record.size(), sizeof(SAVE_HEADER));
+        std::memset(record.data() + offsetof(SAVE_HEADER, version), 0, kSaveHeaderTextSize);
+        std::memcpy(record.data() + offsetof(SAVE_HEADER, version), version, std::strlen(version));
+        write_bytes(save_path, record);
+    }
+
+    void set_state_count(std::size_t offset, std::int32_t value)
+    {
+        std::vector<char> state = file_bytes(save_path + ".dat");
+        std::memcpy(state.data() + offset, &value, sizeof value);
+        write_bytes(save_path + ".dat", state);
+    }
+
+    TempGameFolder folder;
+    ScriptedSeam seam;
+    std::string save_path;
+};
+
+TEST_F(SavedGames, AGameLoadedIntoAFreshProgramIsEqualInEveryRecord)
+{
+    const int phase = game_state.phase;
+    const int nation = game_state.current_nation;
+    ASSERT_FALSE(headline_log().headlines.empty());
+    save();
+    const auto saved = copy_of_game();
+    test::restart_program();
+    EXPECT_EQ(save_header.scenario, -1);
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(test::game_differences(*saved, game_context), std::vector<std::string>{});
+    EXPECT_EQ(game_state.phase, phase);
+    EXPECT_EQ(game_state.current_nation, nation);
+    EXPECT_EQ(count_turn_headlines(), 2);
+    EXPECT_STREQ(save_header.play_hours, "3");
+    EXPECT_STREQ(save_header.play_minutes, "41");
+    EXPECT_STREQ(save_header.version, "1.27.04");
+}
+
+TEST_F(SavedGames, TheLoadActionBringsBackThePlayClockAndTheNationsLogMark)
+{
+    save();
+    test::restart_program();
+    const LoadGameOutcome outcome = load_game_action(save_path);
+    ASSERT_TRUE(outcome.loaded) << outcome.message;
+    EXPECT_TRUE(outcome.new_scenario);
+    EXPECT_EQ(play_clock_hours, 3);
+    EXPECT_EQ(play_clock_minutes, 41);
+    EXPECT_EQ(game_state.in_progress, 1);
+    EXPECT_EQ(nation_info[game_state.current_nation].log_mark, static_cast<int>(headline_log().headlines.size()));
+    // The same scenario again: the map keeps its pictures.
+    EXPECT_FALSE(load_game_action(save_path).new_scenario);
+}
+
+TEST_F(SavedGames, AnEmptyTrailerEmptiesTheHeadlineListsOnLoading)
+{
+    clear_headlines();
+    clear_turn_headlines();
+    save();
+    add_headline("A line after the save");
+    add_turn_headline("A headline after the save");
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_TRUE(headline_log().headlines.empty());
+    EXPECT_TRUE(headline_log().log.empty());
+    EXPECT_EQ(count_turn_headlines(), 0);
+    EXPECT_EQ(fs::file_size(save_path + ".dat"), trailer_offset(count_used_battles(), count_used_options()));
+}
+
+struct VersionCase {
+    const char* version;
+    int result;
+    const char* name;  ///< the case's name in the test list
+};
+
+class SavedGameVersions : public SavedGames, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(SavedGameVersions, ANewerVersionIsRefusedAndChangesNothing)
+{
+    save();
+    set_saved_version(GetParam().version);
+    play_on();
+    const auto before = copy_of_game();
+    if (GetParam().result < 0) {
+        expect_refused(GetParam().result, *before);
+        EXPECT_EQ(load_error_text(GetParam().result), "LOAD GAME ERROR\n(Version Compatibility Error! Please Upgrade.)");
+        return;
+    }
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_STREQ(save_header.version, GetParam().version[0] == '\0' ? "1.27.04" : GetParam().version);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, SavedGameVersions,
+                         ::testing::Values(VersionCase{"1.27.05", SAVE_NEWER_VERSION, "Newer"},
+                                           VersionCase{"1.26.10", 1, "Older"}, VersionCase{"", 1, "NoVersion"}),
+                         [](const ::testing::TestParamInfo<VersionCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SavedGames, ADamagedStateFileIsRefusedAndChangesNothing)
+{
+    save();
+    const std::vector<char> whole = file_bytes(save_path + ".dat");
+    play_on();
+    const auto before = copy_of_game();
+    // Cut short inside the units.
+    write_bytes(save_path + ".dat", std::vector<char>(whole.begin(), whole.begin() + 5000000));
+    expect_refused(SAVE_BAD_STATE, *before);
+    // Trailer counts that ask for more lines than the file holds.
+    write_bytes(save_path + ".dat", whole);
+    set_state_count(offsetof(GED_HEADER, log_line_count), 1000000);
+    expect_refused(SAVE_BAD_STATE, *before);
+    set_state_count(offsetof(GED_HEADER, log_line_count), -1);
+    expect_refused(SAVE_BAD_STATE, *before);
+    // A missing state file and a short record file.
+    fs::remove(save_path + ".dat");
+    expect_refused(SAVE_BAD_STATE, *before);
+    write_bytes(save_path, std::vector<char>(100, 'x'));
+    expect_refused(SAVE_BAD_RECORD, *before);
+    fs::remove(save_path);
+    expect_refused(SAVE_NO_RECORD_FILE, *before);
+}
+
+TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)
+{
+    save();
+    const int log_lines = static_cast<int>(headline_log().headlines.size());
+    ASSERT_GT(log_lines, 40);
+    // The file claims forty headlines: the last forty lines of its trailer.
+    set_state_count(offsetof(GED_HEADER, headline_count), 40);
+    set_state_count(offsetof(GED_HEADER, log_line_count), log_lines - 38);
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(count_turn_headlines(), kTurnHeadlineCount);
+}
+
+TEST_F(SavedGames, ASaveThatCannotBeWrittenWholeLeavesThePreviousOneIntact)
+{
+    save();
+    const std::vector<char> record = file_bytes(save_path);
+    const std::vector<char> state = file_bytes(save_path + ".dat");
+    play_on();
+    ASSERT_GT(headline_log().headlines.size(), 1u);
+    const rlim_t trailer_at = trailer_offset(count_used_battles(), count_used_options());
+    // The write fails in the store; then only the trailer does not fit.
+    for (const rlim_t limit : {rlim_t{4000000}, trailer_at + 100}) {
+        int result = 0;
+        {
+            const FileSizeLimit full_disk(limit);
+            result = save_game(save_path.c_str());
+        }
+        EXPECT_EQ(result, SAVE_BAD_STATE) << limit;
+        EXPECT_EQ(file_bytes(save_path), record) << limit;
+        EXPECT_EQ(file_bytes(save_path + ".dat"), state) << limit;
+    }
+    // No temporary file is left behind.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(save_path).parent_path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+    EXPECT_EQ(save_game(save_path.c_str()), 1);
+}
+
+TEST_F(SavedGames, TheHotSeatPasswordIsAskedBeforeTheLoadedGameReplacesTheRunningOne)
+{
+    const int saved_nation = game_state.current_nation;
+    const int slot = find_free_option_slot();
+    ASSERT_GE(slot, 0);
+    OPTION& option = option_table[slot];
+    clear_record(option);
+    option.slot = slot;
+    option.kind = OPTION_KIND_SWITCH;
+    option.on = 1;
+    set_text(option.text, (std::string("G") + kHotseatPasswordsOption).c_str());
+    seam.enter_password("secret");
+    ASSERT_EQ(create_player_password(saved_nation), 1);
+    save();
+    play_on();
+    ASSERT_NE(game_state.current_nation, saved_nation);
+    const auto before = copy_of_game();
+
+    seam.enter_password("wrong");
+    seam.cancel_password();
+    expect_refused(SAVE_PASSWORD_REFUSED, *before);
+    EXPECT_EQ(seam.beeps, 1);
+    ASSERT_FALSE(seam.password_prompts.empty());
+    EXPECT_NE(seam.password_prompts.back().title.find(nation_info[saved_nation].name), std::string::npos);
+
+    seam.enter_password("secret");
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(game_state.current_nation, saved_nation);
+}
+
+TEST_F(SavedGames, SavedGameNamesGoThroughTheNameSanitiser)
+{
+    EXPECT_EQ(chosen_save_path("/games/Save/My: Game*?"), "/games/Save/My Game.sav");
+    EXPECT_EQ(chosen_save_path("/games/Save/old.sav"), "/games/Save/old.sav");
+    EXPECT_EQ(chosen_save_path("/games/Save/.."), "");
+    EXPECT_EQ(saved_game_path("AutoSave Game Land <Move>"), ".\\Save\\AutoSave Game Land Move.sav");
+    EXPECT_EQ(saved_game_path("AutoSave Game ../../etc"), "");
+    set_text(phase_defs[game_state.phase].name, "Naval: Move*");
+    autosave_game();
+    EXPECT_TRUE(fs::exists(folder.path() / "Save" / "AutoSave Game Naval Move.sav"));
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+}  // namespace
+}  // namespace ardensk
