@@ -52,7 +52,10 @@ int read_config_file()
         write_config_file();
     }
     std::FILE* file = std::fopen(path.string().c_str(), "rb");
-    if (file == nullptr) return -1;
+    if (file == nullptr) {
+        default_config_block();
+        return -1;
+    }
     const std::size_t read = std::fread(&config_block, 1, sizeof config_block, file);
     std::fclose(file);
     if (read != sizeof config_block) {
