@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "dialogs/option_queries.h"
+#include "games/autosave.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -460,6 +461,16 @@ void TMap::init_map_display()
     for (int area : ainfo.used_indices())
         if (ainfo[area].name[0] != '\0') draw_area_units(area);
     refresh_map();
+}
+
+void TMap::MapHost::autosave_game()
+{
+    ardensk::autosave_game();
+}
+
+void TMap::MapHost::autosave_pbem_game()
+{
+    ardensk::autosave_pbem_game();
 }
 
 void TMap::show_headlines()

@@ -107,11 +107,14 @@ private:
     gui::ImageBox* background(const char* name) const;
 
     // While the map window lives it is the game's host for what it shows:
-    // the headline lists and the status line follow the headline log.
+    // the headline lists and the status line follow the headline log; and
+    // the autosaves the rules ask for are written.
     class MapHost final : public GameHost {
     public:
         explicit MapHost(TMap& map) : map_(map) {}
         void headlines_changed() override { map_.show_headlines(); }
+        void autosave_game() override;
+        void autosave_pbem_game() override;
 
     private:
         TMap& map_;
