@@ -145,14 +145,15 @@ bool lay_out_record(const COUNTER& r)
     return true;
 }
 
-std::string two_letters(const char* name)
-{
-    std::string letters;
-    for (int i = 0; i < 2 && name[i] != '\0'; ++i) letters.push_back(name[i]);
-    return letters;
-}
-
 }  // namespace
+
+std::string setup_name_prefix(int nation)
+{
+    if (!nation_info.valid_index(nation)) return "";
+    std::string prefix;
+    for (int i = 0; i < 2 && nation_info[nation].name[i] != '\0'; ++i) prefix.push_back(nation_info[nation].name[i]);
+    return prefix + db_header.scenario_code;
+}
 
 std::optional<std::string> setup_file_name(int nation, const std::string& name)
 {
@@ -160,7 +161,7 @@ std::optional<std::string> setup_file_name(int nation, const std::string& name)
     const char* nation_name = nation_info[nation].name;
     const bool own_prefix = (!name.empty() && name[0] == nation_name[0]) ||
                             (name.size() > 1 && nation_name[0] != '\0' && name[1] == nation_name[1]);
-    const std::string file = own_prefix ? name : two_letters(nation_name) + db_header.scenario_code + "_" + name + ".set";
+    const std::string file = own_prefix ? name : setup_name_prefix(nation) + "_" + name + ".set";
     return sanitize_file_name(file);
 }
 

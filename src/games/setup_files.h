@@ -19,6 +19,10 @@ inline constexpr int kSetupCannotOpen = -1;  ///< the file cannot be created, re
 inline constexpr int kSetupBadData = -2;     ///< a write failed, or the header (or the file) cannot be read
 inline constexpr int kSetupBadCheck = -3;    ///< the stored check is not 0 and differs from the file's
 
+/// What the name of every setup file of the nation begins with: the first
+/// two letters of its name and the scenario's short name ("" for no nation).
+std::string setup_name_prefix(int nation);
+
 /// The file name of a setup of the nation saved under `name`: `name` as it
 /// stands when it begins with the nation's first letter or has its second
 /// letter in second place, else the nation's first two letters, the

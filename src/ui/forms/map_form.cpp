@@ -12,7 +12,9 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
+#include "games/setup_files.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/file_dialogs.h"
 #include "platform/window_seam.h"
 #include "ui/file_watcher.h"
 #include "ui/forms/form_text_file.h"
@@ -28,6 +30,7 @@
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 #include "ui/scenario_loading.h"
+#include "ui/setup_file_actions.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {
@@ -461,6 +464,18 @@ void TMap::init_map_display()
     for (int area : ainfo.used_indices())
         if (ainfo[area].name[0] != '\0') draw_area_units(area);
     refresh_map();
+}
+
+void TMap::savesetupExecute()
+{
+    const auto chosen = gui::save_file_dialog(this, {kSaveSetupTitle, setup_dialog_filter(), "", kSetupFolder});
+    if (chosen) (void)save_setup_action(*chosen);
+}
+
+void TMap::loadsetupExecute()
+{
+    const auto chosen = gui::open_file_dialog(this, {kLoadSetupTitle, setup_dialog_filter(), "", kSetupFolder});
+    if (chosen && load_setup_action(*chosen) == kSetupDone) refresh_map();
 }
 
 void TMap::MapHost::autosave_game()

@@ -48,6 +48,11 @@ public:
     void ShowHomeNation1Click();
     void check_overview_menu();
 
+    // The setup actions ("savesetup", "loadsetup"): a dialog in ".\Setups"
+    // for the current nation's setups; a laid-out setup redraws the map.
+    void savesetupExecute();
+    void loadsetupExecute();
+
     // The headline list and the status line follow the model.
     void show_headlines();
     void ListBox5Click();
