@@ -39,6 +39,23 @@ int get_load_count(const LoadKey& key);
 /// and returns the count; else 1.
 int warn_repeated_load(const LoadKey& key);
 
+/// The same three with the key's six texts given one by one.
+inline int count_load(std::string_view game, std::string_view month, int year, std::string_view phase,
+                      std::string_view player, std::string_view key)
+{
+    return count_load(LoadKey{game, month, year, phase, player, key});
+}
+inline int get_load_count(std::string_view game, std::string_view month, int year, std::string_view phase,
+                          std::string_view player, std::string_view key)
+{
+    return get_load_count(LoadKey{game, month, year, phase, player, key});
+}
+inline int warn_repeated_load(std::string_view game, std::string_view month, int year, std::string_view phase,
+                              std::string_view player, std::string_view key)
+{
+    return warn_repeated_load(LoadKey{game, month, year, phase, player, key});
+}
+
 /// Frees every entry of the running game from a month other than the
 /// current one, then writes the file.
 void drop_old_load_counts();

@@ -44,7 +44,7 @@ TEST_F(LoadCounters, ASavedGameLoadedThreeTimesIsReportedWithItsCount)
 {
     EXPECT_EQ(count_load(saved_game()), 1);
     EXPECT_EQ(count_load(saved_game()), 2);
-    EXPECT_EQ(count_load(saved_game()), 3);
+    EXPECT_EQ(count_load("Austerlitz", "March", 1805, "Land Combat", "Ney", ""), 3);
     EXPECT_EQ(get_load_count(saved_game()), 3);
 
     EXPECT_EQ(warn_repeated_load(saved_game()), 3);
