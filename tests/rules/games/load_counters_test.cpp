@@ -9,6 +9,8 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "support/context_test.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "ui/config_file.h"
 
@@ -56,6 +58,19 @@ TEST_F(LoadCounters, ASavedGameLoadedThreeTimesIsReportedWithItsCount)
     default_config_block();
     ASSERT_EQ(read_config_file(), 1);
     EXPECT_EQ(get_load_count(saved_game()), 3);
+}
+
+TEST_F(LoadCounters, AFileThatCannotBeWrittenKeepsItsOldBlockAndCountingGoesOn)
+{
+    EXPECT_EQ(count_load(saved_game()), 1);
+    const Bytes old_file = read_file_bytes(folder.path() / "kvl.cfg");
+    {
+        FileSizeLimit limit(1000);
+        EXPECT_EQ(count_load(saved_game()), 2);
+        EXPECT_EQ(write_config_file(), -3);
+    }
+    EXPECT_EQ(read_file_bytes(folder.path() / "kvl.cfg"), old_file);
+    EXPECT_EQ(get_load_count(saved_game()), 2);
 }
 
 TEST_F(LoadCounters, ASingleLoadIsNotReported)

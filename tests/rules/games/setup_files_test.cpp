@@ -4,9 +4,7 @@
 // should not.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "games/setup_files.h"
 #include "games/setup_header_record.h"
@@ -17,6 +15,7 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 
@@ -200,31 +199,6 @@ TEST_F(SetupFiles, NamesTakeThePrefixUnlessTheyHaveItAndStayInTheSetupFolder)
     EXPECT_FALSE(setup_file_name(kFrance, "spring").has_value());
     EXPECT_FALSE(setup_file_name(42, "spring").has_value());
 }
-
-// Files written while this lives cannot grow beyond `bytes`: a write past
-// it fails (the signal that would end the program is ignored meanwhile).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous_{};
-    void (*old_handler_)(int) = nullptr;
-};
 
 TEST_F(SetupFiles, AFailedWriteLeavesTheOldFileAsItWas)
 {
