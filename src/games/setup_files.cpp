@@ -1,6 +1,8 @@
 #include "games/setup_files.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -70,9 +72,7 @@ int target_unit(const COUNTER& r)
 {
     const int kind = record_kind(r);
     if (kind < 0) return -1;
-    if (kind == UNIT_KIND_GARRISON) {
-        return find_free_unit_slot();
-    }
+    if (kind == UNIT_KIND_GARRISON) return find_free_unit_slot();
     if (!unit_info.used(r.id) || unit_info[r.id].nation != r.nation) return -1;
     return r.id;
 }
@@ -87,24 +87,27 @@ void take_off_map(int unit)
     if (u.area == LOCATION_ABOARD) u.carrier = -1;
 }
 
-// Stores the record into the unit: a garrison whole under its new number,
-// any other unit only its current factors, the kept bytes, its leader and
-// its place.
+// Stores the record into the unit, off the map until it is placed: a
+// garrison whole under its new number (carrying nothing, since a file's
+// cargo would name other units), any other unit only its current factors,
+// the kept bytes and its leader.
 void store_record(int unit, const COUNTER& r)
 {
     COUNTER& u = unit_info[unit];
     if (record_kind(r) == UNIT_KIND_GARRISON) {
         u = r;
         u.id = unit;
-        return;
+        std::fill(std::begin(u.cargo), std::end(u.cargo), -1);
+        u.carrier = -1;
+    } else {
+        take_off_map(unit);
+        for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
+            u.factors[t][COUNTER::factor_current] = r.factors[t][COUNTER::factor_current];
+        copy_kept_bytes(u, r);
+        u.leader_link = r.leader_link;
     }
-    take_off_map(unit);
-    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
-        u.factors[t][COUNTER::factor_current] = r.factors[t][COUNTER::factor_current];
-    copy_kept_bytes(u, r);
-    u.leader_link = r.leader_link;
-    u.area = r.area;
-    u.slot = r.slot;
+    u.area = LOCATION_UNPLACED;
+    u.slot = -1;
 }
 
 // A minor's or a creatable state's factors on the map come out of its pool.
@@ -126,15 +129,11 @@ bool lay_out_record(const COUNTER& r)
     const int unit = target_unit(r);
     if (unit < 0) return false;
     const bool garrison = record_kind(r) == UNIT_KIND_GARRISON;
-    const int area = r.area;
-    const int slot = r.slot;
     store_record(unit, r);
     COUNTER& u = unit_info[unit];
-    // The box list is filled by the placement, which sets the place itself.
-    u.area = LOCATION_UNPLACED;
-    u.slot = -1;
     mark_unit_changed(unit);
-    if (add_to_area(unit, area, slot) != kPlacementDone) {
+    // The placement fills the box list and sets the place from the file.
+    if (add_to_area(unit, r.area, r.slot) != kPlacementDone) {
         // No room where the file put it: a new garrison is not made, any
         // other unit waits unplaced.
         if (garrison) u.clear();

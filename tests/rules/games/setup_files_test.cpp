@@ -170,6 +170,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedRecord,
                                            RefusedCase{"no longer in use", kCorps, true},
                                            RefusedCase{"another nation's unit", kAustrianCorps, false}));
 
+TEST_F(SetupFiles, AGarrisonFromAFileCarriesNothing)
+{
+    build.nation(kAustria, "Austria", NATION_KIND_MAJOR);
+    build.unit_class(3, "Austrian Depot", UNIT_KIND_DEPOT, kAustria);
+    constexpr int kDepot = 11;
+    build.unit(kDepot, "Depot", kAustria, 3, kFront, AREALOC_FIELD_OPPOSING);
+    ASSERT_EQ(save_setup_file(kFrance, "spring"), kSetupDone);
+    // The garrison's record (the second) is edited to carry the Austrian depot.
+    Bytes bytes = read_file_bytes(saved_file());
+    std::memset(bytes.data(), 0, 4);
+    const std::int32_t depot = kDepot;
+    std::memcpy(bytes.data() + sizeof(SETUP_HEADER) + sizeof(COUNTER) + offsetof(COUNTER, cargo), &depot, 4);
+    write_file_bytes(saved_file(), bytes);
+
+    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    EXPECT_EQ(unit_info[0].cargo[0], -1);
+    EXPECT_EQ(unit_info[kDepot].area, kFront);
+}
+
 TEST_F(SetupFiles, NamesTakeThePrefixUnlessTheyHaveItAndStayInTheSetupFolder)
 {
     const struct {
