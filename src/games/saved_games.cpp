@@ -189,11 +189,5 @@ std::string saved_game_path(const std::string& name)
     return std::string(kSaveFolder) + "\\" + *safe + ".sav";
 }
 
-void autosave_game()
-{
-    if (game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT) return;
-    const std::string path = saved_game_path(std::string("AutoSave Game ") + phase_name_at(game_state.phase));
-    if (path.empty() || save_game(path.c_str()) <= 0) show_message_box(kAutosaveFailed);
-}
 
 }  // namespace ardensk

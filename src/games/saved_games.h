@@ -25,7 +25,6 @@ enum SavedGameResult : int {
 };
 
 inline constexpr const char* kTableProjectNotFound = "Unable To Locate Table Project File";
-inline constexpr const char* kAutosaveFailed = "Could Not AutoSave Game";
 /// The folder of saved games.
 inline constexpr const char* kSaveFolder = ".\\Save";
 
@@ -54,9 +53,5 @@ void invalidate_save_header();
 /// game, nation or phase name put together), through the name sanitiser,
 /// with ".sav" added; empty when the name is refused.
 std::string saved_game_path(const std::string& name);
-
-/// Outside e-mail play, saves to ".\Save\AutoSave Game <phase>.sav"; a
-/// failure is reported in a message box. In e-mail play it does nothing.
-void autosave_game();
 
 }  // namespace ardensk

@@ -52,7 +52,10 @@ int read_config_file()
         write_config_file();
     }
     std::FILE* file = std::fopen(path.string().c_str(), "rb");
-    if (file == nullptr) return -1;
+    if (file == nullptr) {
+        default_config_block();
+        return -1;
+    }
     const std::size_t read = std::fread(&config_block, 1, sizeof config_block, file);
     std::fclose(file);
     if (read != sizeof config_block) {
@@ -61,17 +64,6 @@ int read_config_file()
     }
     config_block.terminate_texts();
     return 1;
-}
-
-}  // namespace ardensk
-
-namespace ardensk {
-
-// Least form until the load counters are built: nothing is counted.
-int count_load(const char* /*game*/, const char* /*month*/, int /*year*/, const char* /*phase*/,
-               const PLAYER& /*seat*/, const char* /*battle_key*/)
-{
-    return 0;
 }
 
 }  // namespace ardensk

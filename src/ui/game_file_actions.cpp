@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "games/load_counters.h"
 #include "games/local_seat.h"
 #include "games/pending_interactions.h"
 #include "games/player_record.h"
@@ -95,8 +96,7 @@ LoadGameOutcome load_game_action(const std::string& chosen_path)
     const int local = get_local_nation();
     if (is_email_play() && (local == game_state.current_nation || current_phase_type() == PHASE_LAND_COMBAT) &&
         player_info.valid_index(local))
-        count_load(game_state.game_name, month_name(game_state.month), game_state.year,
-                   phase_name_at(game_state.phase), player_info[local], "");
+        count_load(running_game_load_key(local));
 
     game_state.in_progress = 1;
     normalize_unit_factors();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "games/setup_files.h"
 #include "model/store/scenario_database.h"
 #include "model/tables/rules_table_record.h"
 #include "platform/paths.h"
@@ -93,6 +94,16 @@ int main(int argc, char** argv)
     write_seed("form_texts_fuzz", "window.ini", text_bytes(window_texts));
     write_seed("map_text_file_fuzz", "Map.ini", text_bytes(window_texts));
     write_seed("tag_file_fuzz", "tags.txt", text_bytes("<mail>\n  <user>someone<  \n<user><\n"));
+    // A setup of France from the demo scenario, written where the targets
+    // write their files.
+    set_game_folder(scratch_folder());
+    const std::string demo_database = write_scratch_file("demo.ged", {Bytes(database)});
+    if (read_scenario_database(demo_database.c_str()) == DB_OK && save_setup_file(0, "seed") == kSetupDone) {
+        const auto setup = setup_file_path(0, "seed");
+        std::ifstream in(*setup, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        write_seed("setup_file_fuzz", "france.set", Bytes(bytes));
+    }
     default_config_block();
     write_seed("config_file_fuzz", "kvl.cfg", Bytes(reinterpret_cast<const std::uint8_t*>(&config_block), sizeof config_block));
     return 0;

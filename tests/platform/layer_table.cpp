@@ -76,6 +76,9 @@ const LayerRule kRules[] = {
     // 4: the program's text lists, which the rules and the headlines read;
     // loaded from the program text files, nothing of a window.
     {R"(src/ui/program_texts\.(h|cpp))", 4},
+    // 4: the program's settings file, which the load counters of saved
+    // games and battle files write; nothing of a window.
+    {R"(src/ui/config_file\.(h|cpp))", 4},
     // 4: the nation queries every rule asks, with the checked reads of
     // relations; and what a fleet carries.
     {R"(src/rules/movement/carrier_queries\.(h|cpp))", 4},

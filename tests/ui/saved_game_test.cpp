@@ -20,6 +20,7 @@
 #include "dialogs/option_queries.h"
 #include "games/pending_interactions.h"
 #include "games/saved_game_file.h"
+#include "games/autosave.h"
 #include "games/saved_games.h"
 #include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"

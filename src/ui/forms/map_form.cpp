@@ -11,13 +11,16 @@
 #include "dialogs/option_queries.h"
 #include "dialogs/questions.h"
 #include "games/saved_games.h"
+#include "games/autosave.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
+#include "games/setup_files.h"
 #include "platform/gui/canvas.h"
 #include "platform/paths.h"
 #include "rules/phases/game_clock.h"
+#include "platform/gui/file_dialogs.h"
 #include "platform/window_seam.h"
 #include "ui/file_watcher.h"
 #include "ui/forms/form_text_file.h"
@@ -35,6 +38,7 @@
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 #include "ui/scenario_loading.h"
+#include "ui/setup_file_actions.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {
@@ -538,17 +542,34 @@ void TMap::loadgameExecute()
     show_running_game();
 }
 
-void TMap::MapHost::autosave_game()
-{
-    ardensk::autosave_game();
-}
-
 void TMap::init_map_display()
 {
     colour_areas_by_control();
     for (int area : ainfo.used_indices())
         if (ainfo[area].name[0] != '\0') draw_area_units(area);
     refresh_map();
+}
+
+void TMap::savesetupExecute()
+{
+    const auto chosen = gui::save_file_dialog(this, {kSaveSetupTitle, setup_dialog_filter(), "", kSetupFolder});
+    if (chosen) (void)save_setup_action(*chosen);
+}
+
+void TMap::loadsetupExecute()
+{
+    const auto chosen = gui::open_file_dialog(this, {kLoadSetupTitle, setup_dialog_filter(), "", kSetupFolder});
+    if (chosen && load_setup_action(*chosen) == kSetupDone) refresh_map();
+}
+
+void TMap::MapHost::autosave_game()
+{
+    ardensk::autosave_game();
+}
+
+void TMap::MapHost::autosave_pbem_game()
+{
+    ardensk::autosave_pbem_game();
 }
 
 void TMap::show_headlines()

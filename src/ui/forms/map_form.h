@@ -67,6 +67,11 @@ public:
     void ShowHomeNation1Click();
     void check_overview_menu();
 
+    // The setup actions ("savesetup", "loadsetup"): a dialog in ".\Setups"
+    // for the current nation's setups; a laid-out setup redraws the map.
+    void savesetupExecute();
+    void loadsetupExecute();
+
     // The headline list and the status line follow the model.
     void show_headlines();
     // Fills the selected-unit panel for the unit; -1 empties it.
@@ -130,12 +135,14 @@ private:
     gui::ImageBox* background(const char* name) const;
 
     // While the map window lives it is the game's host for what it shows:
-    // the headline lists and the status line follow the headline log.
+    // the headline lists and the status line follow the headline log; and
+    // the autosaves the rules ask for are written.
     class MapHost final : public GameHost {
     public:
         explicit MapHost(TMap& map) : map_(map) {}
         void headlines_changed() override { map_.show_headlines(); }
         void autosave_game() override;
+        void autosave_pbem_game() override;
 
     private:
         TMap& map_;
