@@ -46,9 +46,6 @@ int try_interception(int /*nation*/, int /*area*/, int& intercepting_nation, int
 // Least form until combat is built: both sides fight.
 int pre_battle_captures(int /*area*/, int /*slot*/) { return 2; }
 
-// Least form until combat is built: no transports are taken.
-int resolve_unescorted_transports(int /*area*/, int /*slot*/, int /*side*/) { return 0; }
-
 // Least form until combat is built: the defender always decides.
 int battle_needs_no_defender_input(int /*area*/, int /*slot*/) { return -1; }
 

@@ -35,8 +35,8 @@ int try_interception(int nation, int area, int& intercepting_nation, int& from_a
 /// only transports; other values otherwise.
 int pre_battle_captures(int area, int slot);
 
-/// 1 when the side's units carry transports but no warships (then taken by
-/// the other side), else 0.
+/// 1 when the side's ships are only transports, else 0; away from a port
+/// the other side then takes them with their cargo.
 int resolve_unescorted_transports(int area, int slot, int side);
 
 /// 1 when the defender has no decisions to make in the battle, else -1.
