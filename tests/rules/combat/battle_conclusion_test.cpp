@@ -6,7 +6,7 @@
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"
 #include "combat/retreat.h"
-#include "combat_fixture.h"
+#include "support/combat_fixture.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/tables/dice.h"

@@ -4,7 +4,7 @@
 
 #include "combat/combat_round.h"
 #include "combat/round_rolls.h"
-#include "combat_fixture.h"
+#include "support/combat_fixture.h"
 #include "model/tables/developer_dice_switches.h"
 #include "rules/nations/nation_codes.h"
 

@@ -1,4 +1,4 @@
-#include "combat_fixture.h"
+#include "support/combat_fixture.h"
 
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
