@@ -46,6 +46,11 @@ int combat_day_row(int day) { return day >= 1 && day <= kCombatBlockDays ? day -
 
 int battle_day_row(const BATTLE& b) { return combat_day_row(b.day); }
 
+bool battle_may_fight_another_day(const BATTLE& b)
+{
+    return b.undecided != 0 && combat_day_row(b.day) >= 0 && combat_day_row(b.day + 1) >= 0;
+}
+
 int round_half_up_first_decimal(double value)
 {
     const double whole = std::floor(value);

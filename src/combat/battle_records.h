@@ -20,6 +20,10 @@ int combat_day_row(int day);
 /// The row of the current day of the battle, or -1 (see combat_day_row).
 int battle_day_row(const BATTLE& b);
 
+/// Whether the battle may go on into another day: it is undecided and the
+/// combat block has a row for the next day (a battle ends after its sixth).
+bool battle_may_fight_another_day(const BATTLE& b);
+
 /// A real value rounded half up at its first decimal: the first decimal
 /// digit decides, 5 or more rounds up, anything less down.
 int round_half_up_first_decimal(double value);

@@ -220,6 +220,8 @@ void resolve_combat_round(const char* attack_chit, const char* defense_chit)
     const int a = Edit_Area;
     const int s = battle_slot;
     if (!battle_index_valid(a, s)) return;
+    // The combat block keeps six days; a battle is over after its sixth.
+    if (battle_day_row(battles[a][s]) < 0) return;
     compute_battle_modifiers(a, s);
     const int type = battles[a][s].type;
     if (is_naval_battle_type(type)) resolve_naval_round(a, s);
