@@ -43,9 +43,6 @@ int try_interception(int /*nation*/, int /*area*/, int& intercepting_nation, int
     return -1;
 }
 
-// Least form until combat is built: both sides fight.
-int pre_battle_captures(int /*area*/, int /*slot*/) { return 2; }
-
 // Least form until combat is built: the defender always decides.
 int battle_needs_no_defender_input(int /*area*/, int /*slot*/) { return -1; }
 

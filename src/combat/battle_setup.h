@@ -31,9 +31,15 @@ int setup_interception_battle(int area, int ignored, int unit, int stack_formed,
 /// came from; -1 when nobody intercepts.
 int try_interception(int nation, int area, int& intercepting_nation, int& from_area);
 
-/// Before a battle: -1 when it is being resumed; 0 or 1 when that side has
-/// only transports; other values otherwise.
+/// Before a battle: -1 to fight (also when it is being resumed); 0 or 1
+/// when that side lost before the battle (its ships only transports, or no
+/// land factors: its leaders are captured, its depots and garrisons go);
+/// 2 when the defender's irregulars escaped.
 int pre_battle_captures(int area, int slot);
+
+/// 1 when the defender is made of Cossacks or Freikorps ordered to retreat
+/// and they escape on 1d6 of 1..4 into their retreat area, else 0.
+int irregulars_escape_battle(int area, int slot);
 
 /// 1 when the side's ships are only transports, else 0; away from a port
 /// the other side then takes them with their cargo.

@@ -1,5 +1,6 @@
 #include "support/combat_fixture.h"
 
+#include "model/headlines/headline_log.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/map_selection.h"
@@ -78,6 +79,11 @@ int CombatTest::fleet(int id, int nation, int side, std::initializer_list<std::p
 }
 
 void CombatTest::retally() { tally_battle_side_factors(kField, 0); }
+
+bool CombatTest::has_headline(const std::string& text)
+{
+    return headlines_as_text().find(text) != std::string::npos;
+}
 
 void CombatTest::computer_seat(int nation, int player_type)
 {

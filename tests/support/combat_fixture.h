@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "combat/battle_records.h"
@@ -44,6 +45,9 @@ protected:
 
     // Both sides' tallies recounted from the listed units.
     void retally();
+
+    // Whether a headline holds the text.
+    static bool has_headline(const std::string& text);
 
     // Makes the nation's seat a computer player of the type.
     void computer_seat(int nation, int player_type);

@@ -15,13 +15,7 @@
 namespace ardensk {
 namespace {
 
-class ConclusionTest : public CombatTest {
-protected:
-    static bool has_headline(const std::string& text)
-    {
-        return headlines_as_text().find(text) != std::string::npos;
-    }
-};
+class ConclusionTest : public CombatTest {};
 
 TEST_F(ConclusionTest, ABattleIsWorthHalfTheLosersCorpsRoundedUpOrItsFleetsAtMostThree)
 {
