@@ -12,7 +12,9 @@
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
 #include "combat/round_log.h"
+#include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/tables/dice.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "platform/paths.h"
@@ -69,6 +71,20 @@ protected:
         }
     }
 
+    // The demo battle's two armies.
+    BATTLE& armies()
+    {
+        BATTLE& b = battle(BATTLE_TYPE_FIELD);
+        corps(10, kFrance, 0, {{FACTOR_INFANTRY, 10}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 2}});
+        corps(11, kFrance, 0, {{FACTOR_INFANTRY, 8}, {FACTOR_CAVALRY, 2}});
+        corps(12, kAustria, 1, {{FACTOR_INFANTRY, 20}, {FACTOR_CAVALRY, 4}});
+        leader(20, kFrance, 0, 10);
+        leader(21, kAustria, 1, 12);
+        b.morale[0] = 5.0f;
+        b.morale[1] = 3.5f;
+        return b;
+    }
+
     static std::vector<std::string> battle_log()
     {
         std::vector<std::string> lines;
@@ -80,16 +96,10 @@ protected:
 
 TEST_F(DemoFieldBattle, TwoDaysOfRoundsEndInTheDefendersRetreat)
 {
-    BATTLE& b = battle(BATTLE_TYPE_FIELD);
-    corps(10, kFrance, 0, {{FACTOR_INFANTRY, 10}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 2}});
-    corps(11, kFrance, 0, {{FACTOR_INFANTRY, 8}, {FACTOR_CAVALRY, 2}});
-    const int austrians = corps(12, kAustria, 1, {{FACTOR_INFANTRY, 20}, {FACTOR_CAVALRY, 4}});
-    leader(20, kFrance, 0, 10);
-    leader(21, kAustria, 1, austrians);
+    BATTLE& b = armies();
+    const int austrians = 12;
     b.start_counts[0] = 2;
     b.start_counts[2] = 1;
-    b.morale[0] = 5.0f;
-    b.morale[1] = 3.5f;
     nation_info[kFrance].pp = 10;
     nation_info[kAustria].pp = 10;
 
@@ -122,6 +132,42 @@ TEST_F(DemoFieldBattle, TwoDaysOfRoundsEndInTheDefendersRetreat)
     EXPECT_EQ(nation_info[kFrance].pp, 11);
     EXPECT_EQ(nation_info[kAustria].pp, 9);
     EXPECT_NE(headlines_as_text().find("Moravia"), std::string::npos);
+}
+
+TEST_F(DemoFieldBattle, AComputerDefenderFacingAHumanMajorTakesItsShareOfTheMoraleLoss)
+{
+    const struct {
+        int seat;
+        float share;
+    } cases[] = {{PLAYER_TYPE_HUMAN, 1.0f}, {PLAYER_TYPE_MED_AI, 0.9f}, {PLAYER_TYPE_HARD_AI, 0.8f}};
+    for (const auto& c : cases) {
+        combat_block = COMBAT_BLOCK{};
+        BATTLE& b = armies();
+        computer_seat(kAustria, c.seat);
+        roll_day(4, 4);
+        b.round = 0;
+        resolve_combat_round("Assault", "Defend");
+        const float looked_up = combat_block.day_morale_loss[0][0];
+        EXPECT_GT(looked_up, 0.0f);
+        EXPECT_NEAR(3.5f - b.morale[1], looked_up * c.share, 1e-4) << "seat " << c.seat;
+        EXPECT_TRUE(has_headline("France Artillery Bombardment:"));
+    }
+}
+
+TEST_F(DemoFieldBattle, TheSameSeedFightsTheSameBattle)
+{
+    std::vector<std::string> logs[2];
+    for (auto& log : logs) {
+        combat_block = COMBAT_BLOCK{};
+        battle_dice.rolled = 0;
+        BATTLE& b = armies();
+        seed_dice(1805);
+        preroll_battle_dice();
+        fight_day(b);
+        log = battle_log();
+    }
+    EXPECT_FALSE(logs[0].empty());
+    EXPECT_EQ(logs[0], logs[1]);
 }
 
 }  // namespace
