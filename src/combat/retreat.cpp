@@ -22,6 +22,7 @@
 #include "rules/movement/move_step_context.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/nations/relation_reads.h"
 #include "ui/map_selection.h"
 
 namespace ardensk {
@@ -167,6 +168,55 @@ void retreat_fleets(const Retreat& r)
                              ainfo[r.destination].name));
 }
 
+// Loaned units of the retreating nation in the battle area: a garrison stops
+// being loaned; any other unit not fighting on the side goes back to a
+// lender that is not at war with the winner (also after a tie, which has no
+// winner to be at war with).
+void return_loaned_units(const Retreat& r)
+{
+    const BATTLE& b = battles[r.area][r.slot];
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        COUNTER& u = unit_info[unit];
+        if (!u.in_use() || u.area != r.area || u.lender == -1 || u.nation != r.nation) continue;
+        if (u.nation == 76 || u.nation == 77) continue;
+        if (unit_kind(unit) == UNIT_KIND_GARRISON) {
+            u.lender = -1;
+            mark_unit_changed(unit);
+            continue;
+        }
+        if (b.units[r.side][unit] != -1 || at_war(u.lender, b.winner)) continue;
+        const int lender = u.lender;
+        u.nation = static_cast<std::int8_t>(lender);
+        u.lender = -1;
+        u.movement_points = 0;
+        mark_unit_changed(unit);
+        if (r.destination == -1) {
+            const int capital = nation_info.valid_index(lender) ? nation_info[lender].capital_area : -1;
+            if (!ainfo.valid_index(capital)) continue;
+            move_unit(unit, capital, 0);
+            add_headline(format_text("%s Repatriated To %s", u.name, ainfo[capital].city_name));
+        } else {
+            move_unit(unit, r.destination, 0);
+            add_headline(format_text("%s Retreated To %s", u.name, ainfo[r.destination].name));
+        }
+    }
+}
+
+// The winner's fleets with the pursuit order follow a beaten fleet that
+// still has ships into its retreat area.
+void naval_pursuit(int a, int s, int side, int destination)
+{
+    const BATTLE& b = battles[a][s];
+    constexpr std::uint8_t kPursuitOrder = 1;
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (b.units[side][unit] == -1 || !unit_is_kind(unit, UNIT_KIND_FLEET)) continue;
+        const COUNTER& u = unit_info[unit];
+        if (u.area != a || !unit_has_current_factors(unit) || u.attack_chit != kPursuitOrder) continue;
+        move_unit(unit, destination, AREALOC_BLOCKADE);
+        add_headline(format_text("%s %s Performs Naval Pursuit", nation_name_of(u.nation).c_str(), u.name));
+    }
+}
+
 void settle_lifted_siege(int a, const BATTLE& b)
 {
     if (b.siege_marker <= kSiegeMarkerBase || is_naval_battle_type(b.type)) return;
@@ -184,8 +234,7 @@ void settle_lifted_siege(int a, const BATTLE& b)
 
 }  // namespace
 
-// The sponsor's depot of a minor fighting alone, loaned units going home and
-// the naval pursuit are left to the rules that own them.
+// The sponsor's depot of a minor fighting alone is left to the rules that own it.
 void post_battle_retreats(int side)
 {
     const int a = Edit_Area;
@@ -213,8 +262,13 @@ void post_battle_retreats(int side)
     const bool naval = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION ||
                        b.type == BATTLE_TYPE_FLEET_ENTRY;
     if (naval && r.destination != -1) retreat_fleets(r);
+    return_loaned_units(r);
     move_side_units(r);
     settle_lifted_siege(a, b);
+    if (b.type == BATTLE_TYPE_NAVAL && r.destination != -1 && b.winner != kBattleNoWinner) {
+        const int winner_side = b.winner == b.attacker ? 0 : 1;
+        if (combat_block.land_strength[1 - winner_side] > 0) naval_pursuit(a, s, winner_side, r.destination);
+    }
 }
 
 }  // namespace ardensk

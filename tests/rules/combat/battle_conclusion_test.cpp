@@ -179,6 +179,23 @@ TEST_F(ConclusionTest, TheBeatenSideRetreatsTowardItsCapital)
     EXPECT_EQ(find_retreat_area(kField, 0, 0), kBohemia);
 }
 
+TEST_F(ConclusionTest, ALoanedCorpsBesideTheBattleGoesBackToItsLenderWithTheRetreat)
+{
+    BATTLE& b = battle(BATTLE_TYPE_FIELD);
+    scenario.nation(20, "Bavaria", NATION_KIND_MINOR);
+    corps(10, kFrance, 0, {{FACTOR_INFANTRY, 9}});
+    corps(11, kAustria, 1, {{FACTOR_INFANTRY, 4}});
+    const int loaned = corps(12, kAustria, -1, {{FACTOR_INFANTRY, 2}});
+    unit_info[loaned].lender = 20;
+    b.winner = kFrance;
+    combat_block.land_strength[1] = 4;
+    post_battle_retreats(1);
+    EXPECT_EQ(unit_info[loaned].nation, 20);
+    EXPECT_EQ(unit_info[loaned].lender, -1);
+    EXPECT_EQ(unit_info[loaned].area, kVienna);
+    EXPECT_TRUE(has_headline("Corps Retreated To Vienna"));
+}
+
 TEST_F(ConclusionTest, ALeaderWhoseCorpsWasDestroyedJoinsALeaderlessCorpsBeforeItIsCaptured)
 {
     BATTLE& b = battle(BATTLE_TYPE_FIELD);
