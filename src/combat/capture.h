@@ -49,6 +49,13 @@ void combat_remove_dead_units_from_battle(int area, int slot);
 /// the force pool.
 void surrender_side_transports(int area, int slot, int side, int port);
 
+/// A captured city gets a garrison from the side: the first listed unit of
+/// the side's nation, not loaned, holding more than `threshold` infantry and
+/// militia, gives one factor it can spare to a new garrison of the city, and
+/// the side's nation holds the city. The garrison; 0 when no unit can spare
+/// a factor; -1 when no garrison could be made.
+int garrison_captured_city(int area, int slot, int side, int threshold);
+
 /// Attaches the leader to the side's first listed unit that may take it (a
 /// unit with factors and no other leader, not a leader, garrison or depot),
 /// moving the leader there first: that unit, or -1.

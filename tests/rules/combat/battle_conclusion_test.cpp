@@ -10,6 +10,7 @@
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/tables/dice.h"
+#include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -227,6 +228,24 @@ TEST_F(ConclusionTest, ALeaderOverrunInAWithdrawalIsOutForOneMonth)
     reassign_loser_leaders(kField, 0);
     EXPECT_EQ(unit_info[general].area, LOCATION_AVAILABLE_BASE - (game_state.turn + 1));
     EXPECT_TRUE(has_headline("General Overrun In Withdraw. Out For 1 Month!"));
+}
+
+TEST_F(ConclusionTest, ACityTakenInASiegeGetsOneFactorOfTheBesiegersAsItsGarrison)
+{
+    BATTLE& b = battle(BATTLE_TYPE_SIEGE);
+    set_text(ainfo[kField].city_name, "Brno");
+    ainfo[kField].city_size = 1;
+    scenario.unit_class(5, "French Garrison", UNIT_KIND_GARRISON, kFrance);
+    scenario.unit_off_map(0, "Reserve", kFrance, kCorpsClass, LOCATION_FORCE_POOL);  // unit 0 stands for none
+    const int besiegers = corps(10, kFrance, 0, {{FACTOR_INFANTRY, 3}});
+    b.winner = kFrance;
+    EXPECT_EQ(garrison_captured_city(kField, 0, 0, 3), 0) << "3 infantry are not more than 3";
+    const int garrison = garrison_captured_city(kField, 0, 0, 2);
+    ASSERT_GT(garrison, 0);
+    EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 1);
+    EXPECT_EQ(unit_info[garrison].nation, kFrance);
+    EXPECT_EQ(unit_info[besiegers].factors[FACTOR_INFANTRY][COUNTER::factor_current], 2);
+    EXPECT_EQ(ainfo[kField].city_controller, kFrance);
 }
 
 }  // namespace
