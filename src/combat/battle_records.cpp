@@ -60,6 +60,45 @@ int battle_side_nation(const BATTLE& b, int side)
     return side == 0 ? b.attacker : b.defender;
 }
 
+bool battle_index_valid(int area, int slot)
+{
+    return find_battle_const(area, slot) != nullptr;
+}
+
+bool is_land_battle_type(int type)
+{
+    return type == BATTLE_TYPE_FIELD || type == BATTLE_TYPE_SIEGE || type == BATTLE_TYPE_GARRISON_ATTACK ||
+           type == BATTLE_TYPE_TRIVIAL;
+}
+
+int battle_day_row(const BATTLE& b) { return combat_day_row(b.day); }
+
+bool battle_may_fight_another_day(const BATTLE& b)
+{
+    return b.undecided != 0 && combat_day_row(b.day) >= 0 && combat_day_row(b.day + 1) >= 0;
+}
+
+int unit_current_factors(int unit, int troop_type)
+{
+    if (!unit_info.valid_index(unit) || troop_type < 0 || troop_type >= FACTOR_TYPE_COUNT) return 0;
+    return unit_info[unit].factors[troop_type][COUNTER::factor_current];
+}
+
+bool unit_has_current_factors(int unit)
+{
+    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
+        if (unit_current_factors(unit, t) > 0) return true;
+    return false;
+}
+
+int side_land_factors(const BATTLE& b, int side, int group)
+{
+    if (!valid_side(side) || group < 0 || group >= 4) return 0;
+    int sum = 0;
+    for (int t = FACTOR_GUARD; t <= FACTOR_ARTILLERY; ++t) sum += b.tally[side][group][t];
+    return sum;
+}
+
 int get_battle_factor_count(int area, int slot, int side, int troop_type, int group)
 {
     const BATTLE* b = find_battle_const(area, slot);

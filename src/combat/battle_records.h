@@ -82,4 +82,27 @@ std::vector<int> listed_units(int area, int slot, int side);
 /// The nation of the side (BATTLE.attacker or BATTLE.defender); -1 none.
 int battle_side_nation(const BATTLE& b, int side);
 
+/// True when (area, slot) names a battle record.
+bool battle_index_valid(int area, int slot);
+
+/// The land BATTLE_TYPEs: 5, 6, 9 and 10.
+bool is_land_battle_type(int type);
+
+/// The row of the battle's current day in the day tables, or -1 (see
+/// combat_day_row).
+int battle_day_row(const BATTLE& b);
+
+/// Whether the battle may go on into another day: it is undecided and the
+/// combat block has a row for the next day (a battle ends after its sixth).
+bool battle_may_fight_another_day(const BATTLE& b);
+
+/// The unit's current factors of the troop type; 0 for an index outside.
+int unit_current_factors(int unit, int troop_type);
+
+/// True when the unit has any current factor.
+bool unit_has_current_factors(int unit);
+
+/// The land factors (guard to artillery) of a side's group in the tally.
+int side_land_factors(const BATTLE& b, int side, int group);
+
 }  // namespace ardensk

@@ -7,15 +7,12 @@
 #include "combat/battle_lists.h"
 #include "combat/battle_record_leaders.h"
 #include "combat/combat_state.h"
+#include "combat/round_groups.h"
 #include "model/store/game_context.h"
 
 namespace ardensk {
 
 inline BATTLE& last_battle = game_context.combat.last_battle;
-
-/// Records the side's pending casualty picks in the day's casualties and
-/// frees every pick of the side.
-void apply_pending_casualties(int side);
 
 /// Rolls which side of the naval battle holds the wind gauge; the new
 /// BATTLE.wind_gauge.
@@ -26,12 +23,18 @@ int roll_wind_gauge(int area, int slot);
 /// came from; -1 when nobody intercepts.
 int try_interception(int nation, int area, int& intercepting_nation, int& from_area);
 
-/// Before a battle: -1 when it is being resumed; 0 or 1 when that side has
-/// only transports; other values otherwise.
+/// Before a battle: -1 to fight (also when it is being resumed); 0 or 1
+/// when that side lost before the battle (its ships only transports, or no
+/// land factors: its leaders are captured, its depots and garrisons go);
+/// 2 when the defender's irregulars escaped.
 int pre_battle_captures(int area, int slot);
 
-/// 1 when the side's units carry transports but no warships (then taken by
-/// the other side), else 0.
+/// 1 when the defender is made of Cossacks or Freikorps ordered to retreat
+/// and they escape on 1d6 of 1..4 into their retreat area, else 0.
+int irregulars_escape_battle(int area, int slot);
+
+/// 1 when the side's ships are only transports, else 0; away from a port
+/// the other side then takes them with their cargo.
 int resolve_unescorted_transports(int area, int slot, int side);
 
 }  // namespace ardensk

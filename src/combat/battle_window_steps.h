@@ -12,7 +12,8 @@ void setup_battle_screen(int area, int slot);
 /// before the slot may be cleared.
 void conclude_battle(int area, int slot);
 
-/// The nation's side of the current battle retreats when it still has forces.
-void post_battle_retreats(int nation);
+/// Side 0 (attacker) or 1 (defender) of the current battle retreats when it
+/// still has forces, or surrenders when it has nowhere to go.
+void post_battle_retreats(int side);
 
 }  // namespace ardensk

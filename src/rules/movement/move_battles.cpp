@@ -82,8 +82,7 @@ bool fight_move_battle(MoveStepContext& move, int a)
     Edit_Area = target;
     show_battle(target);
     if (is_computer_player(move.nation) == 1) conclude_battle(target, 0);
-    post_battle_retreats(battles[target][0].winner == battles[target][0].attacker ? battles[target][0].defender
-                                                                                 : battles[target][0].attacker);
+    post_battle_retreats(battles[target][0].winner == battles[target][0].attacker ? 1 : 0);
     return false;
 }
 

@@ -1,0 +1,224 @@
+// Applying a decided battle to the game: the winner's side holds the field
+// or the city, the loser retreats, surrenders or is captured, political
+// points move, leaders may fall, and everyone learns the result.
+#include "combat/battle_conclusion.h"
+
+#include "combat/battle_records.h"
+#include "combat/battle_record_sides.h"
+#include "combat/battle_setup.h"
+#include "combat/battle_window_steps.h"
+#include "combat/capture.h"
+#include "model/areas/area_enemy_sums.h"
+#include "model/areas/area_unit_sums.h"
+#include "model/areas/port_blockades.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/units/capture_unit_factors.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_record.h"
+#include "rules/movement/move_step_context.h"
+#include "rules/movement/unit_moves.h"
+#include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/port_losses.h"
+#include "rules/nations/provinces.h"
+#include "rules/nations/relation_reads.h"
+#include "ui/map_selection.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kLabelTakesDepot = 177;
+constexpr int kLabelWins = 113;
+constexpr int kLabelRetreats = 137;
+constexpr int kBattleStateFought = 2;
+constexpr int kCityBox = 2;
+
+bool fleet_stopping_type(int type)
+{
+    return type == BATTLE_TYPE_NAVAL || type == BATTLE_TYPE_INTERCEPTION || type == BATTLE_TYPE_FLEET_ENTRY;
+}
+
+bool listed_in_main(const BATTLE& b, int unit)
+{
+    return (b.units[0][unit] != -1 || b.units[1][unit] != -1) && unit_info[unit].in_use();
+}
+
+void capture_trivial_depots(int a, const BATTLE& b)
+{
+    if (count_enemy_corps_in_area(b.defender, a) > 0) return;
+    if (count_nation_units_all_boxes(b.attacker, a, 0) <= 0) return;
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (!unit_is_kind(unit, UNIT_KIND_DEPOT) || unit_info[unit].nation != b.defender) continue;
+        if (unit_info[unit].area != a) continue;
+        capture_unit_factors(unit, b.attacker);
+        move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+        mark_unit_changed(unit);
+        show_status(format_text("%s %s %s", nation_name_of(b.defender).c_str(), label_text(kLabelTakesDepot).c_str(),
+                                ainfo[a].name));
+    }
+}
+
+void attacker_won(int a, int s)
+{
+    BATTLE& b = battles[a][s];
+    if (b.type != BATTLE_TYPE_TRIVIAL) set_battle_state_at(a, get_side_first_unit_box(a, s, 1), kBattleStateFought);
+    if (b.type == BATTLE_TYPE_SIEGE) {
+        ainfo[a].city_controller = b.attacker;
+        if (at_war(b.attacker, ainfo[a].controller)) destroy_ships_building(a);
+        reset_capital_status(a);
+        capture_after_battle(a, s, 1);
+        move_side_to_box(a, s, 0, kCityBox);
+        ainfo[a].city_controller = b.attacker;
+    } else if (b.type != BATTLE_TYPE_INTERCEPTION) {
+        post_battle_retreats(1);
+    }
+    ainfo[a].battle_pending = 0;
+    if (b.type == BATTLE_TYPE_TRIVIAL) capture_trivial_depots(a, b);
+    const bool left = combat_block.attacker_retreated != 0 || combat_block.evaded != 0;
+    if (!left && b.type != BATTLE_TYPE_TRIVIAL && b.type != BATTLE_TYPE_GARRISON_ATTACK) {
+        apply_battle_pp_gains(a, s, 0);
+        apply_battle_pp_gains(a, s, 1);
+    }
+    if (fleet_stopping_type(b.type)) halt_side_units(a, s, 1);
+}
+
+void defender_won(int a, int s)
+{
+    BATTLE& b = battles[a][s];
+    if (b.type != BATTLE_TYPE_TRIVIAL) set_battle_state_at(a, get_side_first_unit_box(a, s, 0), kBattleStateFought);
+    if (b.type == BATTLE_TYPE_SIEGE) ainfo[a].siege = 1;
+    if (b.type == BATTLE_TYPE_GARRISON_ATTACK) {
+        ainfo[a].city_controller = b.defender;
+        reset_capital_status(a);
+    }
+    if (b.type == BATTLE_TYPE_SIEGE) {
+        const int holder = ainfo[a].city_controller;
+        if (b.defender != holder && b.defender != controlling_power(holder) &&
+            relation_of(ainfo[a].nation, b.defender) == RELATION_FREE_STATE) {
+            ainfo[a].city_controller = ainfo[a].nation;
+            reset_capital_status(a);
+        }
+    }
+    if (b.type != BATTLE_TYPE_TRIVIAL && b.type != BATTLE_TYPE_GARRISON_ATTACK) {
+        apply_battle_pp_gains(a, s, 1);
+        apply_battle_pp_gains(a, s, 0);
+    }
+    if (b.type != BATTLE_TYPE_INTERCEPTION) {
+        reassign_loser_leaders(a, s);
+        if (b.type != BATTLE_TYPE_SIEGE && b.type != BATTLE_TYPE_PORT_ATTACK && b.type != BATTLE_TYPE_GARRISON_ATTACK)
+            post_battle_retreats(0);
+        if (b.type == BATTLE_TYPE_FLEET_ENTRY) ainfo[a].battle_pending = 0;
+    }
+    const bool naval_stop = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION;
+    if (naval_stop && combat_block.land_strength[0] > 0) halt_side_units(a, s, 0);
+}
+
+void tie(int a, int s)
+{
+    const BATTLE& b = battles[a][s];
+    if (combat_block.attacker_retreated != 0) {
+        post_battle_retreats(0);
+        add_headline(format_text("%s %s", nation_name_of(b.attacker).c_str(), label_text(kLabelRetreats).c_str()));
+    } else if (combat_block.evaded != 0) {
+        post_battle_retreats(1);
+        add_headline(format_text("%s %s", nation_name_of(b.defender).c_str(), label_text(kLabelRetreats).c_str()));
+    } else if (b.type == BATTLE_TYPE_SIEGE || b.type == BATTLE_TYPE_GARRISON_ATTACK) {
+        ainfo[a].city_controller = combat_block.city_controller_at_start;
+        reset_capital_status(a);
+    } else {
+        post_battle_retreats(0);
+    }
+}
+
+// A port the attacker won while it was blockaded: the defender's fleets go
+// into the port box, the fleets at war with it off the port. A blockade by
+// France (nation 0) counts like any other.
+void settle_blockaded_port(int a, const BATTLE& b)
+{
+    if (ainfo[a].port == 0) return;
+    const bool blockaded = ainfo[a].portblockade == 1 || port_blockader(a) != -1 || enemy_naval_strength(b.defender, a) > 0;
+    if (!blockaded) return;
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (!unit_is_kind(unit, UNIT_KIND_FLEET) || unit_info[unit].area != a) continue;
+        const int nation = unit_info[unit].nation;
+        if (nation == b.defender || controlling_power(nation) == b.defender) move_unit(unit, a, AREALOC_PORT);
+        else if (at_war(nation, b.defender)) move_unit(unit, a, AREALOC_BLOCKADE);
+    }
+}
+
+}  // namespace
+
+void mark_battle_units_changed(int area, int slot)
+{
+    if (!battle_index_valid(area, slot)) return;
+    const BATTLE& b = battles[area][slot];
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if (listed_in_main(b, unit)) mark_unit_changed(unit);
+}
+
+void move_side_to_box(int area, int slot, int side, int box)
+{
+    if (!battle_index_valid(area, slot) || (side != 0 && side != 1)) return;
+    const BATTLE& b = battles[area][slot];
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if (b.units[side][unit] != -1 && unit_info[unit].in_use() && unit_info[unit].area >= 0)
+            move_unit(unit, unit_info[unit].area, box);
+}
+
+// Least form until the battle window is built: the side's listed units stand
+// for the units its controls show.
+void halt_side_units(int area, int slot, int side)
+{
+    if (!battle_index_valid(area, slot) || (side != 0 && side != 1)) return;
+    const BATTLE& b = battles[area][slot];
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (b.units[side][unit] == -1 || !unit_info[unit].in_use()) continue;
+        unit_info[unit].movement_points = 0;
+        unit_info[unit].move_flag = 1;
+        mark_unit_changed(unit);
+    }
+}
+
+void conclude_battle(int area, int slot)
+{
+    if (!battle_index_valid(area, slot)) return;
+    BATTLE& b = battles[area][slot];
+    mark_battle_units_changed(area, slot);
+    battle_dice.rolled = 0;
+    ainfo[area].battle_pending = 0;
+    if (b.type == BATTLE_TYPE_SIEGE) ainfo[area].siege_battle_done = 1;
+
+    // The retreats work on the current battle: this one, for the time of the conclusion.
+    const int current_area = Edit_Area;
+    const int current_slot = battle_slot;
+    Edit_Area = area;
+    battle_slot = slot;
+    const bool decided = b.winner != kBattleNoWinner;
+    if (decided && b.winner == b.attacker) attacker_won(area, slot);
+    else if (decided && b.winner == b.defender) defender_won(area, slot);
+    else tie(area, slot);
+    Edit_Area = current_area;
+    battle_slot = current_slot;
+
+    if (decided) {
+        add_headline(format_text("%s %s %s", nation_name_of(b.winner).c_str(), label_text(kLabelWins).c_str(),
+                                 ainfo[area].name));
+        if (b.winner == b.attacker) settle_blockaded_port(area, b);
+    }
+    combat_remove_dead_units_from_battle(area, slot);
+    if (decided) {
+        const int loser = b.winner == b.attacker ? b.defender : b.attacker;
+        clamp_political_points(b.winner);
+        if (nation_info.valid_index(loser)) clamp_political_points(loser);
+    }
+    apply_leader_casualties(area, slot);
+
+    last_battle = b;
+    if ((is_computer_player(b.attacker) == 1) == (is_computer_player(b.defender) == 1)) clear_battle(area, slot);
+}
+
+}  // namespace ardensk

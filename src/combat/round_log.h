@@ -1,0 +1,28 @@
+// The battle's log: the lines kept in the combat block for the battle window
+// and the report, and the line that tells each round's losses of a side.
+#pragma once
+
+#include <string>
+
+namespace ardensk {
+
+/// Lines the combat block keeps; a further line is dropped.
+inline constexpr int kBattleLogLines = 100;
+
+/// Copies the text into the first empty line of the combat block's log;
+/// nothing when all lines are used.
+void append_battle_log(const std::string& text);
+
+/// Puts the text at the top of the battle window's log list. Without the
+/// window nothing is shown; the combat block's log is kept by append_battle_log.
+void add_battle_log_line(const std::string& text);
+
+/// The text of the side's losses in round r (0..2; 3 the pursuit) of the
+/// current day, e.g. "R1: France Lost: 2 Infantry 1 Cavalry".
+std::string round_losses_text(int area, int slot, int side, int r);
+
+/// Logs the side's losses of round r (callers pass BATTLE.round - 1; 3 for
+/// the pursuit) and takes the units left without factors off the map.
+void report_round_losses(int area, int slot, int side, int r);
+
+}  // namespace ardensk

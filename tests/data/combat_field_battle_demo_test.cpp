@@ -1,0 +1,174 @@
+// A field battle fought from code over two days with the demo's combat
+// tables and program texts and fixed dice, round by round as the battle
+// window drives it, to its conclusion.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ai/ai_combat_losses.h"
+#include "built_scenario.h"
+#include "combat/battle_setup.h"
+#include "combat/battle_window_steps.h"
+#include "combat/combat_round.h"
+#include "combat/round_log.h"
+#include "games/player_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/tables/dice.h"
+#include "model/tables/rules_table_record.h"
+#include "model/tables/table_project_file.h"
+#include "platform/paths.h"
+#include "support/combat_fixture.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+namespace {
+
+// The demo scenario's table project.
+constexpr const char* kDemoTableProject = "wqmnw.tbl";
+
+class DemoFieldBattle : public CombatTest {
+protected:
+    void SetUp() override
+    {
+        set_game_folder(test::built_game_folder());
+        const std::string tables = (test::built_game_folder() / "Data" / "tables" / kDemoTableProject).string();
+        ASSERT_EQ(read_tables_file(tables.c_str()), kRulesTableCount);
+        ASSERT_EQ(load_program_texts(), "");
+    }
+
+    // The dice of a day: the same combat die for each round of a side.
+    static void roll_day(int attacker_die, int defender_die)
+    {
+        for (int round = 0; round < 3; ++round) {
+            battle_dice.combat_die[round] = attacker_die;
+            battle_dice.combat_die[3 + round] = defender_die;
+            battle_dice.bombard_die[round] = 3;
+            battle_dice.bombard_die[3 + round] = 3;
+        }
+        battle_dice.rolled = 1;
+    }
+
+    // Up to three rounds of the day with "Assault" against "Defend"; each
+    // side removes what it owes after the round, as the computer does.
+    void fight_day(BATTLE& b)
+    {
+        combat_block.days = b.day;
+        combat_block.attack_chit = ATTACK_CHIT_ASSAULT;
+        combat_block.defense_chit = DEFENSE_CHIT_DEFEND;
+        for (int round = 0; round < 3 && b.undecided != 0; ++round) {
+            b.round = round;
+            resolve_combat_round("Assault", "Defend");
+            // A defender that must give up everything has done so within the round.
+            const bool defender_paid = b.round != round;
+            b.round = round + 1;
+            for (int side = 0; side < 2; ++side) {
+                if (side == 1 && defender_paid) continue;
+                allocate_combat_losses(kField, 0, side);
+                report_round_losses(kField, 0, side, b.round - 1);
+            }
+            compute_battle_modifiers(kField, 0);
+        }
+    }
+
+    // The demo battle's two armies.
+    BATTLE& armies()
+    {
+        BATTLE& b = battle(BATTLE_TYPE_FIELD);
+        corps(10, kFrance, 0, {{FACTOR_INFANTRY, 10}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 2}});
+        corps(11, kFrance, 0, {{FACTOR_INFANTRY, 8}, {FACTOR_CAVALRY, 2}});
+        corps(12, kAustria, 1, {{FACTOR_INFANTRY, 20}, {FACTOR_CAVALRY, 4}});
+        leader(20, kFrance, 0, 10);
+        leader(21, kAustria, 1, 12);
+        b.morale[0] = 5.0f;
+        b.morale[1] = 3.5f;
+        return b;
+    }
+
+    static std::vector<std::string> battle_log()
+    {
+        std::vector<std::string> lines;
+        for (const char* line : combat_block.battle_log)
+            if (line[0] != '\0') lines.emplace_back(line);
+        return lines;
+    }
+};
+
+TEST_F(DemoFieldBattle, TwoDaysOfRoundsEndInTheDefendersRetreat)
+{
+    BATTLE& b = armies();
+    const int austrians = 12;
+    b.start_counts[0] = 2;
+    b.start_counts[2] = 1;
+    nation_info[kFrance].pp = 10;
+    nation_info[kAustria].pp = 10;
+
+    roll_day(2, 4);
+    fight_day(b);
+    EXPECT_EQ(b.undecided, 1) << "the first day decides nothing";
+    EXPECT_EQ(combat_block.rounds_resolved, 3);
+
+    b.day = 2;
+    b.morale[0] -= 0.5f;
+    b.morale[1] -= 0.5f;
+    roll_day(6, 1);
+    fight_day(b);
+    ASSERT_EQ(b.undecided, 0) << "the second day decides";
+    EXPECT_EQ(b.winner, kFrance);
+    EXPECT_EQ(combat_block.day_casualties[1][1][0][FACTOR_CAVALRY], 1) << "the beaten side's cavalry factor";
+
+    const std::vector<std::string> expected = {
+        "R1: France Lost: 4 Infantry", "R1: Austria Lost: 3 Infantry",  // day 1
+        "R2: France Lost: 4 Infantry", "R2: Austria Lost: 3 Infantry",
+        "R3: France Lost: 3 Infantry", "R3: Austria Lost: 2 Infantry",
+        "R1: France Lost: 2 Infantry", "R1: Austria Lost: 2 Infantry 1 Cavalry",  // day 2: Austria breaks
+    };
+    EXPECT_EQ(battle_log(), expected);
+
+    conclude_battle(kField, 0);
+    EXPECT_EQ(unit_info[austrians].area, kVienna);
+    EXPECT_EQ(last_battle.winner, kFrance);
+    EXPECT_FALSE(battles[kField][0].in_use());
+    EXPECT_EQ(nation_info[kFrance].pp, 11);
+    EXPECT_EQ(nation_info[kAustria].pp, 9);
+    EXPECT_NE(headlines_as_text().find("Moravia"), std::string::npos);
+}
+
+TEST_F(DemoFieldBattle, AComputerDefenderFacingAHumanMajorTakesItsShareOfTheMoraleLoss)
+{
+    const struct {
+        int seat;
+        float share;
+    } cases[] = {{PLAYER_TYPE_HUMAN, 1.0f}, {PLAYER_TYPE_MED_AI, 0.9f}, {PLAYER_TYPE_HARD_AI, 0.8f}};
+    for (const auto& c : cases) {
+        combat_block = COMBAT_BLOCK{};
+        BATTLE& b = armies();
+        computer_seat(kAustria, c.seat);
+        roll_day(4, 4);
+        b.round = 0;
+        resolve_combat_round("Assault", "Defend");
+        const float looked_up = combat_block.day_morale_loss[0][0];
+        EXPECT_GT(looked_up, 0.0f);
+        EXPECT_NEAR(3.5f - b.morale[1], looked_up * c.share, 1e-4) << "seat " << c.seat;
+        EXPECT_TRUE(has_headline("France Artillery Bombardment:"));
+    }
+}
+
+TEST_F(DemoFieldBattle, TheSameSeedFightsTheSameBattle)
+{
+    std::vector<std::string> logs[2];
+    for (auto& log : logs) {
+        combat_block = COMBAT_BLOCK{};
+        battle_dice.rolled = 0;
+        BATTLE& b = armies();
+        seed_dice(1805);
+        preroll_battle_dice();
+        fight_day(b);
+        log = battle_log();
+    }
+    EXPECT_FALSE(logs[0].empty());
+    EXPECT_EQ(logs[0], logs[1]);
+}
+
+}  // namespace
+}  // namespace ardensk
