@@ -36,11 +36,12 @@ bool valid_control(int control)
     return control >= 0 && control < kScreenElements;
 }
 
-// Strictly inside the box: a point on an edge is outside.
-bool box_holds(const MAP_POINT& at, const std::int32_t (&size)[2], int x, int y)
+// Strictly inside the box: a point on an edge is outside. The box comes as
+// values, since some of a layout's fields are not aligned for a reference.
+bool box_holds(int left, int top, int width, int height, int x, int y)
 {
-    const std::int64_t right = std::int64_t{at.x} + size[0], bottom = std::int64_t{at.y} + size[1];
-    return x > at.x && y > at.y && x < right && y < bottom;
+    const std::int64_t right = std::int64_t{left} + width, bottom = std::int64_t{top} + height;
+    return x > left && y > top && x < right && y < bottom;
 }
 
 int first_control_named(const SCREEN& s, std::string_view control_name)
@@ -276,7 +277,8 @@ int screen_control_at(int screen, int x, int y)
     SCREEN* s = screen_at(screen);
     if (s == nullptr) return -1;
     for (int i = 0; i < kScreenElements; ++i) {
-        if (!box_holds(s->control_pos[i], s->control_size[i], x, y)) continue;
+        const MAP_POINT at = s->control_pos[i];
+        if (!box_holds(at.x, at.y, s->control_size[i][0], s->control_size[i][1], x, y)) continue;
         s->unit_at_cursor = screen_unit_in(*s, i, s->control_layer[i]);
         return i;
     }
@@ -288,7 +290,8 @@ int screen_label_at(int screen, int x, int y)
     SCREEN* s = screen_at(screen);
     if (s == nullptr) return -1;
     for (int i = 0; i < kScreenElements; ++i) {
-        if (!box_holds(s->label_pos[i], s->label_size[i], x, y)) continue;
+        const MAP_POINT at = s->label_pos[i];
+        if (!box_holds(at.x, at.y, s->label_size[i][0], s->label_size[i][1], x, y)) continue;
         s->label_clicked = (s->label_clicked & ~0xFF) | 1;
         return i;
     }
@@ -299,8 +302,10 @@ int screen_scroll_box_at(int screen, int x, int y)
 {
     const SCREEN* s = screen_at(screen);
     if (s == nullptr) return -1;
-    for (int box = 0; box < 2; ++box)
-        if (box_holds(s->scroll_pos[box], s->scroll_size[box], x, y)) return box;
+    for (int box = 0; box < 2; ++box) {
+        const MAP_POINT at = s->scroll_pos[box];
+        if (box_holds(at.x, at.y, s->scroll_size[box][0], s->scroll_size[box][1], x, y)) return box;
+    }
     return -1;
 }
 

@@ -203,7 +203,8 @@ void fill_corps(UnitPanelView& view, int unit, const COUNTER& u)
     view.unit_picture = misc_picture(corps_picture(u));
     static const char* const kPictures[] = {"trooppicgds.bmp", "trooppicinf.bmp", "trooppicmil.bmp",
                                             "trooppiccav.bmp", "trooppicart.bmp"};
-    for (int type = FACTOR_GUARD; type <= FACTOR_ARTILLERY; ++type) set_factor_line(view, u, type, type, kPictures[type]);
+    for (int type = FACTOR_GUARD; type <= FACTOR_ARTILLERY; ++type)
+        set_factor_line(view, u, type, type, kPictures[type]);
     view.orders_button_shown = true;
     view.supply_shown = true;
     view.stack_grid_box = u.slot;
