@@ -35,14 +35,6 @@ int setup_interception_battle(int /*area*/, int /*ignored*/, int /*unit*/, int /
     return 0;
 }
 
-// Least form until combat is built: nobody intercepts.
-int try_interception(int /*nation*/, int /*area*/, int& intercepting_nation, int& from_area)
-{
-    intercepting_nation = -1;
-    from_area = -1;
-    return -1;
-}
-
 // Least form until combat is built: both sides fight.
 int pre_battle_captures(int /*area*/, int /*slot*/) { return 2; }
 

@@ -26,11 +26,6 @@ int setup_battle(int area, int attacker, int defender, int battle_type);
 int setup_interception_battle(int area, int ignored, int unit, int stack_formed, int start_area,
                               int start_box, int destination, int mode);
 
-/// Rolls interception for the enemy fleets when a fleet stack enters the
-/// area: the roll (not -1) with the intercepting nation and the area it
-/// came from; -1 when nobody intercepts.
-int try_interception(int nation, int area, int& intercepting_nation, int& from_area);
-
 /// Before a battle: -1 when it is being resumed; 0 or 1 when that side has
 /// only transports; other values otherwise.
 int pre_battle_captures(int area, int slot);

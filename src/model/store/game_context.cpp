@@ -73,6 +73,7 @@ void reset_context()
     context.dialogs.sound_error_shown = 0;
     context.dialogs.master_password_hash.clear();
     clear_record(context.combat.last_battle);
+    clear_record(context.combat.combat_block);
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
 }

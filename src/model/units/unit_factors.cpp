@@ -8,6 +8,8 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_counters.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -160,6 +162,22 @@ int unit_has_no_strength(int unit)
     if (sum_current(u, 0, FACTOR_TYPE_COUNT - 1) <= 0) return 1;
     if (kind == UNIT_KIND_FLEET && carries_depot(u)) return 1;
     return -1;
+}
+
+void deduct_factors_all_types(int unit, int count)
+{
+    if (!unit_info.used(unit) || count < 1) return;
+    COUNTER& u = unit_info[unit];
+    for (auto& factor : u.factors) {
+        auto& current = factor[COUNTER::factor_current];
+        current = static_cast<std::int8_t>(std::max(0, current - count));
+    }
+    if (unit_is_empty(unit) == -1) return;
+    if (unit_kind(unit) == UNIT_KIND_GARRISON) {
+        delete_unit_counter(unit);
+    } else {
+        move_unit(unit, LOCATION_FORCE_POOL, -1);
+    }
 }
 
 }  // namespace ardensk

@@ -29,4 +29,9 @@ int unit_is_empty(int unit);
 /// carries a depot); -1 otherwise, and for a free slot or an unplaced unit.
 int unit_has_no_strength(int unit);
 
+/// Takes up to `count` from each of the unit's current factors (none below
+/// 0). A garrison, corps or fleet left empty leaves its area: a garrison is
+/// deleted and its record freed, any other unit goes to the force pool.
+void deduct_factors_all_types(int unit, int count);
+
 }  // namespace ardensk
