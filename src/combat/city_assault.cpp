@@ -65,7 +65,7 @@ int assault_city(int nation, int area)
     if (!ainfo.used(area)) return ASSAULT_FAILED;
     AINFO& a = ainfo[area];
     headline("%s ASSAULTING %s", nation_name(nation), a.city_name);
-    if (get_rule_option("Standard Combat") == 1) return ASSAULT_BREACHED;
+    if (get_rule_option("standard combat") == 1) return ASSAULT_BREACHED;
 
     int modifier = 0;
     if (city_box_below_capacity(area) == 1) {

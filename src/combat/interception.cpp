@@ -54,7 +54,7 @@ bool may_intercept(int mover, int target, int from, int box, int n, bool enemy_c
     if (find_unit_lent_by_non_enemy(mover, target) != -1 && !enemy_cargo) return false;
     if (!at_war(n, mover) && find_hostile_unit_in_area(n, target) == -1 && !enemy_cargo) return false;
     if (box == AREALOC_PORT && port_blockaded(from)) return false;
-    return location_free_of_battle(from, box) != 0;
+    return location_free_of_battle(from, box) == 1;
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ int wind_gauge_nation_bonus(int area, int slot, int side)
 int roll_wind_gauge(int area, int slot)
 {
     BATTLE* b = find_battle(area, slot);
-    if (b == nullptr) return -1;
+    if (b == nullptr || !b->in_use()) return -1;
     std::int32_t* dice = combat_block.wind_dice;
     std::fill(dice, dice + 8, 0);
 
