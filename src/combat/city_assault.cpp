@@ -106,12 +106,13 @@ void assault_factor_loss(int attacker, int area, int count, int defender)
     const int nation = unit_info[unit].nation;
     const int box = unit_info[unit].slot;
     const int leader = unit_info[unit].leader_link;
+    // The besieger as it stands before the garrison may vanish from its box.
+    const int besieger = city_besieger(area);
 
     deduct_factors_all_types(unit, count);
     mark_unit_changed(unit);
     if (unit_info[unit].id != -1) return;
 
-    const int besieger = city_besieger(area);
     const bool city_falls = count_field_units_in_box(nation, area, box) == 0 && nation != besieger;
     if (city_falls) resolve_city_fall(area);
     if (!unit_info.used(leader)) return;
