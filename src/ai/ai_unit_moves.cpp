@@ -5,6 +5,7 @@
 #include "model/units/unit_classes.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 
@@ -21,6 +22,17 @@ int ai_move_unit(int nation, int unit, int destination)
 int both_computer_players(int nation_a, int nation_b)
 {
     return is_computer_player(nation_a) == 1 && is_computer_player(nation_b) == 1 ? 2 : 0;
+}
+
+int find_nation_unit_at(int nation, int area, int box)
+{
+    if (!nation_info.valid_index(nation)) return -1;
+    for (int unit : unit_info.used_indices()) {
+        const COUNTER& u = unit_info[unit];
+        if (u.area != area || u.slot != box) continue;
+        if (u.nation == nation || relation_of(u.nation, nation) == RELATION_FREE_STATE) return unit;
+    }
+    return -1;
 }
 
 // Least form until the computer's battle resolution is built: the battle

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "combat/blockade_run.h"
 #include "combat/interception.h"
 #include "combat/naval_evasion.h"
 #include "combat/wind_gauge.h"
@@ -8,6 +9,7 @@
 #include "model/tables/developer_dice_switches.h"
 #include "model/tables/dice.h"
 #include "rules/nations/nation_codes.h"
+#include "ui/map_selection.h"
 
 namespace ardensk {
 
@@ -249,6 +251,62 @@ TEST_F(Interception, OnlyIntoASeaWithoutABattle)
     ainfo[kNorthSea].battle_pending = 1;
     EXPECT_EQ(try_interception(kNorthSea, nation, area), -1);
     EXPECT_EQ(try_interception(-1, nation, area), -1);
+}
+
+}  // namespace
+
+}  // namespace ardensk
+
+namespace ardensk {
+
+namespace {
+
+class BlockadeRun : public CombatTest {
+protected:
+    BlockadeRun()
+    {
+        AINFO& brest = scenario.land_area(kBrest, "Brest", MAJOR_GREAT_BRITAIN, 1);
+        set_text(brest.city_name, "Brest");
+        brest.port = 1;
+        brest.city_controller = MAJOR_GREAT_BRITAIN;
+        scenario.connect(kBrest, kNorthSea, 6);
+        // France, nation 0, blockades the port.
+        fleet(8, MAJOR_FRANCE, kBrest, AREALOC_BLOCKADE, 2, 0);
+        brest.portblockade = 1;
+    }
+
+    static constexpr int kBrest = 30;
+};
+
+TEST_F(BlockadeRun, PortFleetsRunTheBlockadeOfNationZero)
+{
+    fleet(7, MAJOR_GREAT_BRITAIN, kBrest, AREALOC_PORT, 2, 1);
+    force_blockade_run(kBrest, 1);
+    EXPECT_EQ(headlines_written(),
+              (std::vector<std::string>{"Great Britain Fleets MUST Evacuate Brest And Are Forced To Run Blockade!"}));
+    EXPECT_EQ(ainfo[kBrest].battle_pending, 1);
+    EXPECT_EQ(unit_selected, 7);
+    EXPECT_EQ(seam.messages.size(), 2u);  // both players are at this machine
+}
+
+TEST_F(BlockadeRun, TransportsAloneAreTakenInsteadOfFighting)
+{
+    fleet(7, MAJOR_GREAT_BRITAIN, kBrest, AREALOC_PORT, 0, 0, 3);
+    force_blockade_run(kBrest, 1);
+    EXPECT_EQ(unit_info[7].area, LOCATION_FORCE_POOL);
+    EXPECT_TRUE(headlines_written().empty());
+    EXPECT_EQ(ainfo[kBrest].battle_pending, 0);
+}
+
+TEST_F(BlockadeRun, NothingWithoutAWarBothWaysOrAPortFleet)
+{
+    force_blockade_run(kBrest, 1);
+    fleet(7, MAJOR_SPAIN, kBrest, AREALOC_PORT, 2, 1);
+    force_blockade_run(kBrest, 1);
+    force_blockade_run(-1, 1);
+    EXPECT_TRUE(headlines_written().empty());
+    EXPECT_EQ(ainfo[kBrest].battle_pending, 0);
+    EXPECT_EQ(unit_selected, -1);
 }
 
 }  // namespace
