@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/battle_report.h"
 #include "combat/city_assault.h"
 #include "combat/wind_gauge.h"
@@ -168,6 +170,22 @@ TEST_F(BattleReportTest, NavalBattleEndedBeforeAnyRoundReportsOneEmptyRound)
                                                "Wind Gauge: Automatic!", "No Wind Gauge!", "France Die 0, Perc 0%",
                                                "Great Britain Die 0, Perc 0%", "France Casualties:",
                                                "Great Britain Casualties:", "NAVAL BATTLE Inconclusive"}));
+}
+
+TEST_F(BattleReportTest, NavalRoundsPrintTheCasualtiesOfTheirOwnDay)
+{
+    fleet(1, MAJOR_FRANCE, kNorthSea, 7, 3, 1);
+    fleet(2, MAJOR_GREAT_BRITAIN, kNorthSea, 8, 2, 2);
+    BATTLE& b = battle_of(BATTLE_TYPE_NAVAL, kNorthSea, MAJOR_FRANCE, MAJOR_GREAT_BRITAIN, {1}, {2});
+    b.wind_gauge = -1;
+    b.day = 2;
+    b.round = 1;
+    record({2, 0, {3, 4}, {10, 15}, {0.0f, 0.0f}});
+    lost(1, 1, 0, FACTOR_LIGHT_SHIPS, 2);
+    lost(2, 1, 0, FACTOR_HEAVY_SHIPS, 1);
+    const std::vector<std::string> lines = compose_battle_report(kNorthSea, 0).lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "France Die 3, Perc 10%"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Great Britain Casualties: 1 Hvy Ship"), lines.end());
 }
 
 TEST_F(BattleReportTest, SiegeReportStopsUnderFogOfWar)

@@ -5,6 +5,7 @@
 #include "combat/naval_evasion.h"
 #include "combat/wind_gauge.h"
 #include "combat_fixture.h"
+#include "games/player_record.h"
 #include "model/areas/geography.h"
 #include "model/tables/developer_dice_switches.h"
 #include "model/tables/dice.h"
@@ -134,6 +135,32 @@ TEST_F(NavalContact, DominanceSetsTheBonusOnceWhateverTheRecomputations)
     }
     nation_info[MAJOR_GREAT_BRITAIN].dominance = 0;
     EXPECT_EQ(wind_gauge_nation_bonus(kNorthSea, 0, 1), 3);
+}
+
+TEST_F(NavalContact, ComputerEdgeAgainstAHumanMajorByZone)
+{
+    RulesTableBuilder status = table("Politicalstatus");
+    status.rows({"zone"}).columns({"10", "20"}).cell(0, 0, "2").cell(0, 1, "3");
+    struct Case {
+        int level, defender_pp;
+        bool computer_attacks;
+        int bonus;
+    };
+    const Case cases[] = {
+        {PLAYER_TYPE_HARD_AI, 20, true, 2}, {PLAYER_TYPE_HARD_AI, 20, false, 1}, {PLAYER_TYPE_HARD_AI, 10, true, 1},
+        {PLAYER_TYPE_MED_AI, 20, true, 1},  {PLAYER_TYPE_MED_AI, 10, true, 0},   {PLAYER_TYPE_EASY_AI, 20, true, 0},
+    };
+    for (const Case& c : cases) {
+        const int computer = c.computer_attacks ? MAJOR_FRANCE : MAJOR_GREAT_BRITAIN;
+        const int human = c.computer_attacks ? MAJOR_GREAT_BRITAIN : MAJOR_FRANCE;
+        player_info[human].type = PLAYER_TYPE_HUMAN;
+        set_computer(computer, c.level);
+        nation_info[human].pp = c.defender_pp;
+        roll_wind_gauge(kNorthSea, 0);
+        const int side = c.computer_attacks ? 0 : 1;
+        EXPECT_EQ(combat_block.wind_dice[WIND_ATTACKER_BONUS + side], c.bonus) << c.level << " " << c.defender_pp;
+        EXPECT_EQ(combat_block.wind_dice[WIND_DEFENDER_BONUS - side], 0);
+    }
 }
 
 class Interception : public CombatTest {
