@@ -4,6 +4,7 @@
 
 #include "combat/battle_report.h"
 #include "combat/city_assault.h"
+#include "combat/pursuit.h"
 #include "combat/wind_gauge.h"
 #include "combat_fixture.h"
 #include "model/tables/rule_options.h"
@@ -186,6 +187,29 @@ TEST_F(BattleReportTest, NavalRoundsPrintTheCasualtiesOfTheirOwnDay)
     const std::vector<std::string> lines = compose_battle_report(kNorthSea, 0).lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "France Die 3, Perc 10%"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Great Britain Casualties: 1 Hvy Ship"), lines.end());
+}
+
+TEST_F(BattleReportTest, IndicesOutsideTheTablesInARecordReadNothing)
+{
+    BATTLE& b = field_battle();
+    b.day = 9;
+    b.start_leader[0] = 700;
+    b.start_leader[1] = -40;
+    combat_block.days = 12;
+    combat_block.day_chit[0][0] = 41;
+    combat_block.day_chit[1][1] = -7;
+    const std::vector<std::string> lines = compose_battle_report(kUlm, 0).lines;
+    EXPECT_EQ(lines[1], "France, 1 Corps, 16 Factors");
+    EXPECT_EQ(lines[3], "Day 1 Chits France:   Austria: Defend");
+    EXPECT_EQ(get_pursuit_class(kUlm, 0, 0), -1);  // no pursuit tables here; the day is not read
+    b.type = BATTLE_TYPE_NAVAL;
+    b.wind_gauge = 5;
+    b.round = 40;
+    EXPECT_NO_FATAL_FAILURE(compose_battle_report(kUlm, 0));
+    b.type = BATTLE_TYPE_INTERCEPTION;
+    combat_block.intercept_move[2] = 5000;
+    EXPECT_GE(roll_wind_gauge(kUlm, 0), -1);
+    EXPECT_EQ(combat_block.intercept_move[2], kUlm);
 }
 
 TEST_F(BattleReportTest, SiegeReportStopsUnderFogOfWar)
