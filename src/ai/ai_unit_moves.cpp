@@ -5,6 +5,7 @@
 #include "model/units/unit_classes.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 
@@ -21,6 +22,17 @@ int ai_move_unit(int nation, int unit, int destination)
 int both_computer_players(int nation_a, int nation_b)
 {
     return is_computer_player(nation_a) == 1 && is_computer_player(nation_b) == 1 ? 2 : 0;
+}
+
+int find_nation_unit_at(int nation, int area, int box)
+{
+    if (!nation_info.valid_index(nation) || !ainfo.used(area) || box < 0 || box >= AREALOC_BOX_COUNT) return -1;
+    for (int unit : ainfo[area].loc_units[box]) {
+        if (!unit_info.used(unit)) continue;
+        const int owner = unit_info[unit].nation;
+        if (owner == nation || relation_of(owner, nation) == RELATION_FREE_STATE) return unit;
+    }
+    return -1;
 }
 
 // Least form until the computer's battle resolution is built: the battle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/ai_unit_moves.h"
 #include "combat/battle_creation_parts.h"
 #include "combat/battle_lists.h"
 #include "combat/battle_record_sides.h"
@@ -226,17 +227,6 @@ int setup_interception_battle(int area, int /*ignored*/, int unit, int /*stack_f
     const int blockader = port_blockader(area);
     if (blockader == -1) return 0;
     return setup_battle(area, unit_info[unit].nation, blockader, BATTLE_TYPE_INTERCEPTION);
-}
-
-int find_nation_unit_at(int nation, int area, int box)
-{
-    if (!ainfo.used(area) || box < 0 || box >= AREALOC_BOX_COUNT || nation < 0) return -1;
-    for (int unit : ainfo[area].loc_units[box]) {
-        if (!unit_info.used(unit)) continue;
-        const int owner = unit_info[unit].nation;
-        if (owner == nation || controlling_power(owner) == nation) return unit;
-    }
-    return -1;
 }
 
 }  // namespace ardensk

@@ -29,10 +29,6 @@ int setup_port_attack_battle(int area, int attacker, int defender);
 int setup_interception_battle(int area, int ignored, int unit, int stack_formed, int start_area,
                               int start_box, int destination, int mode);
 
-/// The first unit at (area, box) of the nation or of a nation it controls;
-/// -1 when none or for a place outside the tables.
-int find_nation_unit_at(int nation, int area, int box);
-
 /// The side's nation when a listed unit of the side was lent by it;
 /// otherwise the lender of the last listed loaned unit; otherwise the
 /// side's nation.

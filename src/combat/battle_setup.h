@@ -7,21 +7,14 @@
 #include "combat/battle_lists.h"
 #include "combat/battle_record_leaders.h"
 #include "combat/combat_state.h"
+#include "combat/interception.h"
 #include "combat/round_groups.h"
+#include "combat/wind_gauge.h"
 #include "model/store/game_context.h"
 
 namespace ardensk {
 
 inline BATTLE& last_battle = game_context.combat.last_battle;
-
-/// Rolls which side of the naval battle holds the wind gauge; the new
-/// BATTLE.wind_gauge.
-int roll_wind_gauge(int area, int slot);
-
-/// Rolls interception for the enemy fleets when a fleet stack enters the
-/// area: the roll (not -1) with the intercepting nation and the area it
-/// came from; -1 when nobody intercepts.
-int try_interception(int nation, int area, int& intercepting_nation, int& from_area);
 
 /// Before a battle: -1 to fight (also when it is being resumed); 0 or 1
 /// when that side lost before the battle (its ships only transports, or no

@@ -15,6 +15,8 @@ struct DeveloperDiceSwitches {
     bool all_rolls_one = false;   ///< "All Combat Rolls Are 1": the selected nation's rolls are 1
     bool use_die = false;         ///< "Use Die": every roll is the digit typed in the die box
     char die_text[8] = {};        ///< the die box: first character the attacker's digit, second the defender's
+    bool always_reinforce = false; ///< "Always Reinf": every reinforcement die counts as 0
+    bool always_intercept = false; ///< "Always Intercept": every interception die counts as 0
 };
 
 struct DiceState {

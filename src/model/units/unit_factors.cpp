@@ -8,6 +8,8 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_counters.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -8,4 +8,7 @@ int mc_add_troops_to_reinforcements(int /*nation*/, int /*area*/, int /*subject_
     return 0;
 }
 
+// Least form: nothing is recorded.
+int mc_broadcast_text(int /*ignored*/, const char* /*text*/) { return 0; }
+
 }  // namespace ardensk

@@ -11,4 +11,10 @@ namespace ardensk {
 int mc_add_troops_to_reinforcements(int nation, int area, int subject_nation, int factor_type, int turn,
                                     int quantity);
 
+/// Records the text as a text command for every major power, so that every
+/// player reads it; the first argument is not used. 1 when recorded, else 0.
+/// This is the least form, which records nothing and answers 0, until the
+/// command buffers and their builders are built.
+int mc_broadcast_text(int ignored, const char* text);
+
 }  // namespace ardensk

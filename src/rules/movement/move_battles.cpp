@@ -3,6 +3,7 @@
 #include "ai/ai_unit_moves.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
+#include "combat/interception.h"
 #include "dialogs/option_queries.h"
 #include "dialogs/questions.h"
 #include "dialogs/sounds.h"
@@ -91,7 +92,7 @@ StepOutcome intercept_at_sea(int a)
     if (current_phase_type() != PHASE_NAVAL_MOVE) return StepOutcome::go_on;
     int interceptor = -1;
     int from_area = -1;
-    if (try_interception(game_state.current_nation, a, interceptor, from_area) == -1) return StepOutcome::go_on;
+    if (try_interception(a, interceptor, from_area) == -1) return StepOutcome::go_on;
     previous_edit_area = Edit_Area;
     Edit_Area = a;
     move_nation_fleets_to_port(interceptor, from_area, a);

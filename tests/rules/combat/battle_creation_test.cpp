@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "ai/ai_unit_moves.h"
 #include "combat/battle_creation.h"
 #include "rules/movement/move_stacks.h"
 #include "ui/map_selection.h"

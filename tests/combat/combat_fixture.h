@@ -1,0 +1,70 @@
+// A small theatre for the combat tests: France, Great Britain, Spain,
+// Prussia and Austria, France at war with Great Britain and Austria, land
+// areas around Ulm and two seas, one unit class of each kind per nation, the
+// pursuit and guard tables of the demo data, and helpers that place units
+// and list them in a battle.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "combat/battle_records.h"
+#include "table_fixture.h"
+
+namespace ardensk {
+
+class CombatTest : public RulesTablesTest {
+protected:
+    CombatTest();
+
+    // Land areas: Ulm (10, Austrian) with its neighbours Danube (11, plain
+    // border), Black Forest (12, forest, difficult border) and Alps (13,
+    // across a strait). Seas: North Sea (20) and Channel (21), neighbours.
+    static constexpr int kUlm = 10;
+    static constexpr int kDanube = 11;
+    static constexpr int kBlackForest = 12;
+    static constexpr int kAlps = 13;
+    static constexpr int kNorthSea = 20;
+    static constexpr int kChannel = 21;
+
+    // Factors of a land unit: guard, infantry, militia, cavalry, artillery.
+    struct Land {
+        int guard = 0, infantry = 0, militia = 0, cavalry = 0, artillery = 0;
+    };
+
+    // A unit of the nation's class of the kind, named "<nation letters> <word><id>".
+    COUNTER& placed(int id, int nation, int kind, int area, int box, const char* word);
+    COUNTER& corps(int id, int nation, int area, int box, Land f);
+    COUNTER& garrison(int id, int nation, int area, int box, int infantry, int militia);
+    COUNTER& fleet(int id, int nation, int area, int box, int heavy, int light, int transports = 0);
+    COUNTER& leader(int id, int nation, int area, int box, int strategic, int tactical, int seniority);
+
+    // A battle of the type in slot 0 of the area, the attacker's and the
+    // defender's units listed in their main groups, tallied.
+    BATTLE& battle_of(int type, int area, int attacker, int defender, std::initializer_list<int> attackers,
+                      std::initializer_list<int> defenders);
+
+    void set_war(int a, int b);
+    void set_computer(int nation, int player_type = 3);
+    void set_phase_type(int type);
+
+    // The "pursuitclass", "pursuit" and "guardcommit" tables.
+    void pursuit_tables();
+    void guard_table();
+
+    // A seed after which the next draws of random() pass the test, so that
+    // a rule that rolls sees the dice a case needs.
+    static std::uint32_t seed_where(const std::function<bool()>& draws);
+    static void seed_for_d6(std::initializer_list<int> dice);
+    static void seed_for_d10(std::initializer_list<int> dice);
+
+    // Headlines in the order written, without their date.
+    static std::vector<std::string> headlines_written();
+    // The expected text in tests/combat/golden/<name>, one line each.
+    static std::vector<std::string> golden(const char* name);
+};
+
+}  // namespace ardensk
