@@ -1,6 +1,8 @@
 #include "model/store/game_context.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "model/store/store.h"
 
@@ -39,6 +41,15 @@ void reset_program(ProgramState& program)
     program.companion_programs = CompanionPrograms{};
 }
 
+// The network's tables start empty (-1), as the supply rules clear them.
+void reset_supply_network(SupplyNetworkState& network)
+{
+    std::fill(std::begin(network.supply_sources), std::end(network.supply_sources), -1);
+    std::fill(&network.depot_links[0][0], &network.depot_links[0][0] + kSupplyRows * kSupplyColumns, -1);
+    std::fill(&network.depot_links_spare[0][0], &network.depot_links_spare[0][0] + kSupplyRows * kSupplyColumns, -1);
+    std::fill(std::begin(network.depot_row_visited), std::end(network.depot_row_visited), -1);
+}
+
 }  // namespace
 
 void reset_context()
@@ -75,6 +86,8 @@ void reset_context()
     clear_record(context.combat.last_battle);
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
+    context.supply = SupplyState{};
+    reset_supply_network(context.supply.network);
 }
 
 }  // namespace ardensk

@@ -25,6 +25,7 @@
 #include "model/units/mark_list_state.h"
 #include "rules/movement/move_stack_state.h"
 #include "rules/phases/seat_password_state.h"
+#include "rules/supply/supply_state.h"
 #include "tools/developer_log_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
@@ -54,6 +55,7 @@ struct GameContext {
     CombatState combat;                  ///< the last concluded battle
     SeatPasswordState seat_passwords;    ///< the password step's memory between seats
     MarkListState mark_lists;            ///< the nations and units a dialog has marked
+    SupplyState supply;                  ///< the last depot network built, the forage switch
 };
 
 // The one context of the program.
