@@ -78,7 +78,7 @@ int unit_source(int nation, int area, bool with_carriers)
 
 int source_for_area(int nation, int area, bool full)
 {
-    if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return -1;
+    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return -1;
     const AINFO& a = ainfo[area];
     if (a.controller == nation || holds(nation, a.nation)) return 1;
     const int source = unit_source(nation, area, full);
@@ -91,7 +91,7 @@ int source_for_area(int nation, int area, bool full)
 
 int get_area_supply_status(int n, int area)
 {
-    if (!nation_info.valid_index(n) || !ainfo.valid_index(area)) return -1;
+    if (!nation_info.valid_index(n) || !ainfo.used(area)) return -1;
     const AINFO& a = ainfo[area];
     if (a.is_sea != 0) return find_unit_with_factor_type(n, area, FACTOR_TRANSPORTS) != -1 ? 1 : -1;
     const int k = a.controller;

@@ -59,7 +59,7 @@ int find_depot_in_range(int nation, int area, int& depot, int& distance)
 {
     depot = -1;
     distance = -1;
-    if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return -1;
+    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return -1;
     const int m = count_nation_units_all_boxes(nation, area, 0);
     for (int unit : unit_info.used_indices()) {
         const COUNTER& d = unit_info[unit];

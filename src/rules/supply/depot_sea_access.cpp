@@ -31,7 +31,7 @@ bool port_depot_next_to_source(int unit, int nation)
 
 int check_depot_sea_access(int nation, int area)
 {
-    if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return -1;
+    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return -1;
     bool hangs = false;
     for (int unit : unit_info.used_indices())
         if (fleet_carries_depot(unit, nation) || port_depot_next_to_source(unit, nation)) hangs = true;

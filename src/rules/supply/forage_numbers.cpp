@@ -30,7 +30,7 @@ int lowest_path_value(const COUNTER& u)
     int best = -1;
     for (int i = 1; i < kPathEntries; ++i) {
         const int area = u.move_path[i];
-        if (!ainfo.valid_index(area)) continue;
+        if (!ainfo.used(area)) continue;
         const int value = ainfo[area].forage;
         if (value > 0 && (best == -1 || value < best)) best = value;
     }

@@ -46,7 +46,7 @@ bool supplies_by_sea(int nation, int port, int area)
 
 int find_sea_supply_port(int nation, int area)
 {
-    if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return -1;
+    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return -1;
     if (own_port_verdict(nation, area) == -1) return -1;
     for (int port : ainfo.used_indices())
         if (supplies_by_sea(nation, port, area)) return port;
@@ -55,7 +55,7 @@ int find_sea_supply_port(int nation, int area)
 
 bool is_open_depot_port(int nation, int area)
 {
-    if (!ainfo.valid_index(area)) return false;
+    if (!ainfo.used(area)) return false;
     const AINFO& a = ainfo[area];
     if (a.port == PORT_NONE || a.portblockade != 0 || a.siege != 0 || port_frozen(area)) return false;
     const int depot = find_depot_unit_in_area(nation, area);

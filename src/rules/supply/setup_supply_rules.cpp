@@ -27,7 +27,7 @@ bool setup_of(int year) { return current_phase_type() == PHASE_SETUP && game_sta
 
 int setup_supplies_unit_area(int area)
 {
-    if (!ainfo.valid_index(area)) return 0;
+    if (!ainfo.used(area)) return 0;
     const AINFO& a = ainfo[area];
     const int c = game_state.current_nation;
     if (setup_of(1812) && c == kFrance)
@@ -39,7 +39,7 @@ int setup_supplies_unit_area(int area)
 
 int setup_supplies_area(int area)
 {
-    if (!ainfo.valid_index(area) || current_phase_type() != PHASE_SETUP) return 0;
+    if (!ainfo.used(area) || current_phase_type() != PHASE_SETUP) return 0;
     const int year = game_state.year;
     const int home = ainfo[area].nation;
     if ((year == 1812 || year == 1813) && home == kSpain &&

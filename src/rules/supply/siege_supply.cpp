@@ -12,7 +12,7 @@ using namespace supply_terms;
 
 int get_area_supply_code(int nation, int area)
 {
-    if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return -2;
+    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return -2;
     const AINFO& a = ainfo[area];
     if (a.siege == 0) {
         const bool hostile = hostile_in_box(nation, area, AREALOC_CITY_FIRST) != -1 ||
@@ -26,7 +26,7 @@ int get_area_supply_code(int nation, int area)
 
 int find_depot_in_port(int area)
 {
-    if (!ainfo.valid_index(area)) return -1;
+    if (!ainfo.used(area)) return -1;
     const AINFO& a = ainfo[area];
     if (a.port == PORT_NONE || a.siege == 0 || a.portblockade != 0) return -1;
     for (int unit : unit_info.used_indices()) {

@@ -16,7 +16,7 @@ namespace ardensk::supply_terms {
 inline bool is_depot(int unit) { return unit_is_kind(unit, UNIT_KIND_DEPOT); }
 
 /// The unit stands in an area of the map.
-inline bool placed(const COUNTER& u) { return ainfo.valid_index(u.area); }
+inline bool placed(const COUNTER& u) { return ainfo.used(u.area); }
 
 /// The unit rides aboard a carrier.
 inline bool carried(const COUNTER& u) { return u.area == LOCATION_ABOARD; }
