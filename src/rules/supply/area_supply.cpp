@@ -12,6 +12,7 @@
 #include "rules/supply/sea_supply.h"
 #include "rules/supply/setup_supply_rules.h"
 #include "rules/supply/siege_supply.h"
+#include "rules/supply/supply_network.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
 
@@ -60,6 +61,7 @@ bool counts_for(int nation, const COUNTER& u)
 // or (with_carriers) a depot aboard a fleet off the coast.
 int unit_source(int nation, int area, bool with_carriers)
 {
+    const SupplyNetworkHold hold;
     for (int unit : unit_info.used_indices()) {
         const COUNTER& u = unit_info[unit];
         if (!counts_for(nation, u)) continue;

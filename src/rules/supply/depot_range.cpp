@@ -5,6 +5,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "rules/supply/sea_supply.h"
+#include "rules/supply/supply_network.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
 
@@ -40,6 +41,7 @@ int depot_supply_area(int depot)
     const int n = d.nation;
     const int a = d.area;
     if (area_if_friendly_city(n, a) != -1 || find_sea_supply_port(n, a) >= 0) return a;
+    const SupplyNetworkHold hold;
     for (int other : unit_info.used_indices()) {
         const COUNTER& o = unit_info[other];
         if (other == depot || !is_depot(other) || o.nation != n || !on_map(o)) continue;
@@ -61,6 +63,7 @@ int find_depot_in_range(int nation, int area, int& depot, int& distance)
     distance = -1;
     if (!nation_info.valid_index(nation) || !ainfo.used(area)) return -1;
     const int m = count_nation_units_all_boxes(nation, area, 0);
+    const SupplyNetworkHold hold;
     for (int unit : unit_info.used_indices()) {
         const COUNTER& d = unit_info[unit];
         if (!is_depot(unit) || d.nation != nation || !on_map(d)) continue;

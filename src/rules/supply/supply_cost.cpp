@@ -9,6 +9,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/depot_range.h"
 #include "rules/supply/siege_supply.h"
+#include "rules/supply/supply_network.h"
 #include "rules/supply/supply_terms.h"
 
 namespace ardensk {
@@ -69,6 +70,7 @@ float unit_supply_cost(int unit)
     COUNTER& u = *found;
     const int a = u.area;
     if (forage_settled(u.supply_state)) return 0;
+    const SupplyNetworkHold hold;
     if (cut_off_in_city(unit, u)) return -1;
     if (u.forage_status != 0) return -1;
     if (area_scan::is_special(unit) || (unit_is_kind(unit, UNIT_KIND_GARRISON) && ainfo[a].siege == 0)) {
@@ -117,6 +119,7 @@ float unit_supply_cost(int unit)
 int compute_supply_cost(int nation)
 {
     if (!nation_info.valid_index(nation)) return 0;
+    const SupplyNetworkHold hold;
     for (int unit : unit_info.used_indices())
         if (is_depot(unit)) unit_info[unit].supply_state = 0;
     const bool turkish_rule = game_state.year == 1805 && nation == MAJOR_TURKEY && is_computer_player(MAJOR_TURKEY) == 1 &&

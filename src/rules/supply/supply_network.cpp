@@ -103,9 +103,17 @@ void build_supply_network(int nation)
 
 void rebuild_supply_network(int nation)
 {
+    if (supply_network().hold_depth > 0 && supply_network().nation == nation && nation != -1) return;
     clear_supply_network();
     build_supply_network(nation);
 }
+
+SupplyNetworkHold::SupplyNetworkHold()
+{
+    if (supply_network().hold_depth++ == 0) supply_network().nation = -1;
+}
+
+SupplyNetworkHold::~SupplyNetworkHold() { --supply_network().hold_depth; }
 
 int add_supply_source(int depot)
 {

@@ -19,8 +19,20 @@ void clear_supply_network();
 /// sea supply port. Callers clear the tables first.
 void build_supply_network(int nation);
 
-/// Clears and builds the network for the nation.
+/// Clears and builds the network for the nation; while a hold is open, a
+/// network already built for the nation in it is kept.
 void rebuild_supply_network(int nation);
+
+/// While one lives, nothing moves and the network of a nation needs building
+/// only once: the supply checks that ask a depot's position again and again
+/// open one. The first rebuild inside it always builds.
+class SupplyNetworkHold {
+public:
+    SupplyNetworkHold();
+    ~SupplyNetworkHold();
+    SupplyNetworkHold(const SupplyNetworkHold&) = delete;
+    SupplyNetworkHold& operator=(const SupplyNetworkHold&) = delete;
+};
 
 /// Puts the depot into the first free entry of the sources: that entry
 /// 0..9, or -1 when all ten are used.

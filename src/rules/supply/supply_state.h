@@ -14,6 +14,7 @@ struct SupplyNetworkState {
     int depot_links_spare[kSupplyRows][kSupplyColumns];///< cleared with the others, never used
     int depot_row_visited[kSupplyRows];                ///< 1 when the chain search has passed through the row, else -1
     int nation = -1;                                   ///< nation the tables were last built for; -1 none
+    int hold_depth = 0;                                ///< open holds: while above 0 a rebuild for the same nation is skipped
 };
 
 // The developer dialog opens only in "DEV" builds; in every other build the

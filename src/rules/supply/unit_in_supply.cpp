@@ -12,6 +12,7 @@
 #include "rules/supply/area_supply.h"
 #include "rules/supply/depot_range.h"
 #include "rules/supply/setup_supply_rules.h"
+#include "rules/supply/supply_network.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
 #include "ui/map_selection.h"
@@ -43,6 +44,7 @@ bool supplying_side(const COUNTER& d, const COUNTER& u)
 int depot_supply(const COUNTER& u)
 {
     const int a = u.area;
+    const SupplyNetworkHold hold;
     const bool computer = is_computer_player(game_state.current_nation) == 1;
     if (computer && get_area_supply_status(u.nation, a) == -1) return -1;
     for (int depot : unit_info.used_indices()) {
@@ -91,6 +93,7 @@ int garrison_in_supply(int unit)
     const int phase = current_phase_type();
     if (phase == PHASE_SETUP) return 1;
     if (phase == PHASE_BUILDS && a.controller != a.nation) return 0;
+    const SupplyNetworkHold hold;
     for (int depot : unit_info.used_indices()) {
         const COUNTER& d = unit_info[depot];
         if (!is_depot(depot) || !placed(d) || !here_or_beside(d.area, u.area)) continue;

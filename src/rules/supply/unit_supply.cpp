@@ -97,6 +97,7 @@ int set_land_unit_supply(int unit)
         return -1;
     }
     if (forage_settled(u.supply_state)) return -2;
+    const SupplyNetworkHold hold;
     const int major = area_scan::major_of(u.nation);
     int best = -1;
     int best_distance = -1;
