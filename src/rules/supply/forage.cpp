@@ -48,31 +48,57 @@ int campaign_forage_value(const COUNTER& u, int value)
     return value;
 }
 
+// Where a forager stood before its losses: a city box of a besieged area,
+// and who besieged it then.
+struct ForagerPlace {
+    int area = -1;
+    int box = -1;
+    int leader = -1;
+    bool besieged_city = false;
+    int besieger = -1;
+};
+
+ForagerPlace place_of(const COUNTER& u)
+{
+    ForagerPlace p{u.area, u.slot, static_cast<int>(u.leader_link), false, -1};
+    p.besieged_city = (p.box == AREALOC_CITY_FIRST || p.box == AREALOC_CITY_OPPOSING) && ainfo[p.area].siege != 0;
+    if (p.besieged_city) p.besieger = city_besieger(p.area);
+    return p;
+}
+
 // The unit died of foraging: a besieged city whose last defender it was
 // falls to the besieger, and its leader goes into captivity or back to the
 // pool for a few turns.
-void bury_forager(int unit, int area, int box, int leader)
+void bury_forager(int nation, const ForagerPlace& p)
 {
-    const int nation = unit_info[unit].nation;
     bool fell = false;
-    const int besieger = city_besieger(area);
-    if ((box == AREALOC_CITY_FIRST || box == AREALOC_CITY_OPPOSING) && ainfo[area].siege != 0 &&
-        count_field_units_in_box(nation, area, box) < 1 && besieger != nation) {
-        (void)resolve_city_fall(area);
+    const int b = p.besieger;
+    if (p.besieged_city && count_field_units_in_box(nation, p.area, p.box) < 1 && nation_info.valid_index(b) &&
+        b != nation) {
+        // The forage's own message stays the one its caller shows.
+        const std::string forage_message = message_buffer;
+        (void)resolve_city_fall(p.area);
+        set_message(forage_message);
+        // With its last defender gone the siege no longer names a besieger,
+        // so the city is handed to the one who besieged it.
+        if (ainfo[p.area].city_controller != b) {
+            ainfo[p.area].city_controller = b;
+            mark_area_changed(p.area);
+        }
         fell = true;
     }
-    if (unit_is_kind(leader, UNIT_KIND_LEADER)) {
-        detach_leader(leader);
+    if (unit_is_kind(p.leader, UNIT_KIND_LEADER)) {
+        detach_leader(p.leader);
         if (fell) {
-            (void)move_leader(leader, LOCATION_CAPTURED, besieger);
+            (void)move_leader(p.leader, LOCATION_CAPTURED, b);
         } else {
-            (void)move_leader(leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-            unit_info[leader].area = -(1000 + game_state.turn + roll_d6());
+            (void)move_leader(p.leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+            unit_info[p.leader].area = -(1000 + game_state.turn + roll_d6());
         }
     }
     previous_unit_selected = unit_selected;
     unit_selected = -1;
-    (void)recheck_city_control(area);
+    (void)recheck_city_control(p.area);
 }
 
 }  // namespace
@@ -122,14 +148,13 @@ int forage_unit(int unit, int with_move, int& roll, int& loss)
     u.supply_state = 3;
     loss = net - value;
     set_message(bounded_text("%s %s Eliminated Due To Foraging!", nation_name(game_state.current_nation), name));
-    const int area = u.area;
-    const int box = u.slot;
-    const int leader = u.leader_link;
+    const ForagerPlace place = place_of(u);
+    const int nation = u.nation;
     if (!deduct_factors_all_types(unit, loss)) {
         message_buffer[0] = '\0';
         return 0;
     }
-    bury_forager(unit, area, box, leader);
+    bury_forager(nation, place);
     return 0;
 }
 

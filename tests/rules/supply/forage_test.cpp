@@ -14,6 +14,7 @@
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
 #include "supply_fixture.h"
+#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {
@@ -195,6 +196,32 @@ TEST_F(Forage, TurkeyForagesAgainstFiveInArea520In1805)
         int roll = 0, loss = 0;
         EXPECT_EQ(forage_unit(1, 0, roll, loss), year == 1805 ? 1 : 0) << "net 5 in " << year;
     }
+}
+
+// The last defender of a besieged city dies of foraging: the city falls to
+// the besieger and the corps' leader is its prisoner.
+TEST_F(Forage, ACityWhoseLastDefenderStarvesFallsAndItsLeaderIsTaken)
+{
+    COUNTER& defender = corps(1, kParis, kFrance, 1, 0, AREALOC_CITY_FIRST);
+    COUNTER& leader = s.unit(2, "Leader", kFrance, kLeaderClass, kParis, AREALOC_CITY_FIRST);
+    defender.leader_link = 2;
+    leader.leader_link = -128;
+    corps(3, kParis, kAustria, 5, 0, AREALOC_CITY_OPPOSING);
+    ainfo[kParis].siege = 1;
+    game_state.current_nation = kAustria;
+    unit_selected = 1;
+    script_d6(6);
+    int roll = 0, loss = 0;
+    EXPECT_EQ(forage_unit(1, 1, roll, loss), 0);
+    EXPECT_EQ(loss, 3) << "net 6 against the city's size 3";
+    EXPECT_EQ(defender.area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(ainfo[kParis].city_controller, kAustria);
+    EXPECT_EQ(leader.area, LOCATION_CAPTURED);
+    EXPECT_EQ(leader.slot, kAustria);
+    EXPECT_EQ(unit_selected, -1);
+    EXPECT_EQ(previous_unit_selected, 1);
+    EXPECT_EQ(std::string(message_buffer), std::string("Austria ") + get_unit_display_name(1) +
+                                               " Eliminated Due To Foraging!");
 }
 
 // "Always Forage" is a developer's switch: in any build but "DEV" the

@@ -133,6 +133,33 @@ TEST_F(SupplyNetwork, AFullSourcesTableSaysSo)
     EXPECT_EQ(find_depot_row(100), 0);
 }
 
+// Paris, a port, is supplied by sea through Brest, a French port with a
+// French fleet and a depot; in winter a port of weather zone 1 is closed.
+TEST_F(SupplyNetwork, SeaSupplyPorts)
+{
+    constexpr int kBrest = 61;
+    constexpr int kBiscay = 70;
+    s.sea_area(kBiscay, "Biscay");
+    s.land_area(kBrest, "Brest", kFrance, 1).port = PORT_MEDIUM;
+    ainfo[kParis].port = PORT_SMALL;
+    s.connect(kParis, kBiscay, 6).connect(kBrest, kBiscay, 6);
+    EXPECT_EQ(find_sea_supply_port(kFrance, kParis), -2) << "no fleet, no depot";
+    s.unit(5, "Fleet", kFrance, kFleetClass, kBrest, AREALOC_PORT);
+    depot(100, kBrest);
+    EXPECT_EQ(find_sea_supply_port(kFrance, kParis), kBrest);
+    EXPECT_EQ(find_supply_port_area(kFrance), kBrest);
+    month(0);
+    ainfo[kBrest].weather_zone = WEATHER_ZONE_1;
+    EXPECT_EQ(find_sea_supply_port(kFrance, kParis), -2) << "Brest is frozen";
+    EXPECT_EQ(find_supply_port_area(kFrance), -1);
+    ainfo[kParis].weather_zone = WEATHER_ZONE_1;
+    EXPECT_EQ(find_sea_supply_port(kFrance, kParis), -1) << "Paris itself is frozen";
+    month(6);
+    unit_info[100].start_area = LOCATION_FORCE_POOL;
+    EXPECT_EQ(find_sea_supply_port(kFrance, kParis), -2) << "a depot bought this turn";
+    EXPECT_EQ(find_sea_supply_port(kFrance, -1), -1);
+}
+
 TEST_F(SupplyNetwork, SiegeCodesOfAnArea)
 {
     EXPECT_EQ(get_area_supply_code(kFrance, kParis), -2);
