@@ -8,9 +8,12 @@
 #include "model/areas/area_record.h"
 #include "platform/scripted_seam.h"
 #include "rules/supply/depot_chain.h"
+#include "rules/supply/depot_range.h"
+#include "rules/supply/depot_sea_access.h"
 #include "rules/supply/sea_supply.h"
 #include "rules/supply/siege_supply.h"
 #include "rules/supply/supply_network.h"
+#include "rules/supply/unit_supply.h"
 #include "supply_fixture.h"
 
 namespace ardensk {
@@ -158,6 +161,76 @@ TEST_F(SupplyNetwork, SeaSupplyPorts)
     unit_info[100].start_area = LOCATION_FORCE_POOL;
     EXPECT_EQ(find_sea_supply_port(kFrance, kParis), -2) << "a depot bought this turn";
     EXPECT_EQ(find_sea_supply_port(kFrance, -1), -1);
+}
+
+// A port depot one link from Paris: the supply of France by sea hangs on
+// that port until another open port holds a depot; losing it sends the
+// depot to the force pool.
+TEST_F(SupplyNetwork, ADepotPortThatTheSeaSupplyHangsOn)
+{
+    constexpr int kBrest = 61;
+    constexpr int kCalais = 62;
+    s.land_area(kBrest, "Brest", kFrance, 1).port = PORT_MEDIUM;
+    s.land_area(kCalais, "Calais", kFrance, 1).port = PORT_SMALL;
+    s.connect(kParis, kBrest, 0);
+    depot(100, kParis);
+    depot(101, kBrest);
+    rebuild_supply_network(kFrance);
+    EXPECT_EQ(get_depot_supply_position(101), 1);
+    EXPECT_EQ(check_depot_sea_access(kFrance, kBrest), kBrest);
+    depot(102, kCalais);
+    EXPECT_EQ(check_depot_sea_access(kFrance, kBrest), -1) << "Calais keeps the supply going";
+    EXPECT_EQ(check_depot_sea_access(kAustria, kBrest), -1) << "nothing of Austria's hangs on it";
+    EXPECT_EQ(check_depot_sea_access(-1, kBrest), -1);
+    EXPECT_EQ(unload_or_remove_depots(kFrance), 1);
+    EXPECT_EQ(unit_info[101].area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(unit_info[100].area, kParis) << "a source is not a port depot";
+}
+
+// The depot that supplies an area and its figure: m units of the nation
+// there, times the route length, halved in the area itself, doubled in a
+// winter of zone 1 where the depot stands.
+TEST_F(SupplyNetwork, TheDepotInRangeOfAnArea)
+{
+    depot(100, kParis);
+    corps(1, road(2));
+    corps(2, road(2));
+    int d = 0, distance = 0;
+    EXPECT_EQ(find_depot_in_range(kFrance, road(2), d, distance), 4);
+    EXPECT_EQ(d, 100);
+    EXPECT_EQ(distance, 2);
+    EXPECT_EQ(find_depot_in_range(kFrance, road(1), d, distance), 0) << "beside it: m, and no unit stands there";
+    EXPECT_EQ(distance, 1);
+    corps(3, kParis);
+    corps(4, kParis);
+    corps(5, kParis);
+    EXPECT_EQ(find_depot_in_range(kFrance, kParis, d, distance), 1) << "3 / 2 in the area itself";
+    EXPECT_EQ(distance, 0);
+    month(1);
+    ainfo[kParis].weather_zone = WEATHER_ZONE_1;
+    EXPECT_EQ(find_depot_in_range(kFrance, kParis, d, distance), 2);
+    EXPECT_EQ(find_depot_in_range(kFrance, road(4), d, distance), -1);
+    EXPECT_EQ(d, -1);
+    EXPECT_EQ(distance, -1);
+}
+
+TEST_F(SupplyNetwork, ADepotsChainCheck)
+{
+    depot(100, kParis);
+    depot(101, road(2));
+    depot(102, road(4));
+    depot(103, road(7));
+    EXPECT_EQ(depot_chain_check(100, kFrance), 0);
+    EXPECT_EQ(depot_chain_check(102, kFrance), 1);
+    EXPECT_EQ(depot_chain_check(103, kFrance), -1);
+    EXPECT_EQ(depot_chain_check(103, kBavaria), -1) << "asked for France's free state";
+    EXPECT_EQ(depot_chain_check(-1, kFrance), -1);
+    EXPECT_EQ(get_unit_depot_position(102), 2);
+    EXPECT_EQ(unit_info[102].supply_state, 1);
+    EXPECT_EQ(get_unit_depot_position(103), -1);
+    EXPECT_EQ(unit_info[103].supply_state, -1);
+    EXPECT_EQ(depot_supply_area(103), -1);
+    EXPECT_EQ(depot_supply_area(100), kParis) << "a friendly city";
 }
 
 TEST_F(SupplyNetwork, SiegeCodesOfAnArea)
