@@ -28,7 +28,7 @@ bool here_or_beside(int depot_area, int area) { return depot_area == area || bor
 int fleet_in_supply(const COUNTER& u)
 {
     if (ainfo[u.area].is_sea == 0 && ainfo[u.area].port != PORT_NONE) return 1;
-    return nation_info[u.nation].newly_controlled == 1 ? 1 : -1;
+    return nation_info.valid_index(u.nation) && nation_info[u.nation].newly_controlled == 1 ? 1 : -1;
 }
 
 bool supplying_side(const COUNTER& d, const COUNTER& u)

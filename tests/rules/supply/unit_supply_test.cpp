@@ -194,6 +194,20 @@ TEST_F(UnitSupply, WhatSuppliesAnArea)
     EXPECT_EQ(get_area_supply_status(kFrance, 849), -1);
 }
 
+// Whether an area itself supplies France's units there.
+TEST_F(UnitSupply, AnAreaThatSuppliesItsHolder)
+{
+    EXPECT_EQ(get_area_supply_status(kFrance, kParis), 1) << "its own unbesieged city";
+    EXPECT_EQ(get_area_supply_status(kFrance, road(5)), -1) << "no city, no depot within two steps";
+    EXPECT_EQ(get_area_supply_status(kFrance, road(1)), 1) << "the depot in Paris is beside it";
+    EXPECT_EQ(get_area_supply_status(kFrance, kDresden), 1) << "a city of a conquered minor";
+    EXPECT_EQ(get_area_supply_status(kFrance, kVienna), -1) << "the enemy's city";
+    corps(1, kParis, kAustria);
+    EXPECT_EQ(get_area_supply_status(kFrance, kParis), -1) << "an enemy corps stands in it";
+    s.sea_area(70, "Biscay");
+    EXPECT_EQ(get_area_supply_status(kFrance, 70), -1) << "a sea without a transport";
+}
+
 TEST_F(UnitSupply, EnemyCorpsInANationsLands)
 {
     EXPECT_EQ(enemy_corps_in_territory(kFrance, kAustria), -1);
