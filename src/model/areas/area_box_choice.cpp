@@ -14,7 +14,7 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
-#include "rules/supply/supply_network.h"
+#include "rules/supply/siege_supply.h"
 
 namespace ardensk {
 

@@ -18,8 +18,9 @@
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
-#include "rules/supply/supply_network.h"
-#include "rules/supply/unit_supply.h"
+#include "rules/supply/area_supply.h"
+#include "rules/supply/sea_supply.h"
+#include "rules/supply/siege_supply.h"
 #include "ui/map_selection.h"
 
 namespace ardensk {

@@ -1,6 +1,8 @@
 #include "model/store/game_context.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "model/store/store.h"
 
@@ -37,6 +39,15 @@ void reset_program(ProgramState& program)
 {
     clear_record(program.config_block);
     program.companion_programs = CompanionPrograms{};
+}
+
+// The network's tables start empty (-1), as the supply rules clear them.
+void reset_supply_network(SupplyNetworkState& network)
+{
+    std::fill(std::begin(network.supply_sources), std::end(network.supply_sources), -1);
+    std::fill(&network.depot_links[0][0], &network.depot_links[0][0] + kSupplyRows * kSupplyColumns, -1);
+    std::fill(&network.depot_links_spare[0][0], &network.depot_links_spare[0][0] + kSupplyRows * kSupplyColumns, -1);
+    std::fill(std::begin(network.depot_row_visited), std::end(network.depot_row_visited), -1);
 }
 
 }  // namespace
@@ -82,6 +93,8 @@ void reset_context()
     context.saved_game.turn_headlines.clear();
     context.saved_game.interaction_responder = -1;
     context.saved_game.systems_test = SystemsTestState{};
+    context.supply = SupplyState{};
+    reset_supply_network(context.supply.network);
 }
 
 }  // namespace ardensk

@@ -26,6 +26,7 @@
 #include "model/units/mark_list_state.h"
 #include "rules/movement/move_stack_state.h"
 #include "rules/phases/seat_password_state.h"
+#include "rules/supply/supply_state.h"
 #include "tools/developer_log_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
@@ -58,6 +59,7 @@ struct GameContext {
     MarkListState mark_lists;            ///< the nations and units a dialog has marked
     ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
     SavedGameState saved_game;           ///< save header, turn headlines, interaction responder, systems test
+    SupplyState supply;                  ///< the last depot network built, the forage switch
 };
 
 // The one context of the program.

@@ -40,6 +40,7 @@ TEST_F(Depots, PlacedWhereTheRulesAllow)
     waiting_depot(50, kFrance, LOCATION_UNPLACED);
     waiting_depot(51, kFrance, LOCATION_FORCE_POOL);
     waiting_depot(52, kBritain, LOCATION_UNPLACED);
+    place(s, 53, kFrance, kDepotClass, kParis, 0);  // Lorraine is supplied from the depot in Paris
     EXPECT_EQ(count_unplaced_depots(kFrance), 2);
     EXPECT_EQ(place_depot_as(kFrance, kLorraine, false), -1) << "on the nation's own soil";
     EXPECT_EQ(unit_info[50].area, kLorraine);
@@ -62,7 +63,9 @@ TEST_F(Depots, TheEleventhDepotIsRefusedForWantOfOne)
 
 TEST_F(Depots, ADevBuildRefusesACityWithAnEnemyInTheField)
 {
-    place(s, 40, kBritain, kCorpsClass, kParis, 2, {{FACTOR_INFANTRY, 3}});
+    // An enemy leader: hostile in the field, but no corps that would cut
+    // Paris off from supply.
+    place(s, 40, kBritain, kLeaderClass, kParis, 2);
     waiting_depot(50, kFrance, LOCATION_UNPLACED);
     EXPECT_EQ(place_depot_as(kFrance, kParis, true), 1);
     EXPECT_EQ(unit_info[50].area, LOCATION_UNPLACED);

@@ -124,18 +124,22 @@ TEST_F(UnitTurnOperations, UnitsOnTheMapAreNeverRelocatedOutOfTheirBoxLists)
 TEST_F(UnitTurnOperations, ANationsSupplyIsJudgedForItsLeadersAndCorps)
 {
     place(s, 30, kFrance, kCorpsClass, kLorraine, 0, {{FACTOR_INFANTRY, 3}});
-    place(s, 31, kFrance, kCorpsClass, kKent, 2, {{FACTOR_INFANTRY, 3}});
-    place(s, 32, kFrance, kLeaderClass, kKent, 2);
-    COUNTER& cossack = place(s, 33, kFrance, kCorpsClass, kKent, 2, {{FACTOR_CAVALRY, 2}});
+    place(s, 31, kFrance, kCorpsClass, kLondon, 2, {{FACTOR_INFANTRY, 3}});
+    place(s, 32, kFrance, kLeaderClass, kLondon, 2);
+    COUNTER& cossack = place(s, 33, kFrance, kCorpsClass, kLondon, 2, {{FACTOR_CAVALRY, 2}});
     set_text(cossack.type_code, kCossackCode);
     place(s, 34, kFrance, kGarrisonClass, kParis, 1, {{FACTOR_INFANTRY, 3}});
     for (int unit : {30, 31, 32, 33, 34}) unit_info[unit].supply_state = 0;
     update_nation_supply(kFrance);
-    EXPECT_EQ(unit_info[30].supply_state, 1);
-    EXPECT_EQ(unit_info[31].supply_state, -1) << "on enemy soil";
+    EXPECT_EQ(unit_info[30].supply_state, -1) << "no depot reaches it";
+    EXPECT_EQ(unit_info[31].supply_state, -1) << "no depot reaches it";
     EXPECT_EQ(unit_info[32].supply_state, 1) << "leaders are always supplied";
     EXPECT_EQ(unit_info[33].supply_state, 0) << "Cossacks live off the land";
     EXPECT_EQ(unit_info[34].supply_state, 0) << "garrisons are left as they are";
+
+    place(s, 35, kFrance, kDepotClass, kParis, 0);
+    update_nation_supply(kFrance);
+    EXPECT_EQ(unit_info[30].supply_state, 1) << "the depot in the capital next door supplies it";
 }
 
 TEST_F(UnitTurnOperations, FleetsGoHomeWhenNoShipsAreToBeHad)

@@ -1,0 +1,31 @@
+// The depot supply network's work tables, rebuilt for one nation at a time
+// and never saved, and the developer dialog's forage switch.
+#pragma once
+
+namespace ardensk {
+
+inline constexpr int kSupplyRows = 10;      ///< depots of one nation that take part in the network
+inline constexpr int kSupplyColumns = 11;   ///< a row: column 0 the depot, 1..10 the depots it links to
+inline constexpr int kSupplySources = 10;   ///< sources the network holds
+
+struct SupplyNetworkState {
+    int supply_sources[kSupplySources];                ///< depots (unit numbers) that are sources; -1 free
+    int depot_links[kSupplyRows][kSupplyColumns];      ///< per row: the depot, then its links in the order added; -1 free
+    int depot_links_spare[kSupplyRows][kSupplyColumns];///< cleared with the others, never used
+    int depot_row_visited[kSupplyRows];                ///< 1 when the chain search has passed through the row, else -1
+    int nation = -1;                                   ///< nation the tables were last built for; -1 none
+    int hold_depth = 0;                                ///< open holds: while above 0 a rebuild for the same nation is skipped
+};
+
+// The developer dialog opens only in "DEV" builds; in every other build the
+// switch keeps its initial state, off, and the forage rule never reads it.
+struct DeveloperForageSwitch {
+    bool always_forage = false;  ///< "Always Forage": every forage roll is 0
+};
+
+struct SupplyState {
+    SupplyNetworkState network;          ///< the last network built
+    DeveloperForageSwitch developer;     ///< the developer dialog's forage switch
+};
+
+}  // namespace ardensk
