@@ -144,7 +144,9 @@ void write_leader_portraits(PictureWriter& writer)
         // picture by; the game then takes the one named by the unit number.
         const std::string file = nation_letters(n) + "ldrpic" +
                                  (full.size() >= 4 ? full.substr(3, 3) : std::to_string(u)) + ".bmp";
-        writer.write("Graphics/counters", file, leader_portrait(n, full, static_cast<unsigned>(u)));
+        // The portrait is captioned with the leader's name, less the nation's letters.
+        const std::string caption = full.size() > 3 ? full.substr(3) : full;
+        writer.write("Graphics/counters", file, leader_portrait(n, caption, static_cast<unsigned>(u)));
     }
     for (int n = 0; n < 7; ++n)
         if (nation_info.used(n))

@@ -17,6 +17,7 @@
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_names.h"
 #include "sound_synth.h"
 
 namespace ardensk {
@@ -127,8 +128,8 @@ TEST(BuiltHelp, HasATopicForEveryLeaderOfTheScenario)
         const COUNTER& unit = unit_info[u];
         if (u == 0 || unit_classes[unit.class_index].kind != UNIT_KIND_LEADER) continue;
         ++leaders;
-        if (html.find("<a name=\"" + data::html_escaped(unit.name) + "\"") == std::string::npos)
-            missing.push_back(unit.name);
+        const std::string name = get_unit_display_name(u);
+        if (html.find("<a name=\"" + data::html_escaped(name) + "\"") == std::string::npos) missing.push_back(name);
     }
     EXPECT_GT(leaders, 0);
     EXPECT_TRUE(missing.empty()) << "leaders without a help topic: " << test::joined(missing);

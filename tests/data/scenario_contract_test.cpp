@@ -3,12 +3,14 @@
 // the number and its role.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
 #include "built_scenario.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
+#include "model/units/unit_names.h"
 
 namespace ardensk {
 namespace {
@@ -392,7 +394,7 @@ struct UnitRole {
     int unit;
     int nation;
     int kind;  // UNIT_CLASS kind
-    const char* name;  // nullptr: any
+    const char* printed;  // how the rules' fixed texts name it: the nation and the display name; nullptr: any
     const char* role;
 };
 
@@ -423,7 +425,9 @@ TEST_F(ScenarioContract, UnitsHoldTheirRoles)
         const COUNTER& c = unit_info[u.unit];
         if (u.nation != ANY) { EXPECT_EQ(c.nation, u.nation) << what; }
         EXPECT_EQ(unit_classes[c.class_index].kind, u.kind) << what;
-        if (u.name != nullptr) { EXPECT_STREQ(c.name, u.name) << what; }
+        if (u.printed != nullptr) {
+            EXPECT_EQ(std::string(nation_info[c.nation].name) + " " + get_unit_display_name(u.unit), u.printed) << what;
+        }
     }
     EXPECT_GT(unit_info[60].factors[FACTOR_HEAVY_SHIPS][COUNTER::factor_current], 0) << "unit 60 carries heavy ships";
     for (int u : {151, 154, 157}) {
@@ -431,6 +435,10 @@ TEST_F(ScenarioContract, UnitsHoldTheirRoles)
         EXPECT_EQ(unit_info[u].type_code[1], '4') << named("unit", u, "feudal");
     }
     EXPECT_EQ(unit_info[262].area, 696) << "unit 262 stands in Norway";
+    // "France Holds Spanish VARLOSSE and 4I Prisoner" names unit 120 in capitals.
+    std::string leader = get_unit_display_name(120);
+    for (char& ch : leader) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(leader, "VARLOSSE");
 }
 
 TEST_F(ScenarioContract, UnitZeroIsTheDummyRecord)
@@ -445,7 +453,7 @@ TEST_F(ScenarioContract, TheLeaderAuvrenacServesFrance)
 {
     int found = -1;
     for (int u : unit_info.used_indices())
-        if (std::strcmp(unit_info[u].name, "Auvrenac") == 0) found = u;
+        if (std::strcmp(get_unit_display_name(u), "Auvrenac") == 0) found = u;
     ASSERT_GE(found, 0) << "the French leader \"Auvrenac\" is missing";
     EXPECT_EQ(unit_info[found].nation, 0);
     EXPECT_EQ(unit_classes[unit_info[found].class_index].kind, 5);

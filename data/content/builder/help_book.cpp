@@ -32,9 +32,14 @@ std::vector<LeaderTopic> read_leader_topics(const std::filesystem::path& scenari
     for (const SourceRecord& r : read_source_file(scenario_sources / "units.txt")) {
         if (r.kind != "unit") continue;
         const auto found = leader_class_nation.find(r.integer("class", -1));
-        if (found == leader_class_nation.end() || !seen.insert(r.word(1)).second) continue;
+        if (found == leader_class_nation.end()) continue;
+        // The topic is found by the leader's display name: his counter name
+        // less the nation's letters and the blank after them.
+        const std::string& counter_name = r.word(1);
+        const std::string name = counter_name.size() > 3 ? counter_name.substr(3) : counter_name;
+        if (!seen.insert(name).second) continue;
         LeaderTopic t;
-        t.name = r.word(1);
+        t.name = name;
         t.nation = nation_names[r.integer("nation", found->second)];
         t.strategic = r.integer("strategic", 0);
         t.tactical = r.integer("tactical", 0);
