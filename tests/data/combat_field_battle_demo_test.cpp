@@ -18,6 +18,7 @@
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "platform/paths.h"
+#include "support/battle_days.h"
 #include "support/combat_fixture.h"
 #include "ui/program_texts.h"
 
@@ -47,28 +48,6 @@ protected:
             battle_dice.bombard_die[3 + round] = 3;
         }
         battle_dice.rolled = 1;
-    }
-
-    // Up to three rounds of the day with "Assault" against "Defend"; each
-    // side removes what it owes after the round, as the computer does.
-    void fight_day(BATTLE& b)
-    {
-        combat_block.days = b.day;
-        combat_block.attack_chit = ATTACK_CHIT_ASSAULT;
-        combat_block.defense_chit = DEFENSE_CHIT_DEFEND;
-        for (int round = 0; round < 3 && b.undecided != 0; ++round) {
-            b.round = round;
-            resolve_combat_round("Assault", "Defend");
-            // A defender that must give up everything has done so within the round.
-            const bool defender_paid = b.round != round;
-            b.round = round + 1;
-            for (int side = 0; side < 2; ++side) {
-                if (side == 1 && defender_paid) continue;
-                allocate_combat_losses(kField, 0, side);
-                report_round_losses(kField, 0, side, b.round - 1);
-            }
-            compute_battle_modifiers(kField, 0);
-        }
     }
 
     // The demo battle's two armies.
@@ -104,7 +83,7 @@ TEST_F(DemoFieldBattle, TwoDaysOfRoundsEndInTheDefendersRetreat)
     nation_info[kAustria].pp = 10;
 
     roll_day(2, 4);
-    fight_day(b);
+    fight_battle_day(kField, 0);
     EXPECT_EQ(b.undecided, 1) << "the first day decides nothing";
     EXPECT_EQ(combat_block.rounds_resolved, 3);
 
@@ -112,7 +91,7 @@ TEST_F(DemoFieldBattle, TwoDaysOfRoundsEndInTheDefendersRetreat)
     b.morale[0] -= 0.5f;
     b.morale[1] -= 0.5f;
     roll_day(6, 1);
-    fight_day(b);
+    fight_battle_day(kField, 0);
     ASSERT_EQ(b.undecided, 0) << "the second day decides";
     EXPECT_EQ(b.winner, kFrance);
     EXPECT_EQ(combat_block.day_casualties[1][1][0][FACTOR_CAVALRY], 1) << "the beaten side's cavalry factor";
@@ -160,10 +139,10 @@ TEST_F(DemoFieldBattle, TheSameSeedFightsTheSameBattle)
     for (auto& log : logs) {
         combat_block = COMBAT_BLOCK{};
         battle_dice.rolled = 0;
-        BATTLE& b = armies();
+        armies();
         seed_dice(1805);
         preroll_battle_dice();
-        fight_day(b);
+        fight_battle_day(kField, 0);
         log = battle_log();
     }
     EXPECT_FALSE(logs[0].empty());

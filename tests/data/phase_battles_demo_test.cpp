@@ -3,19 +3,33 @@
 // war, makes a field battle that the land-combat phase finds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "built_scenario.h"
+#include "combat/battle_setup.h"
+#include "combat/battle_window_steps.h"
 #include "combat/battle_record_leaders.h"
 #include "combat/battle_records.h"
 #include "combat/phase_battles.h"
 #include "model/areas/area_placement.h"
+#include "model/headlines/headline_log.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "model/tables/lookups_morale.h"
+#include "model/tables/dice.h"
+#include "model/tables/rules_table_record.h"
+#include "model/tables/table_project_file.h"
 #include "model/units/unit_classes.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
+#include "support/battle_days.h"
 #include "support/context_test.h"
+#include "ui/map_selection.h"
+#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {
@@ -25,13 +39,21 @@ constexpr int kAustria = MAJOR_AUSTRIA;
 
 class DemoPhaseBattles : public ContextTest {
 protected:
-    void SetUp() override
+    void SetUp() override { load_demo(); }
+
+    // The demo scenario, its game definition, combat tables and texts, on a
+    // fresh program state.
+    static void load_demo()
     {
+        reset_context();
         ASSERT_EQ(test::load_built_scenario(), DB_OK);
         set_game_folder(test::built_game_folder());
         char name[kGdfNameSize] = {};
         ASSERT_EQ(find_gdf_file(name), 1);
         load_gdf(name, 1);
+        const std::string tables = (test::built_game_folder() / "Data" / "tables" / "wqmnw.tbl").string();
+        ASSERT_EQ(read_tables_file(tables.c_str()), kRulesTableCount);
+        ASSERT_EQ(load_program_texts(), "");
     }
 
     // The first corps of the nation standing in a field box of a land area.
@@ -53,6 +75,34 @@ protected:
         return -1;
     }
 
+    // A French corps moved onto an Austrian corps's field box, France and
+    // Austria at war, and the end of France's land move; the battle's area.
+    int battle_after_french_move(int& french, int& austrian)
+    {
+        austrian = corps_in_the_field(kAustria);
+        french = corps_in_the_field(kFrance);
+        if (austrian == -1 || french == -1) return -1;
+        const int area = unit_info[austrian].area;
+        const int facing =
+            unit_info[austrian].slot == AREALOC_FIELD_FIRST ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST;
+        nation_info[kFrance].relation[kAustria] = RELATION_WAR;
+        nation_info[kAustria].relation[kFrance] = RELATION_WAR;
+        // The two corps are a match, so that the battle is fought rather than trivial.
+        unit_info[french].factors[FACTOR_INFANTRY][COUNTER::factor_current] =
+            static_cast<std::int8_t>(land_factors(austrian));
+        if (remove_from_area(unit_info[french].area, unit_info[french].slot, french) < 0) return -1;
+        if (add_to_area(french, area, facing) != kPlacementDone) return -1;
+
+        game_state.phase = phase_of_type(PHASE_LAND_MOVE);
+        game_state.current_nation = kFrance;
+        // What the end of France's land movement does.
+        clear_all_battles();
+        reset_combat_state();
+        mark_battle_areas(-1);
+        create_phase_battles(PHASE_LAND_MOVE, -1);
+        return area;
+    }
+
     static int land_factors(int unit)
     {
         int sum = 0;
@@ -63,35 +113,13 @@ protected:
 
 TEST_F(DemoPhaseBattles, AFrenchCorpsMovedOntoAnAustrianCorpsMakesAFieldBattle)
 {
-    const int austrian = corps_in_the_field(kAustria);
-    const int french = corps_in_the_field(kFrance);
-    ASSERT_NE(austrian, -1);
-    ASSERT_NE(french, -1);
-    const int area = unit_info[austrian].area;
-    const int facing = unit_info[austrian].slot == AREALOC_FIELD_FIRST ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST;
-    nation_info[kFrance].relation[kAustria] = RELATION_WAR;
-    nation_info[kAustria].relation[kFrance] = RELATION_WAR;
-    // The two corps are a match, so that the battle is fought rather than trivial.
-    unit_info[french].factors[FACTOR_INFANTRY][COUNTER::factor_current] =
-        static_cast<std::int8_t>(land_factors(austrian));
+    int french = -1, austrian = -1;
+    const int area = battle_after_french_move(french, austrian);
+    ASSERT_NE(area, -1);
+    ASSERT_EQ(unit_info[french].area, area);
 
-    ASSERT_EQ(remove_from_area(unit_info[french].area, unit_info[french].slot, french) >= 0, true);
-    ASSERT_EQ(add_to_area(french, area, facing), kPlacementDone);
-    ASSERT_EQ(unit_info[french].slot, facing) << "area " << area;
-
-    const int land_move = phase_of_type(PHASE_LAND_MOVE);
     const int land_combat = phase_of_type(PHASE_LAND_COMBAT);
-    ASSERT_NE(land_move, -1);
     ASSERT_NE(land_combat, -1);
-    game_state.phase = land_move;
-    game_state.current_nation = kFrance;
-
-    // What the end of France's land movement does.
-    clear_all_battles();
-    reset_combat_state();
-    mark_battle_areas(-1);
-    create_phase_battles(PHASE_LAND_MOVE, -1);
-
     EXPECT_EQ(ainfo[area].battle_pending, 1);
     const BATTLE& b = battles[area][0];
     ASSERT_TRUE(b.in_use()) << "area " << area;
@@ -111,6 +139,69 @@ TEST_F(DemoPhaseBattles, AFrenchCorpsMovedOntoAnAustrianCorpsMakesAFieldBattle)
     ASSERT_NE(first, -1);
     EXPECT_LE(first, area) << "the battle list is walked in area order";
     EXPECT_EQ(find_attacker_battle_slot(kAustria, area), -1) << "Austria defends";
+}
+
+// What a battle fought after the move leaves behind.
+struct BattleOutcome {
+    int area = -1;
+    int days = 0;
+    int winner = kBattleNoWinner;
+    int french_area = -1, austrian_area = -1;
+    int french_factors = 0, austrian_factors = 0;
+    std::vector<std::string> headlines;
+
+    bool operator==(const BattleOutcome&) const = default;
+};
+
+TEST_F(DemoPhaseBattles, TheBattleFoughtFromCodeEndsInARetreatAndTheSameSeedFightsItAgain)
+{
+    const auto fight = [this](std::uint32_t seed) {
+        int french = -1, austrian = -1;
+        const int area = battle_after_french_move(french, austrian);
+        BattleOutcome outcome;
+        outcome.area = area;
+        if (area == -1) return outcome;
+        game_state.phase = phase_of_type(PHASE_LAND_COMBAT);
+        Edit_Area = area;
+        battle_slot = 0;
+        // What the battle window's setup gives the battle: the sides' factors
+        // and, for a side of one corps, that corps's morale.
+        tally_battle_side_factors(area, 0);
+        battles[area][0].morale[0] = get_unit_morale(french);
+        battles[area][0].morale[1] = get_unit_morale(austrian);
+        seed_dice(seed);
+        outcome.days = fight_battle_to_its_end(area, 0);
+        conclude_battle(area, 0);
+        outcome.winner = last_battle.winner;
+        outcome.french_area = unit_info[french].area;
+        outcome.austrian_area = unit_info[austrian].area;
+        outcome.french_factors = land_factors(french);
+        outcome.austrian_factors = land_factors(austrian);
+        outcome.headlines = headline_log().headlines;
+        return outcome;
+    };
+    const int start_factors = [this] {
+        int french = -1, austrian = -1;
+        battle_after_french_move(french, austrian);
+        return land_factors(french) + land_factors(austrian);
+    }();
+
+    load_demo();
+    const BattleOutcome first = fight(1805);
+    ASSERT_GE(first.days, 1);
+    ASSERT_NE(first.winner, kBattleNoWinner) << "decided within its six days";
+    EXPECT_LT(first.french_factors + first.austrian_factors, start_factors) << "both armies lost factors";
+    const bool french_won = first.winner == kFrance;
+    EXPECT_NE(french_won ? first.austrian_area : first.french_area, first.area) << "the loser retreated";
+    const auto told = [&](const char* words) {
+        for (const std::string& line : first.headlines)
+            if (line.find(words) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(told("Wins The Battle Of")) << "the conclusion is in the headlines";
+
+    load_demo();
+    EXPECT_EQ(fight(1805), first) << "the same seed fights the same battle";
 }
 
 }  // namespace

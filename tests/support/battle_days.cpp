@@ -1,0 +1,51 @@
+#include "support/battle_days.h"
+
+#include "ai/ai_combat_losses.h"
+#include "combat/battle_records.h"
+#include "combat/combat_round.h"
+#include "combat/round_log.h"
+#include "model/store/store.h"
+#include "model/tables/dice.h"
+
+namespace ardensk {
+
+void fight_battle_day(int area, int slot)
+{
+    BATTLE* b = find_battle(area, slot);
+    if (b == nullptr) return;
+    combat_block.days = b->day;
+    combat_block.attack_chit = ATTACK_CHIT_ASSAULT;
+    combat_block.defense_chit = DEFENSE_CHIT_DEFEND;
+    for (int round = 0; round < 3 && b->undecided != 0; ++round) {
+        b->round = round;
+        resolve_combat_round("Assault", "Defend");
+        // A defender that must give up everything has done so within the round.
+        const bool defender_paid = b->round != round;
+        b->round = round + 1;
+        for (int side = 0; side < 2; ++side) {
+            if (side == 1 && defender_paid) continue;
+            allocate_combat_losses(area, slot, side);
+            report_round_losses(area, slot, side, b->round - 1);
+        }
+        compute_battle_modifiers(area, slot);
+    }
+}
+
+int fight_battle_to_its_end(int area, int slot)
+{
+    BATTLE* b = find_battle(area, slot);
+    if (b == nullptr) return 0;
+    int days = 0;
+    if (b->day < 1) b->day = 1;
+    while (b->undecided != 0 && combat_day_row(b->day) != -1) {
+        battle_dice.rolled = 0;
+        preroll_battle_dice();
+        fight_battle_day(area, slot);
+        ++days;
+        if (b->undecided == 0 || !battle_may_fight_another_day(*b)) break;
+        ++b->day;
+    }
+    return days;
+}
+
+}  // namespace ardensk
