@@ -54,9 +54,13 @@ public:
     template <typename... Args>
     void always(const char* format, Args... args)
     {
-        char text[512];
-        if (std::snprintf(text, sizeof text, format, args...) < 0) text[0] = '\0';
-        report.lines.emplace_back(text);
+        if constexpr (sizeof...(Args) == 0) {
+            report.lines.emplace_back(format);
+        } else {
+            char text[512];
+            if (std::snprintf(text, sizeof text, format, args...) < 0) text[0] = '\0';
+            report.lines.emplace_back(text);
+        }
     }
 
     template <typename... Args>

@@ -25,7 +25,6 @@ namespace ardensk {
 namespace {
 
 constexpr const char* kCombatOps = "wqmcombatops";
-constexpr int kLandKind = 0;
 constexpr int kFireKind = FACTOR_INFANTRY;
 constexpr int kBombardKind = FACTOR_ARTILLERY;
 constexpr int kBombardColumn = 5;
