@@ -6,7 +6,7 @@
 #include "combat/city_assault.h"
 #include "combat/pursuit.h"
 #include "combat/wind_gauge.h"
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 #include "model/tables/rule_options.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/program_texts.h"
@@ -15,7 +15,7 @@ namespace ardensk {
 
 namespace {
 
-class BattleReportTest : public CombatTest {
+class BattleReportTest : public TheatreTest {
 protected:
     // One round's record of a day: both sides' die, loss percentage and
     // morale loss.

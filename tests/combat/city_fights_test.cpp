@@ -2,7 +2,7 @@
 
 #include "combat/city_assault.h"
 #include "combat/garrison_battle.h"
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 #include "model/headlines/headline_log.h"
 #include "model/tables/rule_options.h"
 #include "rules/nations/nation_codes.h"
@@ -23,7 +23,7 @@ void label_lines()
     set_program_text_lines(TEXT_LABELS, labels);
 }
 
-class CityAssault : public CombatTest {
+class CityAssault : public TheatreTest {
 protected:
     CityAssault()
     {
@@ -129,7 +129,7 @@ TEST_F(CityAssault, NoUnitOfTheSideLosesNothing)
     EXPECT_EQ(assault_city(MAJOR_FRANCE, 900), ASSAULT_FAILED);
 }
 
-class GarrisonBattle : public CombatTest {
+class GarrisonBattle : public TheatreTest {
 protected:
     GarrisonBattle()
     {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/guard.h"
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/program_texts.h"
 
@@ -9,7 +9,7 @@ namespace ardensk {
 
 namespace {
 
-class Guard : public CombatTest {
+class Guard : public TheatreTest {
 protected:
     Guard()
     {

@@ -5,7 +5,7 @@
 #include "combat/interception.h"
 #include "combat/naval_evasion.h"
 #include "combat/wind_gauge.h"
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 #include "games/player_record.h"
 #include "model/areas/geography.h"
 #include "model/tables/developer_dice_switches.h"
@@ -17,7 +17,7 @@ namespace ardensk {
 
 namespace {
 
-class NavalContact : public CombatTest {
+class NavalContact : public TheatreTest {
 protected:
     NavalContact()
     {
@@ -164,7 +164,7 @@ TEST_F(NavalContact, ComputerEdgeAgainstAHumanMajorByZone)
     }
 }
 
-class Interception : public CombatTest {
+class Interception : public TheatreTest {
 protected:
     Interception()
     {
@@ -289,7 +289,7 @@ namespace ardensk {
 
 namespace {
 
-class BlockadeRun : public CombatTest {
+class BlockadeRun : public TheatreTest {
 protected:
     BlockadeRun()
     {

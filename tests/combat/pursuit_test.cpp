@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "combat/pursuit.h"
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
 
-class Pursuit : public CombatTest {
+class Pursuit : public TheatreTest {
 protected:
     Pursuit()
     {
@@ -68,7 +68,7 @@ TEST_F(Pursuit, EliminationWhenTheLossCoversWhatTheBeatenSideHas)
 {
     // Class 2 at die 4: 32 % of 10 cavalry is a loss of 3.
     struct Case {
-        CombatTest::Land beaten;
+        TheatreTest::Land beaten;
         int result;
     };
     const Case cases[] = {

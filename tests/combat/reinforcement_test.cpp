@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/reinforcement.h"
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 #include "model/units/unit_marks.h"
 #include "rules/nations/nation_codes.h"
 
@@ -9,7 +9,7 @@ namespace ardensk {
 
 namespace {
 
-class Reinforcement : public CombatTest {
+class Reinforcement : public TheatreTest {
 protected:
     Reinforcement()
     {

@@ -16,9 +16,9 @@
 
 namespace ardensk {
 
-class CombatTest : public RulesTablesTest {
+class TheatreTest : public RulesTablesTest {
 protected:
-    CombatTest();
+    TheatreTest();
 
     // Land areas: Ulm (10, Austrian) with its neighbours Danube (11, plain
     // border), Black Forest (12, forest, difficult border) and Alps (13,

@@ -1,4 +1,4 @@
-#include "combat_fixture.h"
+#include "theatre_fixture.h"
 
 #include <fstream>
 
@@ -44,7 +44,7 @@ void set_factor(COUNTER& u, int type, int count)
 
 }  // namespace
 
-CombatTest::CombatTest()
+TheatreTest::TheatreTest()
 {
     const int majors[] = {MAJOR_FRANCE, MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA};
     for (int n : majors) {
@@ -76,14 +76,14 @@ CombatTest::CombatTest()
                            {"Guard", "Infantry", "Militia", "Cavalry", "Artillery", "Hvy Ship", "Lt Ship", "Xport"});
 }
 
-COUNTER& CombatTest::placed(int id, int nation, int kind, int area, int box, const char* word)
+COUNTER& TheatreTest::placed(int id, int nation, int kind, int area, int box, const char* word)
 {
     char name[32];
     std::snprintf(name, sizeof name, "%.2s %s%d", kMajorPowerNames[nation], word, id);
     return ready(scenario.unit(id, name, nation, class_of(nation, kind), area, box));
 }
 
-COUNTER& CombatTest::corps(int id, int nation, int area, int box, Land f)
+COUNTER& TheatreTest::corps(int id, int nation, int area, int box, Land f)
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_CORPS, area, box, "");
     set_factor(u, FACTOR_GUARD, f.guard);
@@ -95,7 +95,7 @@ COUNTER& CombatTest::corps(int id, int nation, int area, int box, Land f)
     return u;
 }
 
-COUNTER& CombatTest::garrison(int id, int nation, int area, int box, int infantry, int militia)
+COUNTER& TheatreTest::garrison(int id, int nation, int area, int box, int infantry, int militia)
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_GARRISON, area, box, "");
     set_text(u.name, "Garrison");
@@ -106,7 +106,7 @@ COUNTER& CombatTest::garrison(int id, int nation, int area, int box, int infantr
     return u;
 }
 
-COUNTER& CombatTest::fleet(int id, int nation, int area, int box, int heavy, int light, int transports)
+COUNTER& TheatreTest::fleet(int id, int nation, int area, int box, int heavy, int light, int transports)
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_FLEET, area, box, "Squadron ");
     set_factor(u, FACTOR_HEAVY_SHIPS, heavy);
@@ -116,7 +116,7 @@ COUNTER& CombatTest::fleet(int id, int nation, int area, int box, int heavy, int
     return u;
 }
 
-COUNTER& CombatTest::leader(int id, int nation, int area, int box, int strategic, int tactical, int seniority)
+COUNTER& TheatreTest::leader(int id, int nation, int area, int box, int strategic, int tactical, int seniority)
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_LEADER, area, box, "General ");
     u.strategic_rating = static_cast<std::int8_t>(strategic);
@@ -125,7 +125,7 @@ COUNTER& CombatTest::leader(int id, int nation, int area, int box, int strategic
     return u;
 }
 
-BATTLE& CombatTest::battle_of(int type, int area, int attacker, int defender, std::initializer_list<int> attackers,
+BATTLE& TheatreTest::battle_of(int type, int area, int attacker, int defender, std::initializer_list<int> attackers,
                               std::initializer_list<int> defenders)
 {
     BATTLE& b = scenario.battle(area, 0, attacker, defender);
@@ -139,15 +139,15 @@ BATTLE& CombatTest::battle_of(int type, int area, int attacker, int defender, st
     return b;
 }
 
-void CombatTest::set_war(int a, int b)
+void TheatreTest::set_war(int a, int b)
 {
     nation_info[a].relation[b] = RELATION_WAR;
     nation_info[b].relation[a] = RELATION_WAR;
 }
 
-void CombatTest::set_computer(int nation, int player_type) { player_info[nation].type = static_cast<std::int8_t>(player_type); }
+void TheatreTest::set_computer(int nation, int player_type) { player_info[nation].type = static_cast<std::int8_t>(player_type); }
 
-void CombatTest::set_phase_type(int type)
+void TheatreTest::set_phase_type(int type)
 {
     clear_record(phase_defs[3]);
     phase_defs[3].id = 3;
@@ -155,7 +155,7 @@ void CombatTest::set_phase_type(int type)
     game_state.phase = 3;
 }
 
-void CombatTest::pursuit_tables()
+void TheatreTest::pursuit_tables()
 {
     RulesTableBuilder classes = table("pursuitclass");
     classes.rows({"00000001", "00010002", "00020003", "00030004", "00049999"}).columns({"1", "2", "3"});
@@ -170,7 +170,7 @@ void CombatTest::pursuit_tables()
             pursuit.cell(row, column, std::to_string(column == 0 ? 0 : 8 * column + 4 * row).c_str());
 }
 
-void CombatTest::guard_table()
+void TheatreTest::guard_table()
 {
     RulesTableBuilder guard = table("guardcommit");
     guard.rows({"0", "1", "2", "3", "4", "5", "6"}).columns({"1", "2"});
@@ -179,7 +179,7 @@ void CombatTest::guard_table()
         for (int c = 0; c < 2; ++c) guard.cell(die, c, std::to_string(cost[die][c]).c_str());
 }
 
-std::uint32_t CombatTest::seed_where(const std::function<bool()>& draws)
+std::uint32_t TheatreTest::seed_where(const std::function<bool()>& draws)
 {
     for (std::uint32_t seed = 1; seed < 2000000; ++seed) {
         seed_dice(seed);
@@ -191,7 +191,7 @@ std::uint32_t CombatTest::seed_where(const std::function<bool()>& draws)
     return 0;
 }
 
-void CombatTest::seed_for_d6(std::initializer_list<int> dice)
+void TheatreTest::seed_for_d6(std::initializer_list<int> dice)
 {
     seed_where([&] {
         for (int die : dice)
@@ -200,7 +200,7 @@ void CombatTest::seed_for_d6(std::initializer_list<int> dice)
     });
 }
 
-void CombatTest::seed_for_d10(std::initializer_list<int> dice)
+void TheatreTest::seed_for_d10(std::initializer_list<int> dice)
 {
     seed_where([&] {
         for (int die : dice)
@@ -209,7 +209,7 @@ void CombatTest::seed_for_d10(std::initializer_list<int> dice)
     });
 }
 
-std::vector<std::string> CombatTest::headlines_written()
+std::vector<std::string> TheatreTest::headlines_written()
 {
     const std::vector<std::string>& newest_first = headline_log().headlines;
     std::vector<std::string> lines(newest_first.rbegin(), newest_first.rend());
@@ -220,7 +220,7 @@ std::vector<std::string> CombatTest::headlines_written()
     return lines;
 }
 
-std::vector<std::string> CombatTest::golden(const char* name)
+std::vector<std::string> TheatreTest::golden(const char* name)
 {
     std::ifstream in(std::string(ARDENSK_SOURCE_DIR) + "/tests/combat/golden/" + name);
     EXPECT_TRUE(in.good()) << name;
