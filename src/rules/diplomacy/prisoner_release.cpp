@@ -53,6 +53,8 @@ void release_factors(int holder, int owner)
         add_headline(bounded_text("%s Releases %d %s To %s", nation_info[holder].name, held,
                                   troop_type_name(t).c_str(), nation_info[owner].name));
         held = 0;
+        mark_nation_changed(holder);
+        mark_nation_changed(owner);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/prisoner_release.h"
 #include "rules/nations/nation_codes.h"
+#include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "ui/program_texts.h"
@@ -99,8 +100,11 @@ TEST_F(PrisonerRelease, FactorsGoBackWhateverTheRelation)
     nation_info[kFrance].prisoners[kPrussia][FACTOR_HEAVY_SHIPS] = 1;
     nation_info[kPrussia].prisoners[kFrance][FACTOR_CAVALRY] = 2;
 
+    const ContextSnapshot before;
+
     release_prisoners(kFrance, kPrussia);
 
+    EXPECT_TRUE(before.unmarked_changes().empty());
     EXPECT_EQ(force_pool_count_at_turn(kPrussia, kTurn, FACTOR_INFANTRY), 3);
     EXPECT_EQ(force_pool_count_at_turn(kPrussia, kTurn, FACTOR_HEAVY_SHIPS), 1);
     EXPECT_EQ(force_pool_count_at_turn(kFrance, kTurn, FACTOR_CAVALRY), 2);

@@ -98,6 +98,39 @@ TEST_F(Debts, AShortPaymentToTheFirstCreditorLeavesNothingForTheNext)
     EXPECT_EQ(prussia.pp, 6);
 }
 
+TEST_F(Debts, ANegativeTreasuryCancelsEveryDebtForOnePoint)
+{
+    NATION& prussia = nation_info[kPrussia];
+    prussia.money = -5;
+    for (int creditor : {kFrance, kBritain}) {
+        prussia.debt_instalment[creditor] = 40;
+        prussia.debt_months[creditor] = 4;
+    }
+    pay_debts();
+    for (int creditor : {kFrance, kBritain}) {
+        EXPECT_EQ(prussia.debt_instalment[creditor], 0);
+        EXPECT_EQ(prussia.debt_months[creditor], 0);
+        EXPECT_EQ(nation_info[creditor].money, 0);
+    }
+    EXPECT_EQ(prussia.money, -5);
+    EXPECT_EQ(prussia.pp, 9);
+}
+
+TEST_F(Debts, ADebtEndsAfterItsCountOfPayments)
+{
+    for (int payments : {1, 2, 4}) {
+        NATION& prussia = nation_info[kPrussia];
+        prussia.money = 1000;
+        prussia.debt_instalment[kFrance] = 10;
+        prussia.debt_months[kFrance] = payments;
+        nation_info[kFrance].money = 0;
+        for (int step = 0; step < 6; ++step) pay_debts();
+        EXPECT_EQ(nation_info[kFrance].money, 10 * payments) << payments;
+        EXPECT_EQ(prussia.debt_instalment[kFrance], 0) << payments;
+        EXPECT_EQ(prussia.pp, 10) << payments;
+    }
+}
+
 TEST_F(Debts, AnInstalmentTowardANationWithoutACountEndsAfterOnePayment)
 {
     NATION& prussia = nation_info[kPrussia];
