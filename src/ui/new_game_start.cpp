@@ -21,6 +21,7 @@
 #include "model/units/unit_resets.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
+#include "rules/diplomacy/war_between.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/special_units.h"
 #include "rules/phases/game_clock.h"
@@ -146,6 +147,7 @@ int init_new_game(int slot, const ScenarioLoader& load)
     game_state.in_progress = 1;
     clear_change_marks();
     apply_options(true, true);
+    apply_pending_wars();
     apply_start_year_rules();
     play_first_computer_turns();
     return 1;

@@ -15,6 +15,7 @@
 #include "model/tables/dice.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
@@ -113,6 +114,18 @@ TEST_F(NewGameStart, AHotSeatStartWaitsForTheFirstHumanNation)
         EXPECT_EQ(line.find("France Playing"), std::string::npos) << line;
         EXPECT_EQ(line.find("Great Britain Playing"), std::string::npos) << line;
     }
+}
+
+TEST_F(NewGameStart, WarsChosenOnThePlayersScreenExistFromTheStart)
+{
+    constexpr int kPrussia = 3;
+    stage_hot_seat();
+    start_war_table[kPrussia][kFrance] = 1;
+    ASSERT_TRUE(start().started);
+    EXPECT_EQ(nation_info[kFrance].relation[kPrussia], RELATION_WAR);
+    EXPECT_EQ(nation_info[kPrussia].relation[kFrance], RELATION_WAR);
+    const std::vector<std::string>& lines = headline_log().headlines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1805, Jan War Exists Between Prussia And France"), lines.end());
 }
 
 TEST_F(NewGameStart, ComputerNationsThatActFirstPlayUntilTheFirstHuman)
