@@ -75,6 +75,17 @@ TEST_F(Relations, OtherCodesTouchOnlyThePair)
     EXPECT_EQ(relation_of(kFrance, kPrussia), RELATION_ALLIED);
 }
 
+TEST_F(Relations, DependantsMakePeaceWithEachOther)
+{
+    relate(kBavaria, kSaxony, RELATION_WAR);
+    relate(kLandless, kSaxony, RELATION_WAR);
+    relate(kBavaria, kBritain, RELATION_WAR);
+    set_dependants_relation(kFrance, kPrussia, RELATION_NEUTRAL);
+    EXPECT_EQ(relation_of(kBavaria, kSaxony), RELATION_NEUTRAL);
+    EXPECT_EQ(relation_of(kSaxony, kLandless), RELATION_NEUTRAL);  // land is not asked here
+    EXPECT_TRUE(at_war(kBavaria, kBritain));                       // Britain is nobody's dependant
+}
+
 TEST_F(Relations, FreeStateTakenFromAnotherMajorMovesAPoliticalPoint)
 {
     struct Case {
