@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/areas/area_record.h"
+#include "model/areas/force_pools.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 
@@ -104,6 +105,11 @@ void crowd_kent(ScenarioBuilder& s)
     place(s, 26, kFrance, kCorpsClass, kKent, 2, {{FACTOR_INFANTRY, 7}});
     place(s, 27, kBavaria, kCorpsClass, kKent, 2, {{FACTOR_INFANTRY, 2}});
     place(s, 28, kFrance, kFleetClass, kKent, 5, {{FACTOR_HEAVY_SHIPS, 1}, {FACTOR_TRANSPORTS, 4}});
+}
+
+void free_force_pools()
+{
+    for (int n : nation_info.used_indices()) (void)force_pool_clear_turn(n, -1);
 }
 
 }  // namespace ardensk::query_scenario

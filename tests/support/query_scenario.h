@@ -71,6 +71,10 @@ void crowd_kent(ScenarioBuilder& s);
 // its controller.
 void build_held_in_summer(ScenarioBuilder& s);
 
+// Frees every entry of the force pools of the nations in use, so that
+// factors added afterwards find room.
+void free_force_pools();
+
 // Sets a's relation toward b, and b's toward a.
 void relate(int a, int b, int code);
 

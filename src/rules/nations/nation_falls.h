@@ -9,4 +9,9 @@ namespace ardensk {
 
 void resolve_nation_falls();
 
+/// Least form until the falls of nations are built: a fallen major is out
+/// of the game, the nation's relations and trade with every nation end and
+/// it holds its own areas and their provinces again.
+void clear_fallen_nation(int nation);
+
 }  // namespace ardensk
