@@ -20,6 +20,7 @@ namespace {
 constexpr int kColonialTrade = 30;
 constexpr int kColonialTradeAtWar = 15;
 /// A NATION.trade entry: the partner imposed a no-trade peace term.
+constexpr int kTradeAgreement = 1;
 constexpr int kNoTradeTerm = 6;
 
 bool closed_by_winter(const AINFO& area)
@@ -74,7 +75,7 @@ int best_port_value(int holder, int watcher)
 bool has_trade_entry_with_us_trader(const NATION& n)
 {
     for (int i = 0; i < kNationCount; ++i)
-        if (n.trade[i] != 0 && nation_info[i].us_trade != 0) return true;
+        if (n.trade[i] == kTradeAgreement && nation_info[i].us_trade != 0) return true;
     return false;
 }
 
@@ -108,7 +109,9 @@ int us_trader_domestic_trade(int n, int partner, int& t1, int& t2, int& t3)
         }
     }
     for (int i : nation_info.used_indices()) {
-        if (nation_info[n].trade[i] == 0 || (partner != -1 && i != partner)) continue;
+        // A trade agreement counts; a no-trade peace term imposed on the
+        // nation is no agreement.
+        if (nation_info[n].trade[i] != kTradeAgreement || (partner != -1 && i != partner)) continue;
         const PortTrade s = controlled_open_ports(i);
         value += s.first;
         t1 += s.first;

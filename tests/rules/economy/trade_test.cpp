@@ -118,6 +118,10 @@ TEST_F(Trade, DomesticTradeOfAnAmericanTraderFromPartnersAndHoldings)
 
     // With one partner asked for, the minors do not count.
     EXPECT_EQ(domestic(kFrance, kPrussia), 3 + 9);
+
+    // A no-trade peace term that Prussia imposed is no trade agreement.
+    nation_info[kFrance].trade[kPrussia] = 6;
+    EXPECT_EQ(domestic(kFrance, kPrussia), 9);
 }
 
 TEST_F(Trade, DomesticTradeOfAnAmericanTraderWithNothingToTradeIsZero)
