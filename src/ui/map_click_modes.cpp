@@ -22,6 +22,7 @@
 #include "platform/window_seam.h"
 #include "rules/movement/execute_move_path.h"
 #include "rules/movement/leader_moves.h"
+#include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/phases/game_clock.h"
@@ -156,12 +157,17 @@ void click_mode_move(MapClickWindow& window, int area)
         Edit_Area = previous_edit_area;
         return;
     }
+    // The planned move goes on from the step that holds the unit's area; a
+    // unit whose planned path holds none (nothing planned since the game
+    // began) starts a new one where it stands.
+    if (path_step_of_area(unit) == -1) clear_move_path(unit);
     if (unit_orders_from_path(unit) <= 0) return;
     execute_move_path(unit);
     set_land_unit_supply(unit);
     if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);
     window.redraw_map_overlays();
     window.refresh_map();
+    window.show_unit_panel(unit_selected);  // its movement points left
 }
 
 void click_mode_view_only(MapClickWindow& window, int area)

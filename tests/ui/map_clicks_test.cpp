@@ -15,7 +15,6 @@
 #include "model/units/unit_names.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/scripted_seam.h"
-#include "rules/movement/move_paths.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
@@ -59,7 +58,6 @@ protected:
         corps.movement = 4;
         corps.movement_points = 4;
         corps.land_flag = 1;
-        clear_move_path(kCorps);  // as the start of the phase leaves it
         auto lines = std::vector<std::string>(100, "");
         lines[19] = "Area Not Reachable!";
         set_program_text_lines(TEXT_ERRORS, lines);
