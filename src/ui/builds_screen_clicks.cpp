@@ -24,7 +24,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kAnswerYes = 6;
 constexpr int kAreaCaptured = -8;
 constexpr int kAreaExiled = -9;
 constexpr int kAreaForcePool = -5;
@@ -76,7 +75,7 @@ bool place_freikorps_in_capital(MapClickWindow& window, int unit)
     const int current = game_state.current_nation;
     const int capital = nation_info[current].capital_area;
     if (!ainfo.valid_index(capital) || ainfo[capital].siege != 0 || ainfo[capital].controller != current) return false;
-    if (ask_yes_no(current, "Place Freikorps Unit.", "Place Unit?") != kAnswerYes) return true;
+    if (ask_yes_no(current, "Place Freikorps Unit.", "Place Unit?") != ANSWER_YES) return true;
     move_unit(unit, capital, 0);
     mark_unit_changed(unit);
     refill_unit_factors(unit);
@@ -95,7 +94,7 @@ void bring_out_of_exile(MapClickWindow& window, int control, int unit, int cost)
     char text[160];
     if (std::snprintf(text, sizeof text, "Bring %s Out Of Exile For %d PP", get_unit_display_name(unit), cost) < 0)
         text[0] = '\0';
-    if (ask_yes_no(current, text, "Proceed?") != kAnswerYes) return;
+    if (ask_yes_no(current, text, "Proceed?") != ANSWER_YES) return;
     if (std::snprintf(text, sizeof text, "%s Brought Out Of Exile For %d PP", get_unit_display_name(unit), cost) < 0)
         text[0] = '\0';
     add_headline(text);
@@ -121,7 +120,7 @@ void counter_purchase(MapClickWindow& window, int control, int unit)
     screen_toggle_mark(control);
     if (special_unit(unit)) return;
     if (u.area == kAreaForcePool && !unit_is_kind(unit, UNIT_KIND_LEADER) && payer.money > 0) {
-        if (ask_yes_no(current, "Counter Purchase.", "Purchase?") != kAnswerYes) return;
+        if (ask_yes_no(current, "Counter Purchase.", "Purchase?") != ANSWER_YES) return;
         u.area = kAreaOffMap;
         payer.money -= 1;
         if (is_major_power(u.nation))
@@ -129,7 +128,7 @@ void counter_purchase(MapClickWindow& window, int control, int unit)
         else
             window.show_free_state_panel(u.nation);
     } else if (u.area == kAreaOffMap) {
-        if (ask_yes_no(current, "Cancel Counter Purchase.", "Cancel Purchase?") != kAnswerYes) return;
+        if (ask_yes_no(current, "Cancel Counter Purchase.", "Cancel Purchase?") != ANSWER_YES) return;
         u.area = kAreaForcePool;
         payer.money += 1;
     } else {
@@ -203,14 +202,14 @@ void click_builds_screen(MapClickWindow& window, int x, int y)
     }
     if (phase_type == PHASE_LAND_MOVE) {
         if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && u.area == kAreaOffMap &&
-            ask_yes_no(current, "Place Freikorps.", "Proceed And Place Unit?") == kAnswerYes)
+            ask_yes_no(current, "Place Freikorps.", "Proceed And Place Unit?") == ANSWER_YES)
             await_special_placement(window, unit, "Select Area In %s To Place %s ...", true);
         return;
     }
     if (phase_type == PHASE_ECONOMIC && u.area == kAreaOffMap) {
         if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && place_freikorps_in_capital(window, unit)) return;
         if (unit_has_special_type(unit, SPECIAL_COSSACK)) {
-            if (ask_yes_no(current, "Place Cossack Unit.", "Place Unit?") == kAnswerYes)
+            if (ask_yes_no(current, "Place Cossack Unit.", "Place Unit?") == ANSWER_YES)
                 await_special_placement(window, unit, "Select Area In %s To Place %s ...", true);
             return;
         }

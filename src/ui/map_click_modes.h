@@ -15,6 +15,11 @@ void click_mode_move(MapClickWindow& window, int area);
 void click_mode_view_only(MapClickWindow& window, int area);
 void click_mode_place_special(MapClickWindow& window, int area);
 void click_mode_place_builds(MapClickWindow& window, int area);
+void click_mode_admin_move(MapClickWindow& window, int area);
+void click_mode_removal(MapClickWindow& window, int area);  ///< modes 8, 9 and 15
+void click_mode_unload(MapClickWindow& window, int area);
+void click_mode_cede(MapClickWindow& window, int area);
+void click_mode_attack(MapClickWindow& window, int area);
 
 /// Left clicks on the list screens drawn over the map, in paint-box pixels.
 void click_builds_screen(MapClickWindow& window, int x, int y);

@@ -157,7 +157,7 @@ void left_press(MapClickWindow& window, int x, int y)
     if (!left_press_prelude(window, x, y, area)) return;
     const int phase_type = click_phase_type();
     if (map_action_mode == MAP_MODE_PICKED_UP && unit_selected != -1 && admin_move_mode) {
-        order_not_yet_available("admin move");
+        click_mode_admin_move(window, area);
         return;
     }
     // Pick-up in the setup and builds phases, the editor or the admin mode.
@@ -182,15 +182,12 @@ void left_press(MapClickWindow& window, int x, int y)
 
     switch (map_action_mode) {
     case MAP_MODE_VIEW_ONLY: click_mode_view_only(window, area); return;
-    case MAP_MODE_ATTACK:
-    case MAP_MODE_CEDE:
+    case MAP_MODE_ATTACK: click_mode_attack(window, area); return;
+    case MAP_MODE_CEDE: click_mode_cede(window, area); return;
     case MAP_MODE_REMOVE_CORPS:
     case MAP_MODE_REMOVE_FLEETS:
-    case MAP_MODE_REMOVE_LEADER:
-    case MAP_MODE_UNLOAD:
-        order_not_yet_available("map mode " + std::to_string(map_action_mode));
-        click_common_tail(window, area);
-        return;
+    case MAP_MODE_REMOVE_LEADER: click_mode_removal(window, area); return;
+    case MAP_MODE_UNLOAD: click_mode_unload(window, area); return;
     case MAP_MODE_MOVE: click_mode_move(window, area); return;
     case MAP_MODE_PLACE_SPECIAL: click_mode_place_special(window, area); return;
     case MAP_MODE_PLACE_BUILDS: click_mode_place_builds(window, area); return;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 #include "games/pending_interactions.h"
@@ -219,6 +220,116 @@ TEST_F(MapClicks, SquareHitsCountEdgesOutsideAndTheLastBoxWins)
     ainfo[kParis].loc_pos[AREALOC_CITY_FIRST] = MAP_POINT{a.x + 10, a.y};
     ainfo[kParis].loc_top[AREALOC_CITY_FIRST] = 0;
     EXPECT_EQ(box_at_point(kParis, a.x + 15, a.y - 5), AREALOC_CITY_FIRST);
+}
+
+// Removals for a pending interaction: France owes two corps.
+class RemovalClicks : public MapClicks {
+protected:
+    RemovalClicks()
+    {
+        phase(PHASE_ECONOMIC);
+        COUNTER& corps = unit_info[kCorps];
+        for (auto [type, count] : {std::pair{FACTOR_GUARD, 1}, {FACTOR_MILITIA, 3}, {FACTOR_CAVALRY, 2},
+                                   {FACTOR_ARTILLERY, 1}})
+            corps.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(count);
+        slot = add_pending_interaction(kFrance, INTERACTION_KIND_REMOVE_CORPS, 2, 0, kFrance, "");
+        map_action_mode = MAP_MODE_REMOVE_CORPS;
+        action_arg1 = 2;
+        action_arg2 = kFrance;
+        seam.default_answer = ANSWER_YES;
+    }
+    int slot = -1;
+};
+
+TEST_F(RemovalClicks, ARemovedCorpsLosesEveryFactorButItsMilitiaAndTheCountGoesDown)
+{
+    press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+    const COUNTER& corps = unit_info[kCorps];
+    EXPECT_EQ(corps.area, -5);
+    for (int type : {FACTOR_GUARD, FACTOR_INFANTRY, FACTOR_CAVALRY, FACTOR_ARTILLERY})
+        EXPECT_EQ(corps.factors[type][COUNTER::factor_current], 0) << type;
+    EXPECT_EQ(corps.factors[FACTOR_MILITIA][COUNTER::factor_current], 3);
+    EXPECT_EQ(action_arg1, 1);
+    EXPECT_EQ(pending_interactions[kFrance][slot].value1, 1);
+    EXPECT_EQ(ainfo[kParis].loc_units[AREALOC_FIELD_FIRST][0], -1) << "off the map";
+}
+
+TEST_F(RemovalClicks, AUnitThatDoesNotQualifyOnlyBeeps)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int owing;
+    } cases[] = {{"a corps in fleet mode", MAP_MODE_REMOVE_FLEETS, kFrance}, {"another nation's corps", MAP_MODE_REMOVE_CORPS, kBritain}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        map_action_mode = c.mode;
+        action_arg2 = c.owing;
+        const int beeps = seam.beeps;
+        press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+        EXPECT_EQ(seam.beeps, beeps + 1);
+        EXPECT_EQ(unit_info[kCorps].area, kParis);
+        EXPECT_TRUE(seam.questions.empty());
+    }
+}
+
+TEST_F(RemovalClicks, ARemovedLeaderIsAwayTwelveMonthsWithoutLoweringTheCount)
+{
+    const int leader = 3;
+    place(s, leader, kFrance, kLeaderClass, kParis, AREALOC_FIELD_FIRST);
+    ainfo[kParis].loc_top[AREALOC_FIELD_FIRST] = 1;
+    game_state.turn = 5;
+    map_action_mode = MAP_MODE_REMOVE_LEADER;
+    press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+    EXPECT_EQ(unit_info[leader].area, -1000 - (5 + 12));
+    EXPECT_EQ(action_arg1, 2);
+    EXPECT_EQ(map_action_mode, MAP_MODE_REMOVE_LEADER);
+    EXPECT_EQ(unit_info[kCorps].area, kParis);
+}
+
+TEST_F(MapClicks, ACessionIsRefusedForHomeAndForeignMinorProvinces)
+{
+    struct Case {
+        int area;
+        const char* refusal;  ///< the message, nullptr for none
+    } cases[] = {
+        {kParis, "CANNOT Cede Home Nation Provinces In This Phase!"},
+        {kDresden, "CANNOT Cede A Minor Nation Not Controlled By You!"},
+        {kMunich, nullptr},
+    };
+    map_action_mode = MAP_MODE_CEDE;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ainfo[c.area].name);
+        seam.messages.clear();
+        show_status("");
+        press(kLeft, centre_of(c.area));
+        if (c.refusal != nullptr) {
+            ASSERT_EQ(seam.messages.size(), 1u);
+            EXPECT_EQ(seam.messages[0].text, c.refusal);
+        } else {
+            EXPECT_TRUE(seam.messages.empty());
+            EXPECT_EQ(status_line().text, kNotYetAvailable) << "the cession itself is not built yet";
+        }
+        EXPECT_EQ(map_action_mode, MAP_MODE_CEDE);
+    }
+}
+
+TEST_F(MapClicks, AnAttackWithoutAChosenStackBeepsAndReadsNoUnit)
+{
+    map_action_mode = MAP_MODE_ATTACK;
+    previous_unit_selected = -1;
+    press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+    EXPECT_EQ(seam.beeps, 1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(unit_selected, -1) << "every press in mode 18 drops the selection";
+}
+
+TEST_F(MapClicks, AnAttackPressBesideEveryBoxKeepsMode18)
+{
+    map_action_mode = MAP_MODE_ATTACK;
+    press(kLeft, centre_of(kParis));
+    EXPECT_EQ(map_action_mode, MAP_MODE_ATTACK);
+    EXPECT_EQ(window.count("area panel 10"), 1);
 }
 
 // The "Builds" screen over the map: one control per unit, in a row.
