@@ -20,7 +20,9 @@
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
+#include "model/areas/area_placement.h"
 #include "ui/map_selection.h"
+#include "ui/map_view.h"
 #include "ui/program_texts.h"
 #include "ui/screen_layouts.h"
 
@@ -450,6 +452,72 @@ TEST_F(BuildsClicks, ARightClickClosingTheScreenWithAMarkedUnitInBuildsLeavesMod
     press(kLeft, centre_of(kLorraine));
     EXPECT_EQ(status_line().text, kNotYetAvailable);
     EXPECT_EQ(unit_info[5].area, -1);
+}
+
+TEST_F(BuildsClicks, APiracyFleetTakesANationWithTradeAsItsTarget)
+{
+    map_list_screen = kListScreenPiracy;
+    SCREEN& b = screens[kBuilds];
+    for (int nation : {kFrance, kBritain, kPrussia}) {
+        b.label_pos[nation] = {100 * nation, 300};
+        b.label_size[nation][0] = 30;
+        b.label_size[nation][1] = 40;
+    }
+    nation_info[kBritain].domestic_trade = 5;
+    nation_info[kFrance].domestic_trade = 5;
+    COUNTER& fleet = listed(0, 9, kFrance, kFleetClass, -1);
+    click(0);
+    EXPECT_EQ(b.selection[0], 0);
+    EXPECT_EQ(b.selection[1], -1) << "no target yet";
+    struct Case {
+        int nation;
+        int target;  ///< the fleet's target after the click
+        int beeps;
+    } cases[] = {{kFrance, -1, 1}, {kPrussia, -1, 2}, {kBritain, kBritain, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nation_info[c.nation].name);
+        map_press(window, kLeft, 100 * c.nation + 10, 320);
+        EXPECT_EQ(fleet.slot, c.target);
+        EXPECT_EQ(seam.beeps, c.beeps);
+    }
+    EXPECT_EQ(b.selection[1], kBritain);
+    EXPECT_EQ(b.selection_is_label[1], 1);
+}
+
+TEST_F(MapClicks, APlacedSpecialUnitIsRaisedInTheClickedArea)
+{
+    s.unit_off_map(8, "Raised", kFrance, kCorpsClass, -1).movement_points = 4;
+    map_action_mode = MAP_MODE_PLACE_SPECIAL;
+    action_arg1 = 8;
+    press(kLeft, centre_of(kLorraine));
+    const COUNTER& u = unit_info[8];
+    EXPECT_EQ(u.area, kLorraine);
+    EXPECT_EQ(u.movement_points, 0);
+    EXPECT_EQ(u.supply_state, 2);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(status_line().text, std::string(get_unit_display_name(8)) + " Has Been Raised!");
+
+    map_action_mode = MAP_MODE_PLACE_SPECIAL;
+    action_arg1 = -1;
+    press(kLeft, centre_of(kParis));
+    EXPECT_EQ(seam.beeps, 1) << "no unit to place";
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+}
+
+TEST_F(MapClicks, TheAdminMovePutsThePickedUpUnitIntoTheClickedAreaWithoutRules)
+{
+    admin_move_mode = 1;
+    press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+    ASSERT_EQ(map_action_mode, MAP_MODE_PICKED_UP) << "picked up in admin mode";
+    seam.answer(ANSWER_NO);  // not into Berlin's city
+    press(kLeft, centre_of(kBerlin));
+    EXPECT_EQ(unit_info[kCorps].area, kBerlin) << "however far";
+    EXPECT_EQ(unit_info[kCorps].slot, AREALOC_FIELD_FIRST);
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text.find("Move Unit Into City?"), 0u);
+    EXPECT_EQ(unit_selected, -1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(forced_placement, 0);
 }
 
 }  // namespace
