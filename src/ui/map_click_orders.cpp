@@ -68,8 +68,14 @@ void click_mode_unload(MapClickWindow& window, int area)
         map_action_mode = MAP_MODE_SELECT;
         return;
     }
-    // The landing itself is the unit organisation orders' work.
+    // The landing itself is the unit organisation orders' work. After a
+    // landing the mode is 0 with the fleet still selected, and the click
+    // goes on as a selection; a declined landing keeps mode 6.
     order_not_yet_available("unload_selected_fleet");
+    if (map_action_mode == MAP_MODE_SELECT) {
+        click_mode_select(window, area);
+        return;
+    }
     click_common_tail(window, area);
 }
 

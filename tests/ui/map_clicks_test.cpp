@@ -520,5 +520,16 @@ TEST_F(MapClicks, TheAdminMovePutsThePickedUpUnitIntoTheClickedAreaWithoutRules)
     EXPECT_EQ(forced_placement, 0);
 }
 
+TEST_F(MapClicks, AClickOnTheAreaOfAWaitingMessageShowsIt)
+{
+    phase(PHASE_LAND_COMBAT);
+    ASSERT_GE(add_pending_interaction(kFrance, INTERACTION_KIND_MESSAGE, kLorraine, 0, 0, "Battle In Lorraine"), 0);
+    press(kLeft, centre_of(kParis));
+    EXPECT_TRUE(seam.messages.empty()) << "another area";
+    press(kLeft, centre_of(kLorraine));
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text, "Battle In Lorraine");
+}
+
 }  // namespace
 }  // namespace ardensk
