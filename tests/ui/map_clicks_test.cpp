@@ -415,6 +415,7 @@ TEST_F(BuildsClicks, NoPurchaseForALeaderASpecialUnitAPoorNationOrAnAnswerOtherT
         int answer;
     } cases[] = {
         {"a leader", kLeaderClass, 5, "", ANSWER_YES},
+        {"a Cossack", kCorpsClass, 5, kCossackCode, ANSWER_YES},
         {"no money", kCorpsClass, 0, "", ANSWER_YES},
         {"declined", kCorpsClass, 5, "", ANSWER_NO},
         {"cancelled", kCorpsClass, 5, "", ANSWER_CANCEL},
@@ -423,6 +424,7 @@ TEST_F(BuildsClicks, NoPurchaseForALeaderASpecialUnitAPoorNationOrAnAnswerOtherT
         SCOPED_TRACE(c.name);
         nation_info[kFrance].money = c.money;
         COUNTER& u = listed(2, 7, kFrance, c.class_index, -5);
+        set_text(u.type_code, c.type_code);
         seam.default_answer = c.answer;
         click(2);
         EXPECT_EQ(u.area, -5);
