@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -52,13 +53,21 @@ bool start_demo_hot_seat()
 
 bool start_hot_seat(const ScenarioLoader& load)
 {
+    std::vector<int> all;
+    for (int seat = 0; seat < kMajors; ++seat) all.push_back(seat);
+    return start_hot_seat(load, all);
+}
+
+bool start_hot_seat(const ScenarioLoader& load, const std::vector<int>& humans)
+{
     if (fill_scenario_list() <= 0 || !init_player_grid(0).empty()) {
         ADD_FAILURE() << "no scenario";
         return false;
     }
     for (int seat = 0; seat < kMajors; ++seat) {
         select_player_row(seat + 1);
-        set_seat_type("Human");
+        const bool human = std::find(humans.begin(), humans.end(), seat) != humans.end();
+        set_seat_type(human ? "Human" : "Easy AI");
     }
     seed_dice(1805);
     const StartOutcome outcome = local_start(0, load);

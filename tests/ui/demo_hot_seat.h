@@ -20,6 +20,10 @@ bool start_demo_hot_seat();
 // the first scenario, loaded by `load`; the game definition must be loaded.
 bool start_hot_seat(const ScenarioLoader& load);
 
+// The same with only the listed majors (seat numbers) human; the others
+// are played by the computer ("Easy AI").
+bool start_hot_seat(const ScenarioLoader& load, const std::vector<int>& humans);
+
 // A fresh start of the program in the same game folder: the whole context
 // reset, then the game definition and the list of scenarios loaded again.
 void restart_program();

@@ -25,6 +25,7 @@
 #include "ui/file_watcher.h"
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/map_drawing.h"
+#include "ui/forms/map_click_target.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_overview.h"
@@ -33,6 +34,7 @@
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
+#include "ui/map_clicks.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/play_clock.h"
@@ -165,6 +167,7 @@ void TMap::connect_handlers()
     full_log_list->on_double_click = [this] { ListBox5DblClick(); };
     headline_list->on_key_down = [this](int key) { ListBox5KeyDown(key); };
     map_surface->on_paint = [this] { refresh_map(); };
+    map_surface->on_mouse_down = [this](int x, int y, bool right) { PaintBox1MouseDown(right ? 1 : 0, x, y); };
     map_surface->on_mouse_move = [this](int, int) {
         const QPoint p = QCursor::pos();
         check_edge_scroll(p.x(), p.y());
@@ -351,6 +354,12 @@ void TMap::filewatcherTimer()
     // there the watcher has nothing to unpack.
     file_watcher_tick(false);
     file_watch_timer.set_enabled(true);
+}
+
+void TMap::PaintBox1MouseDown(int button, int x, int y)
+{
+    MapFormClicks window(*this);
+    map_press(window, button, x, y);
 }
 
 int TMap::view_width() const { return map_surface->width(); }

@@ -76,6 +76,9 @@ public:
     void show_headlines();
     // Fills the selected-unit panel for the unit; -1 empties it.
     void show_unit_panel(int unit);
+    // A press on the map picture (button 0 left, 1 right, 2 middle; paint-box
+    // pixels): the map's click dispatch decides what it means.
+    void PaintBox1MouseDown(int button, int x, int y);
     void ListBox5Click();
     void ListBox5DblClick();
     void ListBox5KeyDown(int key);

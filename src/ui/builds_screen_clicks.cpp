@@ -1,0 +1,231 @@
+// Left clicks on the "Builds" list screen: the current nation's off-map
+// units. A click marks the unit under it for placement, or tells why it
+// cannot be placed, or raises, places or buys it as the phase allows.
+#include <cstdio>
+
+#include "dialogs/questions.h"
+#include "games/calendar.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/units/factor_operations.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_names.h"
+#include "platform/window_seam.h"
+#include "rules/movement/unit_moves.h"
+#include "rules/nations/nation_queries.h"
+#include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
+#include "ui/map_selection.h"
+#include "ui/program_texts.h"
+#include "ui/screen_layouts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kAreaCaptured = -8;
+constexpr int kAreaExiled = -9;
+constexpr int kAreaForcePool = -5;
+constexpr int kAreaOffMap = -1;
+constexpr int kAreaAvailableLater = -1000;  ///< below it: available again from turn -area - 1000
+constexpr int kAvailableFromLabel = 104;
+
+bool special_unit(int unit)
+{
+    for (int type : {SPECIAL_FEUDAL, SPECIAL_COSSACK, SPECIAL_GUERRILLA, SPECIAL_INSURRECTION, SPECIAL_FREIKORPS})
+        if (unit_has_special_type(unit, type)) return true;
+    return false;
+}
+
+std::string format_text(const char* format, const char* a, const char* b)
+{
+    char text[200];
+    if (std::snprintf(text, sizeof text, format, a, b) < 0) text[0] = '\0';
+    return text;
+}
+
+// The screen shows what changed.
+void frame_and_refresh(MapClickWindow& window)
+{
+    window.frame_screen_controls();
+    window.refresh_map();
+}
+
+// The unit waits for a click on an area of its home province (mode 14).
+void await_special_placement(MapClickWindow& window, int unit, const char* format, bool outline)
+{
+    const COUNTER& u = unit_info[unit];
+    const int province = u.home_provinces[0];
+    unit_selected = unit;
+    show_status(format_text(format, province_info[province].name, get_unit_display_name(unit)));
+    map_action_mode = MAP_MODE_PLACE_SPECIAL;
+    action_arg1 = unit;
+    action_arg2 = province;
+    map_list_screen = 0;
+    window.redraw_map_overlays();
+    if (outline) window.outline_home_province_areas(unit);
+    window.refresh_map();
+}
+
+// A Freikorps placed straight into the nation's capital, when the nation
+// holds it and it is not besieged. False when that is not the case.
+bool place_freikorps_in_capital(MapClickWindow& window, int unit)
+{
+    const int current = game_state.current_nation;
+    const int capital = nation_info[current].capital_area;
+    if (!ainfo.valid_index(capital) || ainfo[capital].siege != 0 || ainfo[capital].controller != current) return false;
+    if (ask_yes_no(current, "Place Freikorps Unit.", "Place Unit?") != ANSWER_YES) return true;
+    move_unit(unit, capital, 0);
+    mark_unit_changed(unit);
+    refill_unit_factors(unit);
+    unit_selected = unit;
+    show_status(format_text("%s Placed In %s!", get_unit_display_name(unit), ainfo[capital].name));
+    map_list_screen = 0;
+    window.redraw_map_overlays();
+    window.refresh_map();
+    return true;
+}
+
+void bring_out_of_exile(MapClickWindow& window, int control, int unit, int cost)
+{
+    COUNTER& u = unit_info[unit];
+    const int current = game_state.current_nation;
+    char text[160];
+    if (std::snprintf(text, sizeof text, "Bring %s Out Of Exile For %d PP", get_unit_display_name(unit), cost) < 0)
+        text[0] = '\0';
+    if (ask_yes_no(current, text, "Proceed?") != ANSWER_YES) return;
+    if (std::snprintf(text, sizeof text, "%s Brought Out Of Exile For %d PP", get_unit_display_name(unit), cost) < 0)
+        text[0] = '\0';
+    add_headline(text);
+    u.area = kAreaOffMap;
+    u.slot = -1;
+    nation_info[u.nation].pp = static_cast<std::int8_t>(nation_info[u.nation].pp - cost);
+    clamp_political_points(u.nation);
+    window.update_nation_panels();
+    mark_nation_changed(current);
+    mark_unit_changed(unit);
+    screen_toggle_mark(control);
+    frame_and_refresh(window);
+}
+
+// Buying a unit out of the force pool for 1 money, or cancelling the
+// purchase for the money back. The unit's nation pays: its money is the
+// money tested.
+void counter_purchase(MapClickWindow& window, int control, int unit)
+{
+    COUNTER& u = unit_info[unit];
+    const int current = game_state.current_nation;
+    NATION& payer = nation_info[u.nation];
+    screen_toggle_mark(control);
+    if (special_unit(unit)) return;
+    if (u.area == kAreaForcePool && !unit_is_kind(unit, UNIT_KIND_LEADER) && payer.money > 0) {
+        if (ask_yes_no(current, "Counter Purchase.", "Purchase?") != ANSWER_YES) return;
+        u.area = kAreaOffMap;
+        payer.money -= 1;
+        if (is_major_power(u.nation))
+            window.update_nation_panels();
+        else
+            window.show_free_state_panel(u.nation);
+    } else if (u.area == kAreaOffMap) {
+        if (ask_yes_no(current, "Cancel Counter Purchase.", "Cancel Purchase?") != ANSWER_YES) return;
+        u.area = kAreaForcePool;
+        payer.money += 1;
+    } else {
+        return;
+    }
+    window.update_nation_panels();
+    mark_nation_changed(current);
+    mark_nation_changed(u.nation);
+    mark_unit_changed(unit);
+    screen_toggle_mark(control);
+    frame_and_refresh(window);
+}
+
+// The click on a unit that the phase does not let be placed yet: why, with
+// a beep; its mark is taken back.
+void refuse_with_panel(MapClickWindow& window, int control, int unit, const std::string& text)
+{
+    show_status(text);
+    window_seam().beep();
+    window.show_unit_panel(unit);
+    screen_toggle_mark(control);
+}
+
+}  // namespace
+
+void click_builds_screen(MapClickWindow& window, int x, int y)
+{
+    const int control = screen_control_at(active_screen, x, y);
+    if (control == -1) return;
+    const int unit = screens[active_screen].unit_at_cursor;
+    if (map_action_mode == MAP_MODE_VIEW_ONLY) {
+        screen_clear_marks(active_screen);
+        screen_toggle_mark(control);
+        frame_and_refresh(window);
+        if (unit != -1) window.show_unit_panel(unit);
+        return;
+    }
+    if (!unit_info.used(unit)) {
+        // An empty control: nothing to mark.
+        window_seam().beep();
+        return;
+    }
+    screen_toggle_mark(control);
+    COUNTER& u = unit_info[unit];
+    const int phase_type = click_phase_type();
+    const int current = game_state.current_nation;
+    if (unit_has_special_type(unit, SPECIAL_FEUDAL) && phase_type == PHASE_BUILDS) {
+        window.show_unit_panel(unit);
+        screen_clear_marks(active_screen);
+        frame_and_refresh(window);
+        return;
+    }
+    if (u.area == kAreaCaptured) {
+        const int captor = u.slot;
+        refuse_with_panel(window, control, unit,
+                          format_text("%s Is Being Held Prisoner By %s", get_unit_display_name(unit),
+                                      nation_info.valid_index(captor) ? nation_info[captor].name : ""));
+        return;
+    }
+    if ((phase_type == PHASE_SETUP || phase_type == PHASE_BUILDS || phase_type == PHASE_ECONOMIC) &&
+        u.area < kAreaAvailableLater) {
+        int year = 0;
+        int month = 0;
+        turn_to_date(-u.area + kAreaAvailableLater, year, month);
+        char text[160];
+        if (std::snprintf(text, sizeof text, "%s %s %d", label_text(kAvailableFromLabel).c_str(), month_name(month),
+                          year) < 0)
+            text[0] = '\0';
+        refuse_with_panel(window, control, unit, text);
+        return;
+    }
+    if (phase_type == PHASE_LAND_MOVE) {
+        if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && u.area == kAreaOffMap &&
+            ask_yes_no(current, "Place Freikorps.", "Proceed And Place Unit?") == ANSWER_YES)
+            await_special_placement(window, unit, "Select Area In %s To Place %s ...", true);
+        return;
+    }
+    if (phase_type == PHASE_ECONOMIC && u.area == kAreaOffMap) {
+        if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && place_freikorps_in_capital(window, unit)) return;
+        if (unit_has_special_type(unit, SPECIAL_COSSACK)) {
+            if (ask_yes_no(current, "Place Cossack Unit.", "Place Unit?") == ANSWER_YES)
+                await_special_placement(window, unit, "Select Area In %s To Place %s ...", true);
+            return;
+        }
+    }
+    const int exile_cost = u.strategic_rating + u.tactical_rating;
+    if (u.area == kAreaExiled && phase_type == PHASE_ECONOMIC && exile_cost <= nation_info[u.nation].pp) {
+        bring_out_of_exile(window, control, unit, exile_cost);
+        return;
+    }
+    // Cancelling a purchase needs no money: it gives the money back.
+    if (phase_type != PHASE_ECONOMIC || (nation_info[u.nation].money < 1 && u.area != kAreaOffMap)) {
+        frame_and_refresh(window);
+        window.show_unit_panel(unit);
+        return;
+    }
+    counter_purchase(window, control, unit);
+}
+
+}  // namespace ardensk

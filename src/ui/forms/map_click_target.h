@@ -1,0 +1,29 @@
+// The map window as the click dispatch sees it: redraws, panels, cursor
+// and popup carried out on the map form.
+#pragma once
+
+#include "ui/map_click_window.h"
+
+namespace ardensk {
+
+class TMap;
+
+class MapFormClicks final : public MapClickWindow {
+public:
+    explicit MapFormClicks(TMap& map) : map_(map) {}
+
+    void redraw_map_overlays() override;
+    void refresh_map() override;
+    void draw_area_units(int area, int flag) override;
+    void colour_areas_by_control() override;
+    void outline_home_province_areas(int unit) override;
+    void show_unit_panel(int unit) override;
+    void show_area_panel(int area) override;
+    void select_map_area(int area) override;
+    void set_map_cursor(MapCursor cursor) override;
+
+private:
+    TMap& map_;
+};
+
+}  // namespace ardensk

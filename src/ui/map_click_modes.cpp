@@ -1,0 +1,251 @@
+// Left clicks on the map in the selection, move, view-only and placement
+// modes.
+#include <cstdio>
+
+#include "dialogs/option_queries.h"
+#include "dialogs/questions.h"
+#include "dialogs/sounds.h"
+#include "games/local_seat.h"
+#include "games/pending_interactions.h"
+#include "model/areas/area_scan.h"
+#include "model/areas/path_buffer.h"
+#include "model/areas/path_search.h"
+#include "model/areas/reach_table.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/units/factor_operations.h"
+#include "model/units/leaders.h"
+#include "model/units/special_unit_areas.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_names.h"
+#include "platform/window_seam.h"
+#include "rules/movement/execute_move_path.h"
+#include "rules/movement/leader_moves.h"
+#include "rules/movement/move_paths.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/movement/unit_moves.h"
+#include "rules/phases/game_clock.h"
+#include "rules/supply/unit_supply.h"
+#include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+
+namespace {
+
+bool movement_phase(int phase_type) { return phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_LAND_MOVE; }
+
+std::string unit_text(const char* format, int unit)
+{
+    char text[160];
+    if (std::snprintf(text, sizeof text, format, get_unit_display_name(unit)) < 0) text[0] = '\0';
+    return text;
+}
+
+// Where a depot of the current side stands in its supply chain, on the
+// status line.
+void show_depot_position(int depot)
+{
+    const int position = get_unit_depot_position(depot);
+    if (position < 0) {
+        show_status(unit_info[depot].start_area == -5 ? "Depot Just Placed!" : "Depot Is Not In Valid Supply Chain!");
+        window_seam().beep();
+    } else if (position == 0) {
+        show_status("Depot Is Supply Source!");
+    } else {
+        char text[80];
+        if (std::snprintf(text, sizeof text, "Depot Is Position %d In Valid Supply Chain!", position) < 0)
+            text[0] = '\0';
+        show_status(text);
+    }
+}
+
+// The selected unit starts to move when it may in this phase.
+void start_move(MapClickWindow& window, int unit)
+{
+    COUNTER& u = unit_info[unit];
+    if (u.movement_points != 0 && show_pending_message() == 0) {
+        show_unit_reach(unit);
+        map_action_mode = MAP_MODE_MOVE;
+        window.set_map_cursor(MapCursor::drag);
+        play_move_sound(unit);
+    }
+    window.draw_area_units(Edit_Area, 1);
+}
+
+}  // namespace
+
+int click_phase_type() { return current_phase_type(); }
+
+void click_mode_select(MapClickWindow& window, int area)
+{
+    const int phase_type = click_phase_type();
+    const int current = game_state.current_nation;
+    const int unit = unit_selected;
+    if (unit_info.used(unit)) {
+        COUNTER& u = unit_info[unit];
+        if (!movement_phase(phase_type) && u.movement != 0 && is_always_show_ranges_on()) {
+            // The reach with the full allowance, the points left kept.
+            const auto left = u.movement_points;
+            u.movement_points = u.movement;
+            show_unit_reach(unit);
+            u.movement_points = left;
+        }
+        if (phase_type == PHASE_LAND_MOVE && unit_is_kind(unit, UNIT_KIND_DEPOT) && area_scan::belongs_to(u, current)) {
+            show_depot_position(unit);
+            window.draw_area_units(Edit_Area, 1);
+        }
+        const bool may_move = (phase_type == PHASE_NAVAL_MOVE && u.naval_flag) ||
+                              (phase_type == PHASE_LAND_MOVE && u.land_flag);
+        if (may_move && area_scan::belongs_to(u, current)) start_move(window, unit);
+    }
+    window.redraw_map_overlays();
+    click_common_tail(window, area);
+}
+
+void click_mode_move(MapClickWindow& window, int area)
+{
+    if (Edit_Area == previous_edit_area) {
+        end_unit_move();
+        window.show_unit_panel(-1);
+        window.redraw_map_overlays();
+        window.refresh_map();
+        return;
+    }
+    const int phase_type = click_phase_type();
+    if (!movement_phase(phase_type)) {
+        click_common_tail(window, area);
+        return;
+    }
+    if (!unit_info.used(unit_selected)) {
+        // Nothing to move: the mode ends.
+        window_seam().beep();
+        end_unit_move();
+        Edit_Area = previous_edit_area;
+        return;
+    }
+    const int current = game_state.current_nation;
+    const int leader = find_unassigned_leader(current);
+    if (leader != -1) {
+        end_unit_move();
+        if (ainfo.valid_index(unit_info[leader].area)) window.select_map_area(unit_info[leader].area);
+        show_game_message(current,
+                          unit_text("%s Is An Unassigned Leader!\nLeaders MUST Be Assigned Before Moving!", leader),
+                          true);
+        return;
+    }
+    if (!ainfo.valid_index(area) || reach_table[area] < 0) {
+        show_error(19, true);
+        Edit_Area = previous_edit_area;
+        return;
+    }
+    if (move_stack_formed) {
+        int slowest = unit_selected;
+        stack_movement_left(slowest, 0);
+        if (unit_info.used(slowest)) unit_selected = slowest;
+    }
+    const int unit = unit_selected;
+    const COUNTER& u = unit_info[unit];
+    path_clear();
+    path_append(u.area);
+    int length = 0;
+    const int type = phase_type == PHASE_NAVAL_MOVE ? 1 : 0;
+    if (find_path(previous_edit_area, area, type, u.nation, unit, length) < 0) {
+        show_error(97, true);
+        Edit_Area = previous_edit_area;
+        return;
+    }
+    // The planned move goes on from the step that holds the unit's area; a
+    // unit whose planned path holds none (nothing planned since the game
+    // began) starts a new one where it stands.
+    if (path_step_of_area(unit) == -1) clear_move_path(unit);
+    if (unit_orders_from_path(unit) <= 0) return;
+    execute_move_path(unit);
+    set_land_unit_supply(unit);
+    if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);
+    window.redraw_map_overlays();
+    window.refresh_map();
+    window.show_unit_panel(unit_selected);  // its movement points left
+}
+
+void click_mode_view_only(MapClickWindow& window, int area)
+{
+    show_status(get_view_mode_caption());
+    click_common_tail(window, area);
+}
+
+void click_mode_place_special(MapClickWindow& window, int area)
+{
+    const int unit = action_arg1;
+    if (!unit_info.used(unit)) {
+        window_seam().beep();
+        map_action_mode = MAP_MODE_SELECT;
+        click_common_tail(window, area);
+        return;
+    }
+    const int refusal = check_special_unit_area(unit, area);
+    if (refusal != -1) {
+        show_error(refusal, true);
+        return;
+    }
+    move_unit(unit, area, 0);
+    COUNTER& u = unit_info[unit];
+    u.supply_state = 2;
+    const int phase_type = click_phase_type();
+    const bool freikorps = unit_has_special_type(unit, SPECIAL_FREIKORPS) != 0;
+    std::string text;
+    if (phase_type == PHASE_ECONOMIC || (phase_type == PHASE_LAND_MOVE && freikorps)) {
+        refill_unit_factors(unit);
+        if (freikorps) u.movement_points = 0;
+        text = unit_text("%s Has Been Raised To Full Strength!", unit);
+    } else {
+        u.movement_points = 0;
+        text = unit_text("%s Has Been Raised!", unit);
+    }
+    show_status(text);
+    add_headline(text);
+    mark_unit_changed(unit);
+    map_action_mode = MAP_MODE_SELECT;
+    window.redraw_map_overlays();
+    window.refresh_map();
+    window.show_unit_panel(unit_selected);
+    click_common_tail(window, area);
+}
+
+void click_mode_place_builds(MapClickWindow& window, int area)
+{
+    const bool square = picked_stack_slot == -1 || (picked_stack_slot >= 0 && picked_stack_slot <= 5) ||
+                        (picked_stack_slot >= 7 && picked_stack_slot <= 11);
+    if (square) {
+        const int box = ainfo[area].is_sea ? AREALOC_PORT : AREALOC_FIELD_FIRST;
+        if (editor_mode && unit_info.used(unit_selected)) {
+            if (unit_is_kind(unit_selected, UNIT_KIND_LEADER))
+                move_leader(unit_selected, area, box);
+            else
+                move_unit(unit_selected, area, box);
+            window.redraw_map_overlays();
+            window.refresh_map();
+            return;
+        }
+        // Placing the marked units is the list screens' work, not built yet.
+        order_not_yet_available("place_listed_units_in_area");
+        return;
+    }
+    const int current = game_state.current_nation;
+    if (game_state.play_mode == 3 || game_state.play_mode == 4) {
+        mark_unit_changed(unit_selected);
+        mark_nation_changed(current);
+    }
+    window.redraw_map_overlays();
+    window.refresh_map();
+    window.show_area_panel(area);
+    map_action_mode = MAP_MODE_SELECT;
+    window.update_nation_panels();
+    if (unit_info.used(unit_selected) && controlling_power(unit_info[unit_selected].nation) == current)
+        window.show_free_state_panel(unit_info[unit_selected].nation);
+    mark_unit_changed(unit_selected);
+}
+
+}  // namespace ardensk

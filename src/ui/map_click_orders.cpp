@@ -1,0 +1,158 @@
+// Left clicks that complete an order of the map: unloading the selected
+// fleet (mode 6), ceding a province for a pending interaction (mode 10)
+// and attacking a stack at sea (mode 18).
+#include <cstdio>
+
+#include "combat/battle_creation.h"
+#include "dialogs/questions.h"
+#include "model/areas/area_finders.h"
+#include "model/areas/box_queries.h"
+#include "model/areas/geography.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "model/units/loans.h"
+#include "model/units/unit_entry_rules.h"
+#include "rules/diplomacy/war_declarations.h"
+#include "rules/movement/carrier_queries.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/movement/unit_halts.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
+#include "ui/map_selection.h"
+#include "platform/window_seam.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kNavalBattle = 4;
+constexpr int kNotAtWarError = 35;
+constexpr int kAttackStartedLabel = 123;
+
+const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
+
+// The reason the province of the area may not be ceded now; nullptr when
+// it may.
+const char* cession_refusal(int current, int province)
+{
+    const int owner = province_info[province].owner;
+    if (is_major_power(owner)) {
+        if (owner == current) return "CANNOT Cede Home Nation Provinces In This Phase!";
+        if (province_info[province].controller != current) return "CANNOT Cede A Province Not Controlled By You!";
+        if (find_province_area_with_enemy(current, province) != -1) return "CANNOT Cede A Province With Enemy Forces!";
+        return nullptr;
+    }
+    if (controlling_power(owner) != current) return "CANNOT Cede A Minor Nation Not Controlled By You!";
+    if (find_province_area_with_enemy(current, province) != -1) return "CANNOT Cede A Minor Nation With Enemy Forces!";
+    return nullptr;
+}
+
+void naval_battle_failed() { show_game_message(get_local_nation(), "Could Not Create Naval Battle MSMAP!", true); }
+
+}  // namespace
+
+void click_mode_unload(MapClickWindow& window, int area)
+{
+    const int fleet = unit_selected;
+    const int from = action_arg2;
+    const bool known = unit_info.used(fleet) && ainfo.valid_index(from);
+    const bool refused =
+        !known || ainfo[area].is_sea || (area != from && border_type(from, area) == -1) ||
+        (unit_info[fleet].slot == AREALOC_BLOCKADE && ainfo[from].port != 0 && area != from) ||
+        unit_may_enter_area(get_first_passenger(fleet), area) == -1;
+    if (refused) {
+        show_game_message(get_local_nation(), "Unit CANNOT Unload Here!", true);
+        map_action_mode = MAP_MODE_SELECT;
+        return;
+    }
+    // The landing itself is the unit organisation orders' work. After a
+    // landing the mode is 0 with the fleet still selected, and the click
+    // goes on as a selection; a declined landing keeps mode 6.
+    order_not_yet_available("unload_selected_fleet");
+    if (map_action_mode == MAP_MODE_SELECT) {
+        click_mode_select(window, area);
+        return;
+    }
+    click_common_tail(window, area);
+}
+
+void click_mode_cede(MapClickWindow& window, int area)
+{
+    const int current = game_state.current_nation;
+    const int province = ainfo[area].province;
+    if (!province_info.used(province)) {
+        window_seam().beep();
+        return;
+    }
+    if (const char* refusal = cession_refusal(current, province)) {
+        show_game_message(current, refusal, true);
+        return;
+    }
+    order_not_yet_available("cede_province");
+    click_common_tail(window, area);
+}
+
+void click_mode_attack(MapClickWindow& window, int area)
+{
+    const int box = box_at_point(area, click_map_x, click_map_y);
+    if (box == -1) {
+        click_common_tail(window, area);
+        return;
+    }
+    // The attacking stack is the one chosen before the order.
+    const int chosen = previous_unit_selected;
+    if (!unit_info.used(chosen)) {
+        window_seam().beep();
+        map_action_mode = MAP_MODE_SELECT;
+        return;
+    }
+    const int attacker = box_majority_nation(unit_info[chosen].area, unit_info[chosen].slot);
+    if (attacker == -1) return;
+    const int slot = unit_info[chosen].slot;
+    map_action_mode = MAP_MODE_SELECT;
+    const int current = game_state.current_nation;
+    const int defender = box_majority_nation(area, box);
+    int enemy = find_enemy_nation_in_box(attacker, area, box);
+    const int hostile = find_hostile_unit_in_area(current, area);
+    if (enemy != -1 && !at_war_either_way(attacker, enemy)) {
+        show_error(kNotAtWarError, true);
+        return;
+    }
+    if (enemy == -1 && unit_info.used(hostile)) enemy = unit_info[hostile].lender;
+    if (enemy != -1) {
+        char text[120];
+        if (std::snprintf(text, sizeof text, "Attacking All %s Ships", nation_name(enemy)) < 0) text[0] = '\0';
+        if (ask_yes_no(current, text, "Proceed?") == ANSWER_NO) return;
+        if (setup_battle(area, current, enemy, kNavalBattle) == 0) {
+            naval_battle_failed();
+            return;
+        }
+        halt_units_at(current, area, slot, 1, 1);
+        move_stack_formed = 0;
+        clear_reach_highlight();
+        show_status(label_text(kAttackStartedLabel));
+        window.redraw_map_overlays();
+        window.refresh_map();
+        return;
+    }
+    // A neutral fleet carrying an enemy's forces: war on the carrier first.
+    const int cargo = find_enemy_cargo_nation(defender, current, area);
+    if (find_unit_lent_by_non_enemy(current, area) == -1 || cargo == -1) {
+        show_error(kNotAtWarError, true);
+        return;
+    }
+    char text[300];
+    if (std::snprintf(text, sizeof text, "Neutral %s Is Carrying %s Forces\n%s Auto-DOW On %s. %s -3 PP",
+                      nation_name(defender), nation_name(cargo), nation_name(attacker), nation_name(defender),
+                      nation_name(attacker)) < 0)
+        text[0] = '\0';
+    show_game_message(get_local_nation(), text, true);
+    execute_dow(attacker, defender);
+    window.update_nation_panels();
+    if (setup_battle(area, current, defender, kNavalBattle) == 0) naval_battle_failed();
+}
+
+}  // namespace ardensk

@@ -1,0 +1,47 @@
+// What the map's click dispatch asks of the map window: redraws, the panels,
+// the cursor and the unit pick popup. The map form implements it; the tests
+// put a recording double in its place, so that the dispatch runs headless.
+// Every method does nothing by default.
+#pragma once
+
+namespace ardensk {
+
+/// The cursors the dispatch puts on the map.
+enum class MapCursor { normal = 0, drag = 1 };
+
+class MapClickWindow {
+public:
+    virtual ~MapClickWindow() = default;
+
+    /// Draws every overlay of the map into the tiles again.
+    virtual void redraw_map_overlays() {}
+    /// Copies the part of the map in view onto the window.
+    virtual void refresh_map() {}
+    /// Draws one area's counters again (`flag` 1 also its neighbours').
+    virtual void draw_area_units(int /*area*/, int /*flag*/) {}
+    /// The stacks of the selected area's panel drawn again.
+    virtual void redraw_selection_stacks() {}
+    /// Colours every area by its controller.
+    virtual void colour_areas_by_control() {}
+    /// Outlines the areas of the unit's home provinces.
+    virtual void outline_home_province_areas(int /*unit*/) {}
+    /// Frames the controls of the list screen drawn over the map.
+    virtual void frame_screen_controls() {}
+    /// Fills the selected-unit panel; -1 empties it.
+    virtual void show_unit_panel(int /*unit*/) {}
+    /// Fills the selected-area panel; -1 empties it.
+    virtual void show_area_panel(int /*area*/) {}
+    /// Makes the area the selected one and brings it into view.
+    virtual void select_map_area(int /*area*/) {}
+    /// The nation panels and the top bar follow the game state.
+    virtual void update_nation_panels() {}
+    /// The panel of a free state (a minor) follows the game state.
+    virtual void show_free_state_panel(int /*nation*/) {}
+    /// The cursor over the map.
+    virtual void set_map_cursor(MapCursor /*cursor*/) {}
+    /// Offers the units of a box in the unit pick popup at the mouse cursor:
+    /// true when it found units to offer and popped up.
+    virtual bool pop_up_stack_pick(int /*area*/, int /*box*/) { return false; }
+};
+
+}  // namespace ardensk

@@ -1,0 +1,295 @@
+#include "ui/map_clicks.h"
+
+#include "combat/battle_record.h"
+#include "dialogs/questions.h"
+#include "games/interaction_record.h"
+#include "games/local_seat.h"
+#include "games/pending_interactions.h"
+#include "model/areas/area_control.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "platform/window_seam.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "tools/debug_log.h"
+#include "ui/map_click_modes.h"
+#include "ui/map_selection.h"
+#include "ui/map_view.h"
+#include "ui/screen_layouts.h"
+
+namespace ardensk {
+
+namespace {
+
+bool counter_square_box(int box) { return (box >= 0 && box <= 5) || (box >= 7 && box <= 11); }
+
+// The unit shown on top of an area's box, -1 none.
+int unit_shown_in(int area, int box)
+{
+    if (!ainfo.valid_index(area) || box < 0 || box >= AREALOC_BOX_COUNT) return -1;
+    const int top = ainfo[area].loc_top[box];
+    if (top < 0 || top >= AREALOC_BOX_CAPACITY) return -1;
+    const int unit = ainfo[area].loc_units[box][top];
+    return unit_info.used(unit) ? unit : -1;
+}
+
+// The first area whose counter square lies under the map point, with its
+// box; -1 none.
+int hit_box_any_area(int x, int y, int& box)
+{
+    for (int area : ainfo.used_indices()) {
+        box = box_at_point(area, x, y);
+        if (box != -1) return area;
+    }
+    box = -1;
+    return -1;
+}
+
+// The area whose outline holds the map point, -1 none.
+int area_by_outline(int x, int y)
+{
+    for (int area : ainfo.used_indices())
+        if (area_outline_holds(area, x, y)) return area;
+    return -1;
+}
+
+// The modes in which a press on a counter square takes its unit.
+bool mode_selects_square_unit(int mode)
+{
+    switch (mode) {
+    case MAP_MODE_SELECT:
+    case MAP_MODE_LOAD:
+    case MAP_MODE_ATTACH_LEADER:
+    case MAP_MODE_REMOVE_CORPS:
+    case MAP_MODE_REMOVE_FLEETS:
+    case MAP_MODE_TRANSFER:
+    case MAP_MODE_VIEW_ONLY:
+    case MAP_MODE_REMOVE_LEADER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The modes in which only the outlines are tested and the selection stays.
+bool mode_keeps_selection(int mode)
+{
+    return mode == MAP_MODE_PLACE_BUILDS || mode == MAP_MODE_PICKED_UP || mode == MAP_MODE_MOVE ||
+           mode == MAP_MODE_UNLOAD;
+}
+
+void right_press(MapClickWindow& window, int x, int y)
+{
+    const int phase_type = click_phase_type();
+    if (map_list_screen == 1 || map_list_screen == 2 || map_list_screen == 4 || map_list_screen == 5 ||
+        map_list_screen == 6) {
+        // Closing a list screen with units marked in a setup or builds phase
+        // leaves them waiting for a click on the map.
+        if (map_action_mode != MAP_MODE_VIEW_ONLY && screen_has_no_marked_unit(active_screen) == 0 &&
+            (phase_type == PHASE_SETUP || phase_type == PHASE_BUILDS))
+            map_action_mode = MAP_MODE_PLACE_BUILDS;
+        map_list_screen = 0;
+        window.redraw_map_overlays();
+        window.refresh_map();
+        return;
+    }
+    if (unit_selected != -1) {
+        if (phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_LAND_MOVE) window_seam().stop_sound_file();
+        previous_unit_selected = unit_selected;
+        unit_selected = -1;
+        window.show_unit_panel(-1);
+        const int current = game_state.current_nation;
+        if (map_action_mode == MAP_MODE_VIEW_ONLY) {
+            show_status(get_view_mode_caption());
+        } else if (first_pending_interaction(current) != -1) {
+            open_pending_interaction(current);
+            return;
+        } else {
+            map_action_mode = MAP_MODE_SELECT;
+        }
+        window.set_map_cursor(MapCursor::normal);
+        clear_move_stack();
+        clear_reach_highlight();
+        show_status("");
+        window.colour_areas_by_control();
+        window.redraw_map_overlays();
+        window.refresh_map();
+        return;
+    }
+    click_map_x = x + map_scroll_x;
+    click_map_y = y + map_scroll_y;
+    const int box = box_at_point(Edit_Area, click_map_x, click_map_y);
+    if (box != -1) {
+        window.pop_up_stack_pick(Edit_Area, box);
+        return;
+    }
+    if (editor_mode && map_action_mode == MAP_MODE_SELECT) {
+        order_not_yet_available("editor area menu");
+        return;
+    }
+    if (map_action_mode == MAP_MODE_ATTACH_LEADER) return;
+    if (phase_type == PHASE_LAND_MOVE) order_not_yet_available("show_supply_cost");
+    if (map_action_mode == MAP_MODE_SELECT) window.set_map_cursor(MapCursor::normal);
+    window.redraw_map_overlays();
+    window.refresh_map();
+}
+
+// Steps of a left click on the map before its mode decides; false when the
+// click ends there.
+bool left_press_prelude(MapClickWindow& window, int x, int y, int& area)
+{
+    if ((map_list_screen == 1 || map_list_screen == 6) && map_action_mode != MAP_MODE_VIEW_ONLY) return false;
+    click_map_x = x + map_scroll_x;
+    click_map_y = y + map_scroll_y;
+    area = area_at_point(click_map_x, click_map_y);
+    window.show_unit_panel(unit_selected);
+    if (area == -1) return false;
+    previous_edit_area = Edit_Area;
+    Edit_Area = area;
+    show_mode_status(map_action_mode);
+    return true;
+}
+
+void left_press(MapClickWindow& window, int x, int y)
+{
+    int area = -1;
+    if (!left_press_prelude(window, x, y, area)) return;
+    const int phase_type = click_phase_type();
+    if (map_action_mode == MAP_MODE_PICKED_UP && unit_selected != -1 && admin_move_mode) {
+        click_mode_admin_move(window, area);
+        return;
+    }
+    // Pick-up in the setup and builds phases, the editor or the admin mode.
+    if ((map_action_mode == MAP_MODE_SELECT || (map_action_mode == MAP_MODE_VIEW_ONLY && admin_move_mode)) &&
+        unit_selected >= 0 &&
+        (phase_type == PHASE_SETUP || phase_type == PHASE_BUILDS || editor_mode || admin_move_mode)) {
+        map_action_mode = MAP_MODE_PICKED_UP;
+        window.set_map_cursor(MapCursor::drag);
+    }
+    AINFO& a = ainfo[area];
+    if (a.city_controller != a.nation && a.city_controller != a.controller) {
+        message_buffer[0] = '\0';
+        resolve_area_control(area);
+        if (message_buffer[0] != '\0') add_headline(message_buffer);
+    }
+    if (a.battle_pending && !battles[area][0].in_use()) a.battle_pending = 0;
+    if (a.battle_pending && (phase_type == PHASE_NAVAL_COMBAT || phase_type == PHASE_LAND_COMBAT))
+        order_not_yet_available("battle start");
+    window.redraw_map_overlays();
+    window.refresh_map();
+    window.redraw_selection_stacks();
+
+    switch (map_action_mode) {
+    case MAP_MODE_VIEW_ONLY: click_mode_view_only(window, area); return;
+    case MAP_MODE_ATTACK: click_mode_attack(window, area); return;
+    case MAP_MODE_CEDE: click_mode_cede(window, area); return;
+    case MAP_MODE_REMOVE_CORPS:
+    case MAP_MODE_REMOVE_FLEETS:
+    case MAP_MODE_REMOVE_LEADER: click_mode_removal(window, area); return;
+    case MAP_MODE_UNLOAD: click_mode_unload(window, area); return;
+    case MAP_MODE_MOVE: click_mode_move(window, area); return;
+    case MAP_MODE_PLACE_SPECIAL: click_mode_place_special(window, area); return;
+    case MAP_MODE_PLACE_BUILDS: click_mode_place_builds(window, area); return;
+    case MAP_MODE_SELECT: click_mode_select(window, area); return;
+    default: click_common_tail(window, area); return;
+    }
+}
+
+}  // namespace
+
+int box_at_point(int area, int x, int y)
+{
+    if (!ainfo.valid_index(area)) return -1;
+    const AINFO& a = ainfo[area];
+    int hit = -1;
+    for (int box = 0; box <= AREALOC_SEA_FLEET_LAST; ++box) {
+        if (!counter_square_box(box) || a.loc_top[box] == -1) continue;
+        const MAP_POINT anchor = a.loc_pos[box];
+        if (anchor.x == -1 || anchor.y == -1) continue;
+        const BOX_SIZE size = map_settings.loc_box_size[box <= 3 ? 0 : 4];
+        if (x > anchor.x && x < anchor.x + size.width && y > anchor.y - size.height && y < anchor.y) hit = box;
+    }
+    return hit;
+}
+
+bool area_outline_holds(int area, int x, int y)
+{
+    if (!ainfo.valid_index(area)) return false;
+    const AINFO& a = ainfo[area];
+    const int count = a.outline_count < 0 ? 0 : (a.outline_count > 40 ? 40 : a.outline_count);
+    bool inside = false;
+    for (int i = 0, j = count - 1; i < count; j = i++) {
+        const MAP_POINT p = a.outline[i];
+        const MAP_POINT q = a.outline[j];
+        if ((p.y > y) != (q.y > y) &&
+            x < static_cast<long long>(q.x - p.x) * (y - p.y) / static_cast<double>(q.y - p.y) + p.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+int area_at_point(int x, int y)
+{
+    if (!mode_keeps_selection(map_action_mode)) {
+        int box = -1;
+        const int area = hit_box_any_area(x, y, box);
+        if (area != -1) {
+            picked_stack_slot = box;
+            previous_unit_selected = unit_selected;
+            const int shown = unit_shown_in(area, box);
+            unit_selected = mode_selects_square_unit(map_action_mode) ? shown : -1;
+            return area;
+        }
+        unit_selected = -1;
+    }
+    const int area = area_by_outline(x, y);
+    picked_stack_slot = box_at_point(area, x, y);
+    return area;
+}
+
+void cancel_pick_modes(MapClickWindow& window)
+{
+    if (map_action_mode != MAP_MODE_LOAD && map_action_mode != MAP_MODE_TRANSFER &&
+        map_action_mode != MAP_MODE_ADD_GARRISON)
+        return;
+    window.redraw_map_overlays();
+    window.refresh_map();
+    map_action_mode = MAP_MODE_SELECT;
+    window.set_map_cursor(MapCursor::normal);
+}
+
+void click_common_tail(MapClickWindow& window, int area)
+{
+    window.refresh_map();
+    window.show_area_panel(area);
+    const int current = game_state.current_nation;
+    const int slot = first_pending_interaction(current);
+    if (slot == -1) return;
+    const INTERACTION& message = pending_interactions[current][slot];
+    if (message.kind == 5 && message.value1 == area) show_game_message(get_local_nation(), message.text, true);
+}
+
+void order_not_yet_available(const std::string& order)
+{
+    show_status(kNotYetAvailable);
+    debug_log("map click: " + order + " is " + kNotYetAvailable);
+}
+
+void map_press(MapClickWindow& window, int button, int x, int y)
+{
+    cancel_pick_modes(window);
+    show_mode_status(map_action_mode);
+    // Battle files of e-mail play are looked for by the battle start.
+    if (button == MAP_BUTTON_RIGHT) {
+        right_press(window, x, y);
+    } else if (map_list_screen == kListScreenBuilds) {
+        click_builds_screen(window, x, y);
+    } else if (map_list_screen == kListScreenPiracy || map_list_screen == kListScreenAntipiracy) {
+        click_piracy_screen(window, x, y);
+    } else {
+        left_press(window, x, y);
+    }
+}
+
+}  // namespace ardensk

@@ -1,0 +1,40 @@
+#include "support/recording_map_window.h"
+
+#include <algorithm>
+
+namespace ardensk {
+
+void RecordingMapWindow::redraw_map_overlays() { calls.push_back("redraw"); }
+void RecordingMapWindow::refresh_map() { calls.push_back("refresh"); }
+void RecordingMapWindow::draw_area_units(int area, int flag)
+{
+    calls.push_back("area units " + std::to_string(area) + " " + std::to_string(flag));
+}
+void RecordingMapWindow::redraw_selection_stacks() { calls.push_back("stacks"); }
+void RecordingMapWindow::colour_areas_by_control() { calls.push_back("colour"); }
+void RecordingMapWindow::outline_home_province_areas(int unit) { calls.push_back("home outline " + std::to_string(unit)); }
+void RecordingMapWindow::frame_screen_controls() { calls.push_back("frame"); }
+void RecordingMapWindow::show_unit_panel(int unit) { calls.push_back("unit panel " + std::to_string(unit)); }
+void RecordingMapWindow::show_area_panel(int area) { calls.push_back("area panel " + std::to_string(area)); }
+void RecordingMapWindow::select_map_area(int area) { calls.push_back("select area " + std::to_string(area)); }
+void RecordingMapWindow::update_nation_panels() { calls.push_back("nation panels"); }
+void RecordingMapWindow::show_free_state_panel(int nation)
+{
+    calls.push_back("free state panel " + std::to_string(nation));
+}
+void RecordingMapWindow::set_map_cursor(MapCursor cursor)
+{
+    calls.push_back(cursor == MapCursor::drag ? "cursor drag" : "cursor normal");
+}
+bool RecordingMapWindow::pop_up_stack_pick(int area, int box)
+{
+    calls.push_back("stack pick " + std::to_string(area) + " " + std::to_string(box));
+    return stack_pick_fills;
+}
+
+int RecordingMapWindow::count(const std::string& line) const
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+}
+
+}  // namespace ardensk

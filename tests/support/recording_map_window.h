@@ -1,0 +1,37 @@
+// The map window for headless tests of the click dispatch: every call is
+// written into a log of short lines ("refresh", "unit panel 3", ...), and
+// the stack popup answers as told.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/map_click_window.h"
+
+namespace ardensk {
+
+class RecordingMapWindow final : public MapClickWindow {
+public:
+    void redraw_map_overlays() override;             // "redraw"
+    void refresh_map() override;                     // "refresh"
+    void draw_area_units(int area, int flag) override;  // "area units <area> <flag>"
+    void redraw_selection_stacks() override;         // "stacks"
+    void colour_areas_by_control() override;         // "colour"
+    void outline_home_province_areas(int unit) override;  // "home outline <unit>"
+    void frame_screen_controls() override;           // "frame"
+    void show_unit_panel(int unit) override;         // "unit panel <unit>"
+    void show_area_panel(int area) override;         // "area panel <area>"
+    void select_map_area(int area) override;         // "select area <area>"
+    void update_nation_panels() override;            // "nation panels"
+    void show_free_state_panel(int nation) override;  // "free state panel <nation>"
+    void set_map_cursor(MapCursor cursor) override;  // "cursor normal" / "cursor drag"
+    bool pop_up_stack_pick(int area, int box) override;  // "stack pick <area> <box>"
+
+    // How many lines of the log are exactly `line`.
+    int count(const std::string& line) const;
+
+    std::vector<std::string> calls;  ///< the log, oldest first
+    bool stack_pick_fills = true;    ///< what pop_up_stack_pick answers
+};
+
+}  // namespace ardensk
