@@ -29,6 +29,7 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/phase_buttons_panel.h"
 #include "ui/forms/unit_panel.h"
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
@@ -173,6 +174,7 @@ void TMap::connect_handlers()
     play_clock_timer.on_timer = [this] { Timer2Timer(); };
     file_watch_timer.on_timer = [this] { filewatcherTimer(); };
     on_activate = [this] { FormActivate(); };
+    connect_command_buttons(*this);
 }
 
 gui::ImageBox* TMap::background(const char* name) const { return named<gui::ImageBox>(name); }
@@ -504,6 +506,8 @@ void TMap::show_running_game()
     redraw_map_overlays();
     refresh_map();
     show_headlines();
+    show_toolbar_buttons();
+    set_phase_buttons(game_state.phase, 1);
     show();
     activateWindow();
 }
