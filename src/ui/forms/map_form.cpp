@@ -36,6 +36,7 @@
 #include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
+#include "ui/option_actions.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 #include "ui/scenario_loading.h"
@@ -506,6 +507,9 @@ void TMap::show_running_game()
     redraw_map_overlays();
     refresh_map();
     show_headlines();
+    // The preferences enable the actions before the options switch some
+    // off again; no action button shows before.
+    apply_user_preferences();
     show_toolbar_buttons();
     set_phase_buttons(game_state.phase, 1);
     show();
