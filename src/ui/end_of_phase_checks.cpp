@@ -27,6 +27,7 @@
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/forces_due_texts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
@@ -50,6 +51,8 @@ constexpr int kAustria = 6;
 constexpr int kRelationAllied = 2;
 constexpr int kVoluntaryAccess = 1;
 constexpr int kTreasuryQuestion = 47;  // QUESTION_KIND: money short of the supply cost
+constexpr int kForcesDueQuestion = 48;  // QUESTION_KIND: factors due not placed
+constexpr int kFreeStateRelation = 3;
 
 int phase_type() { return current_phase_type(); }
 int current() { return game_state.current_nation; }
@@ -240,6 +243,45 @@ PhaseEndCheck check_overfull_city(PhaseEndWindow& window)
     return {true, error_text(106)};
 }
 
+// Factors due this turn must all be placed at setup; in a builds phase the
+// player (or the computer's rule) may leave them. The nation's capital is
+// shown.
+PhaseEndCheck forces_due_of(PhaseEndWindow& window, int nation, const std::string& text, const char* setup_pattern)
+{
+    if (!nation_info.valid_index(nation) || pool_sum(nation, game_state.turn) <= 0) return {};
+    Edit_Area = nation_info[nation].capital_area;
+    window.center_map_on_area(Edit_Area);
+    window.redraw_map();
+    if (phase_type() == PHASE_SETUP) {
+        const std::string message = format(setup_pattern, text.c_str());
+        show_game_message(get_local_nation(), message, true);
+        return refused(message);
+    }
+    return {ask_player(nation, current(), kForcesDueQuestion) == ANSWER_NO, text};
+}
+
+std::string not_placed_text(int nation)
+{
+    return std::string(nation_info[nation].name) + " Factors Not Placed! " + forces_due_text(nation);
+}
+
+PhaseEndCheck check_forces_due(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    const int nation = current();
+    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || !nation_info.valid_index(nation)) return {};
+    PhaseEndCheck own =
+        forces_due_of(window, nation, not_placed_text(nation), "%s\nALL Factors Must Be Placed At Setup!");
+    if (own.stop) return own;
+    for (int fs : nation_info.used_indices()) {
+        if (fs == nation || relation_of(nation, fs) != kFreeStateRelation) continue;
+        PhaseEndCheck free_state =
+            forces_due_of(window, fs, not_placed_text(fs), "%s\nMUST Place All Forces At Setup!");
+        if (free_state.stop) return free_state;
+    }
+    return {};
+}
+
 PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
 {
     const int local = get_local_nation();
@@ -315,7 +357,7 @@ const PhaseEndCheckEntry kChecks[] = {
     {5, check_empty_units},         {7, check_restack},          {9, check_loaded_carriers},
     {9, check_treasury},            {10, check_phase_skips},     {11, check_unassigned_leader},
     {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
-    {12, check_overfull_city},      {14, check_awaiting_replies}, {16, check_prussian_access},
+    {12, check_overfull_city},      {12, check_forces_due},      {14, check_awaiting_replies}, {16, check_prussian_access},
     {17, check_austrian_access},    {24, check_skip_once_flags}, {25, check_victory},
 };
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "combat/battle_record.h"
+#include "model/areas/force_pools.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/nations/forces_due_texts.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/sequencing_fixture.h"
 #include "ui/end_of_phase.h"
@@ -55,6 +57,19 @@ protected:
     RecordingWindow window;
 };
 
+// Factors due to the nation from turn 1, in a pool whose other entries are free.
+void add_to_pool(int nation, int type, int quantity)
+{
+    NATION& n = nation_info[nation];
+    if (n.pool_turn[0] == 0)
+        for (int i = 0; i < 36; ++i) {
+            n.pool_type[i] = -1;
+            n.pool_qty[i] = 0;
+            n.pool_turn[i] = -1;
+        }
+    force_pool_add(nation, 1, type, quantity);
+}
+
 struct StopCase {
     const char* name;
     int check;
@@ -93,6 +108,17 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              nation_info[MAJOR_FRANCE].awaiting_replies = 2;
              seam.answer(ANSWER_NO);
          }},
+        {{"factors not placed at setup", 12, "France Factors Not Placed! 3i,1c\nALL Factors Must Be Placed At Setup!"},
+         [this] {
+             at(1805, 0, kSetupIndex, MAJOR_FRANCE);
+             add_to_pool(MAJOR_FRANCE, FACTOR_INFANTRY, 3);
+             add_to_pool(MAJOR_FRANCE, FACTOR_CAVALRY, 1);
+         }},
+        {{"factors left in builds", 12, "France Factors Not Placed! 2g"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             add_to_pool(MAJOR_FRANCE, FACTOR_GUARD, 2);
+             seam.answer(ANSWER_NO);
+         }},
         {{"victory", 25, "victory"}, [this] {
              at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
              nation_info[MAJOR_SPAIN].vp = 1000;
@@ -110,6 +136,21 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
         EXPECT_EQ(outcome.end_result, -2);  // not handed over
         EXPECT_EQ(game_state.current_nation, nation);
     }
+}
+
+TEST_F(EndOfPhase, FactorsDueAreNamedWithTheirAreaAndFreeStateForces)
+{
+    build.nation(20, "Holland", NATION_KIND_MINOR);
+    nation_info[MAJOR_FRANCE].relation[20] = 3;  // a free state of France
+    build.land_area(30, "Amsterdam", 20, 1).port = PORT_SMALL;
+    ainfo[30].controller = MAJOR_FRANCE;
+    game_state.turn = 1;
+    EXPECT_EQ(forces_due_text(MAJOR_FRANCE), "");
+    add_to_pool(20, FACTOR_MILITIA, 4);
+    EXPECT_EQ(forces_due_text(20), "(Holland) 4m");
+    EXPECT_EQ(forces_due_text(MAJOR_FRANCE), " (FS)4m");
+    add_to_pool(MAJOR_FRANCE, FACTOR_ARTILLERY, 1);
+    EXPECT_EQ(forces_due_text(MAJOR_FRANCE), "1a (FS)4m");
 }
 
 TEST_F(EndOfPhase, AnUnfoughtAttackIsShownOnTheMap)

@@ -10,7 +10,8 @@
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
 #include "platform/scripted_seam.h"
-#include "rules/phases/play_order.h"
+#include "model/tables/game_definition_record.h"
+#include "rules/phases/game_clock.h"
 #include "support/temp_folder.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
@@ -45,10 +46,19 @@ TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
     const int first_nation = game_state.current_nation;
     auto* end_phase = map->named<gui::SpeedButton>("SpeedButton2");
     EXPECT_TRUE(end_phase->isVisibleTo(map));
+    // At setup every factor due must be placed first.
+    end_phase->on_click();
+    EXPECT_EQ(game_state.current_nation, first_nation);
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_NE(seam.messages.back().text.find("Factors Not Placed!"), std::string::npos);
+
+    // In the diplomacy phase nothing holds the end back.
+    for (int p = 0; p < kPhaseCount; ++p)
+        if (phase_type_at(p) == PHASE_DIPLOMACY) game_state.phase = static_cast<std::int8_t>(p);
     end_phase->on_click();
     EXPECT_NE(game_state.current_nation, first_nation);
     EXPECT_EQ(game_context.phase_buttons.phase_button_page, 0);
-    EXPECT_EQ(first->hint(), "Add Factors From The Force Pool To The Selected Corps");
+    EXPECT_EQ(first->hint(), "Declare War On A Nation");  // the diplomacy buttons, first page
     destroy_shell_windows();
 }
 
