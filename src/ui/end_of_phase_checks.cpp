@@ -323,6 +323,27 @@ PhaseEndCheck check_austrian_access(PhaseEndWindow&)
     return check_access_for_russia(kAustria, "Austria Has Not Granted Russia Access.");
 }
 
+// The advisories of an economic phase's end: for the local nation, then
+// for each of its free states.
+PhaseEndCheck check_advisories(std::string (*advisory)(int nation))
+{
+    const int local = get_local_nation();
+    if (phase_type() != PHASE_ECONOMIC || !nation_info.valid_index(local)) return {};
+    for (int n = -1; n < kNationCount; ++n) {
+        const int nation = n < 0 ? local : n;
+        if (n >= 0 && (n == local || !nation_info.used(n) || relation_of(local, n) != kFreeStateRelation)) continue;
+        const std::string text = advisory(nation);
+        if (text.empty()) continue;
+        PhaseEndCheck asked = ask(local, text, "Proceed?");
+        if (asked.stop) return asked;
+    }
+    return {};
+}
+
+PhaseEndCheck check_build_advisory(PhaseEndWindow&) { return check_advisories(build_advisory); }
+
+PhaseEndCheck check_counter_advisory(PhaseEndWindow&) { return check_advisories(counter_advisory); }
+
 // In an e-mail game the last nation of a phase clears the skip-once flags
 // of the phase group that just ended.
 PhaseEndCheck check_skip_once_flags(PhaseEndWindow&)
@@ -358,7 +379,7 @@ const PhaseEndCheckEntry kChecks[] = {
     {9, check_treasury},            {10, check_phase_skips},     {11, check_unassigned_leader},
     {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
     {12, check_overfull_city},      {12, check_forces_due},      {14, check_awaiting_replies}, {16, check_prussian_access},
-    {17, check_austrian_access},    {24, check_skip_once_flags}, {25, check_victory},
+    {17, check_austrian_access},    {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
 };
 
 }  // namespace

@@ -119,6 +119,28 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              add_to_pool(MAJOR_FRANCE, FACTOR_GUARD, 2);
              seam.answer(ANSWER_NO);
          }},
+        {{"money to build", 21, "Forces Are Available To Build"}, [this] {
+             at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].manpower = 2;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"a free state's money to build", 21, "(Holland) Forces Are Available To Build"}, [this] {
+             at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
+             build.nation(20, "Holland", NATION_KIND_MINOR).money = 5;
+             nation_info[20].manpower = 3;
+             nation_info[MAJOR_FRANCE].relation[20] = 3;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"no counter for the factors due", 22, "Counter May Be Needed For: 2c"}, [this] {
+             at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             build.unit_off_map(41, "FR I Corps", MAJOR_FRANCE, 4, -5);
+             add_to_pool(MAJOR_FRANCE, FACTOR_CAVALRY, 0);
+             nation_info[MAJOR_FRANCE].pool_type[0] = FACTOR_CAVALRY;
+             nation_info[MAJOR_FRANCE].pool_qty[0] = 2;
+             nation_info[MAJOR_FRANCE].pool_turn[0] = game_state.turn + 2;
+             seam.answer(ANSWER_NO);
+         }},
         {{"victory", 25, "victory"}, [this] {
              at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
              nation_info[MAJOR_SPAIN].vp = 1000;

@@ -40,7 +40,50 @@ Counts pool_counts(int nation, int turn)
     return counts;
 }
 
+constexpr int kUnplaced = -1;
+constexpr int kForcePool = -5;
+
+// The nation's name and a blank in parentheses before a minor's advisory.
+std::string advisory_prefix(int nation)
+{
+    return is_major_power(nation) ? std::string() : "(" + std::string(nation_info[nation].name) + ") ";
+}
+
 }  // namespace
+
+std::string build_advisory(int nation)
+{
+    if (!nation_info.used(nation)) return {};
+    const NATION& n = nation_info[nation];
+    if (n.money < 3 || n.manpower < 2) return {};
+    return advisory_prefix(nation) + "Forces Are Available To Build";
+}
+
+std::string counter_advisory(int nation)
+{
+    if (!nation_info.used(nation)) return {};
+    bool waiting = false;
+    for (int u : unit_info.used_indices())
+        if (unit_info[u].nation == nation && (unit_info[u].area == kUnplaced || unit_info[u].area == kForcePool))
+            waiting = true;
+    if (!waiting) return {};
+    Counts due{};
+    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
+        for (int ahead = 1; ahead <= 3; ++ahead)
+            due[static_cast<std::size_t>(t)] += force_pool_count_at_turn(nation, game_state.turn + ahead, t);
+    bool uncovered = false;
+    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) {
+        if (due[static_cast<std::size_t>(t)] <= 0) continue;
+        bool covered = false;
+        for (int u : unit_info.used_indices()) {
+            const COUNTER& unit = unit_info[u];
+            if (unit.nation == nation && unit.area == kUnplaced && unit.factors[t][0] > 0) covered = true;
+        }
+        if (!covered) uncovered = true;
+    }
+    if (!uncovered) return {};
+    return advisory_prefix(nation) + "Counter May Be Needed For: " + count_list(due);
+}
 
 std::string forces_due_text(int nation)
 {
@@ -68,7 +111,7 @@ std::string forces_due_text(int nation)
     const std::string free_states = count_list(free_state_counts);
 
     std::string own;
-    if (!own_counts.empty()) own = major ? own_counts : "(" + std::string(nation_info[nation].name) + ") " + own_counts;
+    if (!own_counts.empty()) own = advisory_prefix(nation) + own_counts;
     const bool has_own = !own.empty() || !free_states.empty();
     std::string text;
     if (has_own && !area_list.empty())

@@ -14,4 +14,14 @@ namespace ardensk {
 /// Empty when nothing is due.
 std::string forces_due_text(int nation);
 
+/// "Forces Are Available To Build" (a minor's with "(<name>) " before it)
+/// while the nation has at least 3 money and 2 manpower; else empty.
+std::string build_advisory(int nation);
+
+/// "Counter May Be Needed For: <counts>" (a minor's with "(<name>) "
+/// before it) when factors arrive in the nation's pool in the next three
+/// turns for a type that no unplaced unit of it can hold; else empty. The
+/// counts name every type due.
+std::string counter_advisory(int nation);
+
 }  // namespace ardensk
