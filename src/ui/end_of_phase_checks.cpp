@@ -1,14 +1,18 @@
 #include "ui/end_of_phase_checks.h"
 
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "ai/ai_phase_entries.h"
 #include "dialogs/questions.h"
 #include "games/calendar.h"
 #include "games/player_record.h"
 #include "games/systems_test_log.h"
+#include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
+#include "model/areas/area_scan.h"
 #include "model/areas/city_holders.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
@@ -169,6 +173,39 @@ PhaseEndCheck check_treasury(PhaseEndWindow&)
     const int cost = compute_supply_cost(nation);
     if (nation_info[nation].money >= months_left * cost) return {};
     return {ask_player(nation, nation, kTreasuryQuestion) == ANSWER_NO, "question 47"};
+}
+
+// A city of the enemy that the nation's corps stand before, alone in the
+// field, without laying siege to it.
+bool unbesieged_city(int nation, int a)
+{
+    const AINFO& area = ainfo[a];
+    if (std::strcmp(area.city_name, "None") == 0 || area.siege != 0 || area.battle_pending != 0) return false;
+    return enemy_field_box(nation, a) < 0 && sum_enemy_city_factors(nation, a) > 0;
+}
+
+PhaseEndCheck check_sieges(PhaseEndWindow&)
+{
+    if (phase_type() != PHASE_LAND_MOVE) return {};
+    const int nation = current();
+    std::vector<bool> own_corps_in_field(static_cast<std::size_t>(kAreaCount), false);
+    for (int u : unit_info.used_indices()) {
+        const COUNTER& unit = unit_info[u];
+        if (unit.nation != nation || !ainfo.valid_index(unit.area) || !area_scan::in_field_box(unit)) continue;
+        if (unit_kind(u) == UNIT_KIND_CORPS && area_scan::land_factors(unit) > 0)
+            own_corps_in_field[static_cast<std::size_t>(unit.area)] = true;
+    }
+    for (int a = 0; a < kAreaCount; ++a) {
+        if (!own_corps_in_field[static_cast<std::size_t>(a)] || !unbesieged_city(nation, a)) continue;
+        const int owner = ainfo[a].nation;
+        const char* owner_name = nation_info.valid_index(owner) ? nation_info[owner].name : "";
+        char question[160];
+        if (std::snprintf(question, sizeof question, "%s In %s Is Not Under Siege.", ainfo[a].city_name, owner_name) < 0)
+            question[0] = '\0';
+        PhaseEndCheck asked = ask(nation, question, "Do You Wish To Proceed?");
+        if (asked.stop) return asked;
+    }
+    return {};
 }
 
 PhaseEndCheck check_phase_skips(PhaseEndWindow&)
@@ -376,7 +413,7 @@ PhaseEndCheck check_victory(PhaseEndWindow& window)
 const PhaseEndCheckEntry kChecks[] = {
     {2, check_pick_pending},        {3, check_unit_support_now}, {4, check_attacks_fought},
     {5, check_empty_units},         {7, check_restack},          {9, check_loaded_carriers},
-    {9, check_treasury},            {10, check_phase_skips},     {11, check_unassigned_leader},
+    {9, check_treasury},            {9, check_sieges},            {10, check_phase_skips},     {11, check_unassigned_leader},
     {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
     {12, check_overfull_city},      {12, check_forces_due},      {14, check_awaiting_replies}, {16, check_prussian_access},
     {17, check_austrian_access},    {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},

@@ -3,6 +3,7 @@
 // event of August 1810 and the end of a game.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,18 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
         {{"treasury short", 9, "question 47"}, [this] {
              at(1805, 0, kLandMoveIndex, MAJOR_FRANCE);
              nation_info[MAJOR_FRANCE].money = -1;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"city not besieged", 9, "Madrid In Spain Is Not Under Siege."}, [this] {
+             at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+             build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+             std::strcpy(ainfo[50].city_name, "Madrid");
+             nation_info[MAJOR_FRANCE].relation[MAJOR_SPAIN] = RELATION_WAR;
+             nation_info[MAJOR_SPAIN].relation[MAJOR_FRANCE] = RELATION_WAR;
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             build.unit_class(5, "Garrison", UNIT_KIND_GARRISON, MAJOR_SPAIN);
+             build.unit(41, "FR I Corps", MAJOR_FRANCE, 4, 50, AREALOC_FIELD_FIRST).factors[FACTOR_INFANTRY][1] = 5;
+             build.unit(42, "Madrid", MAJOR_SPAIN, 5, 50, AREALOC_CITY_FIRST).factors[FACTOR_MILITIA][1] = 2;
              seam.answer(ANSWER_NO);
          }},
         {{"unassigned leader", 11, "Auvrenac Is An Unassigned Leader!\nLeaders MUST Be Assigned!"},
