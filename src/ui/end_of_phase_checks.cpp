@@ -31,6 +31,7 @@
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/building_ports.h"
 #include "rules/nations/forces_due_texts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"
@@ -57,6 +58,7 @@ constexpr int kVoluntaryAccess = 1;
 constexpr int kTreasuryQuestion = 47;  // QUESTION_KIND: money short of the supply cost
 constexpr int kForcesDueQuestion = 48;  // QUESTION_KIND: factors due not placed
 constexpr int kFreeStateRelation = 3;
+constexpr int kShipsDueQuestion = 49;  // QUESTION_KIND: ships due in a port
 
 int phase_type() { return current_phase_type(); }
 int current() { return game_state.current_nation; }
@@ -319,6 +321,18 @@ PhaseEndCheck check_forces_due(PhaseEndWindow& window)
     return {};
 }
 
+PhaseEndCheck check_ships_due(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    const int nation = current();
+    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || !nation_info.valid_index(nation)) return {};
+    const int port = first_building_port(nation);
+    if (port < 0 || nation_info[nation].naval_warnings_off == 1) return {};
+    Edit_Area = port;
+    window.center_map_on_area(port);
+    return {ask_player(nation, nation, kShipsDueQuestion) == ANSWER_NO, "question 49"};
+}
+
 PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
 {
     const int local = get_local_nation();
@@ -415,7 +429,7 @@ const PhaseEndCheckEntry kChecks[] = {
     {5, check_empty_units},         {7, check_restack},          {9, check_loaded_carriers},
     {9, check_treasury},            {9, check_sieges},            {10, check_phase_skips},     {11, check_unassigned_leader},
     {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
-    {12, check_overfull_city},      {12, check_forces_due},      {14, check_awaiting_replies}, {16, check_prussian_access},
+    {12, check_overfull_city},      {12, check_forces_due},         {12, check_ships_due},      {14, check_awaiting_replies}, {16, check_prussian_access},
     {17, check_austrian_access},    {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
 };
 

@@ -115,6 +115,16 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              build.unit(40, "FR Auvrenac", MAJOR_FRANCE, kLeaderClass, kParis, 0);
              seam.answer(ANSWER_NO);
          }},
+        {{"ships due in a port", 12, "question 49"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             build.land_area(60, "Brest", MAJOR_FRANCE, 3).port = PORT_SMALL;
+             AINFO& brest = ainfo[60];
+             for (int i = 0; i < 36; ++i) brest.pool_type[i] = -1;
+             brest.pool_type[0] = FACTOR_HEAVY_SHIPS;
+             brest.pool_qty[0] = 1;
+             brest.pool_turn[0] = 1;
+             seam.answer(ANSWER_NO);
+         }},
         {{"awaiting replies", 14, "You Are Awaiting 2 Replies. You Cannot Accept These\nReplies If You Proceed."},
          [this] {
              at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
