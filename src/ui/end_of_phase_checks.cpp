@@ -36,6 +36,7 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
+#include "rules/nations/special_units.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
@@ -346,6 +347,23 @@ PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
     return ask(local, text, "Proceed?");
 }
 
+// Austria is reminded to choose its insurrection areas while insurrection
+// units with infantry or militia wait in its pool.
+PhaseEndCheck check_insurrection_areas(PhaseEndWindow&)
+{
+    if (phase_type() != PHASE_DIPLOMACY || get_local_nation() != kAustria) return {};
+    if (count_insurrection_areas(kAustria) != 0) return {};
+    bool waiting = false;
+    for (int u : unit_info.used_indices()) {
+        const COUNTER& unit = unit_info[u];
+        if (unit.nation != kAustria || unit.area != -5 || !unit_has_special_type(u, SPECIAL_INSURRECTION)) continue;
+        if (area_scan::current_factor(unit, FACTOR_INFANTRY) > 0 || area_scan::current_factor(unit, FACTOR_MILITIA) > 0)
+            waiting = true;
+    }
+    if (!waiting) return {};
+    return ask(kAustria, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
+}
+
 // A human Prussia or Austria at war with France beside a computer Russia
 // it is allied with is asked to let Russia in; cancel goes on without it.
 PhaseEndCheck check_access_for_russia(int nation, const char* question)
@@ -429,7 +447,7 @@ const PhaseEndCheckEntry kChecks[] = {
     {5, check_empty_units},         {7, check_restack},          {9, check_loaded_carriers},
     {9, check_treasury},            {9, check_sieges},            {10, check_phase_skips},     {11, check_unassigned_leader},
     {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
-    {12, check_overfull_city},      {12, check_forces_due},         {12, check_ships_due},      {14, check_awaiting_replies}, {16, check_prussian_access},
+    {12, check_overfull_city},      {12, check_forces_due},         {12, check_ships_due},      {14, check_awaiting_replies}, {15, check_insurrection_areas}, {16, check_prussian_access},
     {17, check_austrian_access},    {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
 };
 

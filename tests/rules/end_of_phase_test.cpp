@@ -142,6 +142,15 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              add_to_pool(MAJOR_FRANCE, FACTOR_GUARD, 2);
              seam.answer(ANSWER_NO);
          }},
+        {{"no insurrection areas", 15, "Austria Has Not Set Any Insurrection Areas."}, [this] {
+             at(1805, 1, kDiplomacyIndex, MAJOR_AUSTRIA);
+             for (int& area : nation_info[MAJOR_AUSTRIA].insurrection_areas) area = -1;
+             build.unit_class(6, "Insurrection", UNIT_KIND_CORPS, MAJOR_AUSTRIA);
+             COUNTER& levy = build.unit_off_map(43, "AU Insurrection", MAJOR_AUSTRIA, 6, -5);
+             std::strcpy(levy.type_code, "1500000000000000");
+             levy.factors[FACTOR_MILITIA][1] = 3;
+             seam.answer(ANSWER_NO);
+         }},
         {{"money to build", 21, "Forces Are Available To Build"}, [this] {
              at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
              nation_info[MAJOR_FRANCE].manpower = 2;
