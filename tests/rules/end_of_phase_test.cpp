@@ -131,6 +131,12 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              nation_info[MAJOR_FRANCE].awaiting_replies = 2;
              seam.answer(ANSWER_NO);
          }},
+        {{"unit not placed", 12, "I Corps Is Ready To Be Placed!"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             build.unit_off_map(41, "FR I Corps", MAJOR_FRANCE, 4, -1).factors[FACTOR_INFANTRY][1] = 2;
+             seam.answer(ANSWER_NO);
+         }},
         {{"factors not placed at setup", 12, "France Factors Not Placed! 3i,1c\nALL Factors Must Be Placed At Setup!"},
          [this] {
              at(1805, 0, kSetupIndex, MAJOR_FRANCE);
@@ -205,6 +211,17 @@ TEST_F(EndOfPhase, FactorsDueAreNamedWithTheirAreaAndFreeStateForces)
     EXPECT_EQ(forces_due_text(MAJOR_FRANCE), " (FS)4m");
     add_to_pool(MAJOR_FRANCE, FACTOR_ARTILLERY, 1);
     EXPECT_EQ(forces_due_text(MAJOR_FRANCE), "1a (FS)4m");
+}
+
+TEST_F(EndOfPhase, AFeudalUnitWaitsForTheLandPhaseWithoutStopping)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+    COUNTER& feudal = build.unit_off_map(41, "FR Feudal Levy", MAJOR_FRANCE, 4, -1);
+    feudal.factors[FACTOR_MILITIA][1] = 2;
+    std::strcpy(feudal.type_code, "1400000000000000");
+    EXPECT_EQ(end().stopped_at, 0);
+    EXPECT_EQ(seam.count_messages("Feudal Levy Corps Is Ready To Be Placed During The Land Phase!"), 1);
 }
 
 TEST_F(EndOfPhase, AnUnfoughtAttackIsShownOnTheMap)
