@@ -1,8 +1,10 @@
 #include "ui/map_actions.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
+#include "model/headlines/headline_log.h"
 #include "model/store/game_context.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -53,6 +55,24 @@ bool map_action_has_no_handler(int index)
     for (const char* name : kUnhandled)
         if (std::strcmp(map_action_name(index), name) == 0) return true;
     return false;
+}
+
+void MapActionHandlers::set(std::string_view name, std::function<void()> handler)
+{
+    const int index = map_action_index(name);
+    if (valid_action(index)) by_index[static_cast<std::size_t>(index)] = std::move(handler);
+}
+
+bool run_map_action(const MapActionHandlers& handlers, std::string_view name)
+{
+    const int index = map_action_index(name);
+    if (!valid_action(index)) return false;
+    const auto& handler = handlers.by_index[static_cast<std::size_t>(index)];
+    if (handler)
+        handler();
+    else if (!map_action_has_no_handler(index))
+        show_status(kActionNotYetAvailable);
+    return true;
 }
 
 bool write_action_list_file()

@@ -3,7 +3,9 @@
 // list file tells the authors of game definitions which names exist.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "ui/map_window_state.h"
@@ -34,5 +36,23 @@ bool map_action_has_no_handler(int index);
 bool write_action_list_file();
 
 inline constexpr const char* kActionListWriteError = "Could Not Write Function List";
+
+/// What the map window runs for each action ("<name>Execute"), by action
+/// index. An action whose work is not built yet has no handler.
+struct MapActionHandlers {
+    std::array<std::function<void()>, kMapActionCount> by_index;
+
+    /// Gives the action of that name its handler; an unknown name is ignored.
+    void set(std::string_view name, std::function<void()> handler);
+};
+
+/// The status line of an action whose work is not built yet.
+inline constexpr const char* kActionNotYetAvailable = "not yet available";
+
+/// Runs the first action of that name: its handler, or, while it has none,
+/// "not yet available" on the status line and nothing changed. An action
+/// without a handler in the game at all does nothing. False when no action
+/// has that name.
+bool run_map_action(const MapActionHandlers& handlers, std::string_view name);
 
 }  // namespace ardensk

@@ -69,6 +69,8 @@ void reset_context()
     context.move_stack = MoveStackState{};
     context.placement = PlacementState{};
     context.map_actions = MapActionsState{};
+    context.phase_buttons = PhaseButtonState{};
+    context.end_of_phase = EndOfPhaseState{};
     context.play_clock = PlayClockState{};
     reset_program(context.program);
     context.communication = CommState{};

@@ -22,6 +22,15 @@ int find_insurrection_area(int nation, int area)
     return -1;
 }
 
+int count_insurrection_areas(int nation)
+{
+    if (!nation_info.valid_index(nation)) return 0;
+    int count = 0;
+    for (int area : nation_info[nation].insurrection_areas)
+        if (area >= 0) ++count;
+    return count;
+}
+
 int clear_insurrection_areas(int nation)
 {
     if (!nation_info.valid_index(nation)) return nation;

@@ -10,6 +10,10 @@ namespace ardensk {
 /// area; -1 when none holds it or the nation is not a nation number.
 int find_insurrection_area(int nation, int area);
 
+/// How many of the nation's three insurrection slots hold an area; 0 for a
+/// number that is no nation.
+int count_insurrection_areas(int nation);
+
 /// Frees the nation's three insurrection slots and the three ints after
 /// them (all -1); returns the nation.
 int clear_insurrection_areas(int nation);

@@ -30,6 +30,7 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/phase_buttons_panel.h"
 #include "ui/forms/unit_panel.h"
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
@@ -37,6 +38,7 @@
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
+#include "ui/option_actions.h"
 #include "ui/play_clock.h"
 #include "ui/program_texts.h"
 #include "ui/scenario_loading.h"
@@ -176,6 +178,7 @@ void TMap::connect_handlers()
     play_clock_timer.on_timer = [this] { Timer2Timer(); };
     file_watch_timer.on_timer = [this] { filewatcherTimer(); };
     on_activate = [this] { FormActivate(); };
+    connect_command_buttons(*this);
 }
 
 gui::ImageBox* TMap::background(const char* name) const { return named<gui::ImageBox>(name); }
@@ -513,6 +516,11 @@ void TMap::show_running_game()
     redraw_map_overlays();
     refresh_map();
     show_headlines();
+    // The preferences enable the actions before the options switch some
+    // off again; no action button shows before.
+    apply_user_preferences();
+    show_toolbar_buttons();
+    set_phase_buttons(game_state.phase, 1);
     show();
     activateWindow();
 }

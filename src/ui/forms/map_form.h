@@ -14,6 +14,7 @@
 #include "platform/gui/file_dialogs.h"
 #include "platform/game_host.h"
 #include "platform/gui/form.h"
+#include "ui/map_actions.h"
 
 namespace ardensk {
 
@@ -71,6 +72,15 @@ public:
     // for the current nation's setups; a laid-out setup redraws the map.
     void savesetupExecute();
     void loadsetupExecute();
+
+    // The command buttons and the end of a phase (phase_buttons_panel.cpp).
+    void show_toolbar_buttons();
+    void set_phase_buttons(int phase, int force);
+    void endphaseExecute();
+    void mainmenuExecute();
+    void resumeExecute();
+    void skipphasesExecute();
+    MapActionHandlers actions;  ///< what each of the map's named actions runs
 
     // The headline list and the status line follow the model.
     void show_headlines();

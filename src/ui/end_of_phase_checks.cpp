@@ -1,0 +1,480 @@
+#include "ui/end_of_phase_checks.h"
+
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "ai/ai_phase_entries.h"
+#include "dialogs/questions.h"
+#include "games/calendar.h"
+#include "games/player_record.h"
+#include "games/systems_test_log.h"
+#include "model/areas/area_enemy_sums.h"
+#include "model/areas/area_neighbours.h"
+#include "model/areas/area_scan.h"
+#include "model/areas/city_holders.h"
+#include "model/areas/force_pools.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/tables/rule_options.h"
+#include "model/units/leaders.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_names.h"
+#include "model/units/unplaced_units.h"
+#include "platform/window_seam.h"
+#include "rules/economy/nation_unit_searches.h"
+#include "rules/economy/strength_sums.h"
+#include "rules/movement/carriers.h"
+#include "rules/movement/leader_moves.h"
+#include "rules/movement/unit_moves.h"
+#include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/building_ports.h"
+#include "rules/nations/forces_due_texts.h"
+#include "rules/nations/library_queries.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/nations/special_units.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/play_order.h"
+#include "rules/supply/supply_cost.h"
+#include "ui/map_selection.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kIllegalTurnAdvance = 5;  // the systems-test event of a refused end
+constexpr int kFactorTypes = 8;
+constexpr int kFrance = 0;
+constexpr int kPrussia = 3;
+constexpr int kRussia = 5;
+constexpr int kAustria = 6;
+constexpr int kRelationAllied = 2;
+constexpr int kVoluntaryAccess = 1;
+constexpr int kTreasuryQuestion = 47;  // QUESTION_KIND: money short of the supply cost
+constexpr int kForcesDueQuestion = 48;  // QUESTION_KIND: factors due not placed
+constexpr int kFreeStateRelation = 3;
+constexpr int kShipsDueQuestion = 49;  // QUESTION_KIND: ships due in a port
+
+int phase_type() { return current_phase_type(); }
+int current() { return game_state.current_nation; }
+
+std::string format(const char* pattern, const char* a, int n = 0)
+{
+    char text[512];
+    if (std::snprintf(text, sizeof text, pattern, a, n) < 0) text[0] = '\0';
+    return text;
+}
+
+// A refusal that the systems test counts while its switch is on.
+PhaseEndCheck refused(std::string text)
+{
+    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kIllegalTurnAdvance);
+    return {true, std::move(text)};
+}
+
+PhaseEndCheck refused_error_line(int line)
+{
+    show_error(line);
+    return refused(error_text(line));
+}
+
+// A question whose "No" stops the end; cancel counts as yes.
+PhaseEndCheck ask(int nation, const std::string& question, const char* prompt)
+{
+    return {ask_yes_no(nation, question, prompt) == ANSWER_NO, question};
+}
+
+int pool_sum(int nation, int turn)
+{
+    int sum = 0;
+    for (int t = 0; t < kFactorTypes; ++t) sum += force_pool_count(nation, turn, t);
+    return sum;
+}
+
+int skip_flag(int nation, int slot)
+{
+    return nation_info.valid_index(nation) ? nation_info[nation].phase_skip[slot - PHASE_SKIP_SLOT_DIPLOMACY] : 0;
+}
+
+PhaseEndCheck check_pick_pending(PhaseEndWindow&)
+{
+    const int mode = map_action_mode;
+    return {(mode >= 8 && mode <= 10) || mode == 13, {}};
+}
+
+PhaseEndCheck check_unit_support_now(PhaseEndWindow&)
+{
+    check_unit_support();
+    return {};
+}
+
+PhaseEndCheck check_attacks_fought(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    if (type != PHASE_NAVAL_COMBAT && type != PHASE_LAND_COMBAT) return {};
+    int slot = 0;
+    const int area = first_area_with_attack(current(), slot);
+    if (area < 0) return {};
+    window.center_map_on_area(area);
+    return refused_error_line(45);
+}
+
+PhaseEndCheck check_empty_units(PhaseEndWindow&)
+{
+    remove_empty_units();
+    return {};
+}
+
+PhaseEndCheck check_restack(PhaseEndWindow&)
+{
+    const int type = phase_type();
+    const bool december_economy = type == PHASE_ECONOMIC && game_state.month == 11;
+    if (december_economy || type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) restack_all_units();
+    return {};
+}
+
+// Carriers still loaded at the end of the land movement: their cargo
+// starves unless the player keeps the phase going.
+PhaseEndCheck check_loaded_carriers(PhaseEndWindow& window)
+{
+    if (phase_type() != PHASE_LAND_MOVE || get_rule_option("wqmnw rules") == 0) return {};
+    int carrier = release_cargo_of_unplaced_carriers(current());
+    if (carrier < 0) return {};
+    const int owner = unit_info[carrier].nation;
+    if (owner != current() && controlling_power(owner) != current()) return {};
+    while (carrier >= 0) {
+        previous_edit_area = Edit_Area;
+        previous_unit_selected = unit_selected;
+        Edit_Area = unit_info[carrier].area;
+        window.center_map_on_area(Edit_Area);
+        window.redraw_map();
+        const std::string question = format("%s Is Still Loaded!", get_unit_display_name(carrier));
+        const int answer = ask_yes_no(current(), question, "Proceed And Let Forces Starve?");
+        if (answer == ANSWER_NO) return {true, question};
+        if (answer == ANSWER_YES) {
+            return_cargo_to_pool(carrier);
+            carrier = release_cargo_of_unplaced_carriers(current());
+        }
+    }
+    return {};
+}
+
+// The treasury must cover the supply cost once in the last month of a
+// quarter, twice in its second month and three times in its first.
+PhaseEndCheck check_treasury(PhaseEndWindow&)
+{
+    if (phase_type() != PHASE_LAND_MOVE) return {};
+    const int nation = current();
+    if (!nation_info.valid_index(nation)) return {};
+    const int months_left = 3 - game_state.month % 3;
+    const int cost = compute_supply_cost(nation);
+    if (nation_info[nation].money >= months_left * cost) return {};
+    return {ask_player(nation, nation, kTreasuryQuestion) == ANSWER_NO, "question 47"};
+}
+
+// A city of the enemy that the nation's corps stand before, alone in the
+// field, without laying siege to it.
+bool unbesieged_city(int nation, int a)
+{
+    const AINFO& area = ainfo[a];
+    if (std::strcmp(area.city_name, "None") == 0 || area.siege != 0 || area.battle_pending != 0) return false;
+    return enemy_field_box(nation, a) < 0 && sum_enemy_city_factors(nation, a) > 0;
+}
+
+PhaseEndCheck check_sieges(PhaseEndWindow&)
+{
+    if (phase_type() != PHASE_LAND_MOVE) return {};
+    const int nation = current();
+    std::vector<bool> own_corps_in_field(static_cast<std::size_t>(kAreaCount), false);
+    for (int u : unit_info.used_indices()) {
+        const COUNTER& unit = unit_info[u];
+        if (unit.nation != nation || !ainfo.valid_index(unit.area) || !area_scan::in_field_box(unit)) continue;
+        if (unit_kind(u) == UNIT_KIND_CORPS && area_scan::land_factors(unit) > 0)
+            own_corps_in_field[static_cast<std::size_t>(unit.area)] = true;
+    }
+    for (int a = 0; a < kAreaCount; ++a) {
+        if (!own_corps_in_field[static_cast<std::size_t>(a)] || !unbesieged_city(nation, a)) continue;
+        const int owner = ainfo[a].nation;
+        const char* owner_name = nation_info.valid_index(owner) ? nation_info[owner].name : "";
+        char question[160];
+        if (std::snprintf(question, sizeof question, "%s In %s Is Not Under Siege.", ainfo[a].city_name, owner_name) < 0)
+            question[0] = '\0';
+        PhaseEndCheck asked = ask(nation, question, "Do You Wish To Proceed?");
+        if (asked.stop) return asked;
+    }
+    return {};
+}
+
+PhaseEndCheck check_phase_skips(PhaseEndWindow&)
+{
+    const int local = get_local_nation();
+    if (!phase_skips_need_verifying(local, current())) return {};
+    return ask(local, "Please Verify Your Phase Skips For The Next PBEM Turn.", "Proceed?");
+}
+
+PhaseEndCheck check_unassigned_leader(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    if (type != PHASE_BUILDS && type != PHASE_NAVAL_MOVE && type != PHASE_LAND_MOVE) return {};
+    const int leader = find_unassigned_leader(current());
+    if (leader < 0) return {};
+    window.select_map_area(unit_info[leader].area);
+    const std::string name = get_unit_display_name(leader);
+    const std::string question = format("%s Is An Unassigned Leader!\nLeaders MUST Be Assigned!", name.c_str());
+    if (ask_yes_no(current(), question, "Remove For (1d6) Months?") == ANSWER_YES) {
+        std::uniform_int_distribution<int> months(1, 6);
+        const int m = months(game_context.dice.generator);
+        show_game_message(current(), format("%s Is Missing! Out For %d Months!", name.c_str(), m), true);
+        move_leader(leader, -5, -5);
+        mark_unit_changed(leader);
+        unit_info[leader].area = -1000 - (game_state.turn + m);
+    }
+    return refused(question);
+}
+
+PhaseEndCheck check_setup_limit(PhaseEndWindow& window)
+{
+    if (phase_type() != PHASE_SETUP) return {};
+    const int area = find_area_over_setup_limit(current());
+    if (area < 0) return {};
+    const std::string text =
+        format("%s Has More Than The Allowed %d Factors At Setup!", ainfo[area].name, ainfo[area].setup_limit);
+    show_game_message(get_local_nation(), text, true);
+    window.center_map_on_area(area);
+    return refused(text);
+}
+
+PhaseEndCheck check_unplaced_unit(PhaseEndWindow&)
+{
+    const int type = phase_type();
+    if (type != PHASE_SETUP && type != PHASE_BUILDS) return {};
+    const int unit = find_unplaced_unit(current());
+    if (unit < 0) return {};
+    const char* name = get_unit_display_name(unit);
+    if (type == PHASE_BUILDS && unit_has_special_type(unit, SPECIAL_FEUDAL)) {
+        show_game_message(-1, format("%s Is Ready To Be Placed During The Land Phase!", name), true);
+        return {};
+    }
+    return ask(current(), format("%s Is Ready To Be Placed!", name), "Proceed?");
+}
+
+PhaseEndCheck check_insurrection_ready(PhaseEndWindow&)
+{
+    const int type = phase_type();
+    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || current() != kAustria) return {};
+    if (find_ready_insurrection_unit(kAustria) < 0 || count_enemy_corps_in_homeland(kAustria) <= 0) return {};
+    return ask(current(), "Insurrection Units Ready!", "Proceed?");
+}
+
+PhaseEndCheck check_overfull_city(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    if (type != PHASE_SETUP && type != PHASE_BUILDS) return {};
+    const int area = recheck_cities_find_overfull();
+    if (area < 0) return {};
+    window.center_map_on_area(area);
+    show_error(106);
+    return {true, error_text(106)};
+}
+
+// Factors due this turn must all be placed at setup; in a builds phase the
+// player (or the computer's rule) may leave them. The nation's capital is
+// shown.
+PhaseEndCheck forces_due_of(PhaseEndWindow& window, int nation, const std::string& text, const char* setup_pattern)
+{
+    if (!nation_info.valid_index(nation) || pool_sum(nation, game_state.turn) <= 0) return {};
+    Edit_Area = nation_info[nation].capital_area;
+    window.center_map_on_area(Edit_Area);
+    window.redraw_map();
+    if (phase_type() == PHASE_SETUP) {
+        const std::string message = format(setup_pattern, text.c_str());
+        show_game_message(get_local_nation(), message, true);
+        return refused(message);
+    }
+    return {ask_player(nation, current(), kForcesDueQuestion) == ANSWER_NO, text};
+}
+
+std::string not_placed_text(int nation)
+{
+    return std::string(nation_info[nation].name) + " Factors Not Placed! " + forces_due_text(nation);
+}
+
+PhaseEndCheck check_forces_due(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    const int nation = current();
+    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || !nation_info.valid_index(nation)) return {};
+    PhaseEndCheck own =
+        forces_due_of(window, nation, not_placed_text(nation), "%s\nALL Factors Must Be Placed At Setup!");
+    if (own.stop) return own;
+    for (int fs : nation_info.used_indices()) {
+        if (fs == nation || relation_of(nation, fs) != kFreeStateRelation) continue;
+        PhaseEndCheck free_state =
+            forces_due_of(window, fs, not_placed_text(fs), "%s\nMUST Place All Forces At Setup!");
+        if (free_state.stop) return free_state;
+    }
+    return {};
+}
+
+PhaseEndCheck check_ships_due(PhaseEndWindow& window)
+{
+    const int type = phase_type();
+    const int nation = current();
+    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || !nation_info.valid_index(nation)) return {};
+    const int port = first_building_port(nation);
+    if (port < 0 || nation_info[nation].naval_warnings_off == 1) return {};
+    Edit_Area = port;
+    window.center_map_on_area(port);
+    return {ask_player(nation, nation, kShipsDueQuestion) == ANSWER_NO, "question 49"};
+}
+
+PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
+{
+    const int local = get_local_nation();
+    if (phase_type() != PHASE_DIPLOMACY || !nation_info.valid_index(local)) return {};
+    const int count = nation_info[local].awaiting_replies;
+    if (count <= 0) return {};
+    char text[160];
+    if (std::snprintf(text, sizeof text,
+                      "You Are Awaiting %d Replies. You Cannot Accept These\nReplies If You Proceed.", count) < 0)
+        text[0] = '\0';
+    return ask(local, text, "Proceed?");
+}
+
+// Austria is reminded to choose its insurrection areas while insurrection
+// units with infantry or militia wait in its pool.
+PhaseEndCheck check_insurrection_areas(PhaseEndWindow&)
+{
+    if (phase_type() != PHASE_DIPLOMACY || get_local_nation() != kAustria) return {};
+    if (count_insurrection_areas(kAustria) != 0) return {};
+    bool waiting = false;
+    for (int u : unit_info.used_indices()) {
+        const COUNTER& unit = unit_info[u];
+        if (unit.nation != kAustria || unit.area != -5 || !unit_has_special_type(u, SPECIAL_INSURRECTION)) continue;
+        if (area_scan::current_factor(unit, FACTOR_INFANTRY) > 0 || area_scan::current_factor(unit, FACTOR_MILITIA) > 0)
+            waiting = true;
+    }
+    if (!waiting) return {};
+    return ask(kAustria, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
+}
+
+// A human Prussia or Austria at war with France beside a computer Russia
+// it is allied with is asked to let Russia in; cancel goes on without it.
+PhaseEndCheck check_access_for_russia(int nation, const char* question)
+{
+    if (phase_type() != PHASE_DIPLOMACY || current() != nation) return {};
+    if (is_computer_player(nation) != 0 || is_computer_player(kRussia) == 0) return {};
+    if (!at_war(nation, kFrance) || !at_war(kRussia, kFrance)) return {};
+    if (relation_of(nation, kRussia) != kRelationAllied) return {};
+    if (nation_info[nation].access[kRussia] == kVoluntaryAccess) return {};
+    const int answer = ask_yes_no(nation, question, "Grant Access For Help Against France?");
+    if (answer == ANSWER_CANCEL) return {};
+    if (answer == ANSWER_YES) {
+        nation_info[nation].access[kRussia] = kVoluntaryAccess;
+        mark_nation_changed(nation);
+    }
+    return {true, question};
+}
+
+PhaseEndCheck check_prussian_access(PhaseEndWindow&)
+{
+    return check_access_for_russia(kPrussia, "Prussia Has Not Granted Russia Access.");
+}
+
+PhaseEndCheck check_austrian_access(PhaseEndWindow&)
+{
+    return check_access_for_russia(kAustria, "Austria Has Not Granted Russia Access.");
+}
+
+// The advisories of an economic phase's end: for the local nation, then
+// for each of its free states.
+PhaseEndCheck check_advisories(std::string (*advisory)(int nation))
+{
+    const int local = get_local_nation();
+    if (phase_type() != PHASE_ECONOMIC || !nation_info.valid_index(local)) return {};
+    for (int n = -1; n < kNationCount; ++n) {
+        const int nation = n < 0 ? local : n;
+        if (n >= 0 && (n == local || !nation_info.used(n) || relation_of(local, n) != kFreeStateRelation)) continue;
+        const std::string text = advisory(nation);
+        if (text.empty()) continue;
+        PhaseEndCheck asked = ask(local, text, "Proceed?");
+        if (asked.stop) return asked;
+    }
+    return {};
+}
+
+PhaseEndCheck check_build_advisory(PhaseEndWindow&) { return check_advisories(build_advisory); }
+
+PhaseEndCheck check_counter_advisory(PhaseEndWindow&) { return check_advisories(counter_advisory); }
+
+// In an e-mail game the last nation of a phase clears the skip-once flags
+// of the phase group that just ended.
+PhaseEndCheck check_skip_once_flags(PhaseEndWindow&)
+{
+    const int mode = game_state.play_mode;
+    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return {};
+    if (get_local_nation() != last_nation_in_phase(game_state.phase, 0)) return {};
+    const int type = phase_type();
+    const int slot = type == PHASE_BUILDS ? PHASE_SKIP_SLOT_BUILDS
+                     : type == PHASE_NAVAL_MOVE ? PHASE_SKIP_SLOT_NAVAL
+                                                    : -1;
+    if (slot < 0) return {};
+    for (int n : nation_info.used_indices()) {
+        if (nation_info[n].kind != 1 || skip_flag(n, slot) != PHASE_SKIP_ONCE) continue;
+        nation_info[n].phase_skip[slot - PHASE_SKIP_SLOT_DIPLOMACY] = PHASE_SKIP_NONE;
+        mark_nation_changed(n);
+    }
+    return {};
+}
+
+PhaseEndCheck check_victory(PhaseEndWindow& window)
+{
+    if (game_context.end_of_phase.play_on_after_victory != 0) return {};
+    const int winner = find_winning_nation();
+    if (winner < 0) return {};
+    window.show_victory(winner);
+    return {true, "victory"};
+}
+
+const PhaseEndCheckEntry kChecks[] = {
+    {2, check_pick_pending},        {3, check_unit_support_now}, {4, check_attacks_fought},
+    {5, check_empty_units},         {7, check_restack},          {9, check_loaded_carriers},
+    {9, check_treasury},            {9, check_sieges},            {10, check_phase_skips},     {11, check_unassigned_leader},
+    {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
+    {12, check_overfull_city},      {12, check_forces_due},         {12, check_ships_due},      {14, check_awaiting_replies}, {15, check_insurrection_areas}, {16, check_prussian_access},
+    {17, check_austrian_access},    {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
+};
+
+}  // namespace
+
+const PhaseEndCheckEntry* phase_end_checks(int& count)
+{
+    count = static_cast<int>(std::size(kChecks));
+    return kChecks;
+}
+
+// The check asks the player of an e-mail game, at the end of his land
+// movement, to look again at next turn's skips: when no forces are due to
+// him next turn and he still plays the builds, when he has no fleet and
+// still plays the naval phase, or when he skips the naval phase once.
+// The last condition reads the local nation's own flag: a reminder of one's
+// own skips has nothing to do with Great Britain's.
+bool phase_skips_need_verifying(int local, int current_nation)
+{
+    const int mode = game_state.play_mode;
+    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return false;
+    if (local < 0 || local != current_nation || current_phase_type() != PHASE_LAND_MOVE) return false;
+    const bool nothing_due = pool_sum(current_nation, game_state.turn + 1) <= 0;
+    if (nothing_due && skip_flag(local, PHASE_SKIP_SLOT_BUILDS) == PHASE_SKIP_NONE) return true;
+    if (sum_forces(local, kForceFleets) <= 0 && skip_flag(local, PHASE_SKIP_SLOT_NAVAL) == PHASE_SKIP_NONE)
+        return true;
+    return skip_flag(local, PHASE_SKIP_SLOT_NAVAL) == PHASE_SKIP_ONCE;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,30 @@
+// The checks of the end of a phase, in the order they run. Each says
+// whether the end stops and what it showed or asked.
+#pragma once
+
+#include <string>
+
+#include "ui/end_of_phase.h"
+
+namespace ardensk {
+
+/// What one check decided.
+struct PhaseEndCheck {
+    bool stop = false;  ///< true: the phase goes on
+    std::string text;   ///< what the check showed or asked; empty when silent
+};
+
+/// A check: its number in the list and what it does.
+struct PhaseEndCheckEntry {
+    int number;
+    PhaseEndCheck (*run)(PhaseEndWindow& window);
+};
+
+/// The checks in order; the first that stops ends the action.
+const PhaseEndCheckEntry* phase_end_checks(int& count);
+
+/// Check 10's question to the local nation about the phases it skips next
+/// turn in an e-mail game; true when it is asked.
+bool phase_skips_need_verifying(int local, int current);
+
+}  // namespace ardensk

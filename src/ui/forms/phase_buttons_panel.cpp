@@ -1,0 +1,166 @@
+#include "ui/forms/phase_buttons_panel.h"
+
+#include <filesystem>
+#include <string>
+
+#include "model/store/store.h"
+#include "platform/paths.h"
+#include "rules/nations/nation_queries.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_drawing.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/map_overview.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+
+namespace {
+
+std::string phase_button_name(int i) { return "phasebutton" + std::to_string(i + 1); }
+
+void apply_button(gui::SpeedButton* button, const ButtonView& view, bool picture_required)
+{
+    if (button == nullptr) return;
+    if (!view.shown) {
+        button->hide();
+        return;
+    }
+    // A missing toolbar picture keeps the window's own; a missing phase
+    // button picture leaves the button without one.
+    if (picture_required || std::filesystem::exists(resolve_game_path(view.picture))) button->load_picture(view.picture);
+    if (!view.hint.empty()) button->set_hint(view.hint, true);
+    button->show();
+}
+
+}  // namespace
+
+void connect_command_buttons(TMap& map)
+{
+    MapActionHandlers& actions = map.actions;
+    actions.set("endphase", [&map] { map.endphaseExecute(); });
+    actions.set("mainmenu", [&map] { map.mainmenuExecute(); });
+    actions.set("resume", [&map] { map.resumeExecute(); });
+    actions.set("skipphases", [&map] { map.skipphasesExecute(); });
+    actions.set("savegame", [&map] { map.savegameExecute(); });
+    actions.set("loadgame", [&map] { map.loadgameExecute(); });
+    actions.set("savesetup", [&map] { map.savesetupExecute(); });
+    actions.set("loadsetup", [&map] { map.loadsetupExecute(); });
+    actions.set("nextpage", [&map] {
+        if (auto view = turn_phase_button_page(1)) apply_phase_buttons_view(map, *view);
+    });
+    actions.set("prevpage", [&map] {
+        if (auto view = turn_phase_button_page(0)) apply_phase_buttons_view(map, *view);
+    });
+    for (int k = 0; k < kToolbarButtons; ++k)
+        if (auto* button = map.component<gui::SpeedButton>(toolbar_button_name(k)))
+            button->on_click = [&map, k] { run_toolbar_button(map.actions, k); };
+    for (int i = 0; i < kPhaseButtons; ++i)
+        if (auto* button = map.component<gui::SpeedButton>(phase_button_name(i)))
+            button->on_click = [&map, i] { run_phase_button(map.actions, i); };
+}
+
+void apply_toolbar_view(const TMap& map, const ToolbarView& view)
+{
+    for (int k = 0; k < kToolbarButtons; ++k)
+        apply_button(map.component<gui::SpeedButton>(toolbar_button_name(k)), view[static_cast<std::size_t>(k)],
+                     false);
+    if (auto* orders = map.component<gui::SpeedButton>("ordersbutton")) {
+        orders->set_hint("Give Unit Orders", true);
+        const char* picture = ".\\Graphics\\ui\\buttons\\ordersbutton.bmp";
+        if (std::filesystem::exists(resolve_game_path(picture))) orders->load_picture(picture);
+        orders->show();
+    }
+}
+
+void apply_phase_buttons_view(const TMap& map, const PhaseButtonsView& view)
+{
+    for (int i = 0; i < kPhaseButtons; ++i)
+        apply_button(map.component<gui::SpeedButton>(phase_button_name(i)), view[static_cast<std::size_t>(i)], true);
+}
+
+void MapPhaseEndWindow::center_map_on_area(int area)
+{
+    if (area < 0) return;
+    map_.center_map_on_area(area);
+    map_.refresh_map();
+}
+
+// The least form of selecting an area from the end of a phase: the area
+// becomes the selected one and the map is centred on it.
+void MapPhaseEndWindow::select_map_area(int area)
+{
+    if (area < 0) return;
+    previous_edit_area = Edit_Area;
+    Edit_Area = area;
+    center_map_on_area(area);
+}
+
+void MapPhaseEndWindow::redraw_map()
+{
+    redraw_map_overlays();
+    map_.refresh_map();
+}
+
+void MapPhaseEndWindow::show_victory(int winner)
+{
+    map_.back_to_main_menu();
+    if (gui::Form* victory = find_shell_window("victory")) {
+        victory->Tag = winner;
+        victory->show_modal();
+    }
+}
+
+void MapPhaseEndWindow::back_to_main_menu() { map_.back_to_main_menu(); }
+
+void MapPhaseEndWindow::show_phase_buttons(const PhaseButtonsView& view) { apply_phase_buttons_view(map_, view); }
+
+void MapPhaseEndWindow::after_phase_ended()
+{
+    for (const char* name : {"SpeedButton25", "SpeedButton26"})
+        if (auto* button = map_.component<gui::SpeedButton>(name)) button->setEnabled(true);
+    if (map_.selected_nation_panel) map_.selected_nation_panel->hide();
+    if (map_.free_state_panel) map_.free_state_panel->hide();
+}
+
+void MapPhaseEndWindow::show_turn()
+{
+    colour_areas_by_control();
+    map_.show_running_game();
+}
+
+void MapPhaseEndWindow::run_action(std::string_view name) { run_map_action(map_.actions, name); }
+
+void TMap::show_toolbar_buttons() { apply_toolbar_view(*this, toolbar_view()); }
+
+void TMap::set_phase_buttons(int phase, int force)
+{
+    if (auto view = ardensk::set_phase_buttons(phase, force)) apply_phase_buttons_view(*this, *view);
+}
+
+void TMap::endphaseExecute()
+{
+    MapPhaseEndWindow window(*this);
+    end_phase(window);
+}
+
+void TMap::mainmenuExecute()
+{
+    play_clock_timer.set_enabled(false);
+    back_to_main_menu();
+}
+
+void TMap::resumeExecute()
+{
+    if (TMainmenu* menu = shell_windows().Mainmenu) menu->hide();
+    show();
+    activateWindow();
+}
+
+void TMap::skipphasesExecute()
+{
+    if (get_local_nation() != game_state.current_nation) return;
+    if (gui::Form* skips = find_shell_window("skipform")) skips->show_modal();
+}
+
+}  // namespace ardensk

@@ -1,0 +1,352 @@
+// The map's end of a phase on the usual seven-power game: each check that
+// stops with what it showed, the hand-over to the sequencing, the scripted
+// event of August 1810 and the end of a game.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/battle_record.h"
+#include "model/areas/force_pools.h"
+#include "model/store/store.h"
+#include "model/units/unit_classes.h"
+#include "rules/nations/forces_due_texts.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/sequencing_fixture.h"
+#include "ui/end_of_phase.h"
+#include "ui/end_of_phase_checks.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kParis = 10;
+constexpr int kLeaderClass = 3;
+
+// Records what the end of a phase asked of the window.
+class RecordingWindow final : public PhaseEndWindow {
+public:
+    void center_map_on_area(int area) override { centred.push_back(area); }
+    void show_victory(int winner) override { victories.push_back(winner); }
+    void show_phase_buttons(const PhaseButtonsView&) override { ++button_rebuilds; }
+    void run_action(std::string_view name) override { actions.emplace_back(name); }
+    std::vector<int> centred;
+    std::vector<int> victories;
+    std::vector<std::string> actions;
+    int button_rebuilds = 0;
+};
+
+class EndOfPhase : public SequencingTest {
+protected:
+    void SetUp() override
+    {
+        SequencingTest::SetUp();
+        build.land_area(kParis, "Paris", MAJOR_FRANCE, 0);
+        build.unit_class(kLeaderClass, "Auvrenac", UNIT_KIND_LEADER, MAJOR_FRANCE);
+        for (int n = 0; n < kMajorPowerCount; ++n) nation_info[n].money = 100;
+    }
+    void at(int year, int month, int phase, int nation)
+    {
+        set_clock_date(year, month);
+        game_state.phase = static_cast<std::int8_t>(phase);
+        game_state.current_nation = nation;
+    }
+    PhaseEndOutcome end() { return end_phase(window); }
+
+    RecordingWindow window;
+};
+
+// Factors due to the nation from turn 1, in a pool whose other entries are free.
+void add_to_pool(int nation, int type, int quantity)
+{
+    NATION& n = nation_info[nation];
+    if (n.pool_turn[0] == 0)
+        for (int i = 0; i < 36; ++i) {
+            n.pool_type[i] = -1;
+            n.pool_qty[i] = 0;
+            n.pool_turn[i] = -1;
+        }
+    force_pool_add(nation, 1, type, quantity);
+}
+
+struct StopCase {
+    const char* name;
+    int check;
+    std::string text;
+};
+
+TEST_F(EndOfPhase, EachCheckStopsWithItsText)
+{
+    const std::vector<std::pair<StopCase, std::function<void()>>> cases = {
+        {{"pick pending", 2, ""}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             map_action_mode = 9;
+         }},
+        {{"view only", 2, ""}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             map_action_mode = 13;
+         }},
+        {{"attack not fought", 4, ""}, [this] {
+             at(1805, 1, kLandCombatIndex, MAJOR_FRANCE);
+             add_pending_battle(build, kParis, MAJOR_FRANCE, BATTLE_TYPE_FIELD);
+         }},
+        {{"treasury short", 9, "question 47"}, [this] {
+             at(1805, 0, kLandMoveIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].money = -1;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"city not besieged", 9, "Madrid In Spain Is Not Under Siege."}, [this] {
+             at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+             build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+             std::strcpy(ainfo[50].city_name, "Madrid");
+             nation_info[MAJOR_FRANCE].relation[MAJOR_SPAIN] = RELATION_WAR;
+             nation_info[MAJOR_SPAIN].relation[MAJOR_FRANCE] = RELATION_WAR;
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             build.unit_class(5, "Garrison", UNIT_KIND_GARRISON, MAJOR_SPAIN);
+             build.unit(41, "FR I Corps", MAJOR_FRANCE, 4, 50, AREALOC_FIELD_FIRST).factors[FACTOR_INFANTRY][1] = 5;
+             build.unit(42, "Madrid", MAJOR_SPAIN, 5, 50, AREALOC_CITY_FIRST).factors[FACTOR_MILITIA][1] = 2;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"unassigned leader", 11, "Auvrenac Is An Unassigned Leader!\nLeaders MUST Be Assigned!"},
+         [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             build.unit(40, "FR Auvrenac", MAJOR_FRANCE, kLeaderClass, kParis, 0);
+             seam.answer(ANSWER_NO);
+         }},
+        {{"ships due in a port", 12, "question 49"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             build.land_area(60, "Brest", MAJOR_FRANCE, 3).port = PORT_SMALL;
+             AINFO& brest = ainfo[60];
+             for (int i = 0; i < 36; ++i) brest.pool_type[i] = -1;
+             brest.pool_type[0] = FACTOR_HEAVY_SHIPS;
+             brest.pool_qty[0] = 1;
+             brest.pool_turn[0] = 1;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"awaiting replies", 14, "You Are Awaiting 2 Replies. You Cannot Accept These\nReplies If You Proceed."},
+         [this] {
+             at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].awaiting_replies = 2;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"unit not placed", 12, "I Corps Is Ready To Be Placed!"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             build.unit_off_map(41, "FR I Corps", MAJOR_FRANCE, 4, -1).factors[FACTOR_INFANTRY][1] = 2;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"factors not placed at setup", 12, "France Factors Not Placed! 3i,1c\nALL Factors Must Be Placed At Setup!"},
+         [this] {
+             at(1805, 0, kSetupIndex, MAJOR_FRANCE);
+             add_to_pool(MAJOR_FRANCE, FACTOR_INFANTRY, 3);
+             add_to_pool(MAJOR_FRANCE, FACTOR_CAVALRY, 1);
+         }},
+        {{"factors left in builds", 12, "France Factors Not Placed! 2g"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             add_to_pool(MAJOR_FRANCE, FACTOR_GUARD, 2);
+             seam.answer(ANSWER_NO);
+         }},
+        {{"no insurrection areas", 15, "Austria Has Not Set Any Insurrection Areas."}, [this] {
+             at(1805, 1, kDiplomacyIndex, MAJOR_AUSTRIA);
+             for (int& area : nation_info[MAJOR_AUSTRIA].insurrection_areas) area = -1;
+             build.unit_class(6, "Insurrection", UNIT_KIND_CORPS, MAJOR_AUSTRIA);
+             COUNTER& levy = build.unit_off_map(43, "AU Insurrection", MAJOR_AUSTRIA, 6, -5);
+             std::strcpy(levy.type_code, "1500000000000000");
+             levy.factors[FACTOR_MILITIA][1] = 3;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"money to build", 21, "Forces Are Available To Build"}, [this] {
+             at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].manpower = 2;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"a free state's money to build", 21, "(Holland) Forces Are Available To Build"}, [this] {
+             at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
+             build.nation(20, "Holland", NATION_KIND_MINOR).money = 5;
+             nation_info[20].manpower = 3;
+             nation_info[MAJOR_FRANCE].relation[20] = 3;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"no counter for the factors due", 22, "Counter May Be Needed For: 2c"}, [this] {
+             at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             build.unit_off_map(41, "FR I Corps", MAJOR_FRANCE, 4, -5);
+             add_to_pool(MAJOR_FRANCE, FACTOR_CAVALRY, 0);
+             nation_info[MAJOR_FRANCE].pool_type[0] = FACTOR_CAVALRY;
+             nation_info[MAJOR_FRANCE].pool_qty[0] = 2;
+             nation_info[MAJOR_FRANCE].pool_turn[0] = game_state.turn + 2;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"victory", 25, "victory"}, [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_SPAIN].vp = 1000;
+         }},
+    };
+    for (const auto& [expected, arrange] : cases) {
+        SCOPED_TRACE(expected.name);
+        reset_context();
+        SetUp();
+        arrange();
+        const int nation = game_state.current_nation;
+        const PhaseEndOutcome outcome = end();
+        EXPECT_EQ(outcome.stopped_at, expected.check);
+        EXPECT_EQ(outcome.text, expected.text);
+        EXPECT_EQ(outcome.end_result, -2);  // not handed over
+        EXPECT_EQ(game_state.current_nation, nation);
+    }
+}
+
+TEST_F(EndOfPhase, FactorsDueAreNamedWithTheirAreaAndFreeStateForces)
+{
+    build.nation(20, "Holland", NATION_KIND_MINOR);
+    nation_info[MAJOR_FRANCE].relation[20] = 3;  // a free state of France
+    build.land_area(30, "Amsterdam", 20, 1).port = PORT_SMALL;
+    ainfo[30].controller = MAJOR_FRANCE;
+    game_state.turn = 1;
+    EXPECT_EQ(forces_due_text(MAJOR_FRANCE), "");
+    add_to_pool(20, FACTOR_MILITIA, 4);
+    EXPECT_EQ(forces_due_text(20), "(Holland) 4m");
+    EXPECT_EQ(forces_due_text(MAJOR_FRANCE), " (FS)4m");
+    add_to_pool(MAJOR_FRANCE, FACTOR_ARTILLERY, 1);
+    EXPECT_EQ(forces_due_text(MAJOR_FRANCE), "1a (FS)4m");
+}
+
+TEST_F(EndOfPhase, AFeudalUnitWaitsForTheLandPhaseWithoutStopping)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+    COUNTER& feudal = build.unit_off_map(41, "FR Feudal Levy", MAJOR_FRANCE, 4, -1);
+    feudal.factors[FACTOR_MILITIA][1] = 2;
+    std::strcpy(feudal.type_code, "1400000000000000");
+    EXPECT_EQ(end().stopped_at, 0);
+    EXPECT_EQ(seam.count_messages("Feudal Levy Corps Is Ready To Be Placed During The Land Phase!"), 1);
+}
+
+TEST_F(EndOfPhase, AnUnfoughtAttackIsShownOnTheMap)
+{
+    at(1805, 1, kLandCombatIndex, MAJOR_FRANCE);
+    add_pending_battle(build, kParis, MAJOR_FRANCE, BATTLE_TYPE_FIELD);
+    end();
+    EXPECT_EQ(window.centred, std::vector<int>{kParis});
+    EXPECT_GE(seam.beeps, 1);
+}
+
+TEST_F(EndOfPhase, VictoryShowsTheWinnerUnlessThePlayersPlayOn)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    nation_info[MAJOR_SPAIN].vp = 1000;
+    end();
+    EXPECT_EQ(window.victories, std::vector<int>{MAJOR_SPAIN});
+
+    game_context.end_of_phase.play_on_after_victory = 1;
+    EXPECT_EQ(end().stopped_at, 0);
+    EXPECT_EQ(game_state.current_nation, MAJOR_GREAT_BRITAIN);
+}
+
+TEST_F(EndOfPhase, AnUnassignedLeaderRemovedStillStopsTheEnd)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    build.unit(40, "FR Auvrenac", MAJOR_FRANCE, kLeaderClass, kParis, 0);
+    seam.answer(ANSWER_YES);
+    EXPECT_EQ(end().stopped_at, 11);
+    const int area = unit_info[40].area;
+    EXPECT_LE(area, -1000 - (game_state.turn + 1));
+    EXPECT_GE(area, -1000 - (game_state.turn + 6));
+    EXPECT_EQ(game_state.current_nation, MAJOR_FRANCE);
+}
+
+TEST_F(EndOfPhase, PrussiaIsAskedToLetAComputerRussiaIn)
+{
+    const auto arrange = [this] {
+        at(1805, 1, kDiplomacyIndex, MAJOR_PRUSSIA);
+        player_info[MAJOR_RUSSIA].type = PLAYER_TYPE_HARD_AI;
+        nation_info[MAJOR_PRUSSIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+        nation_info[MAJOR_RUSSIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+        nation_info[MAJOR_PRUSSIA].relation[MAJOR_RUSSIA] = 2;
+    };
+    arrange();
+    seam.answer(ANSWER_YES);
+    EXPECT_EQ(end().stopped_at, 16);
+    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].access[MAJOR_RUSSIA], 1);
+
+    // Cancel goes on without granting access.
+    nation_info[MAJOR_PRUSSIA].access[MAJOR_RUSSIA] = 0;
+    seam.answer(ANSWER_CANCEL);
+    EXPECT_NE(end().stopped_at, 16);
+    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].access[MAJOR_RUSSIA], 0);
+}
+
+TEST_F(EndOfPhase, WithEveryCheckPassedTheGameIsHandedToTheNextNation)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_GREAT_BRITAIN);
+    map_action_mode = 4;
+    unit_selected = 7;
+    const PhaseEndOutcome outcome = end();
+    EXPECT_EQ(outcome.stopped_at, 0);
+    EXPECT_EQ(outcome.end_result, MAJOR_SPAIN);
+    EXPECT_EQ(game_state.current_nation, MAJOR_SPAIN);
+    EXPECT_GT(host.count("autosave"), 0);
+    EXPECT_EQ(map_action_mode, 0);
+    EXPECT_EQ(unit_selected, -1);
+    EXPECT_EQ(game_context.phase_buttons.phase_button_page, 0);
+}
+
+TEST_F(EndOfPhase, TheHandOverClearsTheCommandsOfTheNationThatEnded)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_GREAT_BRITAIN);
+    minicode[MAJOR_FRANCE][0].slot = 0;
+    minicode[MAJOR_GREAT_BRITAIN][0].slot = 0;
+    end();
+    EXPECT_TRUE(minicode[MAJOR_FRANCE][0].in_use());
+    EXPECT_FALSE(minicode[MAJOR_GREAT_BRITAIN][0].in_use());
+}
+
+TEST_F(EndOfPhase, CheckTenReadsTheLocalNationsNavalSkip)
+{
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+    set_skip_flag(MAJOR_FRANCE, PHASE_SKIP_SLOT_BUILDS, PHASE_SKIP_ALWAYS);
+    set_skip_flag(MAJOR_FRANCE, PHASE_SKIP_SLOT_NAVAL, PHASE_SKIP_ALWAYS);
+    set_skip_flag(MAJOR_GREAT_BRITAIN, PHASE_SKIP_SLOT_NAVAL, PHASE_SKIP_ONCE);
+    EXPECT_FALSE(phase_skips_need_verifying(MAJOR_FRANCE, MAJOR_FRANCE));
+    set_skip_flag(MAJOR_FRANCE, PHASE_SKIP_SLOT_NAVAL, PHASE_SKIP_ONCE);
+    EXPECT_TRUE(phase_skips_need_verifying(MAJOR_FRANCE, MAJOR_FRANCE));
+    // Only the nation to play is asked.
+    EXPECT_FALSE(phase_skips_need_verifying(MAJOR_GREAT_BRITAIN, MAJOR_FRANCE));
+}
+
+TEST_F(EndOfPhase, AuvrenacLeavesOnceInAugust1810)
+{
+    build.unit(40, "FR Auvrenac", MAJOR_FRANCE, kLeaderClass, kParis, 0);
+    at(1810, 7, kBuildsIndex, MAJOR_FRANCE);
+    EXPECT_TRUE(run_scripted_1810_event());
+    EXPECT_EQ(unit_info[40].area, -7);
+    EXPECT_EQ(unit_info[40].slot, -7);
+    EXPECT_EQ(seam.count_messages(
+                  "French Leader Auvrenac Removed From Game.\nAugust, 1810. Auvrenac Becomes Crown Prince of Sweden!"),
+              1);
+    EXPECT_FALSE(run_scripted_1810_event());
+    at(1810, 6, kBuildsIndex, MAJOR_FRANCE);
+    unit_info[40].area = kParis;
+    unit_info[40].slot = 0;
+    EXPECT_FALSE(run_scripted_1810_event());  // July: not yet
+}
+
+TEST_F(EndOfPhase, AGameAtItsEndShowsTheVictoryWindow)
+{
+    // Austria ends the land combat of March; France, first in the economic
+    // phase, has reached its victory points.
+    game_context.end_of_phase.play_on_after_victory = 1;
+    at(1805, 2, kLandCombatIndex, MAJOR_AUSTRIA);
+    nation_info[MAJOR_FRANCE].vp = 1000;
+    const PhaseEndOutcome outcome = end();
+    EXPECT_EQ(outcome.end_result, kVictoryResult);
+    EXPECT_EQ(window.victories, std::vector<int>{MAJOR_FRANCE});
+    EXPECT_EQ(count_headlines(final_manpower_headline()), 1);
+    EXPECT_NE(final_manpower_headline().find("Austria Final Manpower Level =0\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ardensk
