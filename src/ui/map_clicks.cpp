@@ -272,8 +272,8 @@ void click_common_tail(MapClickWindow& window, int area)
 
 void order_not_yet_available(const std::string& order)
 {
-    show_status(kNotYetAvailable);
-    debug_log("map click: " + order + " is " + kNotYetAvailable);
+    show_status(kActionNotYetAvailable);
+    debug_log("map click: " + order + " is " + kActionNotYetAvailable);
 }
 
 void map_press(MapClickWindow& window, int button, int x, int y)

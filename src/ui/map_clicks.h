@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
@@ -41,7 +42,6 @@ inline constexpr int kListScreenAntipiracy = 5;
 
 /// The status text of an order whose work is not built yet; it changes
 /// nothing else.
-inline constexpr const char* kNotYetAvailable = "not yet available";
 
 /// A press on the map picture at (x, y), paint-box pixels.
 void map_press(MapClickWindow& window, int button, int x, int y);

@@ -182,7 +182,7 @@ TEST_F(MapClicks, ARightClickOnAnEmptySpot)
         int redraws;
     } cases[] = {
         {"mode 7 changes nothing", MAP_MODE_ATTACH_LEADER, PHASE_LAND_MOVE, "", 0},
-        {"mode 0 in a land movement phase: the supply cost", MAP_MODE_SELECT, PHASE_LAND_MOVE, kNotYetAvailable, 1},
+        {"mode 0 in a land movement phase: the supply cost", MAP_MODE_SELECT, PHASE_LAND_MOVE, kActionNotYetAvailable, 1},
         {"mode 0 elsewhere: a redraw only", MAP_MODE_SELECT, PHASE_BUILDS, "", 1},
     };
     for (const Case& c : cases) {
@@ -310,7 +310,7 @@ TEST_F(MapClicks, ACessionIsRefusedForHomeAndForeignMinorProvinces)
             EXPECT_EQ(seam.messages[0].text, c.refusal);
         } else {
             EXPECT_TRUE(seam.messages.empty());
-            EXPECT_EQ(status_line().text, kNotYetAvailable) << "the cession itself is not built yet";
+            EXPECT_EQ(status_line().text, kActionNotYetAvailable) << "the cession itself is not built yet";
         }
         EXPECT_EQ(map_action_mode, MAP_MODE_CEDE);
     }
@@ -452,7 +452,7 @@ TEST_F(BuildsClicks, ARightClickClosingTheScreenWithAMarkedUnitInBuildsLeavesMod
     EXPECT_EQ(map_action_mode, MAP_MODE_PLACE_BUILDS);
     // The next click on the map: placing the marked units is not built yet.
     press(kLeft, centre_of(kLorraine));
-    EXPECT_EQ(status_line().text, kNotYetAvailable);
+    EXPECT_EQ(status_line().text, kActionNotYetAvailable);
     EXPECT_EQ(unit_info[5].area, -1);
 }
 
