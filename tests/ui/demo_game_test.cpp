@@ -28,8 +28,7 @@ TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
     test::ensure_qt_application();
     TempGameFolder folder;
     // A copy, so that what the program writes at start stays out of the build.
-    std::filesystem::copy(ARDENSK_GAME_FOLDER, folder.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
     reset_store();
     ASSERT_TRUE(create_shell_windows());

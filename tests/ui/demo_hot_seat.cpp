@@ -15,6 +15,7 @@
 #include "rules/phases/player_phase.h"
 #include "ui/new_game_start.h"
 #include "ui/players_screen.h"
+#include "ui_support.h"
 
 namespace ardensk::test {
 
@@ -46,7 +47,7 @@ void restart_program()
 
 bool start_demo_hot_seat()
 {
-    fs::copy(ARDENSK_GAME_FOLDER, game_folder(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    copy_demo_game_folder(game_folder());
     restart_program();
     return start_hot_seat(load_scenario_headless);
 }

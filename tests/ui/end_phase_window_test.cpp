@@ -27,7 +27,7 @@ TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
 {
     test::ensure_qt_application();
     TempGameFolder folder;
-    fs::copy(ARDENSK_GAME_FOLDER, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
     reset_context();
     ASSERT_TRUE(create_shell_windows());

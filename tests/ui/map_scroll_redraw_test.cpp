@@ -36,9 +36,7 @@ protected:
     void SetUp() override
     {
         test::ensure_qt_application();
-        std::filesystem::copy(ARDENSK_GAME_FOLDER, folder.path(),
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+        test::copy_demo_game_folder(folder.path());
         ASSERT_TRUE(create_shell_windows());
         map = shell_windows().Map;
         Edit_Area = kParis;

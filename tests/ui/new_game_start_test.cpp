@@ -23,6 +23,7 @@
 #include "support/temp_folder.h"
 #include "ui/new_game_start.h"
 #include "ui/players_screen.h"
+#include "ui_support.h"
 
 namespace ardensk {
 namespace {
@@ -43,7 +44,7 @@ class NewGameStart : public ContextTest {
 protected:
     NewGameStart()
     {
-        fs::copy(ARDENSK_GAME_FOLDER, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        test::copy_demo_game_folder(folder.path());
         char name[kGdfNameSize] = {};
         EXPECT_TRUE(find_gdf_file(name, sizeof name));
         load_gdf(name, 1);

@@ -25,8 +25,7 @@ TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
 {
     test::ensure_qt_application();
     TempGameFolder folder;
-    std::filesystem::copy(ARDENSK_GAME_FOLDER, folder.path(),
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
     reset_context();
     ASSERT_TRUE(create_shell_windows());

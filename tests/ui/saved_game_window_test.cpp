@@ -38,7 +38,7 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
 {
     test::ensure_qt_application();
     TempGameFolder folder;
-    fs::copy(ARDENSK_GAME_FOLDER, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
     open_shell_windows();
     TMap* map = shell_windows().Map;
@@ -88,7 +88,7 @@ TEST(SavedGameWindows, ACancelledLoadDialogChangesNothing)
 {
     test::ensure_qt_application();
     TempGameFolder folder;
-    fs::copy(ARDENSK_GAME_FOLDER, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
     open_shell_windows();
     shell_windows().Map->choose_load_file = [](const gui::FileDialogSettings&) { return std::optional<std::string>{}; };

@@ -175,6 +175,12 @@ void save_screenshot(const QImage& image, const std::string& file_name)
     image.save(QString::fromStdString(path), "PNG");
 }
 
+void copy_demo_game_folder(const std::filesystem::path& to)
+{
+    std::filesystem::copy(ARDENSK_GAME_FOLDER, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace ardensk::test
 
 namespace {

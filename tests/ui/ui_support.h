@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <filesystem>
 #include <string>
 
 namespace ardensk::test {
@@ -28,5 +29,9 @@ void lay_out_shell_files(bool with_game_definition = true);
 
 // Writes the image into the build folder for anyone to look at.
 void save_screenshot(const QImage& image, const std::string& file_name);
+
+// Copies the demo game folder the build lays out to `to`, so that what the
+// program writes stays out of the build.
+void copy_demo_game_folder(const std::filesystem::path& to);
 
 }  // namespace ardensk::test
