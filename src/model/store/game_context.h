@@ -28,6 +28,7 @@
 #include "rules/phases/seat_password_state.h"
 #include "rules/supply/supply_state.h"
 #include "tools/developer_log_state.h"
+#include "ui/area_panel_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
 #include "ui/screen_layout_state.h"
@@ -60,6 +61,7 @@ struct GameContext {
     ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
     SavedGameState saved_game;           ///< save header, turn headlines, interaction responder, systems test
     SupplyState supply;                  ///< the last depot network built, the forage switch
+    AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
 };
 
 // The one context of the program.

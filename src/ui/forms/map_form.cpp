@@ -29,6 +29,7 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/area_panel.h"
 #include "ui/forms/unit_panel.h"
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
@@ -129,6 +130,7 @@ std::vector<gui::ComponentRow> TMap::component_table()
     rows.push_back(component_row<gui::ImageBox>("Panel10", "panelplayflag"));
     rows.push_back(component_row<gui::ListBox>("Panel9", "ListBox8", &full_log_list));
     add_unit_panel_rows(rows);
+    add_area_panel_rows(rows);
     return rows;
 }
 
@@ -152,6 +154,8 @@ void TMap::connect_handlers()
     overview_picture->on_mouse_down = [this](int, int, bool right) {
         if (right) overview_menu->popup(QCursor::pos());
     };
+    unit_pick_popup = new UnitPickPopup(this);
+    unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
     headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
     headline_menu->addAction("Replay Headlines", [] {});
@@ -197,6 +201,7 @@ bool TMap::FormCreate()
         phase_label->set_hint("Left Click - Skip Phases", true);
         phase_help_button->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
         lay_out_unit_panel(*this);
+        lay_out_area_panel(*this);
         apply_form_text_file(*this);
         show_unit_panel(-1);
         fill_screen();
@@ -218,6 +223,44 @@ bool TMap::FormCreate()
 void TMap::show_unit_panel(int unit)
 {
     apply_unit_panel_view(*this, unit_panel_view(unit));
+}
+
+void TMap::show_area_panel(int area)
+{
+    apply_area_panel_view(*this, area_panel_view(area));
+}
+
+void TMap::select_map_area(int, int area)
+{
+    if (area < 0) return;
+    previous_edit_area = Edit_Area;
+    Edit_Area = area;
+    redraw_map_overlays();
+    refresh_map();
+    center_map_on_area(area);
+    show_area_panel(area);
+}
+
+void TMap::show_map_panel(int kind, int mode)
+{
+    ardensk::show_map_panel(*this, kind, mode);
+}
+
+bool TMap::popup_unit_pick_menu()
+{
+    if (unit_pick_count() == 0) return false;
+    unit_pick_popup->popup(QCursor::pos());
+    return true;
+}
+
+void TMap::apply_unit_pick(const UnitPickOutcome& outcome)
+{
+    if (outcome.unit_panel != -2) show_unit_panel(outcome.unit_panel);
+    if (outcome.area_units != -1) draw_area_units(outcome.area_units, 1);
+    if (outcome.drag_cursor) map_surface->setCursor(Qt::DragMoveCursor);
+    if (outcome.redraw) redraw_map_overlays();
+    if (outcome.redraw || outcome.refresh) refresh_map();
+    show_headlines();
 }
 
 void TMap::load_backgrounds()
@@ -326,7 +369,7 @@ void TMap::FormActivate()
 {
     fill_screen();
     refresh_map();
-    // The unit and area panels come with the panels of the map.
+    show_area_panel(Edit_Area);
     set_communication_buttons();
     check_overview_menu();
     colour_areas_by_control();

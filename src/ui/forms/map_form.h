@@ -14,6 +14,7 @@
 #include "platform/gui/file_dialogs.h"
 #include "platform/game_host.h"
 #include "platform/gui/form.h"
+#include "ui/forms/unit_pick_popup.h"
 
 namespace ardensk {
 
@@ -76,6 +77,19 @@ public:
     void show_headlines();
     // Fills the selected-unit panel for the unit; -1 empties it.
     void show_unit_panel(int unit);
+    // Fills the selected-area panel and its stack grid for the area and
+    // shows the nation panels beside it; -1 empties it.
+    void show_area_panel(int area);
+    // Makes the area the selected one, centres the map on it and shows its
+    // panel; a negative area does nothing. The hint is not read.
+    void select_map_area(int hint, int area);
+    // Shows or hides a side panel by kind; mode -1 toggles, 1 shows, 0 hides.
+    void show_map_panel(int kind, int mode);
+    // Pops the unit pick popup up at the cursor once a fill of the pick list
+    // (unit_pick_list.h) returned true; false when nothing is listed.
+    bool popup_unit_pick_menu();
+    // What the map does after a pick in the popup.
+    void apply_unit_pick(const UnitPickOutcome& outcome);
     void ListBox5Click();
     void ListBox5DblClick();
     void ListBox5KeyDown(int key);
@@ -110,6 +124,7 @@ public:
     gui::Timer file_watch_timer;                  ///< "filewatcher"
     QMenu* overview_menu = nullptr;               ///< "PopupMenu2": the overview's map switches
     QMenu* headline_menu = nullptr;               ///< "PopupMenu3": the headline list's commands
+    UnitPickPopup* unit_pick_popup = nullptr;     ///< "PopupMenu1": the units to pick from
 
     // The cursor position of the last edge check, in screen pixels.
     int cursor_x = 0;
