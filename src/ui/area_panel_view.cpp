@@ -18,8 +18,6 @@ namespace ardensk {
 
 namespace {
 
-// Code of a nation's relation toward the nation that holds it as free state.
-constexpr int kFreeStateRelation = 3;
 constexpr const char* kEmptyList = "NONE.";
 
 // A name field of a record, which need not end in a zero when it is full.
@@ -124,7 +122,7 @@ void fill_land(AreaPanelView& view, int area, const AINFO& a)
         view.ships = port_ships(a);
     }
     if (a.nation == game_state.current_nation) return;
-    if (relation_of(a.nation, get_local_nation()) == kFreeStateRelation)
+    if (relation_of(a.nation, get_local_nation()) == RELATION_FREE_STATE)
         view.free_state_panel = a.nation;
     else
         view.selected_nation_panel = a.nation;

@@ -8,6 +8,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
 #include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_marks.h"
@@ -29,14 +30,10 @@ namespace ardensk {
 
 namespace {
 
-// The phase types in which corps and fleets move on the map.
-constexpr int kLandMovePhase = 4;
-constexpr int kNavalMovePhase = 3;
 // A leader removed for an interaction comes back this many turns later.
 constexpr int kLeaderRemovalMonths = 12;
 // The area of a unit taken off the map for good.
 constexpr int kRemovedArea = -5;
-constexpr int kNotTransferable = 53;
 constexpr int kLeaderRefused = 27;
 constexpr int kLoadedLabel = 46;
 constexpr int kAttachedLabel = 44;
@@ -142,8 +139,8 @@ UnitPickOutcome select_picked(int unit)
     ainfo[u.area].loc_top[u.slot] = index;
     UnitPickOutcome outcome = redraw_with_panel(unit);
     const int phase = current_phase_type();
-    const bool land_move = phase == kLandMovePhase && u.movement_points != 0 && u.land_flag;
-    const bool naval_move = phase == kNavalMovePhase && u.movement_points != 0 && u.naval_flag;
+    const bool land_move = phase == PHASE_LAND_MOVE && u.movement_points != 0 && u.land_flag;
+    const bool naval_move = phase == PHASE_NAVAL_MOVE && u.movement_points != 0 && u.naval_flag;
     if (land_move || naval_move) {
         if (land_move) play_move_sound(unit);
         map_action_mode = 4;
@@ -198,8 +195,8 @@ UnitPickOutcome attach_picked_leader(int leader)
     const COUNTER& c = unit_info[unit];
     const int phase = current_phase_type();
     const int kind = unit_kind(unit);
-    if (c.movement != 0 && ((phase == kLandMovePhase && kind == UNIT_KIND_CORPS) ||
-                            (phase == kNavalMovePhase && kind == UNIT_KIND_FLEET))) {
+    if (c.movement != 0 && ((phase == PHASE_LAND_MOVE && kind == UNIT_KIND_CORPS) ||
+                            (phase == PHASE_NAVAL_MOVE && kind == UNIT_KIND_FLEET))) {
         show_unit_reach(unit);
         map_action_mode = 4;
         outcome.drag_cursor = true;

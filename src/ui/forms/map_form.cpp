@@ -34,6 +34,7 @@
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
+#include "ui/map_pointer.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/play_clock.h"
@@ -151,9 +152,9 @@ void TMap::connect_handlers()
     overview_menu->addAction("Show Free States", [this] { ShowFreestates1Click(); });
     overview_menu->addAction("Show Home Nation", [this] { ShowHomeNation1Click(); });
     for (QAction* item : overview_menu->actions()) item->setCheckable(true);
-    overview_picture->on_mouse_down = [this](int, int, bool right) {
-        if (right) overview_menu->popup(QCursor::pos());
-    };
+    overview_picture->on_mouse_down = [this](int x, int y, bool right) { Image1MouseDown(x, y, right); };
+    overview_picture->on_double_click = [this] { Image1DblClick(); };
+    map_surface->on_double_click = [this] { PaintBox1DblClick(); };
     unit_pick_popup = new UnitPickPopup(this);
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
@@ -251,6 +252,39 @@ bool TMap::popup_unit_pick_menu()
     if (unit_pick_count() == 0) return false;
     unit_pick_popup->popup(QCursor::pos());
     return true;
+}
+
+void TMap::Image1MouseDown(int x, int y, bool right)
+{
+    if (right) {
+        overview_menu->popup(QCursor::pos());
+        return;
+    }
+    const OverviewScale scale = overview_scale(overview_picture->width(), overview_picture->height(), filler_panel->height());
+    const MapPoint frame = overview_press(x, y, view_frame->width(), view_frame->height(), overview_picture->width(),
+                                          overview_picture->height(), scale);
+    view_frame->move(frame.x + overview_picture->x(), frame.y + overview_picture->y());
+    refresh_map();
+}
+
+void TMap::Image1DblClick()
+{
+    const int shading = toggle_political_shading();
+    if (shading != -1) redraw_map_overlays();
+    refresh_map();
+    if (shading == 1) colour_areas_by_control();
+}
+
+void TMap::PaintBox1DblClick()
+{
+    const MapDoubleClick outcome = map_double_click();
+    // The scenario editor's window comes with the editor.
+    if (outcome.pick_popup) popup_unit_pick_menu();
+    if (outcome.unit_panel != -2) show_unit_panel(outcome.unit_panel);
+    if (outcome.redraw) redraw_map_overlays();
+    refresh_map();
+    if (outcome.area_panel) show_area_panel(Edit_Area);
+    show_headlines();
 }
 
 void TMap::apply_unit_pick(const UnitPickOutcome& outcome)

@@ -88,6 +88,12 @@ public:
     // Pops the unit pick popup up at the cursor once a fill of the pick list
     // (unit_pick_list.h) returned true; false when nothing is listed.
     bool popup_unit_pick_menu();
+    // The overview picture: a left press moves the view there; a double
+    // click switches political shading.
+    void Image1MouseDown(int x, int y, bool right);
+    void Image1DblClick();
+    // The double click on the map: forced march, cargo list, re-placing.
+    void PaintBox1DblClick();
     // What the map does after a pick in the popup.
     void apply_unit_pick(const UnitPickOutcome& outcome);
     void ListBox5Click();
