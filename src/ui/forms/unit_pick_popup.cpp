@@ -48,6 +48,7 @@ private:
 std::string UnitPickPopup::item_name(int item)
 {
     if (item == 0) return "test01";
+    if (item == 1) return "test1";
     if (item == 10) return "test201";
     if (item == 20) return "test202";
     return "test" + std::to_string(item) + "1";
