@@ -232,12 +232,16 @@ bool take_off_map(int unit)
 void count_down_interaction()
 {
     const int nation = game_state.current_nation;
-    const int slot = first_pending_interaction(nation);
-    if (slot == -1 || !pending_interactions.valid_index(nation)) return;
-    pending_interactions[nation][slot].value1 = action_arg1;
-    if (action_arg1 >= 1) return;
-    close_pending_interaction(nation, slot);
-    if (first_pending_interaction(nation) != -1) open_pending_interaction(nation);
+    if (!pending_interactions.valid_index(nation)) return;
+    SeatInteractions& queue = pending_interactions[nation];
+    for (int slot = 0; slot < kInteractionsPerPlayer; ++slot) {
+        if (!queue[slot].in_use()) continue;
+        queue[slot].value1 = action_arg1;
+        if (action_arg1 >= 1) return;
+        close_pending_interaction(nation, slot);
+        if (first_pending_interaction(nation) != -1) open_pending_interaction(nation);
+        return;
+    }
 }
 
 // Removes the selected corps (mode 8) or fleet (mode 9) of the nation that

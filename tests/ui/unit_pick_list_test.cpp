@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "games/interaction_record.h"
+#include "games/pending_interactions.h"
 #include "model/units/unit_marks.h"
 #include "model/units/unit_names.h"
 #include "platform/scripted_seam.h"
@@ -189,6 +191,27 @@ TEST_F(UnitPick, RemovingTheSelectedCorpsTakesItsLeaderAndCountsDown)
     EXPECT_EQ(unit_info[20].leader_link, -1);
     EXPECT_EQ(action_arg1, 1);
     EXPECT_EQ(seam.beeps, 0);
+}
+
+TEST_F(UnitPick, TheInteractionKeepsTheCountOfRemovalsStillToDo)
+{
+    crowd_kent(s);
+    const int slot = add_pending_interaction(kBritain, INTERACTION_KIND_REMOVE_CORPS, 2, kBritain, -1, "");
+    ASSERT_NE(slot, -1);
+    map_action_mode = 8;
+    action_arg1 = 2;
+    action_arg2 = kBritain;
+    for (int corps : {20, 21}) {
+        unit_selected = corps;
+        reset_unit_pick_list();
+        ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
+        on_unit_list_pick(0);
+        if (corps == 20) {
+            EXPECT_EQ(pending_interactions[kBritain][slot].value1, 1);
+        }
+    }
+    EXPECT_EQ(action_arg1, 0);
+    EXPECT_FALSE(pending_interactions[kBritain][slot].in_use()) << "closed once no removal is left";
 }
 
 TEST_F(UnitPick, ARemovalOfAUnitThatDoesNotQualifyBeeps)
