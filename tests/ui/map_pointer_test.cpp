@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tables/game_definition_file.h"
+#include "model/areas/area_placement.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -107,7 +108,8 @@ TEST_F(MapPointer, DecliningAForcedMarchChangesNothing)
 TEST_F(MapPointer, ADoubleClickOnACarrierListsItsCargo)
 {
     COUNTER& fleet = place(s, 31, kFrance, kFleetClass, kBrest, 4, {{FACTOR_TRANSPORTS, 4}});
-    place(s, 32, kFrance, kCorpsClass, -1, -1, {{FACTOR_INFANTRY, 2}});
+    place(s, 32, kFrance, kCorpsClass, kParis, 0, {{FACTOR_INFANTRY, 2}});
+    remove_from_area(kParis, 0, 32);  // aboard the fleet, in no box
     fleet.cargo[0] = 32;
     unit_selected = 31;
     Edit_Area = kBrest;

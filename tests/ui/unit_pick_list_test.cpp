@@ -8,6 +8,7 @@
 #include "games/pending_interactions.h"
 #include "model/units/unit_marks.h"
 #include "model/units/unit_names.h"
+#include "model/areas/area_placement.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -78,7 +79,8 @@ TEST_F(UnitPick, TheUnitToUnitTransferListsOnlyUnitsThatMayTakeFactors)
 TEST_F(UnitPick, ACarriersCargoIsListedWhole)
 {
     crowd_kent(s);
-    place(s, 41, kFrance, kCorpsClass, -1, -1, {{FACTOR_INFANTRY, 2}});
+    place(s, 41, kFrance, kCorpsClass, kParis, 0, {{FACTOR_INFANTRY, 2}});
+    remove_from_area(kParis, 0, 41);  // aboard the fleet, in no box
     unit_info[28].cargo[3] = 41;
     unit_info[28].cargo[4] = 26;
     EXPECT_TRUE(fill_stack_pick_menu(kBritain, kCargoArea, 28, kPickAnyUnits));

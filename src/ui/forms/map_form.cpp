@@ -155,7 +155,7 @@ void TMap::connect_handlers()
     overview_picture->on_mouse_down = [this](int x, int y, bool right) { Image1MouseDown(x, y, right); };
     overview_picture->on_double_click = [this] { Image1DblClick(); };
     map_surface->on_double_click = [this] { PaintBox1DblClick(); };
-    unit_pick_popup = new UnitPickPopup(this);
+    unit_pick_popup = std::make_unique<UnitPickPopup>(this);
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
     headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });

@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,7 +131,7 @@ public:
     gui::Timer file_watch_timer;                  ///< "filewatcher"
     QMenu* overview_menu = nullptr;               ///< "PopupMenu2": the overview's map switches
     QMenu* headline_menu = nullptr;               ///< "PopupMenu3": the headline list's commands
-    UnitPickPopup* unit_pick_popup = nullptr;     ///< "PopupMenu1": the units to pick from
+    std::unique_ptr<UnitPickPopup> unit_pick_popup;  ///< "PopupMenu1": the units to pick from
 
     // The cursor position of the last edge check, in screen pixels.
     int cursor_x = 0;
