@@ -15,6 +15,7 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/area_panel_view.h"
 #include "ui/map_selection.h"
 #include "ui_support.h"
 
@@ -64,6 +65,19 @@ TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
     redraw_map_overlays();
     map.refresh_map();
     test::save_screenshot(map.grab().toImage(), "demo_unit_panel.png");
+
+    // Paris selected: its area panel beside the unit panel, the corps in
+    // the stack grid.
+    map.select_map_area(0, kParis);
+    EXPECT_EQ(Edit_Area, kParis);
+    EXPECT_EQ(map.named<gui::Label>("Label14")->caption(), "Paris[*]");
+    EXPECT_EQ(map.named<gui::Label>("Label15")->caption(), "France");
+    EXPECT_TRUE(map.named<gui::Label>("Label17")->isVisibleTo(&map)) << "Paris has a city";
+    EXPECT_FALSE(map.named<gui::Label>("Label28")->caption().empty()) << "the grid names its box";
+    EXPECT_EQ(stack_grid_unit(0, 0), corps);
+    EXPECT_TRUE(map.area_panel->isVisibleTo(&map));
+    map.show_unit_panel(corps);
+    test::save_screenshot(map.grab().toImage(), "demo_area_panel.png");
     for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
     destroy_shell_windows();
 }

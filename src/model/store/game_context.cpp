@@ -63,6 +63,7 @@ void reset_context()
     reset_headlines(context.headlines);
     context.selection = MapSelectionState{};
     context.map_view = MapViewState{};
+    context.area_panel = AreaPanelState{};
     context.screen_layouts = ScreenLayoutState{};
     context.reach = ReachState{};
     context.path = PathBufferState{};

@@ -29,6 +29,7 @@
 #include "rules/supply/supply_state.h"
 #include "tools/developer_log_state.h"
 #include "ui/map_turn_state.h"
+#include "ui/area_panel_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
 #include "ui/screen_layout_state.h"
@@ -63,6 +64,7 @@ struct GameContext {
     SupplyState supply;                  ///< the last depot network built, the forage switch
     PhaseButtonState phase_buttons;      ///< the phase buttons' page and what they show
     EndOfPhaseState end_of_phase;        ///< play on after victory, the systems-test switch
+    AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
 };
 
 // The one context of the program.

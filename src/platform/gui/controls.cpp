@@ -152,6 +152,11 @@ void PaintBox::mousePressEvent(QMouseEvent* event)
     if (on_mouse_down) on_mouse_down(p.x(), p.y(), is_right(event));
 }
 
+void PaintBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (on_double_click) on_double_click();
+}
+
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();

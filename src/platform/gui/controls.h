@@ -113,10 +113,12 @@ public:
     std::function<void()> on_paint;  // asked to draw the surface again
     std::function<void(int x, int y, bool right)> on_mouse_down;
     std::function<void(int x, int y)> on_mouse_move;
+    std::function<void()> on_double_click;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:

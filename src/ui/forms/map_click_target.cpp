@@ -3,7 +3,10 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_overview.h"
+#include "model/units/unit_marks.h"
+#include "rules/nations/nation_queries.h"
 #include "ui/map_selection.h"
+#include "ui/unit_pick_list.h"
 
 namespace ardensk {
 
@@ -19,15 +22,19 @@ void MapFormClicks::outline_home_province_areas(int unit) { ardensk::outline_hom
 
 void MapFormClicks::show_unit_panel(int unit) { map_.show_unit_panel(unit); }
 
-// Least form until the selected-area panel is built: nothing is shown.
-void MapFormClicks::show_area_panel(int) {}
+void MapFormClicks::show_area_panel(int area) { map_.show_area_panel(area); }
 
-// Least form until the map's own area selection is built: the area becomes
-// the selected one and comes into view.
-void MapFormClicks::select_map_area(int area)
+void MapFormClicks::select_map_area(int area) { map_.select_map_area(0, area); }
+
+// The stack under the press, the local nation's units first and then any
+// nation's, in the unit pick popup.
+bool MapFormClicks::pop_up_stack_pick(int area, int box)
 {
-    Edit_Area = area;
-    map_.center_map_on_area(area);
+    reset_unit_pick_list();
+    mark_units_at_location(area, box);
+    const int local = get_local_nation();
+    if (!fill_stack_pick_menu(local, area, box, 0) && !fill_stack_pick_menu(local, area, box, 1)) return false;
+    return map_.popup_unit_pick_menu();
 }
 
 void MapFormClicks::set_map_cursor(MapCursor cursor)

@@ -20,6 +20,7 @@ public:
     void show_unit_panel(int unit) override;
     void show_area_panel(int area) override;
     void select_map_area(int area) override;
+    bool pop_up_stack_pick(int area, int box) override;
     void set_map_cursor(MapCursor cursor) override;
 
 private:

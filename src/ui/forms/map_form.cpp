@@ -31,11 +31,13 @@
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/phase_buttons_panel.h"
+#include "ui/forms/area_panel.h"
 #include "ui/forms/unit_panel.h"
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
 #include "ui/map_actions.h"
 #include "ui/map_clicks.h"
+#include "ui/map_pointer.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/option_actions.h"
@@ -133,6 +135,7 @@ std::vector<gui::ComponentRow> TMap::component_table()
     rows.push_back(component_row<gui::ImageBox>("Panel10", "panelplayflag"));
     rows.push_back(component_row<gui::ListBox>("Panel9", "ListBox8", &full_log_list));
     add_unit_panel_rows(rows);
+    add_area_panel_rows(rows);
     return rows;
 }
 
@@ -153,9 +156,11 @@ void TMap::connect_handlers()
     overview_menu->addAction("Show Free States", [this] { ShowFreestates1Click(); });
     overview_menu->addAction("Show Home Nation", [this] { ShowHomeNation1Click(); });
     for (QAction* item : overview_menu->actions()) item->setCheckable(true);
-    overview_picture->on_mouse_down = [this](int, int, bool right) {
-        if (right) overview_menu->popup(QCursor::pos());
-    };
+    overview_picture->on_mouse_down = [this](int x, int y, bool right) { Image1MouseDown(x, y, right); };
+    overview_picture->on_double_click = [this] { Image1DblClick(); };
+    map_surface->on_double_click = [this] { PaintBox1DblClick(); };
+    unit_pick_popup = std::make_unique<UnitPickPopup>(this);
+    unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
     headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
     headline_menu->addAction("Replay Headlines", [] {});
@@ -203,6 +208,7 @@ bool TMap::FormCreate()
         phase_label->set_hint("Left Click - Skip Phases", true);
         phase_help_button->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
         lay_out_unit_panel(*this);
+        lay_out_area_panel(*this);
         apply_form_text_file(*this);
         show_unit_panel(-1);
         fill_screen();
@@ -224,6 +230,77 @@ bool TMap::FormCreate()
 void TMap::show_unit_panel(int unit)
 {
     apply_unit_panel_view(*this, unit_panel_view(unit));
+}
+
+void TMap::show_area_panel(int area)
+{
+    apply_area_panel_view(*this, area_panel_view(area));
+}
+
+void TMap::select_map_area(int, int area)
+{
+    if (area < 0) return;
+    previous_edit_area = Edit_Area;
+    Edit_Area = area;
+    redraw_map_overlays();
+    refresh_map();
+    center_map_on_area(area);
+    show_area_panel(area);
+}
+
+void TMap::show_map_panel(int kind, int mode)
+{
+    ardensk::show_map_panel(*this, kind, mode);
+}
+
+bool TMap::popup_unit_pick_menu()
+{
+    if (unit_pick_count() == 0) return false;
+    unit_pick_popup->popup(QCursor::pos());
+    return true;
+}
+
+void TMap::Image1MouseDown(int x, int y, bool right)
+{
+    if (right) {
+        overview_menu->popup(QCursor::pos());
+        return;
+    }
+    const OverviewScale scale = overview_scale(overview_picture->width(), overview_picture->height(), filler_panel->height());
+    const MapPoint frame = overview_press(x, y, view_frame->width(), view_frame->height(), overview_picture->width(),
+                                          overview_picture->height(), scale);
+    view_frame->move(frame.x + overview_picture->x(), frame.y + overview_picture->y());
+    refresh_map();
+}
+
+void TMap::Image1DblClick()
+{
+    const int shading = toggle_political_shading();
+    if (shading != -1) redraw_map_overlays();
+    refresh_map();
+    if (shading == 1) colour_areas_by_control();
+}
+
+void TMap::PaintBox1DblClick()
+{
+    const MapDoubleClick outcome = map_double_click();
+    // The scenario editor's window comes with the editor.
+    if (outcome.pick_popup) popup_unit_pick_menu();
+    if (outcome.unit_panel != -2) show_unit_panel(outcome.unit_panel);
+    if (outcome.redraw) redraw_map_overlays();
+    refresh_map();
+    if (outcome.area_panel) show_area_panel(Edit_Area);
+    show_headlines();
+}
+
+void TMap::apply_unit_pick(const UnitPickOutcome& outcome)
+{
+    if (outcome.unit_panel != -2) show_unit_panel(outcome.unit_panel);
+    if (outcome.area_units != -1) draw_area_units(outcome.area_units, 1);
+    if (outcome.drag_cursor) map_surface->setCursor(Qt::DragMoveCursor);
+    if (outcome.redraw) redraw_map_overlays();
+    if (outcome.redraw || outcome.refresh) refresh_map();
+    show_headlines();
 }
 
 void TMap::load_backgrounds()
@@ -332,7 +409,7 @@ void TMap::FormActivate()
 {
     fill_screen();
     refresh_map();
-    // The unit and area panels come with the panels of the map.
+    show_area_panel(Edit_Area);
     set_communication_buttons();
     check_overview_menu();
     colour_areas_by_control();

@@ -6,6 +6,7 @@
 
 #include <QMenu>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/game_host.h"
 #include "platform/gui/form.h"
 #include "ui/map_actions.h"
+#include "ui/forms/unit_pick_popup.h"
 
 namespace ardensk {
 
@@ -89,6 +91,25 @@ public:
     // A press on the map picture (button 0 left, 1 right, 2 middle; paint-box
     // pixels): the map's click dispatch decides what it means.
     void PaintBox1MouseDown(int button, int x, int y);
+    // Fills the selected-area panel and its stack grid for the area and
+    // shows the nation panels beside it; -1 empties it.
+    void show_area_panel(int area);
+    // Makes the area the selected one, centres the map on it and shows its
+    // panel; a negative area does nothing. The hint is not read.
+    void select_map_area(int hint, int area);
+    // Shows or hides a side panel by kind; mode -1 toggles, 1 shows, 0 hides.
+    void show_map_panel(int kind, int mode);
+    // Pops the unit pick popup up at the cursor once a fill of the pick list
+    // (unit_pick_list.h) returned true; false when nothing is listed.
+    bool popup_unit_pick_menu();
+    // The overview picture: a left press moves the view there; a double
+    // click switches political shading.
+    void Image1MouseDown(int x, int y, bool right);
+    void Image1DblClick();
+    // The double click on the map: forced march, cargo list, re-placing.
+    void PaintBox1DblClick();
+    // What the map does after a pick in the popup.
+    void apply_unit_pick(const UnitPickOutcome& outcome);
     void ListBox5Click();
     void ListBox5DblClick();
     void ListBox5KeyDown(int key);
@@ -123,6 +144,7 @@ public:
     gui::Timer file_watch_timer;                  ///< "filewatcher"
     QMenu* overview_menu = nullptr;               ///< "PopupMenu2": the overview's map switches
     QMenu* headline_menu = nullptr;               ///< "PopupMenu3": the headline list's commands
+    std::unique_ptr<UnitPickPopup> unit_pick_popup;  ///< "PopupMenu1": the units to pick from
 
     // The cursor position of the last edge check, in screen pixels.
     int cursor_x = 0;

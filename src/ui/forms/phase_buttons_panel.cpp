@@ -86,15 +86,7 @@ void MapPhaseEndWindow::center_map_on_area(int area)
     map_.refresh_map();
 }
 
-// The least form of selecting an area from the end of a phase: the area
-// becomes the selected one and the map is centred on it.
-void MapPhaseEndWindow::select_map_area(int area)
-{
-    if (area < 0) return;
-    previous_edit_area = Edit_Area;
-    Edit_Area = area;
-    center_map_on_area(area);
-}
+void MapPhaseEndWindow::select_map_area(int area) { map_.select_map_area(0, area); }
 
 void MapPhaseEndWindow::redraw_map()
 {

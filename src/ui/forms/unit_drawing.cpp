@@ -29,6 +29,7 @@ const QColor kSilver(192, 192, 192);
 
 const gui::Bitmap* counter_picture(int unit)
 {
+    if (!unit_info.used(unit)) return nullptr;
     const int k = unit_info[unit].class_index;
     if (k < 0 || k >= kUnitClassCount) return nullptr;
     const gui::Bitmap& b = map_graphics().counter_bitmaps[k];
@@ -98,6 +99,18 @@ void write_detail_lines(gui::Canvas& canvas, const CounterLook& look, int x, int
 }
 
 }  // namespace
+
+int get_counter_width(int unit)
+{
+    const gui::Bitmap* picture = counter_picture(unit);
+    return picture != nullptr ? picture->width() : 0;
+}
+
+int get_counter_height(int unit)
+{
+    const gui::Bitmap* picture = counter_picture(unit);
+    return picture != nullptr ? picture->height() : 0;
+}
 
 int counter_strip_height()
 {

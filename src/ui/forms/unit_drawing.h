@@ -14,6 +14,11 @@ inline constexpr int kCounterFontSize = 7;
 // The height of the name strip: that of "I" in the counter font.
 int counter_strip_height();
 
+// The width and height of the unit's counter picture; 0 for no unit or a
+// class without a picture.
+int get_counter_width(int unit);
+int get_counter_height(int unit);
+
 // Draws the unit with its top left corner at (x, y). A unit without a
 // counter picture (its class has none, or the picture is missing) draws
 // nothing.

@@ -1,0 +1,158 @@
+#include "ui/map_pointer.h"
+
+#include <algorithm>
+
+#include "dialogs/option_queries.h"
+#include "dialogs/questions.h"
+#include "model/areas/area_box_choice.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_entry_checks.h"
+#include "model/units/unit_queries.h"
+#include "platform/window_seam.h"
+#include "rules/movement/carrier_queries.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/movement/unit_moves.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/phases/game_clock.h"
+#include "ui/map_selection.h"
+#include "ui/unit_pick_list.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kPickUpMode = 2;
+constexpr int kCannotEnter = 1;
+
+// The unit is the current nation's or one of its free states'.
+bool own(const COUNTER& u)
+{
+    const int current = game_state.current_nation;
+    return u.nation == current || relation_of(u.nation, current) == RELATION_FREE_STATE;
+}
+
+bool may_force_march(int unit, const COUNTER& u)
+{
+    if (current_phase_type() != PHASE_LAND_MOVE || u.area != Edit_Area || !own(u) || admin_move_mode) return false;
+    if (u.start_area == -2 || !u.land_flag || u.forage_status != 0) return false;
+    for (int special : {SPECIAL_GUERRILLA, SPECIAL_COSSACK, SPECIAL_FREIKORPS})
+        if (unit_has_special_type(unit, special) == 1) return false;
+    return unit_kind(unit) == UNIT_KIND_CORPS && is_cavalry_corps(unit) == 0;
+}
+
+void force_march(int unit, MapDoubleClick& outcome)
+{
+    if (ask_yes_no(game_state.current_nation, "Forced March Will Add 1 To Your Move AND 1 To Forage Die Rolls.",
+                   "Proceed?") != ANSWER_YES)
+        return;
+    COUNTER& u = unit_info[unit];
+    u.forage_status = 1;
+    u.movement_points = static_cast<std::int8_t>(u.movement_points + 1);
+    mark_unit_changed(unit);
+    show_unit_reach(unit);
+    outcome.unit_panel = unit;
+    outcome.reach = true;
+    outcome.redraw = true;
+}
+
+bool may_replace(int unit, const COUNTER& u)
+{
+    if (map_action_mode != kPickUpMode || !own(u)) return false;
+    const int kind = unit_kind(unit);
+    if (kind == UNIT_KIND_GARRISON || kind == UNIT_KIND_DEPOT) return false;
+    const int phase = current_phase_type();
+    return phase == PHASE_SETUP || editor_mode ||
+           (phase == PHASE_BUILDS && nation_info.used(u.nation) && nation_info[u.nation].newly_controlled == 1);
+}
+
+// Puts a picked-up unit down in the selected area; false when it may not
+// go there (told on the status line).
+bool replace_unit(int unit, MapDoubleClick& outcome)
+{
+    mark_unit_changed(unit);
+    if (check_unit_entry(unit, Edit_Area, 0) != -1) {
+        show_error(kCannotEnter, true);
+        return false;
+    }
+    COUNTER& u = unit_info[unit];
+    const int area_before = u.area;
+    const int box_before = u.slot;
+    if (picked_stack_slot >= -1 && picked_stack_slot <= AREALOC_BLOCKADE) {
+        if (u.area == Edit_Area && u.slot == AREALOC_FIELD_FIRST) return false;
+        const int box = choose_area_loc(unit, u.area, u.slot);
+        if (move_unit(unit, Edit_Area, box) != 1) {
+            show_error(kCannotEnter, true);
+            return false;
+        }
+    }
+    if (u.area != area_before || u.slot != box_before) {
+        if (current_phase_type() == PHASE_BUILDS)
+            u.move_path[1] = Edit_Area;
+        else
+            u.move_path[0] = u.start_area;
+    }
+    unit_selected = -1;
+    map_action_mode = 0;
+    outcome.redraw = true;
+    outcome.area_panel = true;
+    return true;
+}
+
+}  // namespace
+
+MapPoint overview_press(int x, int y, int frame_width, int frame_height, int image_width, int image_height,
+                        const OverviewScale& scale)
+{
+    int left = std::max(0, x - frame_width / 2);
+    int top = std::max(0, y - frame_height / 2);
+    if (left + frame_width > image_width) left = image_width - frame_width - 1;
+    if (top + frame_height > image_height + scale.view_height) top = image_height + scale.view_height - frame_height;
+    map_scroll_x = left * scale.x_ratio;
+    map_scroll_y = top * scale.y_ratio;
+    return {left, top};
+}
+
+int toggle_political_shading()
+{
+    const int value = get_option_value("Political Shading");
+    if (value == -1) return -1;
+    const int next = value == 1 ? 0 : 1;
+    set_option_value("Political Shading", next, 1, 0);
+    return next;
+}
+
+MapDoubleClick map_double_click()
+{
+    MapDoubleClick outcome;
+    const int unit = unit_selected;
+    if (editor_mode && unit == -1) {
+        outcome.open_editor = true;
+        return outcome;
+    }
+    // Every step below works on the selected unit: without one there is
+    // only the view to refresh.
+    if (!unit_info.used(unit)) return outcome;
+    const COUNTER& u = unit_info[unit];
+    if (may_force_march(unit, u)) force_march(unit, outcome);
+    const int phase = current_phase_type();
+    if ((phase == PHASE_NAVAL_MOVE || phase == PHASE_LAND_MOVE) && own(u) && carries_units(unit) == 1) {
+        reset_unit_pick_list();
+        outcome.pick_popup = fill_stack_pick_menu(game_state.current_nation, kCargoArea, unit, kPickAnyUnits);
+        return outcome;
+    }
+    if (may_replace(unit, u) && ainfo.used(Edit_Area) && Edit_Area != previous_edit_area) {
+        replace_unit(unit, outcome);
+        return outcome;
+    }
+    if (map_action_mode == kPickUpMode) map_action_mode = 0;
+    // Adding factors to the unit runs the unit organisation actions, which
+    // are not built yet.
+    if (own(u) && (phase == PHASE_SETUP || phase == PHASE_BUILDS)) show_status("not yet available");
+    return outcome;
+}
+
+}  // namespace ardensk

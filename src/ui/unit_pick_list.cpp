@@ -1,0 +1,421 @@
+#include "ui/unit_pick_list.h"
+
+
+#include "dialogs/sounds.h"
+#include "games/pending_interactions.h"
+#include "model/areas/area_boxes.h"
+#include "model/areas/area_placement.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/leaders.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_marks.h"
+#include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
+#include "platform/window_seam.h"
+#include "rules/movement/leader_moves.h"
+#include "rules/movement/move_paths.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_text.h"
+#include "ui/map_selection.h"
+#include "ui/map_view.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+
+namespace {
+
+// A leader removed for an interaction comes back this many turns later.
+constexpr int kLeaderRemovalMonths = 12;
+// The area of a unit taken off the map for good.
+constexpr int kRemovedArea = -5;
+constexpr int kLeaderRefused = 27;
+constexpr int kLoadedLabel = 46;
+constexpr int kAttachedLabel = 44;
+
+int& filled_items() { return game_context.area_panel.picked_count; }
+
+// The unit behind an item, -1 for an empty item or one out of range.
+int picked(int item)
+{
+    if (item < 0 || item >= kUnitPickItems) return -1;
+    return unit_info.used(picked_units[item]) ? picked_units[item] : -1;
+}
+
+void list_unit(int unit)
+{
+    int& count = filled_items();
+    if (count >= kUnitPickItems) return;
+    picked_units[count++] = unit;
+}
+
+bool lent(const COUNTER& u)
+{
+    return u.lender != -1 && nation_kind_of(u.nation) != NATION_KIND_CREATABLE;
+}
+
+// Whether unit u may take factors from the source s in the unit-to-unit
+// transfer: same nation, no leader, no irregular, and loans that agree.
+bool may_take_factors(int u, int s)
+{
+    if (!unit_info.used(s) || u == s || unit_kind(u) == UNIT_KIND_LEADER) return false;
+    const COUNTER& a = unit_info[u];
+    const COUNTER& b = unit_info[s];
+    if (a.nation != b.nation) return false;
+    for (int special = SPECIAL_COSSACK; special <= SPECIAL_INSURRECTION; ++special)
+        if (unit_has_special_type(u, special) == 1) return false;
+    if (lent(a) && a.lender != b.nation && a.lender != b.lender) return false;
+    if (lent(b) && b.lender != a.nation && b.lender != a.lender) return false;
+    if (lent(a) && b.lender != -1 && a.lender != b.lender) return false;
+    return true;
+}
+
+int stack_pick_state(int nation, int unit, int filter)
+{
+    if (filter == kPickLeaders) {
+        if (unit_kind(unit) != UNIT_KIND_LEADER) return -1;
+        unit_marks[unit] = 1;
+        return 1;
+    }
+    if (filter == kPickOwnUnits && map_action_mode == 11 && !may_take_factors(unit, action_arg1)) return -1;
+    return unit_control_state(nation, unit);
+}
+
+std::string troop_line(const COUNTER& u, int type, const char* suffix)
+{
+    return bounded_text("%d/%d %s", u.factors[type][COUNTER::factor_current], u.factors[type][COUNTER::factor_maximum], suffix);
+}
+
+std::vector<std::string> detail_lines(int unit)
+{
+    const COUNTER& u = unit_info[unit];
+    std::vector<std::string> lines;
+    const int kind = unit_kind(unit);
+    if (kind == UNIT_KIND_LEADER) {
+        lines.push_back(bounded_text("STRATEGIC: %d", u.strategic_rating));
+        lines.push_back(bounded_text("TACTICAL: %d", u.tactical_rating));
+        lines.push_back(bounded_text("TMR: %d", u.tmr));
+        return lines;
+    }
+    struct Troop {
+        int type;
+        const char* suffix;
+    };
+    static const Troop kLand[] = {{FACTOR_GUARD, "Gd"}, {FACTOR_INFANTRY, "Inf"}, {FACTOR_MILITIA, "Mil"},
+                                  {FACTOR_CAVALRY, "Cav"}, {FACTOR_ARTILLERY, "Art"}};
+    static const Troop kShips[] = {{FACTOR_HEAVY_SHIPS, "Hvy"}, {FACTOR_LIGHT_SHIPS, "Lt"}, {FACTOR_TRANSPORTS, "Trn"}};
+    if (kind == UNIT_KIND_FLEET) {
+        for (const Troop& t : kShips)
+            if (u.factors[t.type][COUNTER::factor_maximum] != 0) lines.push_back(troop_line(u, t.type, t.suffix));
+    } else {
+        for (const Troop& t : kLand)
+            if (u.factors[t.type][COUNTER::factor_maximum] != 0) lines.push_back(troop_line(u, t.type, t.suffix));
+    }
+    return lines;
+}
+
+UnitPickOutcome redraw_with_panel(int unit)
+{
+    UnitPickOutcome outcome;
+    outcome.unit_panel = unit;
+    outcome.redraw = true;
+    return outcome;
+}
+
+// Selecting the picked unit: it goes on top of its box, and a unit that
+// may still move in this move phase is ready to be dragged.
+UnitPickOutcome select_picked(int unit)
+{
+    const COUNTER& u = unit_info[unit];
+    const int index = box_index_of_unit(u.area, u.slot, unit);
+    if (index == -1) return {};
+    previous_unit_selected = unit_selected;
+    unit_selected = unit;
+    ainfo[u.area].loc_top[u.slot] = index;
+    UnitPickOutcome outcome = redraw_with_panel(unit);
+    const int phase = current_phase_type();
+    const bool land_move = phase == PHASE_LAND_MOVE && u.movement_points != 0 && u.land_flag;
+    const bool naval_move = phase == PHASE_NAVAL_MOVE && u.movement_points != 0 && u.naval_flag;
+    if (land_move || naval_move) {
+        if (land_move) play_move_sound(unit);
+        map_action_mode = 4;
+        outcome.drag_cursor = true;
+        show_unit_reach(unit);
+        outcome.area_units = Edit_Area;
+    }
+    if (admin_move_mode) map_action_mode = 2;
+    return outcome;
+}
+
+// "<first> <label line> <second>" with the two units' display names; the
+// names are copied one by one, as each comes from the same buffer.
+std::string joined_names(int first, int label_line, int second)
+{
+    const std::string first_name = get_unit_display_name(first);
+    const std::string second_name = get_unit_display_name(second);
+    return first_name + " " + label_text(label_line) + " " + second_name;
+}
+
+UnitPickOutcome load_onto_fleet(int unit)
+{
+    const int fleet = action_arg1;
+    unit_selected = unit;
+    const int result = move_unit_step(unit, -2, fleet);
+    if (result != -1) {
+        show_error(result, true);
+        return {};
+    }
+    show_status(joined_names(unit, kLoadedLabel, fleet));
+    map_action_mode = 4;
+    mark_unit_changed(unit);
+    mark_unit_changed(fleet);
+    unit_selected = fleet;
+    action_arg1 = action_arg2 = -1;
+    UnitPickOutcome outcome;
+    outcome.redraw = true;
+    return outcome;
+}
+
+UnitPickOutcome attach_picked_leader(int leader)
+{
+    const int unit = action_arg1;
+    unit_selected = leader;
+    if (!unit_info.used(unit) || attach_leader(unit, leader) == 0) {
+        show_error(kLeaderRefused, true);
+        return {};
+    }
+    show_status(joined_names(leader, kAttachedLabel, unit));
+    map_action_mode = 0;
+    UnitPickOutcome outcome;
+    const COUNTER& c = unit_info[unit];
+    const int phase = current_phase_type();
+    const int kind = unit_kind(unit);
+    if (c.movement != 0 && ((phase == PHASE_LAND_MOVE && kind == UNIT_KIND_CORPS) ||
+                            (phase == PHASE_NAVAL_MOVE && kind == UNIT_KIND_FLEET))) {
+        show_unit_reach(unit);
+        map_action_mode = 4;
+        outcome.drag_cursor = true;
+    }
+    unit_info[unit].move_flag = 1;
+    mark_unit_changed(unit);
+    mark_unit_changed(leader);
+    previous_unit_selected = leader;
+    unit_selected = unit;
+    action_arg1 = action_arg2 = -1;
+    outcome.unit_panel = unit;
+    outcome.refresh = true;
+    return outcome;
+}
+
+bool placed_on_map(const COUNTER& u)
+{
+    return u.area >= 0;
+}
+
+// Takes a unit off the map for good: out of its box, its place none.
+bool take_off_map(int unit)
+{
+    COUNTER& u = unit_info[unit];
+    if (remove_from_area(u.area, u.slot, unit) == -1) return false;
+    u.area = kRemovedArea;
+    u.slot = -1;
+    return true;
+}
+
+// The current nation's first pending interaction counts the removals still
+// to do; once none remain it is closed and the next one opened.
+void count_down_interaction()
+{
+    const int nation = game_state.current_nation;
+    if (!pending_interactions.valid_index(nation)) return;
+    SeatInteractions& queue = pending_interactions[nation];
+    for (int slot = 0; slot < kInteractionsPerPlayer; ++slot) {
+        if (!queue[slot].in_use()) continue;
+        queue[slot].value1 = action_arg1;
+        if (action_arg1 >= 1) return;
+        close_pending_interaction(nation, slot);
+        if (first_pending_interaction(nation) != -1) open_pending_interaction(nation);
+        return;
+    }
+}
+
+// Removes the selected corps (mode 8) or fleet (mode 9) of the nation that
+// must give up units. As on the map, a corps' leader leaves with it and the
+// interaction keeps its count in step.
+UnitPickOutcome remove_selected_unit(int mode)
+{
+    const int unit = unit_selected;
+    const int wanted = mode == 8 ? UNIT_KIND_CORPS : UNIT_KIND_FLEET;
+    if (!unit_info.used(unit) || unit_info[unit].nation != action_arg2 || unit_kind(unit) != wanted ||
+        !placed_on_map(unit_info[unit])) {
+        window_seam().beep();
+        return {};
+    }
+    COUNTER& u = unit_info[unit];
+    const int leader = u.leader_link;
+    if (!take_off_map(unit)) {
+        show_message_box(mode == 8 ? "CANNOT DELETE UNIT." : "CANNOT DELETE SEA UNIT");
+        return {};
+    }
+    if (mode == 8 && unit_info.used(leader) && placed_on_map(unit_info[leader])) {
+        if (!take_off_map(leader)) show_message_box("CANNOT DELETE [LEADER] UNIT.");
+        u.leader_link = -1;
+        unit_info[leader].leader_link = -1;
+        mark_unit_changed(leader);
+    }
+    const int first = mode == 8 ? FACTOR_GUARD : FACTOR_HEAVY_SHIPS;
+    const int last = mode == 8 ? FACTOR_ARTILLERY : FACTOR_TRANSPORTS;
+    for (int type = first; type <= last; ++type)
+        if (type != FACTOR_MILITIA) u.factors[type][COUNTER::factor_current] = 0;
+    action_arg1 -= 1;
+    count_down_interaction();
+    show_mode_status(map_action_mode);
+    if (interaction_responder != -1 && action_arg1 == 0) next_pending_interaction();
+    mark_unit_changed(unit);
+    UnitPickOutcome outcome;
+    outcome.redraw = true;
+    return outcome;
+}
+
+UnitPickOutcome remove_selected_leader()
+{
+    const int leader = unit_selected;
+    if (!unit_info.used(leader) || unit_kind(leader) != UNIT_KIND_LEADER ||
+        unit_info[leader].nation != action_arg2 || !placed_on_map(unit_info[leader])) {
+        window_seam().beep();
+        return {};
+    }
+    detach_leader(leader);
+    move_leader(leader, kRemovedArea, kRemovedArea);
+    unit_info[leader].area = -1000 - (game_state.turn + kLeaderRemovalMonths);
+    const int nation = game_state.current_nation;
+    const std::string leader_name = get_unit_display_name(leader);
+    add_headline(bounded_text("%s Removed %s For %d Months", nation_info.used(nation) ? nation_info[nation].name : "",
+                           leader_name.c_str(), kLeaderRemovalMonths));
+    mark_unit_changed(leader);
+    return {};
+}
+
+// The factor transfer between two units and the garrison step of the
+// add-to-garrison action belong to the unit organisation actions; until
+// they are built a pick that needs them says so and changes nothing.
+UnitPickOutcome not_yet_available()
+{
+    show_status("not yet available");
+    return {};
+}
+
+}  // namespace
+
+void reset_unit_pick_list()
+{
+    for (int& unit : picked_units) unit = -1;
+    filled_items() = 0;
+}
+
+int unit_pick_count() { return filled_items(); }
+
+bool fill_stack_pick_menu(int nation, int area, int box, int filter)
+{
+    const int before = filled_items();
+    if (area == kCargoArea) {
+        if (!unit_info.used(box)) return false;
+        for (int entry = 0; entry < kCargoEntries; ++entry) {
+            const int unit = unit_info[box].cargo[entry];
+            if (!unit_info.used(unit)) continue;
+            unit_marks[unit] = 1;
+            list_unit(unit);
+        }
+        return filled_items() > before;
+    }
+    if (!ainfo.used(area) || box < 0 || box >= AREALOC_BOX_COUNT) return false;
+    for (int entry = 0; entry < AREALOC_BOX_CAPACITY; ++entry) {
+        const int unit = ainfo[area].loc_units[box][entry];
+        if (!unit_info.used(unit)) continue;
+        const int state = stack_pick_state(nation, unit, filter);
+        if (state == 1 || state == 3) list_unit(unit);
+    }
+    return filled_items() > before;
+}
+
+bool fill_unit_pick_menu(int mode)
+{
+    const int before = filled_items();
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if (unit_info.used(unit) && (unit_marks[unit] == 1 || unit_marks[unit] == 2)) list_unit(unit);
+    if (filled_items() == before) return false;
+    map_action_mode = mode;
+    return true;
+}
+
+std::string unit_pick_caption(int item)
+{
+    const int unit = picked(item);
+    if (unit == -1) return "";
+    if (unit_marks[unit] == 2) return "Build Garrison";
+    std::string caption = get_unit_display_name(unit);
+    while (caption.size() <= 24) caption += ' ';
+    return caption;
+}
+
+UnitPickRow unit_pick_row(int item)
+{
+    UnitPickRow row;
+    row.unit = picked(item);
+    if (row.unit == -1) return row;
+    if (unit_marks[row.unit] == 2) {
+        row.text = kCreateGarrisonText;
+        return row;
+    }
+    row.counter = unit_marks[row.unit] == 1;
+    const COUNTER& u = unit_info[row.unit];
+    row.text = get_unit_display_name(row.unit);
+    if (unit_kind(row.unit) == UNIT_KIND_LEADER)
+        row.text += bounded_text(" (SEN: %c)", static_cast<char>(u.seniority + 64));
+    else if (unit_info.used(u.leader_link))
+    {
+        const std::string leader_name = get_unit_display_name(u.leader_link);
+        row.text += " (" + leader_name + ")";
+    }
+    row.details = detail_lines(row.unit);
+    return row;
+}
+
+UnitPickOutcome on_unit_list_pick(int item)
+{
+    const int unit = picked(item);
+    if (unit == -1) return {};
+    switch (map_action_mode) {
+    case 19:
+        if (unit_kind(unit) == UNIT_KIND_DEPOT) {
+            // Factors go from the unit selected before into the depot.
+            action_arg1 = previous_unit_selected;
+            unit_selected = unit;
+            return not_yet_available();
+        }
+        map_action_mode = 0;
+        unit_selected = previous_unit_selected;
+        {
+            UnitPickOutcome outcome = not_yet_available();
+            outcome.unit_panel = unit_selected;
+            return outcome;
+        }
+    case 16: return not_yet_available();
+    case 15: return remove_selected_leader();
+    case 8:
+    case 9: return remove_selected_unit(map_action_mode);
+    case 11: unit_selected = unit; return not_yet_available();
+    case 5: return load_onto_fleet(unit);
+    case 7: return attach_picked_leader(unit);
+    case 0:
+    case 13: return select_picked(unit);
+    default: return {};
+    }
+}
+
+}  // namespace ardensk
