@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "demo_program.h"
 #include "demo_hot_seat.h"
 #include "model/areas/reach_table.h"
 #include "model/store/store.h"
@@ -95,12 +96,9 @@ bool point_in_view(const TMap& map, int area, int& x, int& y)
 
 TEST(DemoMapClicks, AClickSelectsAFrenchCorpsInParisAndAClickOnANeighbourMovesIt)
 {
-    test::ensure_qt_application();
-    TempGameFolder folder;
-    test::copy_demo_game_folder(folder.path());
-    ScriptedSeam seam;
-    reset_context();
-    ASSERT_TRUE(create_shell_windows());
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    ScriptedSeam& seam = program.seam;
     TMap& map = *shell_windows().Map;
     ASSERT_TRUE(test::start_hot_seat([&map](int slot) { return map.load_scenario(slot); }, {kFrance, kBritain}));
     ASSERT_TRUE(play_to_french_land_move());
@@ -140,7 +138,6 @@ TEST(DemoMapClicks, AClickSelectsAFrenchCorpsInParisAndAClickOnANeighbourMovesIt
     map.refresh_map();
     test::save_screenshot(map.grab().toImage(), "demo_map_click_move.png");
     for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
-    destroy_shell_windows();
 }
 
 }  // namespace

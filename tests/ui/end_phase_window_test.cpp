@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "demo_program.h"
 #include "demo_hot_seat.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
@@ -25,12 +26,9 @@ namespace fs = std::filesystem;
 
 TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
 {
-    test::ensure_qt_application();
-    TempGameFolder folder;
-    test::copy_demo_game_folder(folder.path());
-    ScriptedSeam seam;
-    reset_context();
-    ASSERT_TRUE(create_shell_windows());
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    ScriptedSeam& seam = program.seam;
     QApplication::processEvents();
     TMap* map = shell_windows().Map;
     ASSERT_TRUE(test::start_hot_seat([map](int slot) { return map->load_scenario(slot); }));
@@ -59,7 +57,6 @@ TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
     EXPECT_NE(game_state.current_nation, first_nation);
     EXPECT_EQ(game_context.phase_buttons.phase_button_page, 0);
     EXPECT_EQ(first->hint(), "Declare War On A Nation");  // the diplomacy buttons, first page
-    destroy_shell_windows();
 }
 
 }  // namespace

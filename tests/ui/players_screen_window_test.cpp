@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "demo_program.h"
 #include "games/forms/players_form.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
@@ -23,12 +24,9 @@ namespace {
 
 TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
 {
-    test::ensure_qt_application();
-    TempGameFolder folder;
-    test::copy_demo_game_folder(folder.path());
-    ScriptedSeam seam;
-    reset_context();
-    ASSERT_TRUE(create_shell_windows());
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    ScriptedSeam& seam = program.seam;
     TMainmenu& menu = *shell_windows().Mainmenu;
     QApplication::processEvents();
     menu.FormActivate();
@@ -64,7 +62,6 @@ TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
     EXPECT_EQ(player_info[2].type, PLAYER_TYPE_EASY_AI);
     test::save_screenshot(map.grab().toImage(), "new_game_map_window.png");
     for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
-    destroy_shell_windows();
 }
 
 }  // namespace
