@@ -10,6 +10,7 @@ namespace ardensk::data {
 namespace {
 
 constexpr int kMarkerKind = 4;     // a class kind no rule gives a meaning: the port markers
+constexpr int kLeaderKind = 5;
 constexpr int kMaxClassIndex = 127;
 
 const std::vector<std::string>& factor_keys()
@@ -22,7 +23,7 @@ const std::vector<std::string>& factor_keys()
 int class_kind(const SourceRecord& r)
 {
     static const std::vector<std::pair<std::string, int>> kinds = {
-        {"corps", 0}, {"fleet", 1}, {"garrison", 2}, {"depot", 3}, {"marker", kMarkerKind}, {"leader", 5}};
+        {"corps", 0}, {"fleet", 1}, {"garrison", 2}, {"depot", 3}, {"marker", kMarkerKind}, {"leader", kLeaderKind}};
     const std::string text = r.text("kind");
     for (const auto& [name, kind] : kinds)
         if (name == text) return kind;
@@ -200,6 +201,9 @@ void fill_unit_classes(const std::vector<SourceRecord>& records)
             if (t >= FACTOR_FIRST_SHIP) c.naval_flag = 1;
             else c.land_flag = 1;
         }
+        // A leader class holds no factors, but its generals command corps,
+        // which asks for the land flag.
+        if (c.kind == kLeaderKind) c.land_flag = 1;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "model/areas/reach_table.h"
 #include "model/store/store.h"
 #include "model/units/leaders.h"
-#include "model/areas/area_placement.h"
+#include "model/units/unit_classes.h"
 #include "model/headlines/headline_log.h"
 #include "platform/gui/controls.h"
 #include "platform/scripted_seam.h"
@@ -48,23 +48,18 @@ bool play_to_french_land_move()
 }
 
 // France's player first puts every free leader in command of a corps of
-// its box. A leader that can command none (the demo's leaders carry no
-// land flag) is taken off the map for a month, as the end of the phase
-// would do; false when that fails.
+// its box, as the setup phase lets him; false when one can command none.
 bool assign_french_leaders()
 {
     for (int leader = find_unassigned_leader(kFrance); leader != -1; leader = find_unassigned_leader(kFrance)) {
-        COUNTER& l = unit_info[leader];
+        const COUNTER& l = unit_info[leader];
         bool assigned = false;
         for (int unit : ainfo[l.area].loc_units[l.slot < 0 ? 0 : l.slot % AREALOC_BOX_COUNT])
-            if (unit_info.used(unit) && unit != leader && attach_leader(unit, leader) == 1) {
+            if (unit_info.used(unit) && unit_kind(unit) == UNIT_KIND_CORPS && attach_leader(unit, leader) == 1) {
                 assigned = true;
                 break;
             }
-        if (assigned) continue;
-        if (remove_from_area(l.area, l.slot, leader) < 0) return false;
-        l.area = -1000 - (game_state.turn + 1);
-        l.slot = -1;
+        if (!assigned) return false;
     }
     return true;
 }
@@ -75,7 +70,8 @@ int french_corps_in_paris()
     for (int unit : ainfo[kParis].loc_units[AREALOC_FIELD_FIRST]) {
         if (!unit_info.used(unit)) continue;
         const COUNTER& u = unit_info[unit];
-        if (u.nation == kFrance && u.land_flag && u.movement_points > 0) return unit;
+        if (u.nation == kFrance && unit_kind(unit) == UNIT_KIND_CORPS && u.land_flag && u.movement_points > 0)
+            return unit;
     }
     return -1;
 }
