@@ -27,6 +27,7 @@
 #include "platform/window_seam.h"
 #include "rules/economy/nation_unit_searches.h"
 #include "rules/economy/strength_sums.h"
+#include "rules/economy/trade.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
@@ -392,6 +393,28 @@ PhaseEndCheck check_austrian_access(PhaseEndWindow&)
     return check_access_for_russia(kAustria, "Austria Has Not Granted Russia Access.");
 }
 
+// A trade request made while another nation's no-trade peace term binds the
+// nation may cost it a declaration of war: a no withdraws the request.
+PhaseEndCheck check_trade_violation(PhaseEndWindow&)
+{
+    const int local = get_local_nation();
+    if (phase_type() != PHASE_DIPLOMACY || !nation_info.valid_index(local)) return {};
+    const int imposer = first_no_trade_imposer(local);
+    if (!nation_info.valid_index(imposer)) return {};
+    NATION& n = nation_info[local];
+    for (int i = 0; i < kNationCount; ++i) {
+        if (n.reactions.trade_requests[i] != 1) continue;
+        const std::string question = format(
+            "You Are Violating An Agreement With %s\nAnd They Can DOW You In The Next Diplomacy Phase!",
+            nation_info[imposer].name);
+        if (ask_yes_no(local, question, "Proceed With Trade Request?") != ANSWER_NO) continue;
+        n.reactions.trade_requests[i] = 0;
+        mark_nation_changed(local);
+        return {true, question};
+    }
+    return {};
+}
+
 // The advisories of an economic phase's end: for the local nation, then
 // for each of its free states.
 PhaseEndCheck check_advisories(std::string (*advisory)(int nation))
@@ -448,7 +471,7 @@ const PhaseEndCheckEntry kChecks[] = {
     {9, check_treasury},            {9, check_sieges},            {10, check_phase_skips},     {11, check_unassigned_leader},
     {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
     {12, check_overfull_city},      {12, check_forces_due},         {12, check_ships_due},      {14, check_awaiting_replies}, {15, check_insurrection_areas}, {16, check_prussian_access},
-    {17, check_austrian_access},    {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
+    {17, check_austrian_access},    {20, check_trade_violation}, {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
 };
 
 }  // namespace

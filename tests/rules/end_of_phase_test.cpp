@@ -109,6 +109,14 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              build.unit(42, "Madrid", MAJOR_SPAIN, 5, 50, AREALOC_CITY_FIRST).factors[FACTOR_MILITIA][1] = 2;
              seam.answer(ANSWER_NO);
          }},
+        {{"trade against a no-trade term", 20,
+          "You Are Violating An Agreement With Prussia\nAnd They Can DOW You In The Next Diplomacy Phase!"},
+         [this] {
+             at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].trade[MAJOR_PRUSSIA] = 6;
+             nation_info[MAJOR_FRANCE].reactions.trade_requests[MAJOR_SPAIN] = 1;
+             seam.answer(ANSWER_NO);
+         }},
         {{"unassigned leader", 11, "Auvrenac Is An Unassigned Leader!\nLeaders MUST Be Assigned!"},
          [this] {
              at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
