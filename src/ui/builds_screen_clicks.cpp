@@ -14,6 +14,7 @@
 #include "platform/window_seam.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/phases/phase_text.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
@@ -38,13 +39,6 @@ bool special_unit(int unit)
     return false;
 }
 
-std::string format_text(const char* format, const char* a, const char* b)
-{
-    char text[200];
-    if (std::snprintf(text, sizeof text, format, a, b) < 0) text[0] = '\0';
-    return text;
-}
-
 // The screen shows what changed.
 void frame_and_refresh(MapClickWindow& window)
 {
@@ -58,7 +52,7 @@ void await_special_placement(MapClickWindow& window, int unit, const char* forma
     const COUNTER& u = unit_info[unit];
     const int province = u.home_provinces[0];
     unit_selected = unit;
-    show_status(format_text(format, province_info[province].name, get_unit_display_name(unit)));
+    show_status(bounded_text(format, province_info[province].name, get_unit_display_name(unit)));
     map_action_mode = MAP_MODE_PLACE_SPECIAL;
     action_arg1 = unit;
     action_arg2 = province;
@@ -80,7 +74,7 @@ bool place_freikorps_in_capital(MapClickWindow& window, int unit)
     mark_unit_changed(unit);
     refill_unit_factors(unit);
     unit_selected = unit;
-    show_status(format_text("%s Placed In %s!", get_unit_display_name(unit), ainfo[capital].name));
+    show_status(bounded_text("%s Placed In %s!", get_unit_display_name(unit), ainfo[capital].name));
     map_list_screen = 0;
     window.redraw_map_overlays();
     window.refresh_map();
@@ -184,7 +178,7 @@ void click_builds_screen(MapClickWindow& window, int x, int y)
     if (u.area == kAreaCaptured) {
         const int captor = u.slot;
         refuse_with_panel(window, control, unit,
-                          format_text("%s Is Being Held Prisoner By %s", get_unit_display_name(unit),
+                          bounded_text("%s Is Being Held Prisoner By %s", get_unit_display_name(unit),
                                       nation_info.valid_index(captor) ? nation_info[captor].name : ""));
         return;
     }

@@ -16,6 +16,7 @@
 #include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_text.h"
 #include "ui/map_selection.h"
 
 namespace ardensk {
@@ -66,13 +67,6 @@ CounterColour frame_colour(int unit, const COUNTER& u)
     }
 }
 
-std::string formatted(const char* format, int a, int b)
-{
-    char text[32];
-    if (std::snprintf(text, sizeof text, format, a, b) < 0) text[0] = '\0';
-    return text;
-}
-
 std::vector<std::string> detail_lines(int unit, const COUNTER& u)
 {
     if (u.area < LOCATION_AVAILABLE_BASE) {
@@ -90,10 +84,11 @@ std::vector<std::string> detail_lines(int unit, const COUNTER& u)
     std::vector<std::string> lines;
     for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) {
         const int maximum = u.factors[t][COUNTER::factor_maximum];
-        if (maximum != 0) lines.push_back(formatted(kFactorLines[t], u.factors[t][COUNTER::factor_current], maximum));
+        if (maximum != 0)
+            lines.push_back(bounded_text(kFactorLines[t], u.factors[t][COUNTER::factor_current], maximum));
     }
     if (unit_kind(unit) == UNIT_KIND_LEADER) {
-        lines.push_back(formatted("S/T>%d/%d", u.strategic_rating, u.tactical_rating));
+        lines.push_back(bounded_text("S/T>%d/%d", u.strategic_rating, u.tactical_rating));
         lines.push_back("TMR>" + std::to_string(u.tmr));
         lines.push_back(std::string("SEN>") + static_cast<char>(u.seniority + 64));
     }

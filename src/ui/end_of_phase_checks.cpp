@@ -40,6 +40,7 @@
 #include "rules/nations/special_units.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_text.h"
 #include "rules/phases/play_order.h"
 #include "rules/supply/supply_cost.h"
 #include "ui/map_selection.h"
@@ -64,13 +65,6 @@ constexpr int kShipsDueQuestion = 49;  // QUESTION_KIND: ships due in a port
 
 int phase_type() { return current_phase_type(); }
 int current() { return game_state.current_nation; }
-
-std::string format(const char* pattern, const char* a, int n = 0)
-{
-    char text[512];
-    if (std::snprintf(text, sizeof text, pattern, a, n) < 0) text[0] = '\0';
-    return text;
-}
 
 // A refusal that the systems test counts while its switch is on.
 PhaseEndCheck refused(std::string text)
@@ -155,7 +149,7 @@ PhaseEndCheck check_loaded_carriers(PhaseEndWindow& window)
         Edit_Area = unit_info[carrier].area;
         window.center_map_on_area(Edit_Area);
         window.redraw_map();
-        const std::string question = format("%s Is Still Loaded!", get_unit_display_name(carrier));
+        const std::string question = bounded_text("%s Is Still Loaded!", get_unit_display_name(carrier));
         const int answer = ask_yes_no(current(), question, "Proceed And Let Forces Starve?");
         if (answer == ANSWER_NO) return {true, question};
         if (answer == ANSWER_YES) {
@@ -227,11 +221,11 @@ PhaseEndCheck check_unassigned_leader(PhaseEndWindow& window)
     if (leader < 0) return {};
     window.select_map_area(unit_info[leader].area);
     const std::string name = get_unit_display_name(leader);
-    const std::string question = format("%s Is An Unassigned Leader!\nLeaders MUST Be Assigned!", name.c_str());
+    const std::string question = bounded_text("%s Is An Unassigned Leader!\nLeaders MUST Be Assigned!", name.c_str());
     if (ask_yes_no(current(), question, "Remove For (1d6) Months?") == ANSWER_YES) {
         std::uniform_int_distribution<int> months(1, 6);
         const int m = months(game_context.dice.generator);
-        show_game_message(current(), format("%s Is Missing! Out For %d Months!", name.c_str(), m), true);
+        show_game_message(current(), bounded_text("%s Is Missing! Out For %d Months!", name.c_str(), m), true);
         move_leader(leader, -5, -5);
         mark_unit_changed(leader);
         unit_info[leader].area = -1000 - (game_state.turn + m);
@@ -245,7 +239,7 @@ PhaseEndCheck check_setup_limit(PhaseEndWindow& window)
     const int area = find_area_over_setup_limit(current());
     if (area < 0) return {};
     const std::string text =
-        format("%s Has More Than The Allowed %d Factors At Setup!", ainfo[area].name, ainfo[area].setup_limit);
+        bounded_text("%s Has More Than The Allowed %d Factors At Setup!", ainfo[area].name, ainfo[area].setup_limit);
     show_game_message(get_local_nation(), text, true);
     window.center_map_on_area(area);
     return refused(text);
@@ -259,10 +253,10 @@ PhaseEndCheck check_unplaced_unit(PhaseEndWindow&)
     if (unit < 0) return {};
     const char* name = get_unit_display_name(unit);
     if (type == PHASE_BUILDS && unit_has_special_type(unit, SPECIAL_FEUDAL)) {
-        show_game_message(-1, format("%s Is Ready To Be Placed During The Land Phase!", name), true);
+        show_game_message(-1, bounded_text("%s Is Ready To Be Placed During The Land Phase!", name), true);
         return {};
     }
-    return ask(current(), format("%s Is Ready To Be Placed!", name), "Proceed?");
+    return ask(current(), bounded_text("%s Is Ready To Be Placed!", name), "Proceed?");
 }
 
 PhaseEndCheck check_insurrection_ready(PhaseEndWindow&)
@@ -294,7 +288,7 @@ PhaseEndCheck forces_due_of(PhaseEndWindow& window, int nation, const std::strin
     window.center_map_on_area(Edit_Area);
     window.redraw_map();
     if (phase_type() == PHASE_SETUP) {
-        const std::string message = format(setup_pattern, text.c_str());
+        const std::string message = bounded_text(setup_pattern, text.c_str());
         show_game_message(get_local_nation(), message, true);
         return refused(message);
     }
@@ -404,7 +398,7 @@ PhaseEndCheck check_trade_violation(PhaseEndWindow&)
     NATION& n = nation_info[local];
     for (int i = 0; i < kNationCount; ++i) {
         if (n.reactions.trade_requests[i] != 1) continue;
-        const std::string question = format(
+        const std::string question = bounded_text(
             "You Are Violating An Agreement With %s\nAnd They Can DOW You In The Next Diplomacy Phase!",
             nation_info[imposer].name);
         if (ask_yes_no(local, question, "Proceed With Trade Request?") != ANSWER_NO) continue;

@@ -10,6 +10,7 @@
 #include "model/util/version.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/phases/phase_text.h"
 #include "ui/map_selection.h"
 #include "ui/program_texts.h"
 
@@ -21,13 +22,6 @@ namespace {
 std::string misc_picture(const std::string& file)
 {
     return ".\\Graphics\\miscpics\\" + file;
-}
-
-std::string formatted(const char* format, auto... values)
-{
-    char text[160];
-    if (std::snprintf(text, sizeof text, format, values...) < 0) text[0] = '\0';
-    return text;
 }
 
 int factor(const COUNTER& u, int type, int which)
@@ -43,7 +37,7 @@ int maximum(const COUNTER& u, int type)
 // "current/maximum" of a factor type.
 std::string current_of_maximum(const COUNTER& u, int type)
 {
-    return formatted("%d/%d", factor(u, type, COUNTER::factor_current), maximum(u, type));
+    return bounded_text("%d/%d", factor(u, type, COUNTER::factor_current), maximum(u, type));
 }
 
 bool own_or_controlled(int nation)
@@ -123,12 +117,12 @@ void set_factor_line(UnitPanelView& view, const COUNTER& u, int line, int type, 
 
 std::string rated_name(int unit, const COUNTER& u)
 {
-    return formatted("%s (S%d-T%d)", get_unit_display_name(unit), u.strategic_rating, u.tactical_rating);
+    return bounded_text("%s (S%d-T%d)", get_unit_display_name(unit), u.strategic_rating, u.tactical_rating);
 }
 
 std::string plain_morale(int unit)
 {
-    return formatted("%g", static_cast<double>(get_unit_morale(unit)));
+    return bounded_text("%g", static_cast<double>(get_unit_morale(unit)));
 }
 
 void fill_leader(UnitPanelView& view, int unit, const COUNTER& u)
@@ -198,7 +192,7 @@ void fill_corps(UnitPanelView& view, int unit, const COUNTER& u)
     view.layout = UnitPanelLayout::kCorps;
     view.name = rated_name(unit, u);
     view.movement = std::to_string(u.movement_points) + (u.forage_status == 1 ? " !" : "");
-    view.morale = formatted("%2.2f", static_cast<double>(get_unit_morale(unit)));
+    view.morale = bounded_text("%2.2f", static_cast<double>(get_unit_morale(unit)));
     view.move_and_morale_shown = true;
     view.unit_picture = misc_picture(corps_picture(u));
     static const char* const kPictures[] = {"trooppicgds.bmp", "trooppicinf.bmp", "trooppicmil.bmp",
@@ -246,7 +240,7 @@ UnitPanelView unit_panel_view(int unit)
     if (link != -1 && link != -128 && unit_info.used(link)) {
         const COUNTER& leader = unit_info[link];
         view.leader_picture = leader_picture_file(link);
-        view.leader_caption = formatted("%s %d%d%c", get_unit_display_name(link), leader.strategic_rating,
+        view.leader_caption = bounded_text("%s %d%d%c", get_unit_display_name(link), leader.strategic_rating,
                                         leader.tactical_rating, static_cast<char>(leader.seniority + 64));
     }
     switch (unit_kind(unit)) {
