@@ -35,4 +35,10 @@ void clear_fallen_nation(int nation)
     }
 }
 
+// Least form: nothing is handed over yet.
+void transfer_nation(int, int, int, bool) {}
+
+// Least form: no minor is released yet.
+int release_conquered_dependants(int, int) { return 0; }
+
 }  // namespace ardensk

@@ -14,4 +14,14 @@ void resolve_nation_falls();
 /// it holds its own areas and their provinces again.
 void clear_fallen_nation(int nation);
 
+/// Hands the fallen nation's lands to the conqueror (or the conqueror's
+/// free-state partner); `previous_controller` is -1 when none. With `quiet`
+/// no political points move and no "Falls To" text is written.
+/// Least form: nothing is handed over yet.
+void transfer_nation(int fallen, int previous_controller, int conqueror, bool quiet);
+
+/// Releases the minors the fallen nation held conquered to the conqueror;
+/// answers how many were released. Least form: none.
+int release_conquered_dependants(int fallen, int conqueror);
+
 }  // namespace ardensk

@@ -17,4 +17,7 @@ void destroy_ships_building(int area)
     add_headline(bounded_text("All Ships Being Built In %s Destroyed!", ainfo[area].name));
 }
 
+// Least form: nothing is destroyed yet.
+void destroy_ships_in_nation_ports(int) {}
+
 }  // namespace ardensk

@@ -9,4 +9,8 @@ namespace ardensk {
 /// Being Built In %s Destroyed!". Nothing for an area out of range.
 void destroy_ships_building(int area);
 
+/// Destroys the ships building in every port of the nation, as a fallen
+/// nation loses them. Least form: nothing is destroyed yet.
+void destroy_ships_in_nation_ports(int nation);
+
 }  // namespace ardensk
