@@ -20,4 +20,15 @@ void destroy_ships_building(int area)
 // Least form: nothing is destroyed yet.
 void destroy_ships_in_nation_ports(int) {}
 
+void clear_pool_infantry_and_cavalry(int nation)
+{
+    if (!nation_info.valid_index(nation)) return;
+    NATION& n = nation_info[nation];
+    for (int e = 0; e < kNationPoolEntries; ++e)
+        if (n.pool_type[e] == FACTOR_INFANTRY || n.pool_type[e] == FACTOR_CAVALRY) n.pool_qty[e] = 0;
+}
+
+// Least form: no fleet must leave a port yet.
+int find_port_to_evacuate_in_area(int, int) { return -1; }
+
 }  // namespace ardensk

@@ -13,4 +13,14 @@ void destroy_ships_building(int area);
 /// nation loses them. Least form: nothing is destroyed yet.
 void destroy_ships_in_nation_ports(int nation);
 
+/// Empties the infantry and cavalry entries of the nation's force pool
+/// (quantity 0); other types and every entry's turn stay. Nothing for a
+/// nation out of range.
+void clear_pool_infantry_and_cavalry(int nation);
+
+/// The area when a fleet of the nation lies in its port and must leave it
+/// because the port's holder is now hostile, else -1. Least form: no fleet
+/// must leave yet (-1).
+int find_port_to_evacuate_in_area(int nation, int area);
+
 }  // namespace ardensk

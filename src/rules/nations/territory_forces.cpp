@@ -16,17 +16,6 @@ namespace ardensk {
 
 namespace {
 
-void evacuate_and_tell(int other, int area, int inside_only)
-{
-    int to = kEvacuationNoneTaken;
-    (void)evacuate_area(other, area, to, inside_only, 1);
-    if (ainfo.valid_index(to))
-        add_headline(bounded_text("%s Forces In %s Moved To %s", nation_info[other].name, ainfo[area].name,
-                                  ainfo[to].name));
-    else
-        add_headline(bounded_text("%s Forces In %s Removed", nation_info[other].name, ainfo[area].name));
-}
-
 bool has_forces_in(int other, int area)
 {
     return count_friendly_mobile_corps(other, area) > 0 || find_depot_unit_in_area(other, area) >= 0 ||
@@ -63,6 +52,18 @@ int evacuation_needed(int nation, int other, int area, bool no_access)
 
 }  // namespace
 
+void evacuate_forces_with_headline(int other, int area, int inside_only)
+{
+    if (!nation_info.valid_index(other) || !ainfo.valid_index(area)) return;
+    int to = kEvacuationNoneTaken;
+    (void)evacuate_area(other, area, to, inside_only, 1);
+    if (ainfo.valid_index(to))
+        add_headline(bounded_text("%s Forces In %s Moved To %s", nation_info[other].name, ainfo[area].name,
+                                  ainfo[to].name));
+    else
+        add_headline(bounded_text("%s Forces In %s Removed", nation_info[other].name, ainfo[area].name));
+}
+
 void remove_forces_from_territory(int nation, int other)
 {
     if (!nation_info.used(nation) || !nation_info.used(other)) return;
@@ -70,7 +71,7 @@ void remove_forces_from_territory(int nation, int other)
     for (int a : ainfo.used_indices()) {
         if (ainfo[a].is_sea != 0 || !has_forces_in(other, a)) continue;
         const int inside_only = evacuation_needed(nation, other, a, no_access);
-        if (inside_only >= 0) evacuate_and_tell(other, a, inside_only);
+        if (inside_only >= 0) evacuate_forces_with_headline(other, a, inside_only);
     }
 }
 

@@ -10,6 +10,12 @@ namespace ardensk {
 /// In %s Moved To %s" or "%s Forces In %s Removed").
 void remove_forces_from_territory(int nation, int other);
 
+/// Evacuates the units of the nation and of the nations it controls from
+/// the area (only its city boxes with `inside_only` 1) and says so in a
+/// headline: "%s Forces In %s Moved To %s", or "%s Forces In %s Removed"
+/// when no destination was found. Nothing for a nation or area out of range.
+void evacuate_forces_with_headline(int nation, int area, int inside_only);
+
 /// When the access granted by g to n ended: n's units (and those of the
 /// nations it controls) leave the city boxes of province capitals held by
 /// g or by a minor g controls.
