@@ -146,9 +146,10 @@ struct MinorCase {
     const char* what;
     int tie_to_france;      ///< Minor34's relation with France
     bool holds_36;          ///< Minor34 holds Minor36 conquered
+    int occupier;           ///< the nation whose corps holds Minor34's capital
     int status_first_call;  ///< Minor34's status after the first call
-    bool falls;             ///< Minor34 is Great Britain's after the second call
-    int britain_pp;
+    int winner;             ///< who takes Minor34 at the second call; -1 nobody
+    int winner_pp;
     int france_pp;
 };
 
@@ -160,29 +161,38 @@ TEST_P(MinorFalls, AMinorWhoseCapitalAnEnemyHoldsFallsAtTheSecondCallWithItsPoin
     relate(kMinor34, kFrance, c.tie_to_france);
     relate(kMinor34, kBritain, RELATION_WAR);
     if (c.holds_36) relate(kMinor36, kMinor34, RELATION_CONQUERED);
-    corps(100, kBritain, kCapital34, 4);
+    if (c.occupier == kMinor31) {
+        relate(kMinor31, kPrussia, RELATION_FREE_STATE);
+        relate(kMinor31, kMinor34, RELATION_WAR);
+    }
+    corps(100, c.occupier, kCapital34, 4);
+    const int taker = c.winner != -1 ? c.winner : kBritain;
 
     resolve_nation_falls();
     EXPECT_EQ(nation_info[kMinor34].status, c.status_first_call) << c.what;
-    EXPECT_NE(relation_of(kBritain, kMinor34), RELATION_CONQUERED) << c.what;
+    EXPECT_NE(relation_of(taker, kMinor34), RELATION_CONQUERED) << c.what;
 
     const ContextSnapshot snapshot;
     resolve_nation_falls();
     EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{}) << c.what;
+    const bool falls = c.winner != -1;
     EXPECT_EQ(nation_info[kMinor34].status, NATION_STATUS_NORMAL) << c.what;
-    EXPECT_EQ(relation_of(kBritain, kMinor34) == RELATION_CONQUERED, c.falls) << c.what;
-    EXPECT_EQ(relation_of(kMinor34, kBritain) == RELATION_CONQUERED, c.falls) << c.what;
-    EXPECT_EQ(relation_of(kBritain, kMinor36) == RELATION_CONQUERED, c.falls && c.holds_36) << c.what;
-    EXPECT_EQ(nation_info[kBritain].pp, c.britain_pp) << c.what;
+    EXPECT_EQ(relation_of(taker, kMinor34) == RELATION_CONQUERED, falls) << c.what;
+    EXPECT_EQ(relation_of(kMinor34, taker) == RELATION_CONQUERED, falls) << c.what;
+    EXPECT_EQ(relation_of(taker, kMinor36) == RELATION_CONQUERED, falls && c.holds_36) << c.what;
+    EXPECT_EQ(nation_info[taker].pp, c.winner_pp) << c.what;
     EXPECT_EQ(nation_info[kFrance].pp, c.france_pp) << c.what;
-    EXPECT_EQ(has_headline("Minor34 Falls To Great Britain"), c.falls) << c.what;
-    if (c.falls) {
+    const std::string falls_to = bounded_text("Minor34 Falls To %s", nation_info[taker].name);
+    EXPECT_EQ(has_headline(falls_to), falls) << c.what;
+    if (falls) {
         const int taken = c.holds_36 ? 2 : 1;
-        EXPECT_TRUE(has_headline(bounded_text("Great Britain Gains %d PP", taken))) << c.what;
+        EXPECT_TRUE(has_headline(bounded_text("%s Gains %d PP", nation_info[taker].name, taken))) << c.what;
         EXPECT_TRUE(has_headline(bounded_text("France Loses %d PP", taken))) << c.what;
-        EXPECT_EQ(ainfo[kCapital34].controller, kBritain) << c.what;
-        EXPECT_EQ(ainfo[kCapital34].city_controller, kBritain) << c.what;
-        EXPECT_EQ(province_info[kProvince34].controller, kBritain) << c.what;
+        EXPECT_EQ(ainfo[kCapital34].controller, taker) << c.what;
+        EXPECT_EQ(ainfo[kCapital34].city_controller, taker) << c.what;
+        EXPECT_EQ(province_info[kProvince34].controller, taker) << c.what;
+    }
+    if (taker == kBritain && falls) {
         EXPECT_EQ(relation_of(kMinor34, kFrance), RELATION_WAR) << "it joins its conqueror's wars";
     }
 }
@@ -192,14 +202,16 @@ TEST_P(MinorFalls, AMinorWhoseCapitalAnEnemyHoldsFallsAtTheSecondCallWithItsPoin
 INSTANTIATE_TEST_SUITE_P(
     Cases, MinorFalls,
     ::testing::Values(
-        MinorCase{"a free state of France with the minor it conquered", RELATION_FREE_STATE, true,
-                  NATION_STATUS_CAPITAL_FALLING_1, true, kStartPp + 4, kStartPp - 4},
-        MinorCase{"a free state of France alone", RELATION_FREE_STATE, false, NATION_STATUS_CAPITAL_FALLING_1,
-                  true, kStartPp + 2, kStartPp - 2},
-        MinorCase{"an ally of France never falls this way", RELATION_ALLIED, true, NATION_STATUS_NORMAL, false,
-                  kStartPp, kStartPp},
-        MinorCase{"a minor France influences never falls this way", RELATION_INFLUENCED, false,
-                  NATION_STATUS_NORMAL, false, kStartPp, kStartPp}));
+        MinorCase{"a free state of France with the minor it conquered", RELATION_FREE_STATE, true, kBritain,
+                  NATION_STATUS_CAPITAL_FALLING_1, kBritain, kStartPp + 4, kStartPp - 4},
+        MinorCase{"a free state of France alone", RELATION_FREE_STATE, false, kBritain,
+                  NATION_STATUS_CAPITAL_FALLING_1, kBritain, kStartPp + 2, kStartPp - 2},
+        MinorCase{"taken by a minor, it goes to that free state's protector", RELATION_FREE_STATE, true, kMinor31,
+                  NATION_STATUS_CAPITAL_FALLING_1, kPrussia, kStartPp + 4, kStartPp - 4},
+        MinorCase{"an ally of France never falls this way", RELATION_ALLIED, true, kBritain, NATION_STATUS_NORMAL,
+                  -1, kStartPp, kStartPp},
+        MinorCase{"a minor France influences never falls this way", RELATION_INFLUENCED, false, kBritain,
+                  NATION_STATUS_NORMAL, -1, kStartPp, kStartPp}));
 
 TEST_F(NationFalls, Nation32AndNationsNamedWithAStarNeverFall)
 {
