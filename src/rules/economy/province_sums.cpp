@@ -126,6 +126,7 @@ int unit_maintenance_cost(int nation)
 
 void sum_province_values(int nation, int& manpower, int& income)
 {
+    if (!nation_info.valid_index(nation)) return;
     for (int p : province_info.used_indices()) {
         const PROVINCE& province = province_info[p];
         if (province.owner != nation) continue;
@@ -136,6 +137,7 @@ void sum_province_values(int nation, int& manpower, int& income)
 
 int sum_province_income(int nation, bool controlled_too)
 {
+    if (!nation_info.valid_index(nation)) return 0;
     int sum = 0;
     for (int p : province_info.used_indices()) {
         const PROVINCE& province = province_info[p];
@@ -146,10 +148,13 @@ int sum_province_income(int nation, bool controlled_too)
     return sum;
 }
 
+// Only records in use count: a free record's owner field holds no owner
+// (a cleared record reads as France's).
 int count_provinces_owned(int nation)
 {
+    if (!nation_info.valid_index(nation)) return 0;
     int count = 0;
-    for (int p = 0; p < kProvinceCount; ++p)
+    for (int p : province_info.used_indices())
         if (province_info[p].owner == nation) ++count;
     return count;
 }

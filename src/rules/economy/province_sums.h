@@ -28,14 +28,14 @@ int nation_manpower(int nation);
 int unit_maintenance_cost(int nation);
 
 /// Adds the manpower and the income of the provinces in use the nation owns
-/// to the two totals.
+/// to the two totals; nothing for a number outside 0..99.
 void sum_province_values(int nation, int& manpower, int& income);
 
 /// The sum of the income of the provinces in use that the nation owns
-/// (with `controlled_too`, that it also controls).
+/// (with `controlled_too`, that it also controls); 0 for a number outside 0..99.
 int sum_province_income(int nation, bool controlled_too);
 
-/// The number of province records the nation owns.
+/// The number of provinces in use the nation owns; 0 for a number outside 0..99.
 int count_provinces_owned(int nation);
 
 }  // namespace ardensk

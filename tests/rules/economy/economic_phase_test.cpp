@@ -339,6 +339,29 @@ TEST_F(EconomicPhaseTest, AConqueredNationsProvincePassesAndAnOccupiedMajorsGive
     EXPECT_EQ(nation_manpower(kFrance), 2 + 1);
 }
 
+TEST_F(EconomicPhaseTest, TheProvinceSumsCountOnlyProvincesInUse)
+{
+    // Record 40 is free; its cleared owner field reads as France.
+    province_info[40].clear();
+    province_info[40].owner = kFrance;
+    province_info[40].income = 50;
+    province_info[40].manpower = 50;
+    EXPECT_EQ(count_provinces_owned(kFrance), 1);
+    EXPECT_EQ(sum_province_income(kFrance, false), kFranceIncome);
+    int manpower = 0;
+    int income = 0;
+    sum_province_values(kFrance, manpower, income);
+    EXPECT_EQ(manpower, 2);
+    EXPECT_EQ(income, kFranceIncome);
+
+    province_info[kProvinceFrance].controller = kBritain;
+    EXPECT_EQ(sum_province_income(kFrance, true), 0);
+    EXPECT_EQ(sum_province_income(kBritain, false), 0);
+    EXPECT_EQ(count_provinces_owned(-1), 0);
+    EXPECT_EQ(count_provinces_owned(kNationCount), 0);
+    EXPECT_EQ(sum_province_income(-1, false), 0);
+}
+
 TEST_F(EconomicPhaseTest, FailedLookupsShowTheirTextAndStop)
 {
     EXPECT_EQ(economic_phase(55, false), -1);  // no nation there
