@@ -349,6 +349,11 @@ TEST_F(EndOfPhase, AGameAtItsEndShowsTheVictoryWindow)
     game_context.end_of_phase.play_on_after_victory = 1;
     at(1805, 2, kLandCombatIndex, MAJOR_AUSTRIA);
     nation_info[MAJOR_FRANCE].vp = 1000;
+    // France draws manpower from a province whose capital it holds, so that
+    // its economic phase leaves it in play.
+    build.province(0, "Ile de France", MAJOR_FRANCE).manpower = 3;
+    province_info[0].capital_area = kParis;
+    ainfo[kParis].city_controller = MAJOR_FRANCE;
     const PhaseEndOutcome outcome = end();
     EXPECT_EQ(outcome.end_result, kVictoryResult);
     EXPECT_EQ(window.victories, std::vector<int>{MAJOR_FRANCE});

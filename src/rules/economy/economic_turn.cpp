@@ -1,8 +1,106 @@
 #include "rules/economy/economic_turn.h"
 
-namespace ardensk {
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/dice.h"
+#include "rules/economy/american_trade_roll.h"
+#include "rules/economy/economic_phase.h"
+#include "rules/economy/piracy.h"
+#include "rules/economy/trade.h"
+#include "rules/movement/unit_pool_relocation.h"
+#include "rules/nations/debts.h"
+#include "rules/nations/library_queries.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/nations/special_units.h"
+#include "rules/phases/phase_text.h"
 
-// Least form until the economic turn is built: no nation is paid or charged.
-void run_economic_turn() {}
+namespace ardensk {
+namespace {
+
+constexpr int kBritain = MAJOR_GREAT_BRITAIN;
+constexpr int kPeacePointsMinimum = 30;
+constexpr int kPeacePointsCost = 5;
+constexpr int kLateWarYear = 1810;
+
+// Britain at war with a major allied to France takes that major's American
+// trade of the last phase for itself and shuts it out of the American trade.
+void block_american_trade(int us)
+{
+    NATION& britain = nation_info[kBritain];
+    for (int i = MAJOR_SPAIN; i < kMajorPowerCount; ++i) {
+        if (!nation_info.used(i) || britain.relation[i] != RELATION_WAR) continue;
+        if (relation_of(MAJOR_FRANCE, i) != RELATION_ALLIED || britain.us_trade_denied[i] != 0) continue;
+        NATION& blocked = nation_info[i];
+        add_headline(bounded_text("%s Is Blocking American Trade To %s!", britain.name, blocked.name));
+        mark_nation_changed(i);
+        blocked.money -= blocked.american_trade;
+        britain.money += blocked.american_trade;
+        britain.american_trade += blocked.american_trade;
+        blocked.american_trade = 0;
+        if (us >= 0 && us < kNationCount) {
+            blocked.trade[us] = 0;
+            nation_info[us].trade[i] = 0;
+            ++nation_info[us].blocked_nations;
+        }
+        britain.us_trade_denied[i] = 1;
+    }
+}
+
+// A strong Britain at war with the United States makes peace when enough
+// majors are at war with it and the blockade holds few nations.
+void british_american_peace(int us)
+{
+    const int roll = roll_dice(0, 6);
+    if (us < 0 || us >= kNationCount) return;
+    NATION& britain = nation_info[kBritain];
+    const int extra = game_state.year > kLateWarYear ? 1 : 0;
+    if (britain.relation[us] != RELATION_WAR || britain.pp <= kPeacePointsMinimum) return;
+    if (roll + 1 >= count_major_enemies(kBritain) + extra - nation_info[us].blocked_nations) return;
+    britain.relation[us] = RELATION_NEUTRAL;
+    nation_info[us].relation[kBritain] = RELATION_NEUTRAL;
+    add_headline(bounded_text("%s Is At Peace With %s", britain.name, nation_info[us].name));
+    britain.pp = static_cast<std::int8_t>(britain.pp - kPeacePointsCost);
+    clamp_political_points(kBritain);
+    mark_nation_changed(kBritain);
+    mark_nation_changed(us);
+}
+
+bool pays_as_dependant(int nation)
+{
+    int partner = -1;
+    int code = 0;
+    political_status(nation, partner, code);
+    return code == RELATION_FREE_STATE || code == RELATION_DEPENDANT;
+}
+
+}  // namespace
+
+void run_economic_turn()
+{
+    const int us = united_states_nation();
+    if (nation_info.used(kBritain) && is_computer_player(kBritain) != 0) {
+        block_american_trade(us);
+        british_american_peace(us);
+    }
+    update_us_trade_flags();
+    for (int nation = 0; nation < kNationCount; ++nation) {
+        if (!nation_info.used(nation)) continue;
+        if (nation_info[nation].kind == NATION_KIND_MAJOR) {
+            mark_nation_changed(nation);
+            piracy_check(nation);
+            economic_phase(nation, false);
+            return_unplaced_units_to_pool(nation);
+            release_special_units(nation);
+        } else if (pays_as_dependant(nation)) {
+            economic_phase(nation, false);
+            mark_nation_changed(nation);
+        }
+    }
+    american_trade_roll();
+    pay_debts();
+}
 
 }  // namespace ardensk

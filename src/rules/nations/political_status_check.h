@@ -6,21 +6,30 @@
 
 namespace ardensk {
 
-/// Number of minors that changed hands or became neutral.
-/// Least form: no minor changes hands.
+/// Zones of the "Politicalstatus" table that have consequences.
+inline constexpr int kFiascoZone = 0;
+inline constexpr int kInstabilityZone = 1;
+
+/// Checks the major's political points against its zone: "%s Instability"
+/// or "%s Is In Fiasco Zone!" (with the exiled leaders announced), and the
+/// minors it holds that change hands or become neutral. Answers how many
+/// did; 0 for a number outside 0..99 or a zone without consequences.
 int political_status_check(int major);
 
-/// 1 success, 0 failure, -1 no roll (an ELN of 0 or less).
-/// Least form: no roll.
+/// The ELN roll of a nation in the instability or fiasco zone: a die of
+/// 1..6 above the ELN succeeds. 1 success, 0 failure (each told in a
+/// headline), -1 no roll (an ELN of 0 or less, or no value).
 int eln_roll(int nation);
 
-/// -1 no controlling power, an invalid free state, or defended; a nation
-/// 0..99 occupying the minor at war with its controller; -2 nobody.
-/// Least form: defended.
+/// -1 no controlling power, an invalid free state, or defended by a corps
+/// of its controller; a nation 0..99 occupying the minor at war with its
+/// controller (the last such unit's nation, or its controlling power for a
+/// minor); -2 nobody.
 int minor_defended_by_controller(int minor);
 
-/// -1 no controlling power or an invalid free state; a nation 0..99
-/// occupying the minor; -2 nobody. Least form: nobody.
+/// -1 no controlling power or an invalid free state; a nation 0..99 whose
+/// corps or garrison stands on the minor's soil (the last such unit's, a
+/// minor standing for its controlling power); -2 nobody.
 int minor_threatened(int minor);
 
 }  // namespace ardensk

@@ -60,3 +60,10 @@ void return_off_map_units(int nation)
 }
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+// Least form: no special unit is released yet.
+int release_special_units(int) { return 0; }
+
+}  // namespace ardensk

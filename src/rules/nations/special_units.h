@@ -24,3 +24,13 @@ int clear_insurrection_areas(int nation);
 void return_off_map_units(int nation);
 
 }  // namespace ardensk
+
+namespace ardensk {
+
+/// When an economic phase begins, after the major's own economic phase:
+/// the nation's Freikorps, feudal and Cossack units made ready where the
+/// rules allow; 1 when a unit's place changed, else 0.
+/// Least form: no unit is released yet.
+int release_special_units(int nation);
+
+}  // namespace ardensk

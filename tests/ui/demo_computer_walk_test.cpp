@@ -1,0 +1,82 @@
+// Two years of the demo game played by the computer alone, January 1805 to
+// December 1806: every quarter's economic phase runs on the demo's own
+// tables and records without a lookup failing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "demo_hot_seat.h"
+#include "games/player_record.h"
+#include "model/tables/game_definition_file.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/player_phase.h"
+#include "support/computer_turns.h"
+#include "support/context_test.h"
+#include "support/recording_host.h"
+#include "support/temp_folder.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kLastTurn = 24;
+
+class DemoComputerWalk : public ContextTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::start_demo_hot_seat());
+        for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
+        computer.on_turn = [this](const ComputerTurn& turn) { note(turn); };
+    }
+
+    // Hands every seat to a human once the walk has passed its last month,
+    // so that the sequencing returns.
+    void note(const ComputerTurn& turn)
+    {
+        if (turn.turn > kLastTurn || ++turns > 20000) {
+            for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_HUMAN;
+            return;
+        }
+        if (phase_defs[turn.phase].type == PHASE_ECONOMIC) economic_turns.insert(turn.turn);
+    }
+
+    static int count_ending(const std::string& text)
+    {
+        int count = 0;
+        for (const std::string& line : headline_log().headlines)
+            if (line.size() > text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) ++count;
+        return count;
+    }
+
+    TempGameFolder folder;
+    ScriptedSeam seam;
+    RecordingHost host;
+    ComputerTurns computer{host};
+    std::set<int> economic_turns;
+    int turns = 0;
+};
+
+TEST_F(DemoComputerWalk, EveryQuarterPaysTheMajorsWithoutAFailedLookup)
+{
+    end_player_phase();
+    EXPECT_EQ(economic_turns, (std::set<int>{3, 6, 9, 12, 15, 18, 21, 24}));
+    for (const auto& shown : seam.messages) ADD_FAILURE() << "message shown: " << shown.text;
+    // Each major's economic phase tells its forces once a quarter.
+    for (int major = 0; major < kMajorPowerCount; ++major) {
+        const std::string forces = std::string(nation_info[major].name) + " Current Forces: ";
+        int quarters = 0;
+        for (const std::string& line : headline_log().headlines)
+            if (line.find(forces) != std::string::npos) ++quarters;
+        EXPECT_EQ(quarters, 8) << nation_info[major].name;
+        EXPECT_GT(nation_info[major].vp, 0) << nation_info[major].name;
+    }
+    EXPECT_GT(count_ending("France 5 VPs"), 0);
+}
+
+}  // namespace
+}  // namespace ardensk
