@@ -86,13 +86,17 @@ TEST_F(PoliticalStatusCheck, TheFiascoZoneLosesAFreeStateToANeutralOccupier)
     relate(kFrance, kSaxony, RELATION_NEUTRAL);
     nation_info[kFrance].pp = kFiascoPoints;
     place(scenario, 32, kPrussia, kCorpsClass, kMunich, 0, {{FACTOR_INFANTRY, 2}});
+    const int prussia_points = nation_info[kPrussia].pp;
     EXPECT_EQ(minor_defended_by_controller(kBavaria), -2);  // Prussia is not at war with France
     EXPECT_EQ(minor_threatened(kBavaria), kPrussia);
     EXPECT_EQ(political_status_check(kFrance), 1);
     EXPECT_EQ(headlines("France Is In Fiasco Zone!"), 1);
     EXPECT_EQ(headlines("Bavaria Is Now CONQUERED By Prussia"), 1);
     EXPECT_EQ(headlines("Prussia +1 PP"), 1);
-    EXPECT_EQ(nation_info[kFrance].pp, kFiascoPoints + 1);
+    // The handing over takes a point from France and gives one to Prussia;
+    // the check gives France its point back.
+    EXPECT_EQ(nation_info[kFrance].pp, kFiascoPoints);
+    EXPECT_EQ(nation_info[kPrussia].pp, prussia_points + 1);
 }
 
 TEST_F(PoliticalStatusCheck, AnInvalidFreeStateIsSkippedByBothTests)
