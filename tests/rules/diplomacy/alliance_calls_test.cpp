@@ -221,6 +221,25 @@ TEST_F(AllyCalls, AMutualDeclarationOrAnEnforcedPeaceStopsTheCall)
     EXPECT_EQ(headlines_written(), (Lines{"France Cannot Call Allies"}));
 }
 
+TEST_F(DiplomacyTest, ACounterCallAgainstAMinorReadsNoAnswerOutsideTheTable)
+{
+    // Austria declared war on Bavaria, whose ally Saxony is called; Austria
+    // then calls Russia against Bavaria, a nation the answer table of calls
+    // (majors 0..9 only) cannot name: Russia has no answer and refuses.
+    relate(kAustria, kBavaria, RELATION_WAR);
+    nation_info[kBavaria].dow_received[kAustria] = 1;
+    relate(kBavaria, kSaxony, RELATION_ALLIED);
+    nation_info[kBavaria].reactions.allies_to_call[kSaxony][kAustria] = 1;
+    relate(kAustria, kRussia, RELATION_ALLIED);
+    nation_info[kAustria].reactions.allies_to_call[kRussia][kBavaria] = 1;
+    resolve_ally_calls();
+    const Lines lines = headlines_written();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 5], "Austria Calls Russia To War Against Bavaria");
+    EXPECT_EQ(lines.back(), "Austria Also Loses -2 PP For Failed Ally Call!");
+    EXPECT_FALSE(at_war(kRussia, kBavaria));
+}
+
 class SupportWars : public DiplomacyTest {
 protected:
     // Austria declared war on Bavaria, France's free state.

@@ -130,6 +130,23 @@ TEST_F(Cessions, AMinorCededPassesWholeWithTheNationsItControls)
     EXPECT_EQ(cede_province(kFrance, kAustria, kBavariaProper), 1) << "a minor France holds passes as well";
 }
 
+TEST_F(Cessions, AStateWithoutACapitalGivesTheProvinceBackAndItsOwnerCedesIt)
+{
+    // Tyrolia was taken into Illyria, a state without a capital that
+    // Austria holds; ceded, the province returns to Austria, which hands it on.
+    constexpr int kIllyria = 65;
+    NATION& illyria = s.nation(kIllyria, "Illyria", NATION_KIND_CREATABLE);
+    illyria.capital_area = -1;
+    illyria.kingdom_provinces[kTyrolia] = 1;
+    illyria.province_prev_owner[kTyrolia] = kAustria;
+    illyria.status = NATION_STATUS_CREATED_KINGDOM;
+    province_info[kTyrolia].owner = kIllyria;
+    EXPECT_EQ(cede_province(kAustria, kFrance, kTyrolia), 1);
+    EXPECT_EQ(province_info[kTyrolia].owner, kAustria);
+    EXPECT_EQ(province_info[kTyrolia].controller, kFrance);
+    EXPECT_EQ(illyria.status, NATION_STATUS_NORMAL);
+}
+
 TEST_F(Cessions, AMinorWithAnEnemyOnItsSoilCannotBeCeded)
 {
     relate(kRussia, kFrance, RELATION_WAR);

@@ -2,6 +2,7 @@
 // war, the counts of the minor-control rolls and units captured in a port.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WarThatGoesOn,
 TEST_F(LapseOfWar, AMinorWithoutForcesPassesToItsPartnerForAPoliticalPoint)
 {
     nation_info[kBavaria].status = NATION_STATUS_CAPITAL_FALLING_1;
+    std::snprintf(message_buffer, sizeof message_buffer, "%s", "a text an earlier rule left");
     lapse_of_war();
     EXPECT_EQ(headlines_written(), (Lines{"Lapse Of War Between Austria And Bavaria"}));
     EXPECT_EQ(nation_info[kBavaria].status, NATION_STATUS_NORMAL);
