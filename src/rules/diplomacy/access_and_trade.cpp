@@ -26,11 +26,6 @@ bool sues_for_peace(int nation, int enemy)
     return request == 2 && nation_info[enemy].peace_request[nation] == 2;
 }
 
-void announce_access(int ally, int granting, const char* format)
-{
-    add_headline(bounded_text(format, nation_name_of(ally), nation_name_of(granting)));
-}
-
 void settle_access(int granting, int ally)
 {
     NATION& g = nation_info[granting];
@@ -39,20 +34,24 @@ void settle_access(int granting, int ally)
     if (answer == 0 && access == ACCESS_VOLUNTARY) {
         g.access[ally] = ACCESS_NONE;
         set_access(ally, granting, ACCESS_TEMPORARY_3);
-        announce_access(ally, granting, "%s Access Into %s Is Recalled");
+        add_headline(bounded_text("%s Access Into %s Is Recalled", nation_name_of(ally), nation_name_of(granting)));
         return;
     }
     const bool none_or_temporary = access == ACCESS_NONE || access > ACCESS_FORCED;
     if ((answer == 1 && none_or_temporary) || (is_computer_player(granting) == 1 && access == ACCESS_NONE)) {
         set_access(ally, granting, ACCESS_VOLUNTARY);
-        announce_access(ally, granting, "%s Access Into %s Is Granted");
+        add_headline(bounded_text("%s Access Into %s Is Granted", nation_name_of(ally), nation_name_of(granting)));
     }
 }
 
-void end_trade(int i, int j, const char* format)
+// Trade between the two ends, or is refused, with its requests answered.
+void end_trade(int i, int j, bool was_running)
 {
     if (!nation_info.valid_index(i) || !nation_info.valid_index(j)) return;
-    add_headline(bounded_text(format, nation_name_of(i), nation_name_of(j)));
+    if (was_running)
+        add_headline(bounded_text("%s Has Stopped Trade With %s", nation_name_of(i), nation_name_of(j)));
+    else
+        add_headline(bounded_text("%s Has Refused Trade With %s", nation_name_of(i), nation_name_of(j)));
     nation_info[i].trade[j] = 0;
     nation_info[j].trade[i] = 0;
     nation_info[i].reactions.trade_requests[j] = 0;
@@ -93,7 +92,7 @@ void settle_trade(int i, int j)
     if ((ti == 0 && tj == 0) || tj == -1) return;
     const bool agreed = ti == 1 && tj == 1 && !at_war(i, j);
     if (nation_info[i].trade[j] == kTradeRunning) {
-        if (!agreed) end_trade(i, j, "%s Has Stopped Trade With %s");
+        if (!agreed) end_trade(i, j, true);
         return;
     }
     const auto closed = [](int code) { return code == 0 || code == kNoTradeTerm; };
@@ -101,7 +100,7 @@ void settle_trade(int i, int j)
     if (agreed)
         begin_trade(i, j);
     else
-        end_trade(i, j, "%s Has Refused Trade With %s");
+        end_trade(i, j, false);
 }
 
 }  // namespace
