@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/battle_setup.h"
 #include "combat/blockade_run.h"
+#include "model/units/unit_names.h"
 #include "combat/interception.h"
 #include "combat/naval_evasion.h"
 #include "combat/wind_gauge.h"
@@ -321,9 +324,14 @@ TEST_F(BlockadeRun, PortFleetsRunTheBlockadeOfNationZero)
 TEST_F(BlockadeRun, TransportsAloneAreTakenInsteadOfFighting)
 {
     fleet(7, MAJOR_GREAT_BRITAIN, kBrest, AREALOC_PORT, 0, 0, 3);
+    const int points = nation_info[MAJOR_GREAT_BRITAIN].pp;
+    const std::string fleet_name = get_unit_display_name(7);
     force_blockade_run(kBrest, 1);
     EXPECT_EQ(unit_info[7].area, LOCATION_FORCE_POOL);
-    EXPECT_TRUE(headlines_written().empty());
+    EXPECT_EQ(headlines_written(), (std::vector<std::string>{"Great Britain " + fleet_name + " Scuttled",
+                                                             "Great Britain Loses 1 PP"}))
+        << "the trapped transports are scuttled, one political point each";
+    EXPECT_EQ(nation_info[MAJOR_GREAT_BRITAIN].pp, std::max(points - 1, 0));
     EXPECT_EQ(ainfo[kBrest].battle_pending, 0);
 }
 

@@ -9,6 +9,7 @@
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
+#include "support/headline_lines.h"
 #include "ui/program_texts.h"
 
 namespace ardensk {
@@ -211,13 +212,7 @@ void TheatreTest::seed_for_d10(std::initializer_list<int> dice)
 
 std::vector<std::string> TheatreTest::headlines_written()
 {
-    const std::vector<std::string>& newest_first = headline_log().headlines;
-    std::vector<std::string> lines(newest_first.rbegin(), newest_first.rend());
-    for (std::string& line : lines) {
-        const std::size_t date_end = line.find(' ', line.find(' ') + 1);
-        if (date_end != std::string::npos) line.erase(0, date_end + 1);
-    }
-    return lines;
+    return headlines_in_written_order();
 }
 
 std::vector<std::string> TheatreTest::golden(const char* name)

@@ -1,0 +1,19 @@
+#include "rules/nations/diplomatic_texts.h"
+
+#include "model/headlines/headline_log.h"
+#include "rules/phases/phase_text.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+
+const char* label_line(int line)
+{
+    return label_text(line).c_str();
+}
+
+void announce_points(int nation, int line, int points)
+{
+    add_headline(bounded_text("%s %s %d %s", nation_name_of(nation), label_line(line), points, label_line(LABEL_PP)));
+}
+
+}  // namespace ardensk

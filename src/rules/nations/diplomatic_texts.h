@@ -1,0 +1,58 @@
+// What the diplomatic rules share to tell and to charge: a nation's name for
+// a headline, the label lines their headlines are joined from, a change of
+// political points kept within 0..39, and the headline of such a change.
+#pragma once
+
+#include <algorithm>
+
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "rules/nations/nation_codes.h"
+
+namespace ardensk {
+
+/// Lines of the program's label texts that diplomatic headlines join.
+enum DIPLOMATIC_LABEL : int {
+    LABEL_DECLARES_WAR_ON = 41,
+    LABEL_REFUSES_THE_REQUEST = 57,
+    LABEL_ALLIANCE_BROKEN = 74,
+    LABEL_MAKES_A_FREE_STATE_OF = 81,
+    LABEL_LOSES = 109,
+    LABEL_PP = 114,
+    LABEL_GAINS = 115,
+    LABEL_FREE_STATE = 128,
+};
+
+/// The label line's text; an empty text when the labels lack it.
+const char* label_line(int line);
+
+/// The nation's name; an empty text for a number outside the table, so that
+/// a headline never reads a record that is not there.
+inline const char* nation_name_of(int nation)
+{
+    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
+}
+
+/// True for two different nation numbers 0..99.
+inline bool valid_nation_pair(int a, int b)
+{
+    return nation_info.valid_index(a) && nation_info.valid_index(b) && a != b;
+}
+
+/// Adds `change` (negative: a loss) to the nation's political points and
+/// keeps them in 0..39, marking the nation changed; nothing for a number
+/// outside the table.
+inline void gain_political_points(int nation, int change)
+{
+    if (!nation_info.valid_index(nation)) return;
+    const int points = std::clamp(nation_info[nation].pp + change, 0, kMaxPoliticalPoints);
+    nation_info[nation].pp = static_cast<std::int8_t>(points);
+    mark_nation_changed(nation);
+}
+
+/// The headline "<nation> <label line> <points> PP" (the general form of a
+/// political-point change; `line` LABEL_GAINS or LABEL_LOSES). It changes
+/// no points.
+void announce_points(int nation, int line, int points);
+
+}  // namespace ardensk

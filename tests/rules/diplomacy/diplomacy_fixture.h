@@ -1,0 +1,60 @@
+// A small diplomatic world for the tests of alliances, calls to war, access,
+// trade, cessions and surrenders: the seven majors at their fixed numbers,
+// three minors, a few areas and provinces, every seat played by a person at
+// this machine until a test says otherwise, and the game's own label texts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scripted_seam.h"
+#include "support/context_test.h"
+#include "support/scenario_builder.h"
+
+namespace ardensk::diplomacy_test {
+
+inline constexpr int kFrance = 0;
+inline constexpr int kBritain = 1;
+inline constexpr int kSpain = 2;
+inline constexpr int kPrussia = 3;
+inline constexpr int kTurkey = 4;
+inline constexpr int kRussia = 5;
+inline constexpr int kAustria = 6;
+inline constexpr int kBavaria = 40;  ///< a minor
+inline constexpr int kSaxony = 41;   ///< a minor
+inline constexpr int kHesse = 42;    ///< a minor
+
+// Unit classes.
+inline constexpr int kCorpsClass = 0;
+inline constexpr int kFleetClass = 1;
+inline constexpr int kGarrisonClass = 2;
+inline constexpr int kLeaderClass = 3;
+inline constexpr int kFeudalClass = 4;
+
+class DiplomacyTest : public ContextTest {
+protected:
+    DiplomacyTest();
+
+    // a's relation toward b and b's toward a.
+    static void relate(int a, int b, int code);
+    // The seat of a major played by the computer (Medium) or by a person.
+    static void computer_plays(int major);
+    // The headlines in the order they were written, without their dates.
+    static std::vector<std::string> headlines_written();
+    // Empties the headline lists between the cases of a test.
+    static void headline_log_clear();
+    // Seeds the dice with the first seed for which `rolls` (which draws
+    // the dice the rule will draw) answers true, so that the rule draws
+    // them again.
+    static void script_dice(const std::function<bool()>& rolls);
+
+    // A unit of the class at (area, box) with `factor` infantry (or heavy
+    // ships for a fleet), current and maximum.
+    COUNTER& unit(int id, const char* name, int nation, int class_index, int area, int box, int factor = 2);
+
+    ScenarioBuilder s;
+    ScriptedSeam seam;
+};
+
+}  // namespace ardensk::diplomacy_test
