@@ -146,10 +146,10 @@ void settle_lapsed_minor(int i, int partner)
     if (anyone_at_war_with(i)) return;
     release_conquered_dependants(i, partner);
     clear_fallen_nation(i);
-    message_buffer[0] = '\0';
+    // The handing over writes its own "Falls To" headline and gives the
+    // partner a point, which the lapse takes back.
     transfer_nation(i, -1, partner, false);
     nation_info[i].status = NATION_STATUS_NORMAL;
-    if (message_buffer[0] != '\0') add_headline(message_buffer);
     gain_political_points(partner, -1);
 }
 

@@ -162,9 +162,12 @@ TEST_F(LapseOfWar, AMinorWithoutForcesPassesToItsPartnerForAPoliticalPoint)
     nation_info[kBavaria].status = NATION_STATUS_CAPITAL_FALLING_1;
     std::snprintf(message_buffer, sizeof message_buffer, "%s", "a text an earlier rule left");
     lapse_of_war();
-    EXPECT_EQ(headlines_written(), (Lines{"Lapse Of War Between Austria And Bavaria"}));
+    // The handing over's own headline is written once, the stale text never.
+    EXPECT_EQ(headlines_written(),
+              (Lines{"Lapse Of War Between Austria And Bavaria", "Bavaria Falls To Prussia"}));
     EXPECT_EQ(nation_info[kBavaria].status, NATION_STATUS_NORMAL);
-    EXPECT_EQ(nation_info[kPrussia].pp, 9);
+    // The point the handing over gives Prussia is taken back by the lapse.
+    EXPECT_EQ(nation_info[kPrussia].pp, 10);
 }
 
 TEST_F(Alliances, PendingDeclarersAreCountedOnMinorsOnly)
