@@ -1,4 +1,5 @@
-// What a nation loses with a port that falls to an enemy.
+// What a nation loses with a port that falls to an enemy, and the counts of
+// a nation's corps on land and fleets at sea or in port.
 #pragma once
 
 namespace ardensk {
@@ -12,5 +13,14 @@ void destroy_ships_building(int area);
 /// Destroys the ships building in every port of the nation, as a fallen
 /// nation loses them. Least form: nothing is destroyed yet.
 void destroy_ships_in_nation_ports(int nation);
+
+/// The nation's corps standing in the land areas that have an owner (the
+/// units of count_nation_units_all_boxes over those areas); 0 for a nation
+/// out of range.
+int count_corps_on_land(int nation);
+
+/// The nation's fleets in the ports of land areas and in the sea areas; 0
+/// for a nation out of range.
+int count_fleets_in_ports_and_seas(int nation);
 
 }  // namespace ardensk
