@@ -245,6 +245,17 @@ TEST_F(PeaceConditions, UntickedListsChooseNothing)
     EXPECT_EQ(unit_info[50].area, home_area(kPrussia));
 }
 
+TEST_F(PeaceConditions, ATickedEmptyEntryIsPassedOver)
+{
+    corps(50, kPrussia);
+    corps_list(kFrance, kPrussia, {-1, 700, 50});
+    apply_surrender_condition(kFrance, kPrussia, TERM_REMOVE_CORPS);
+    EXPECT_EQ(unit_info[50].area, LOCATION_FORCE_POOL);
+    province_list(kFrance, kPrussia, {-1, 150});
+    apply_surrender_condition(kFrance, kPrussia, TERM_CEDE_PROVINCE);
+    EXPECT_TRUE(has_headline("France Did Not Choose Any Province(s) To Annex!"));
+}
+
 TEST_F(PeaceConditions, TwoFleetsGoToThePool)
 {
     mode(kFrance, kPrussia) = 1;

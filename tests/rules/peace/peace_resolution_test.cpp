@@ -8,6 +8,7 @@
 
 #include "dialogs/option_record.h"
 #include "model/tables/dice.h"
+#include "model/tables/rules_tables.h"
 #include "peace_fixture.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_resolution.h"
@@ -298,6 +299,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"Austria Enforced Peace With France For 24 Months",
                                    "France Has Enforced Access To Austria", "Royal Marriage Between Austria And France"}},
                       EasternCase{1813, {"Royal Marriage Between Austria And France"}}));
+
+TEST_F(PeaceResolution, WithoutTheSurrenderTablePeaceIsMadeWithoutConditions)
+{
+    rules_tables[0].clear();
+    nation_info[kRussia].relation[kSpain] = RELATION_NEUTRAL;
+    nation_info[kSpain].relation[kRussia] = RELATION_NEUTRAL;
+    sue(kSpain, kFrance, 3);
+    mode(kFrance, kSpain) = 1;
+    terms(kFrance, kSpain, {TERM_PEACE_24_MONTHS, TERM_ROYAL_MARRIAGE});
+    resolve_peace_for_nation(kSpain);
+    EXPECT_EQ(headlines(), (Lines{"Spain SURRENDERS UNCONDITIONALLY To France", "France Gains +5 PP",
+                                  "Spain Loses -8 PP"}));
+    EXPECT_EQ(nation_info[kSpain].relation[kFrance], RELATION_NEUTRAL);
+}
 
 TEST_F(PeaceResolution, NothingHappensForANationThatIsNoLoser)
 {
