@@ -64,6 +64,8 @@ void reset_context()
     context.selection = MapSelectionState{};
     context.map_view = MapViewState{};
     context.area_panel = AreaPanelState{};
+    context.peace_edit = PeaceEditState{};
+    for (SURRENDER_OFFER& offer : context.peace_edit.surrender_edit.offers) offer.conditional_offer = -1;
     context.screen_layouts = ScreenLayoutState{};
     context.reach = ReachState{};
     context.path = PathBufferState{};

@@ -25,6 +25,7 @@
 #include "model/tables/rules_tables_state.h"
 #include "model/units/mark_list_state.h"
 #include "rules/movement/move_stack_state.h"
+#include "rules/peace/peace_state.h"
 #include "rules/phases/seat_password_state.h"
 #include "rules/supply/supply_state.h"
 #include "tools/developer_log_state.h"
@@ -65,6 +66,7 @@ struct GameContext {
     PhaseButtonState phase_buttons;      ///< the phase buttons' page and what they show
     EndOfPhaseState end_of_phase;        ///< play on after victory, the systems-test switch
     AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
+    PeaceEditState peace_edit;           ///< the working copy of the local nation's peace settings
 };
 
 // The one context of the program.

@@ -1,5 +1,6 @@
 #include "rules/nations/port_losses.h"
 
+#include "model/areas/area_unit_sums.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
@@ -30,5 +31,23 @@ void clear_pool_infantry_and_cavalry(int nation)
 
 // Least form: no fleet must leave a port yet.
 int find_port_to_evacuate_in_area(int, int) { return -1; }
+
+int count_corps_on_land(int nation)
+{
+    if (!nation_info.valid_index(nation)) return 0;
+    int count = 0;
+    for (int area : ainfo.used_indices())
+        if (ainfo[area].is_sea == 0 && ainfo[area].nation >= 0) count += count_nation_units_all_boxes(nation, area, 0);
+    return count;
+}
+
+int count_fleets_in_ports_and_seas(int nation)
+{
+    if (!nation_info.valid_index(nation)) return 0;
+    int count = 0;
+    for (int area : ainfo.used_indices())
+        if (ainfo[area].is_sea != 0 || ainfo[area].port != 0) count += count_nation_fleets_in_area(nation, area);
+    return count;
+}
 
 }  // namespace ardensk

@@ -1,4 +1,5 @@
-// What a nation loses with a port that falls to an enemy.
+// What a nation loses with a port that falls to an enemy, and the counts of
+// a nation's corps on land and fleets at sea or in port.
 #pragma once
 
 namespace ardensk {
@@ -22,5 +23,14 @@ void clear_pool_infantry_and_cavalry(int nation);
 /// because the port's holder is now hostile, else -1. Least form: no fleet
 /// must leave yet (-1).
 int find_port_to_evacuate_in_area(int nation, int area);
+
+/// The nation's corps standing in the land areas that have an owner (the
+/// units of count_nation_units_all_boxes over those areas); 0 for a nation
+/// out of range.
+int count_corps_on_land(int nation);
+
+/// The nation's fleets in the ports of land areas and in the sea areas; 0
+/// for a nation out of range.
+int count_fleets_in_ports_and_seas(int nation);
 
 }  // namespace ardensk
