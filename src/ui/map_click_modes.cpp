@@ -30,6 +30,7 @@
 #include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
+#include "ui/unit_supply_line.h"
 
 namespace ardensk {
 
@@ -72,6 +73,7 @@ void start_move(MapClickWindow& window, int unit)
         window.set_map_cursor(MapCursor::drag);
         play_move_sound(unit);
     }
+    show_unit_supply_status();
     window.draw_area_units(Edit_Area, 1);
 }
 

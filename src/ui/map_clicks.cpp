@@ -17,6 +17,7 @@
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/screen_layouts.h"
+#include "ui/unit_supply_line.h"
 
 namespace ardensk {
 
@@ -129,7 +130,7 @@ void right_press(MapClickWindow& window, int x, int y)
         return;
     }
     if (map_action_mode == MAP_MODE_ATTACH_LEADER) return;
-    if (phase_type == PHASE_LAND_MOVE) order_not_yet_available("show_supply_cost");
+    if (phase_type == PHASE_LAND_MOVE) show_supply_cost();
     if (map_action_mode == MAP_MODE_SELECT) window.set_map_cursor(MapCursor::normal);
     window.redraw_map_overlays();
     window.refresh_map();

@@ -182,7 +182,8 @@ TEST_F(MapClicks, ARightClickOnAnEmptySpot)
         int redraws;
     } cases[] = {
         {"mode 7 changes nothing", MAP_MODE_ATTACH_LEADER, PHASE_LAND_MOVE, "", 0},
-        {"mode 0 in a land movement phase: the supply cost", MAP_MODE_SELECT, PHASE_LAND_MOVE, kActionNotYetAvailable, 1},
+        {"mode 0 in a land movement phase: the supply cost", MAP_MODE_SELECT, PHASE_LAND_MOVE,
+         "Current Supply Cost: $0", 1},
         {"mode 0 elsewhere: a redraw only", MAP_MODE_SELECT, PHASE_BUILDS, "", 1},
     };
     for (const Case& c : cases) {
@@ -309,8 +310,7 @@ TEST_F(MapClicks, ACessionIsRefusedForHomeAndForeignMinorProvinces)
             ASSERT_EQ(seam.messages.size(), 1u);
             EXPECT_EQ(seam.messages[0].text, c.refusal);
         } else {
-            EXPECT_TRUE(seam.messages.empty());
-            EXPECT_EQ(status_line().text, kActionNotYetAvailable) << "the cession itself is not built yet";
+            EXPECT_TRUE(seam.messages.empty()) << "the cession rule decides";
         }
         EXPECT_EQ(map_action_mode, MAP_MODE_CEDE);
     }
