@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "games/pending_interactions.h"
+#include "games/systems_test_log.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
@@ -20,6 +21,7 @@
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 #include "model/areas/area_placement.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -450,10 +452,66 @@ TEST_F(BuildsClicks, ARightClickClosingTheScreenWithAMarkedUnitInBuildsLeavesMod
     map_press(window, kRight, 500, 500);
     EXPECT_EQ(map_list_screen, 0);
     EXPECT_EQ(map_action_mode, MAP_MODE_PLACE_BUILDS);
-    // The next click on the map: placing the marked units is not built yet.
+    // The next click on the map: the placement rule refuses (its least
+    // form places nothing), which drops the mode and the selection.
+    unit_selected = kCorps;
     press(kLeft, centre_of(kLorraine));
-    EXPECT_EQ(status_line().text, kActionNotYetAvailable);
+    EXPECT_EQ(status_line().error_number, 1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(unit_selected, -1);
     EXPECT_EQ(unit_info[5].area, -1);
+}
+
+// The systems test counts the clicks' events while its switch is on.
+class SystemsTestClicks : public MapClicks {
+protected:
+    SystemsTestClicks() { game_context.end_of_phase.systems_test_switch = 1; }
+    int counted(int event) const { return systems_test.counts[event]; }
+    TempGameFolder folder;
+};
+
+TEST_F(SystemsTestClicks, MovesCountTheirEvents)
+{
+    struct Case {
+        const char* name;
+        int from, to;
+        bool reach_to;      ///< the target marked reachable by hand (no path leads there)
+        int access_owner;   ///< the major granting France access, -1 none
+        int event;          ///< the event counted once, -1 none
+    } cases[] = {
+        {"into a neutral minor", kBerlin, kDresden, false, -1, SYSTEMS_TEST_MOVE_TO_NEUTRAL_MINOR},
+        {"into a major granting access", kMunich, kBerlin, false, kPrussia, SYSTEMS_TEST_MOVE_TO_MP_WITH_ACCESS},
+        {"into a major without access", kMunich, kBerlin, false, -1, -1},
+        {"reachable but without a path", kParis, kLondon, true, -1, SYSTEMS_TEST_ILLEGAL_MOVE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        systems_test = SystemsTestState{};
+        nation_info[kPrussia].access[kFrance] = c.access_owner == kPrussia ? 1 : 0;
+        COUNTER& corps = unit_info[kCorps];
+        remove_from_area(corps.area, corps.slot, kCorps);
+        add_to_area(kCorps, c.from, AREALOC_FIELD_FIRST);
+        corps.movement_points = 4;
+        map_action_mode = MAP_MODE_SELECT;
+        press(kLeft, square_of(c.from, AREALOC_FIELD_FIRST));
+        ASSERT_EQ(map_action_mode, MAP_MODE_MOVE);
+        if (c.reach_to) reach_table[c.to] = 1;
+        press(kLeft, centre_of(c.to));
+        for (int event : {SYSTEMS_TEST_MOVE_TO_NEUTRAL_MINOR, SYSTEMS_TEST_MOVE_TO_MP_WITH_ACCESS,
+                          SYSTEMS_TEST_ILLEGAL_MOVE})
+            EXPECT_EQ(counted(event), event == c.event ? 1 : 0) << event;
+    }
+}
+
+TEST_F(SystemsTestClicks, ARefusedPlacementOfTheMarkedUnitsIsCounted)
+{
+    map_action_mode = MAP_MODE_PLACE_BUILDS;
+    press(kLeft, centre_of(kLorraine));
+    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), 1);
+    game_context.end_of_phase.systems_test_switch = 0;
+    map_action_mode = MAP_MODE_PLACE_BUILDS;
+    press(kLeft, centre_of(kLorraine));
+    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), 1) << "not counted with the switch off";
 }
 
 TEST_F(BuildsClicks, APiracyFleetTakesANationWithTradeAsItsTarget)
