@@ -434,6 +434,62 @@ TEST_F(BuildsClicks, NoPurchaseForALeaderASpecialUnitAPoorNationOrAnAnswerOtherT
     }
 }
 
+TEST_F(BuildsClicks, AFeudalUnitReturnsInLandMovementAndInTheDecemberLevy)
+{
+    struct Case {
+        const char* name;
+        int phase_type;
+        int month;
+        int area, start_area;
+        int home_controller;  ///< who controls the unit's home province
+        int answer;
+        const char* question;  ///< the question asked, nullptr none
+        bool awaits;           ///< the unit waits for a click in its home (mode 14)
+        int outlines;          ///< home outlines drawn
+    } cases[] = {
+        {"from the pool in land movement", PHASE_LAND_MOVE, 5, -5, -5, kFrance, ANSWER_YES, "Return Feudal Unit ",
+         true, 1},
+        {"declined", PHASE_LAND_MOVE, 5, -1, -1, kFrance, ANSWER_NO, "Return Feudal Unit ", false, 0},
+        {"one that started the turn on the map", PHASE_LAND_MOVE, 5, -5, kParis, kFrance, ANSWER_YES, nullptr, false,
+         0},
+        {"a home held by another", PHASE_LAND_MOVE, 5, -5, -5, kBritain, ANSWER_YES, nullptr, false, 0},
+        {"the December levy", PHASE_ECONOMIC, 11, -1, -1, kFrance, ANSWER_YES, "Feudal Unit Levy.", true, 0},
+        {"no levy in November", PHASE_ECONOMIC, 10, -1, -1, kFrance, ANSWER_YES, nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.questions.clear();
+        window.calls.clear();
+        map_action_mode = MAP_MODE_SELECT;
+        map_list_screen = kListScreenBuilds;
+        phase(c.phase_type);
+        game_state.month = static_cast<std::int8_t>(c.month);
+        province_info[kProvinceFrance].controller = c.home_controller;
+        COUNTER& u = listed(0, 5, kFrance, kCorpsClass, c.area);
+        set_text(u.type_code, kFeudalCode);
+        u.home_provinces[0] = kProvinceFrance;
+        u.start_area = c.start_area;
+        seam.answer(c.answer);
+        click(0);
+        const std::string name = get_unit_display_name(5);
+        if (c.question == nullptr) {
+            EXPECT_TRUE(seam.questions.empty());
+        } else {
+            ASSERT_EQ(seam.questions.size(), 1u);
+            const std::string first_line = std::string(c.question) + (c.month == 11 ? "" : name);
+            EXPECT_EQ(seam.questions[0].text.substr(0, first_line.size()), first_line);
+        }
+        EXPECT_EQ(map_action_mode, c.awaits ? MAP_MODE_PLACE_SPECIAL : MAP_MODE_SELECT);
+        if (c.awaits) {
+            EXPECT_EQ(action_arg1, 5);
+            EXPECT_EQ(action_arg2, kProvinceFrance);
+            EXPECT_EQ(status_line().text, std::string("Select Area In ") + province_info[kProvinceFrance].name +
+                                              " To Raise " + name + " ...");
+        }
+        EXPECT_EQ(window.count("home outline 5"), c.outlines);
+    }
+}
+
 TEST_F(BuildsClicks, AnEmptyControlOrNoControlReadsNoUnit)
 {
     click(3);
@@ -542,6 +598,40 @@ TEST_F(BuildsClicks, APiracyFleetTakesANationWithTradeAsItsTarget)
     }
     EXPECT_EQ(b.selection[1], kBritain);
     EXPECT_EQ(b.selection_is_label[1], 1);
+}
+
+TEST_F(BuildsClicks, GreatBritainsColonialTradeMakesItATargetWhileItTradesWithTheUnitedStatesAtPeace)
+{
+    constexpr int kUnitedStates = 50;
+    s.nation(kUnitedStates, "United States", 0);
+    map_list_screen = kListScreenPiracy;
+    SCREEN& b = screens[kBuilds];
+    b.label_pos[kBritain] = {100, 300};
+    b.label_size[kBritain][0] = 30;
+    b.label_size[kBritain][1] = 40;
+    nation_info[kBritain].domestic_trade = 0;
+    COUNTER& fleet = listed(0, 9, kFrance, kFleetClass, -1);
+    struct Case {
+        const char* name;
+        int us_trade;
+        int relation;  ///< Great Britain toward the United States
+        int target;    ///< the fleet's target after the click
+    } cases[] = {
+        {"trading at peace", 1, RELATION_NEUTRAL, kBritain},
+        {"at war with the United States", 1, RELATION_WAR, -1},
+        {"not trading with them", 0, RELATION_NEUTRAL, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fleet.slot = -1;
+        nation_info[kBritain].us_trade = c.us_trade;
+        relate(kBritain, kUnitedStates, c.relation);
+        const int beeps = seam.beeps;
+        click(0);
+        map_press(window, kLeft, 110, 320);
+        EXPECT_EQ(fleet.slot, c.target);
+        EXPECT_EQ(seam.beeps, beeps + (c.target == -1 ? 1 : 0));
+    }
 }
 
 TEST_F(MapClicks, APlacedSpecialUnitIsRaisedInTheClickedArea)
