@@ -163,6 +163,12 @@ std::string joined_names(int first, int label_line, int second)
 UnitPickOutcome load_onto_fleet(int unit)
 {
     const int fleet = action_arg1;
+    if (!unit_info.used(fleet)) {
+        // No fleet waits for the unit: nothing to load onto.
+        window_seam().beep();
+        map_action_mode = 0;
+        return {};
+    }
     unit_selected = unit;
     const int result = move_unit_step(unit, -2, fleet);
     if (result != -1) {

@@ -9,6 +9,7 @@
 #include "model/units/unit_marks.h"
 #include "model/units/unit_names.h"
 #include "model/areas/area_placement.h"
+#include "model/headlines/headline_log.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -168,6 +169,38 @@ TEST_F(UnitPick, AnEmptyItemOrOneOutOfRangeDoesNothing)
         const UnitPickOutcome outcome = on_unit_list_pick(item);
         EXPECT_EQ(outcome.unit_panel, -2) << item;
         EXPECT_EQ(unit_selected, 20) << item;
+    }
+}
+
+TEST_F(UnitPick, APickThatCompletesAnOrderWithNoUnitChosenRefusesAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        int error_number;  ///< the error line shown, -1 a beep alone
+    } cases[] = {
+        {"loading onto no fleet", 5, -1},
+        {"attaching a leader to no unit", 7, 27},
+        {"removing no corps", 8, -1},
+        {"removing no fleet", 9, -1},
+        {"sending no leader away", 15, -1},
+    };
+    crowd_kent(s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
+        map_action_mode = c.mode;
+        unit_selected = -1;
+        action_arg1 = -1;
+        action_arg2 = kBritain;
+        show_status("");
+        const int beeps = seam.beeps;
+        on_unit_list_pick(0);
+        EXPECT_EQ(status_line().error_number, c.error_number);
+        EXPECT_EQ(seam.beeps, beeps + 1);
+        EXPECT_EQ(unit_info[20].area, kKent);
+        EXPECT_EQ(unit_info[20].slot, 0);
+        reset_unit_pick_list();
     }
 }
 
