@@ -14,6 +14,7 @@
 #include "rules/phases/game_clock.h"
 #include "tools/debug_log.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_pointer.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/screen_layouts.h"
@@ -179,7 +180,7 @@ void left_press(MapClickWindow& window, int x, int y)
         order_not_yet_available("battle start");
     window.redraw_map_overlays();
     window.refresh_map();
-    window.redraw_selection_stacks();
+    redraw_selection_stacks(window);
 
     switch (map_action_mode) {
     case MAP_MODE_VIEW_ONLY: click_mode_view_only(window, area); return;

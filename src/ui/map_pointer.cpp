@@ -283,4 +283,14 @@ MapDoubleClick map_double_click()
 
 void show_forces_due(int nation) { show_status(forces_due_text(nation)); }
 
+void redraw_selection_stacks(MapClickWindow& window)
+{
+    if (unit_selected == previous_unit_selected) return;
+    window.draw_area_units(Edit_Area, 1);
+    const int previous = previous_unit_selected;
+    if (!unit_info.used(previous)) return;
+    const int area = unit_info[previous].area;
+    if (ainfo.valid_index(area) && area != Edit_Area) window.draw_area_units(area, 1);
+}
+
 }  // namespace ardensk

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "ui/map_click_window.h"
 #include "ui/map_view.h"
 
 namespace ardensk {
@@ -43,5 +44,10 @@ MapDoubleClick map_double_click();
 
 /// The forces still due to the nation on the status line.
 void show_forces_due(int nation);
+
+/// After the selection changed: the counters of the selected area drawn
+/// again, and those of the area the previously selected unit stands in
+/// when that is another area. Nothing when the selection is unchanged.
+void redraw_selection_stacks(MapClickWindow& window);
 
 }  // namespace ardensk

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "model/tables/game_definition_file.h"
@@ -12,6 +13,7 @@
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/recording_map_window.h"
 #include "ui/map_selection.h"
 #include "ui/piracy_screen.h"
 #include "ui/screen_layouts.h"
@@ -152,6 +154,31 @@ TEST_F(MapPointer, APickedUpUnitPutBackWhereItWasTakenFromDoesNotMove)
     EXPECT_EQ(unit_info[30].area, kLorraine);
     EXPECT_EQ(unit_selected, 30);
     EXPECT_EQ(map_action_mode, 0) << "the pick-up falls back to no mode";
+}
+
+TEST_F(MapPointer, AChangedSelectionRedrawsTheStacksOfBothAreas)
+{
+    place(s, 30, kFrance, kCorpsClass, kLorraine, 0);
+    place(s, 31, kFrance, kCorpsClass, kParis, 0);
+    struct Case {
+        const char* name;
+        int selected, previous;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"unchanged", 30, 30, {}},
+        {"from a unit in another area", 30, 31, {"area units 12 1", "area units 10 1"}},
+        {"from a unit in the selected area", 31, 30, {"area units 12 1"}},
+        {"from none", 30, -1, {"area units 12 1"}},
+    };
+    Edit_Area = kLorraine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMapWindow window;
+        unit_selected = c.selected;
+        previous_unit_selected = c.previous;
+        redraw_selection_stacks(window);
+        EXPECT_EQ(window.calls, c.calls);
+    }
 }
 
 TEST_F(MapPointer, AStandDownSendsTheSpecialUnitToTheForcePool)
