@@ -174,23 +174,27 @@ TEST_F(UnitPick, AnEmptyItemOrOneOutOfRangeDoesNothing)
 
 TEST_F(UnitPick, APickThatCompletesAnOrderWithNoUnitChosenRefusesAndChangesNothing)
 {
+    constexpr int kPooledCorps = 45;
     struct Case {
         const char* name;
         int mode;
+        int selected;      ///< the unit selected before the pick
         int error_number;  ///< the error line shown, -1 a beep alone
     } cases[] = {
-        {"loading onto no fleet", 5, -1},
-        {"attaching a leader to no unit", 7, 27},
-        {"removing no corps", 8, -1},
-        {"removing no fleet", 9, -1},
-        {"sending no leader away", 15, -1},
+        {"loading onto no fleet", 5, -1, -1},
+        {"attaching a leader to no unit", 7, -1, 27},
+        {"removing no corps", 8, -1, -1},
+        {"removing a corps already in the force pool", 8, kPooledCorps, -1},
+        {"removing no fleet", 9, -1, -1},
+        {"sending no leader away", 15, -1, -1},
     };
     crowd_kent(s);
+    s.unit_off_map(kPooledCorps, "Pooled", kBritain, kCorpsClass, -5);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
         map_action_mode = c.mode;
-        unit_selected = -1;
+        unit_selected = c.selected;
         action_arg1 = -1;
         action_arg2 = kBritain;
         show_status("");
@@ -200,6 +204,7 @@ TEST_F(UnitPick, APickThatCompletesAnOrderWithNoUnitChosenRefusesAndChangesNothi
         EXPECT_EQ(seam.beeps, beeps + 1);
         EXPECT_EQ(unit_info[20].area, kKent);
         EXPECT_EQ(unit_info[20].slot, 0);
+        EXPECT_EQ(unit_info[kPooledCorps].area, -5);
         reset_unit_pick_list();
     }
 }
