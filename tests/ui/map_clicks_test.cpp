@@ -89,6 +89,13 @@ TEST_F(MapClicks, ASquarePressInMode0SelectsItsUnitAndStartsItsMove)
     EXPECT_EQ(window.count("cursor drag"), 1);
 }
 
+TEST_F(MapClicks, SelectingACorpsInLandMovementShowsItsSupplyLine)
+{
+    ainfo[kParis].forage = 3;
+    press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+    EXPECT_EQ(status_line().text, "[FORAGE] Auto!    [DEPOT] None") << "no depot, but forage enough for any roll";
+}
+
 TEST_F(MapClicks, APressBesideTheSquaresSelectsTheAreaAndDropsTheUnit)
 {
     unit_selected = kCorps;
