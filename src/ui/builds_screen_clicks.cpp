@@ -9,6 +9,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/factor_operations.h"
+#include "model/units/special_unit_areas.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
@@ -31,12 +32,22 @@ constexpr int kAreaForcePool = -5;
 constexpr int kAreaOffMap = -1;
 constexpr int kAreaAvailableLater = -1000;  ///< below it: available again from turn -area - 1000
 constexpr int kAvailableFromLabel = 104;
+constexpr int kDecember = 11;
 
 bool special_unit(int unit)
 {
     for (int type : {SPECIAL_FEUDAL, SPECIAL_COSSACK, SPECIAL_GUERRILLA, SPECIAL_INSURRECTION, SPECIAL_FREIKORPS})
         if (unit_has_special_type(unit, type)) return true;
     return false;
+}
+
+// A feudal unit off the map or in the force pool whose home province is
+// its nation's and has an area that admits it.
+bool feudal_unit_may_return(int unit)
+{
+    const int area = unit_info[unit].area;
+    return unit_has_special_type(unit, SPECIAL_FEUDAL) == 1 && (area == kAreaOffMap || area == kAreaForcePool) &&
+           special_unit_home_available(unit) == 1;
 }
 
 // The screen shows what changed.
@@ -46,13 +57,17 @@ void frame_and_refresh(MapClickWindow& window)
     window.refresh_map();
 }
 
-// The unit waits for a click on an area of its home province (mode 14).
-void await_special_placement(MapClickWindow& window, int unit, const char* format, bool outline)
+// The unit waits for a click on an area of its home province (mode 14);
+// a feudal unit is raised there, others placed.
+void await_special_placement(MapClickWindow& window, int unit, bool raise, bool outline)
 {
     const COUNTER& u = unit_info[unit];
     const int province = u.home_provinces[0];
     unit_selected = unit;
-    show_status(bounded_text(format, province_info[province].name, get_unit_display_name(unit)));
+    const std::string name = get_unit_display_name(unit);
+    const char* home = province_info.valid_index(province) ? province_info[province].name : "";
+    show_status(raise ? bounded_text("Select Area In %s To Raise %s ...", home, name.c_str())
+                      : bounded_text("Select Area In %s To Place %s ...", home, name.c_str()));
     map_action_mode = MAP_MODE_PLACE_SPECIAL;
     action_arg1 = unit;
     action_arg2 = province;
@@ -195,16 +210,28 @@ void click_builds_screen(MapClickWindow& window, int x, int y)
         return;
     }
     if (phase_type == PHASE_LAND_MOVE) {
-        if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && u.area == kAreaOffMap &&
-            ask_yes_no(current, "Place Freikorps.", "Proceed And Place Unit?") == ANSWER_YES)
-            await_special_placement(window, unit, "Select Area In %s To Place %s ...", true);
+        if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && u.area == kAreaOffMap) {
+            if (ask_yes_no(current, "Place Freikorps.", "Proceed And Place Unit?") == ANSWER_YES)
+                await_special_placement(window, unit, false, true);
+        } else if (feudal_unit_may_return(unit) && u.start_area < 0) {
+            const std::string name = get_unit_display_name(unit);
+            if (ask_yes_no(current, bounded_text("Return Feudal Unit %s", name.c_str()), "Proceed And Place Unit?") ==
+                ANSWER_YES)
+                await_special_placement(window, unit, true, true);
+        }
+        return;
+    }
+    // The December levy restores a feudal unit to its home.
+    if (phase_type == PHASE_ECONOMIC && game_state.month == kDecember && feudal_unit_may_return(unit)) {
+        if (ask_yes_no(current, "Feudal Unit Levy.", "Restore Unit?") == ANSWER_YES)
+            await_special_placement(window, unit, true, false);
         return;
     }
     if (phase_type == PHASE_ECONOMIC && u.area == kAreaOffMap) {
         if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && place_freikorps_in_capital(window, unit)) return;
         if (unit_has_special_type(unit, SPECIAL_COSSACK)) {
             if (ask_yes_no(current, "Place Cossack Unit.", "Place Unit?") == ANSWER_YES)
-                await_special_placement(window, unit, "Select Area In %s To Place %s ...", true);
+                await_special_placement(window, unit, false, true);
             return;
         }
     }

@@ -5,6 +5,8 @@
 #include "dialogs/option_queries.h"
 #include "dialogs/questions.h"
 #include "dialogs/sounds.h"
+#include "dialogs/transfer_state.h"
+#include "games/systems_test_log.h"
 #include "games/local_seat.h"
 #include "games/pending_interactions.h"
 #include "model/areas/area_scan.h"
@@ -25,11 +27,15 @@
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/supply/unit_supply.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
+#include "ui/screen_layouts.h"
+#include "ui/unit_supply_line.h"
 
 namespace ardensk {
 
@@ -72,12 +78,30 @@ void start_move(MapClickWindow& window, int unit)
         window.set_map_cursor(MapCursor::drag);
         play_move_sound(unit);
     }
+    show_unit_supply_status();
     window.draw_area_units(Edit_Area, 1);
+}
+
+// A move into a neutral minor's land, or into a major's that grants the
+// mover access, is counted by the systems test.
+void count_entry_events(int mover, int area)
+{
+    const int owner = ainfo[area].nation;
+    if (!nation_info.valid_index(owner) || !nation_info.valid_index(mover)) return;
+    if (!is_major_power(owner) && relation_of(owner, mover) == RELATION_NEUTRAL)
+        count_click_event(SYSTEMS_TEST_MOVE_TO_NEUTRAL_MINOR);
+    if (is_major_power(owner) && nation_info[owner].access[mover] > 0)
+        count_click_event(SYSTEMS_TEST_MOVE_TO_MP_WITH_ACCESS);
 }
 
 }  // namespace
 
 int click_phase_type() { return current_phase_type(); }
+
+void count_click_event(int event)
+{
+    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(event);
+}
 
 void click_mode_select(MapClickWindow& window, int area)
 {
@@ -153,10 +177,12 @@ void click_mode_move(MapClickWindow& window, int area)
     int length = 0;
     const int type = phase_type == PHASE_NAVAL_MOVE ? 1 : 0;
     if (find_path(previous_edit_area, area, type, u.nation, unit, length) < 0) {
+        count_click_event(SYSTEMS_TEST_ILLEGAL_MOVE);
         show_error(97, true);
         Edit_Area = previous_edit_area;
         return;
     }
+    count_entry_events(u.nation, area);
     // The planned move goes on from the step that holds the unit's area; a
     // unit whose planned path holds none (nothing planned since the game
     // began) starts a new one where it stands.
@@ -229,9 +255,14 @@ void click_mode_place_builds(MapClickWindow& window, int area)
             window.refresh_map();
             return;
         }
-        // Placing the marked units is the list screens' work, not built yet.
-        order_not_yet_available("place_listed_units_in_area");
-        return;
+        const int result = place_listed_units_in_area(active_screen, area, box);
+        if (result != -1) {
+            show_error(result, true);
+            map_action_mode = MAP_MODE_SELECT;
+            unit_selected = -1;
+            count_click_event(SYSTEMS_TEST_ILLEGAL_PLACEMENT);
+            return;
+        }
     }
     const int current = game_state.current_nation;
     if (game_state.play_mode == 3 || game_state.play_mode == 4) {

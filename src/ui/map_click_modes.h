@@ -9,6 +9,10 @@ namespace ardensk {
 /// The PHASE_TYPE of the phase being played.
 int click_phase_type();
 
+/// Counts a systems-test event (SYSTEMS_TEST_EVENT) while the developer's
+/// systems-test switch is on; nothing otherwise.
+void count_click_event(int event);
+
 /// Left clicks on the map, by mode; `area` is the clicked area (never -1).
 void click_mode_select(MapClickWindow& window, int area);
 void click_mode_move(MapClickWindow& window, int area);

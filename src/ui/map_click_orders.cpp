@@ -12,12 +12,14 @@
 #include "model/store/store.h"
 #include "model/units/loans.h"
 #include "model/units/unit_entry_rules.h"
+#include "rules/diplomacy/cessions.h"
 #include "rules/diplomacy/war_declarations.h"
 #include "rules/movement/carrier_queries.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_halts.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
+#include "rules/phases/phase_text.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
@@ -91,7 +93,16 @@ void click_mode_cede(MapClickWindow& window, int area)
         show_game_message(current, refusal, true);
         return;
     }
-    order_not_yet_available("cede_province");
+    const int receiver = action_arg2;
+    const int owner = province_info[province].owner;  // before the cession changes it
+    if (cede_province(current, receiver, province) == 0) return;
+    add_headline(bounded_text("%s Ceded %s To %s", nation_name(current), nation_name(owner), nation_name(receiver)));
+    add_headline(bounded_text("%s -1 PP", nation_name(current)));
+    nation_info[current].pp = static_cast<std::int8_t>(nation_info[current].pp - 1);
+    clamp_political_points(current);
+    window.redraw_map_overlays();
+    window.refresh_map();
+    window.update_nation_panels();
     click_common_tail(window, area);
 }
 

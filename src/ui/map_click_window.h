@@ -19,8 +19,6 @@ public:
     virtual void refresh_map() {}
     /// Draws one area's counters again (`flag` 1 also its neighbours').
     virtual void draw_area_units(int /*area*/, int /*flag*/) {}
-    /// The stacks of the selected area's panel drawn again.
-    virtual void redraw_selection_stacks() {}
     /// Colours every area by its controller.
     virtual void colour_areas_by_control() {}
     /// Outlines the areas of the unit's home provinces.

@@ -14,9 +14,11 @@
 #include "rules/phases/game_clock.h"
 #include "tools/debug_log.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_pointer.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/screen_layouts.h"
+#include "ui/unit_supply_line.h"
 
 namespace ardensk {
 
@@ -129,7 +131,7 @@ void right_press(MapClickWindow& window, int x, int y)
         return;
     }
     if (map_action_mode == MAP_MODE_ATTACH_LEADER) return;
-    if (phase_type == PHASE_LAND_MOVE) order_not_yet_available("show_supply_cost");
+    if (phase_type == PHASE_LAND_MOVE) show_supply_cost();
     if (map_action_mode == MAP_MODE_SELECT) window.set_map_cursor(MapCursor::normal);
     window.redraw_map_overlays();
     window.refresh_map();
@@ -178,7 +180,7 @@ void left_press(MapClickWindow& window, int x, int y)
         order_not_yet_available("battle start");
     window.redraw_map_overlays();
     window.refresh_map();
-    window.redraw_selection_stacks();
+    redraw_selection_stacks(window);
 
     switch (map_action_mode) {
     case MAP_MODE_VIEW_ONLY: click_mode_view_only(window, area); return;

@@ -11,14 +11,24 @@
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_entry_checks.h"
+#include "model/units/unassign_leader.h"
+#include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
+#include "rules/economy/nation_area_searches.h"
+#include "rules/economy/strength_sums.h"
 #include "rules/movement/carrier_queries.h"
+#include "rules/movement/leader_moves.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/nations/forces_due_texts.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
+#include "rules/phases/phase_text.h"
+#include "ui/map_clicks.h"
 #include "ui/map_selection.h"
+#include "ui/piracy_screen.h"
+#include "ui/screen_layouts.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {
@@ -27,6 +37,9 @@ namespace {
 
 constexpr int kPickUpMode = 2;
 constexpr int kCannotEnter = 1;
+constexpr int kNoPortForMission = 47;
+constexpr int kAreaForcePool = -5;
+constexpr int kFleetBox = AREALOC_PORT;
 
 // The unit is the current nation's or one of its free states'.
 bool own(const COUNTER& u)
@@ -102,6 +115,112 @@ bool replace_unit(int unit, MapDoubleClick& outcome)
     return true;
 }
 
+// The question that takes a fleet off its mission, by where it is and
+// where it was at the start of the turn; empty when it is on no mission.
+const char* mission_question(const COUNTER& f)
+{
+    // A start below -1 other than the mission's own cannot be gone back to:
+    // that fleet leaves as one on the mission since before.
+    const bool since_before = f.start_area < -1;
+    if (f.area == kAreaPiracy) return since_before ? "Leave Piracy Mission." : "Undo Piracy Mission Assignment.";
+    if (f.area == kAreaAntipiracy)
+        return since_before ? "Leave Anti-Piracy Mission." : "Undo Anti-Piracy Mission Assignment.";
+    return "";
+}
+
+// A fleet given up its piracy or anti-piracy mission: one on it since
+// before this turn sails to a random port of the current nation, one sent
+// this turn goes back where it came from. The screen is filled again.
+void leave_mission(int fleet)
+{
+    COUNTER& f = unit_info[fleet];
+    const char* question = mission_question(f);
+    if (question[0] == '\0') return;
+    const int current = game_state.current_nation;
+    if (ask_yes_no(current, question, "Proceed?") != ANSWER_YES) return;
+    mark_unit_changed(fleet);
+    const int mission = f.area;
+    if (f.start_area < -1) {
+        const int port = random_held_port(current);
+        if (port == -1) {
+            show_error(kNoPortForMission, true);
+            return;
+        }
+        move_unit(fleet, port, kFleetBox);
+        f.movement_points = 0;
+    } else {
+        move_unit(fleet, f.start_area, kFleetBox);
+    }
+    const int kind = mission == kAreaPiracy ? 0 : 1;
+    screen_select(kind == 0 ? "Piracy" : "Antipiracy");
+    fill_piracy_screen(current, kind);
+}
+
+bool mission_screen_open()
+{
+    return map_list_screen == kListScreenPiracy ||
+           (map_list_screen == kListScreenAntipiracy && current_phase_type() == PHASE_NAVAL_MOVE);
+}
+
+// The special unit's stand-down question; empty for a unit that cannot
+// stand down.
+const char* stand_down_question(int unit)
+{
+    if (unit_has_special_type(unit, SPECIAL_FEUDAL) == 1)
+        return "Stand Down Feudal Unit. Unit Can Be Placed Next Month.";
+    if (unit_has_special_type(unit, SPECIAL_INSURRECTION) == 1) return "Stand Down Insurrection Unit.";
+    if (unit_has_special_type(unit, SPECIAL_FREIKORPS) == 1) return "Stand Down Freikorps Unit.";
+    return "";
+}
+
+bool may_stand_down(int unit, const COUNTER& u)
+{
+    return current_phase_type() == PHASE_LAND_MOVE && u.area == Edit_Area && own(u) && u.land_flag &&
+           stand_down_question(unit)[0] != '\0';
+}
+
+// A feudal, insurrection or Freikorps unit leaves the map for the force
+// pool, with its leader when the player agrees to lose it too.
+void stand_down(int unit, MapDoubleClick& outcome)
+{
+    const int current = game_state.current_nation;
+    if (ask_yes_no(current, stand_down_question(unit), "Proceed?") != ANSWER_YES) return;
+    const int leader = unit_info[unit].leader_link;
+    if (unit_info.used(leader)) {
+        const std::string name = get_unit_display_name(leader);
+        if (ask_yes_no(current, bounded_text("%s Will Also Be Removed!", name.c_str()), "Proceed?") != ANSWER_YES)
+            return;
+        move_leader(leader, kAreaForcePool, kAreaForcePool);
+        unassign_leader(unit);
+        mark_unit_changed(leader);
+    }
+    move_unit(unit, kAreaForcePool, kAreaForcePool);
+    mark_unit_changed(unit);
+    clear_reach_highlight();
+    outcome.redraw = true;
+}
+
+// Adding factors to an own unit in the setup and builds phases runs the
+// unit organisation action that fits its kind.
+void add_factors(int unit, const COUNTER& u, MapDoubleClick& outcome)
+{
+    const int phase = current_phase_type();
+    map_action_mode = 0;
+    const int kind = unit_kind(unit);
+    if (kind == UNIT_KIND_FLEET) {
+        const int owner = ainfo.valid_index(Edit_Area) ? ainfo[Edit_Area].nation : -1;
+        outcome.action = phase == PHASE_SETUP || naval_reinforcements_due(owner) > 0 ? "addtounit" : "addtofleet";
+    } else if (kind == UNIT_KIND_CORPS || kind == UNIT_KIND_DEPOT) {
+        outcome.action = "addtounit";
+    } else if (kind == UNIT_KIND_GARRISON) {
+        outcome.action = "addtogarrison";
+    }
+    if (u.nation != game_state.current_nation) outcome.free_state_panel = u.nation;
+    if (kind == UNIT_KIND_FLEET || kind == UNIT_KIND_CORPS || kind == UNIT_KIND_DEPOT) outcome.forces_due = u.nation;
+    mark_unit_changed(unit);
+    mark_nation_changed(u.nation);
+}
+
 }  // namespace
 
 MapPoint overview_press(int x, int y, int frame_width, int frame_height, int image_width, int image_height,
@@ -133,10 +252,19 @@ MapDoubleClick map_double_click()
         outcome.open_editor = true;
         return outcome;
     }
+    if (mission_screen_open()) {
+        const int fleet = screens.valid_index(active_screen) ? screens[active_screen].unit_at_cursor : -1;
+        if (unit_info.used(fleet)) leave_mission(fleet);
+        return outcome;
+    }
     // Every step below works on the selected unit: without one there is
     // only the view to refresh.
     if (!unit_info.used(unit)) return outcome;
     const COUNTER& u = unit_info[unit];
+    if (may_stand_down(unit, u)) {
+        stand_down(unit, outcome);
+        return outcome;
+    }
     if (may_force_march(unit, u)) force_march(unit, outcome);
     const int phase = current_phase_type();
     if ((phase == PHASE_NAVAL_MOVE || phase == PHASE_LAND_MOVE) && own(u) && carries_units(unit) == 1) {
@@ -149,10 +277,20 @@ MapDoubleClick map_double_click()
         return outcome;
     }
     if (map_action_mode == kPickUpMode) map_action_mode = 0;
-    // Adding factors to the unit runs the unit organisation actions, which
-    // are not built yet.
-    if (own(u) && (phase == PHASE_SETUP || phase == PHASE_BUILDS)) show_status("not yet available");
+    if (own(u) && (phase == PHASE_SETUP || phase == PHASE_BUILDS)) add_factors(unit, u, outcome);
     return outcome;
+}
+
+void show_forces_due(int nation) { show_status(forces_due_text(nation)); }
+
+void redraw_selection_stacks(MapClickWindow& window)
+{
+    if (unit_selected == previous_unit_selected) return;
+    window.draw_area_units(Edit_Area, 1);
+    const int previous = previous_unit_selected;
+    if (!unit_info.used(previous)) return;
+    const int area = unit_info[previous].area;
+    if (ainfo.valid_index(area) && area != Edit_Area) window.draw_area_units(area, 1);
 }
 
 }  // namespace ardensk

@@ -4,6 +4,9 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/economy/trade.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
 #include "ui/map_click_modes.h"
 #include "ui/screen_layouts.h"
 
@@ -11,10 +14,27 @@ namespace ardensk {
 
 namespace {
 
-// The trade a fleet could prey on: the nation's domestic trade. (Great
-// Britain's colonial trade and the American trade are added once the
-// economic rules compute them.)
-int trade_income(int nation) { return nation_info[nation].domestic_trade; }
+constexpr int kBritain = 1;
+
+// The trade a fleet could prey on: the nation's domestic trade, with Great
+// Britain's colonial trade while it trades with the United States at peace,
+// and another nation's American trade unless Great Britain is at war with
+// it or denies it that trade.
+int trade_income(int nation)
+{
+    int income = nation_info[nation].domestic_trade;
+    const NATION& britain = nation_info[kBritain];
+    if (nation == kBritain) {
+        const int united_states = find_nation("United States");
+        const int colonial = colonial_trade_income(kBritain);
+        if (!(united_states != -1 && relation_of(kBritain, united_states) == RELATION_WAR) && britain.us_trade == 1 &&
+            colonial > 0)
+            income += colonial;
+    } else if (relation_of(kBritain, nation) != RELATION_WAR && britain.us_trade_denied[nation] == 0) {
+        income += american_trade_income(nation);
+    }
+    return income;
+}
 
 }  // namespace
 

@@ -22,18 +22,16 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
+#include "ui/interaction_removals.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/program_texts.h"
+#include "ui/unit_supply_line.h"
 
 namespace ardensk {
 
 namespace {
 
-// A leader removed for an interaction comes back this many turns later.
-constexpr int kLeaderRemovalMonths = 12;
-// The area of a unit taken off the map for good.
-constexpr int kRemovedArea = -5;
 constexpr int kLeaderRefused = 27;
 constexpr int kLoadedLabel = 46;
 constexpr int kAttachedLabel = 44;
@@ -146,6 +144,7 @@ UnitPickOutcome select_picked(int unit)
         map_action_mode = 4;
         outcome.drag_cursor = true;
         show_unit_reach(unit);
+        if (land_move) show_unit_supply_status();
         outcome.area_units = Edit_Area;
     }
     if (admin_move_mode) map_action_mode = 2;
@@ -164,6 +163,12 @@ std::string joined_names(int first, int label_line, int second)
 UnitPickOutcome load_onto_fleet(int unit)
 {
     const int fleet = action_arg1;
+    if (!unit_info.used(fleet)) {
+        // No fleet waits for the unit: nothing to load onto.
+        window_seam().beep();
+        map_action_mode = 0;
+        return {};
+    }
     unit_selected = unit;
     const int result = move_unit_step(unit, -2, fleet);
     if (result != -1) {
@@ -212,93 +217,18 @@ UnitPickOutcome attach_picked_leader(int leader)
     return outcome;
 }
 
-bool placed_on_map(const COUNTER& u)
+// A corps, fleet or leader given up for the interaction being answered:
+// the selected unit, not the picked one, removed as a click on the map
+// removes it.
+UnitPickOutcome remove_selected_for_interaction(int mode)
 {
-    return u.area >= 0;
-}
-
-// Takes a unit off the map for good: out of its box, its place none.
-bool take_off_map(int unit)
-{
-    COUNTER& u = unit_info[unit];
-    if (remove_from_area(u.area, u.slot, unit) == -1) return false;
-    u.area = kRemovedArea;
-    u.slot = -1;
-    return true;
-}
-
-// The current nation's first pending interaction counts the removals still
-// to do; once none remain it is closed and the next one opened.
-void count_down_interaction()
-{
-    const int nation = game_state.current_nation;
-    if (!pending_interactions.valid_index(nation)) return;
-    SeatInteractions& queue = pending_interactions[nation];
-    for (int slot = 0; slot < kInteractionsPerPlayer; ++slot) {
-        if (!queue[slot].in_use()) continue;
-        queue[slot].value1 = action_arg1;
-        if (action_arg1 >= 1) return;
-        close_pending_interaction(nation, slot);
-        if (first_pending_interaction(nation) != -1) open_pending_interaction(nation);
-        return;
-    }
-}
-
-// Removes the selected corps (mode 8) or fleet (mode 9) of the nation that
-// must give up units. As on the map, a corps' leader leaves with it and the
-// interaction keeps its count in step.
-UnitPickOutcome remove_selected_unit(int mode)
-{
-    const int unit = unit_selected;
-    const int wanted = mode == 8 ? UNIT_KIND_CORPS : UNIT_KIND_FLEET;
-    if (!unit_info.used(unit) || unit_info[unit].nation != action_arg2 || unit_kind(unit) != wanted ||
-        !placed_on_map(unit_info[unit])) {
+    if (!unit_qualifies_for_removal(unit_selected, mode)) {
         window_seam().beep();
         return {};
     }
-    COUNTER& u = unit_info[unit];
-    const int leader = u.leader_link;
-    if (!take_off_map(unit)) {
-        show_message_box(mode == 8 ? "CANNOT DELETE UNIT." : "CANNOT DELETE SEA UNIT");
-        return {};
-    }
-    if (mode == 8 && unit_info.used(leader) && placed_on_map(unit_info[leader])) {
-        if (!take_off_map(leader)) show_message_box("CANNOT DELETE [LEADER] UNIT.");
-        u.leader_link = -1;
-        unit_info[leader].leader_link = -1;
-        mark_unit_changed(leader);
-    }
-    const int first = mode == 8 ? FACTOR_GUARD : FACTOR_HEAVY_SHIPS;
-    const int last = mode == 8 ? FACTOR_ARTILLERY : FACTOR_TRANSPORTS;
-    for (int type = first; type <= last; ++type)
-        if (type != FACTOR_MILITIA) u.factors[type][COUNTER::factor_current] = 0;
-    action_arg1 -= 1;
-    count_down_interaction();
-    show_mode_status(map_action_mode);
-    if (interaction_responder != -1 && action_arg1 == 0) next_pending_interaction();
-    mark_unit_changed(unit);
     UnitPickOutcome outcome;
-    outcome.redraw = true;
+    outcome.redraw = remove_unit_for_interaction(unit_selected, mode) && mode != 15;
     return outcome;
-}
-
-UnitPickOutcome remove_selected_leader()
-{
-    const int leader = unit_selected;
-    if (!unit_info.used(leader) || unit_kind(leader) != UNIT_KIND_LEADER ||
-        unit_info[leader].nation != action_arg2 || !placed_on_map(unit_info[leader])) {
-        window_seam().beep();
-        return {};
-    }
-    detach_leader(leader);
-    move_leader(leader, kRemovedArea, kRemovedArea);
-    unit_info[leader].area = -1000 - (game_state.turn + kLeaderRemovalMonths);
-    const int nation = game_state.current_nation;
-    const std::string leader_name = get_unit_display_name(leader);
-    add_headline(bounded_text("%s Removed %s For %d Months", nation_info.used(nation) ? nation_info[nation].name : "",
-                           leader_name.c_str(), kLeaderRemovalMonths));
-    mark_unit_changed(leader);
-    return {};
 }
 
 // The factor transfer between two units and the garrison step of the
@@ -406,9 +336,9 @@ UnitPickOutcome on_unit_list_pick(int item)
             return outcome;
         }
     case 16: return not_yet_available();
-    case 15: return remove_selected_leader();
     case 8:
-    case 9: return remove_selected_unit(map_action_mode);
+    case 9:
+    case 15: return remove_selected_for_interaction(map_action_mode);
     case 11: unit_selected = unit; return not_yet_available();
     case 5: return load_onto_fleet(unit);
     case 7: return attach_picked_leader(unit);

@@ -10,7 +10,6 @@ void RecordingMapWindow::draw_area_units(int area, int flag)
 {
     calls.push_back("area units " + std::to_string(area) + " " + std::to_string(flag));
 }
-void RecordingMapWindow::redraw_selection_stacks() { calls.push_back("stacks"); }
 void RecordingMapWindow::colour_areas_by_control() { calls.push_back("colour"); }
 void RecordingMapWindow::outline_home_province_areas(int unit) { calls.push_back("home outline " + std::to_string(unit)); }
 void RecordingMapWindow::frame_screen_controls() { calls.push_back("frame"); }

@@ -15,7 +15,6 @@ public:
     void redraw_map_overlays() override;             // "redraw"
     void refresh_map() override;                     // "refresh"
     void draw_area_units(int area, int flag) override;  // "area units <area> <flag>"
-    void redraw_selection_stacks() override;         // "stacks"
     void colour_areas_by_control() override;         // "colour"
     void outline_home_province_areas(int unit) override;  // "home outline <unit>"
     void frame_screen_controls() override;           // "frame"

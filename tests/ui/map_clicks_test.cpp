@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "games/pending_interactions.h"
+#include "games/systems_test_log.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
@@ -20,6 +21,7 @@
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 #include "model/areas/area_placement.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -85,6 +87,13 @@ TEST_F(MapClicks, ASquarePressInMode0SelectsItsUnitAndStartsItsMove)
     EXPECT_EQ(window.count("unit panel 1"), 1);
     EXPECT_EQ(window.count("area panel 10"), 1);
     EXPECT_EQ(window.count("cursor drag"), 1);
+}
+
+TEST_F(MapClicks, SelectingACorpsInLandMovementShowsItsSupplyLine)
+{
+    ainfo[kParis].forage = 3;
+    press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
+    EXPECT_EQ(status_line().text, "[FORAGE] Auto!    [DEPOT] None") << "no depot, but forage enough for any roll";
 }
 
 TEST_F(MapClicks, APressBesideTheSquaresSelectsTheAreaAndDropsTheUnit)
@@ -182,7 +191,8 @@ TEST_F(MapClicks, ARightClickOnAnEmptySpot)
         int redraws;
     } cases[] = {
         {"mode 7 changes nothing", MAP_MODE_ATTACH_LEADER, PHASE_LAND_MOVE, "", 0},
-        {"mode 0 in a land movement phase: the supply cost", MAP_MODE_SELECT, PHASE_LAND_MOVE, kActionNotYetAvailable, 1},
+        {"mode 0 in a land movement phase: the supply cost", MAP_MODE_SELECT, PHASE_LAND_MOVE,
+         "Current Supply Cost: $0", 1},
         {"mode 0 elsewhere: a redraw only", MAP_MODE_SELECT, PHASE_BUILDS, "", 1},
     };
     for (const Case& c : cases) {
@@ -309,8 +319,7 @@ TEST_F(MapClicks, ACessionIsRefusedForHomeAndForeignMinorProvinces)
             ASSERT_EQ(seam.messages.size(), 1u);
             EXPECT_EQ(seam.messages[0].text, c.refusal);
         } else {
-            EXPECT_TRUE(seam.messages.empty());
-            EXPECT_EQ(status_line().text, kActionNotYetAvailable) << "the cession itself is not built yet";
+            EXPECT_TRUE(seam.messages.empty()) << "the cession rule decides";
         }
         EXPECT_EQ(map_action_mode, MAP_MODE_CEDE);
     }
@@ -432,6 +441,62 @@ TEST_F(BuildsClicks, NoPurchaseForALeaderASpecialUnitAPoorNationOrAnAnswerOtherT
     }
 }
 
+TEST_F(BuildsClicks, AFeudalUnitReturnsInLandMovementAndInTheDecemberLevy)
+{
+    struct Case {
+        const char* name;
+        int phase_type;
+        int month;
+        int area, start_area;
+        int home_controller;  ///< who controls the unit's home province
+        int answer;
+        const char* question;  ///< the question asked, nullptr none
+        bool awaits;           ///< the unit waits for a click in its home (mode 14)
+        int outlines;          ///< home outlines drawn
+    } cases[] = {
+        {"from the pool in land movement", PHASE_LAND_MOVE, 5, -5, -5, kFrance, ANSWER_YES, "Return Feudal Unit ",
+         true, 1},
+        {"declined", PHASE_LAND_MOVE, 5, -1, -1, kFrance, ANSWER_NO, "Return Feudal Unit ", false, 0},
+        {"one that started the turn on the map", PHASE_LAND_MOVE, 5, -5, kParis, kFrance, ANSWER_YES, nullptr, false,
+         0},
+        {"a home held by another", PHASE_LAND_MOVE, 5, -5, -5, kBritain, ANSWER_YES, nullptr, false, 0},
+        {"the December levy", PHASE_ECONOMIC, 11, -1, -1, kFrance, ANSWER_YES, "Feudal Unit Levy.", true, 0},
+        {"no levy in November", PHASE_ECONOMIC, 10, -1, -1, kFrance, ANSWER_YES, nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seam.questions.clear();
+        window.calls.clear();
+        map_action_mode = MAP_MODE_SELECT;
+        map_list_screen = kListScreenBuilds;
+        phase(c.phase_type);
+        game_state.month = static_cast<std::int8_t>(c.month);
+        province_info[kProvinceFrance].controller = c.home_controller;
+        COUNTER& u = listed(0, 5, kFrance, kCorpsClass, c.area);
+        set_text(u.type_code, kFeudalCode);
+        u.home_provinces[0] = kProvinceFrance;
+        u.start_area = c.start_area;
+        seam.answer(c.answer);
+        click(0);
+        const std::string name = get_unit_display_name(5);
+        if (c.question == nullptr) {
+            EXPECT_TRUE(seam.questions.empty());
+        } else {
+            ASSERT_EQ(seam.questions.size(), 1u);
+            const std::string first_line = std::string(c.question) + (c.month == 11 ? "" : name);
+            EXPECT_EQ(seam.questions[0].text.substr(0, first_line.size()), first_line);
+        }
+        EXPECT_EQ(map_action_mode, c.awaits ? MAP_MODE_PLACE_SPECIAL : MAP_MODE_SELECT);
+        if (c.awaits) {
+            EXPECT_EQ(action_arg1, 5);
+            EXPECT_EQ(action_arg2, kProvinceFrance);
+            EXPECT_EQ(status_line().text, std::string("Select Area In ") + province_info[kProvinceFrance].name +
+                                              " To Raise " + name + " ...");
+        }
+        EXPECT_EQ(window.count("home outline 5"), c.outlines);
+    }
+}
+
 TEST_F(BuildsClicks, AnEmptyControlOrNoControlReadsNoUnit)
 {
     click(3);
@@ -450,10 +515,66 @@ TEST_F(BuildsClicks, ARightClickClosingTheScreenWithAMarkedUnitInBuildsLeavesMod
     map_press(window, kRight, 500, 500);
     EXPECT_EQ(map_list_screen, 0);
     EXPECT_EQ(map_action_mode, MAP_MODE_PLACE_BUILDS);
-    // The next click on the map: placing the marked units is not built yet.
+    // The next click on the map: the placement rule refuses (its least
+    // form places nothing), which drops the mode and the selection.
+    unit_selected = kCorps;
     press(kLeft, centre_of(kLorraine));
-    EXPECT_EQ(status_line().text, kActionNotYetAvailable);
+    EXPECT_EQ(status_line().error_number, 1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(unit_selected, -1);
     EXPECT_EQ(unit_info[5].area, -1);
+}
+
+// The systems test counts the clicks' events while its switch is on.
+class SystemsTestClicks : public MapClicks {
+protected:
+    SystemsTestClicks() { game_context.end_of_phase.systems_test_switch = 1; }
+    int counted(int event) const { return systems_test.counts[event]; }
+    TempGameFolder folder;
+};
+
+TEST_F(SystemsTestClicks, MovesCountTheirEvents)
+{
+    struct Case {
+        const char* name;
+        int from, to;
+        bool reach_to;      ///< the target marked reachable by hand (no path leads there)
+        int access_owner;   ///< the major granting France access, -1 none
+        int event;          ///< the event counted once, -1 none
+    } cases[] = {
+        {"into a neutral minor", kBerlin, kDresden, false, -1, SYSTEMS_TEST_MOVE_TO_NEUTRAL_MINOR},
+        {"into a major granting access", kMunich, kBerlin, false, kPrussia, SYSTEMS_TEST_MOVE_TO_MP_WITH_ACCESS},
+        {"into a major without access", kMunich, kBerlin, false, -1, -1},
+        {"reachable but without a path", kParis, kLondon, true, -1, SYSTEMS_TEST_ILLEGAL_MOVE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        systems_test = SystemsTestState{};
+        nation_info[kPrussia].access[kFrance] = c.access_owner == kPrussia ? 1 : 0;
+        COUNTER& corps = unit_info[kCorps];
+        remove_from_area(corps.area, corps.slot, kCorps);
+        add_to_area(kCorps, c.from, AREALOC_FIELD_FIRST);
+        corps.movement_points = 4;
+        map_action_mode = MAP_MODE_SELECT;
+        press(kLeft, square_of(c.from, AREALOC_FIELD_FIRST));
+        ASSERT_EQ(map_action_mode, MAP_MODE_MOVE);
+        if (c.reach_to) reach_table[c.to] = 1;
+        press(kLeft, centre_of(c.to));
+        for (int event : {SYSTEMS_TEST_MOVE_TO_NEUTRAL_MINOR, SYSTEMS_TEST_MOVE_TO_MP_WITH_ACCESS,
+                          SYSTEMS_TEST_ILLEGAL_MOVE})
+            EXPECT_EQ(counted(event), event == c.event ? 1 : 0) << event;
+    }
+}
+
+TEST_F(SystemsTestClicks, ARefusedPlacementOfTheMarkedUnitsIsCounted)
+{
+    map_action_mode = MAP_MODE_PLACE_BUILDS;
+    press(kLeft, centre_of(kLorraine));
+    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), 1);
+    game_context.end_of_phase.systems_test_switch = 0;
+    map_action_mode = MAP_MODE_PLACE_BUILDS;
+    press(kLeft, centre_of(kLorraine));
+    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), 1) << "not counted with the switch off";
 }
 
 TEST_F(BuildsClicks, APiracyFleetTakesANationWithTradeAsItsTarget)
@@ -484,6 +605,40 @@ TEST_F(BuildsClicks, APiracyFleetTakesANationWithTradeAsItsTarget)
     }
     EXPECT_EQ(b.selection[1], kBritain);
     EXPECT_EQ(b.selection_is_label[1], 1);
+}
+
+TEST_F(BuildsClicks, GreatBritainsColonialTradeMakesItATargetWhileItTradesWithTheUnitedStatesAtPeace)
+{
+    constexpr int kUnitedStates = 50;
+    s.nation(kUnitedStates, "United States", 0);
+    map_list_screen = kListScreenPiracy;
+    SCREEN& b = screens[kBuilds];
+    b.label_pos[kBritain] = {100, 300};
+    b.label_size[kBritain][0] = 30;
+    b.label_size[kBritain][1] = 40;
+    nation_info[kBritain].domestic_trade = 0;
+    COUNTER& fleet = listed(0, 9, kFrance, kFleetClass, -1);
+    struct Case {
+        const char* name;
+        int us_trade;
+        int relation;  ///< Great Britain toward the United States
+        int target;    ///< the fleet's target after the click
+    } cases[] = {
+        {"trading at peace", 1, RELATION_NEUTRAL, kBritain},
+        {"at war with the United States", 1, RELATION_WAR, -1},
+        {"not trading with them", 0, RELATION_NEUTRAL, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fleet.slot = -1;
+        nation_info[kBritain].us_trade = c.us_trade;
+        relate(kBritain, kUnitedStates, c.relation);
+        const int beeps = seam.beeps;
+        click(0);
+        map_press(window, kLeft, 110, 320);
+        EXPECT_EQ(fleet.slot, c.target);
+        EXPECT_EQ(seam.beeps, beeps + (c.target == -1 ? 1 : 0));
+    }
 }
 
 TEST_F(MapClicks, APlacedSpecialUnitIsRaisedInTheClickedArea)

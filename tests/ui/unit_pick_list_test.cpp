@@ -9,6 +9,7 @@
 #include "model/units/unit_marks.h"
 #include "model/units/unit_names.h"
 #include "model/areas/area_placement.h"
+#include "model/headlines/headline_log.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -168,6 +169,43 @@ TEST_F(UnitPick, AnEmptyItemOrOneOutOfRangeDoesNothing)
         const UnitPickOutcome outcome = on_unit_list_pick(item);
         EXPECT_EQ(outcome.unit_panel, -2) << item;
         EXPECT_EQ(unit_selected, 20) << item;
+    }
+}
+
+TEST_F(UnitPick, APickThatCompletesAnOrderWithNoUnitChosenRefusesAndChangesNothing)
+{
+    constexpr int kPooledCorps = 45;
+    struct Case {
+        const char* name;
+        int mode;
+        int selected;      ///< the unit selected before the pick
+        int error_number;  ///< the error line shown, -1 a beep alone
+    } cases[] = {
+        {"loading onto no fleet", 5, -1, -1},
+        {"attaching a leader to no unit", 7, -1, 27},
+        {"removing no corps", 8, -1, -1},
+        {"removing a corps already in the force pool", 8, kPooledCorps, -1},
+        {"removing no fleet", 9, -1, -1},
+        {"sending no leader away", 15, -1, -1},
+    };
+    crowd_kent(s);
+    s.unit_off_map(kPooledCorps, "Pooled", kBritain, kCorpsClass, -5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
+        map_action_mode = c.mode;
+        unit_selected = c.selected;
+        action_arg1 = -1;
+        action_arg2 = kBritain;
+        show_status("");
+        const int beeps = seam.beeps;
+        on_unit_list_pick(0);
+        EXPECT_EQ(status_line().error_number, c.error_number);
+        EXPECT_EQ(seam.beeps, beeps + 1);
+        EXPECT_EQ(unit_info[20].area, kKent);
+        EXPECT_EQ(unit_info[20].slot, 0);
+        EXPECT_EQ(unit_info[kPooledCorps].area, -5);
+        reset_unit_pick_list();
     }
 }
 

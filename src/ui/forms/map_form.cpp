@@ -290,6 +290,13 @@ void TMap::PaintBox1DblClick()
     if (outcome.redraw) redraw_map_overlays();
     refresh_map();
     if (outcome.area_panel) show_area_panel(Edit_Area);
+    if (!outcome.action.empty()) {
+        const int index = map_action_index(outcome.action);
+        const bool built = index != -1 && actions.by_index[static_cast<std::size_t>(index)];
+        run_map_action(actions, outcome.action);
+        // An action not built yet keeps its "not yet available" on the line.
+        if (built && outcome.forces_due != -1) show_forces_due(outcome.forces_due);
+    }
     show_headlines();
 }
 
