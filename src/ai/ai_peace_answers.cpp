@@ -14,7 +14,6 @@ int leading_major_power()
 }
 
 // Least forms until the computer player's diplomacy is built.
-int ai_common_enemies_mod(int, int) { return 0; }
 int ai_informal_peace(int, int) { return 0; }
 
 }  // namespace ardensk

@@ -9,10 +9,6 @@ namespace ardensk {
 /// -1 when no major power is in use.
 int leading_major_power();
 
-/// The modifier (+2, +1, 0, -1 or -2) that the human-played majors a
-/// regards as enemies give a's stance toward b. Least form: 0.
-int ai_common_enemies_mod(int a, int b);
-
 /// 1 when the computer-played nation offers the enemy an informal peace,
 /// after setting its peace request toward the enemy to 2. Least form: 0,
 /// no offer.

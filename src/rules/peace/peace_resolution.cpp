@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "ai/ai_diplomacy_answers.h"
 #include "ai/ai_nation_record.h"
 #include "ai/ai_peace_answers.h"
 #include "ai/ai_surrender_terms.h"
