@@ -20,4 +20,7 @@ void destroy_ships_building(int area)
 // Least form: nothing is destroyed yet.
 void destroy_ships_in_nation_ports(int) {}
 
+// Least form: no fleet leaves a port yet.
+void evacuate_fleets_from_lost_ports() {}
+
 }  // namespace ardensk

@@ -13,4 +13,8 @@ void destroy_ships_building(int area);
 /// nation loses them. Least form: nothing is destroyed yet.
 void destroy_ships_in_nation_ports(int nation);
 
+/// Fleets in ports that their nation may no longer use put to sea, as after
+/// a land phase in which ports changed hands. Least form: nothing moves yet.
+void evacuate_fleets_from_lost_ports();
+
 }  // namespace ardensk

@@ -27,8 +27,9 @@ int ask_accept_unconditional(int nation);
 /// The enemy that forces a general suit, or -1. Least form: -1.
 int find_enemy_to_offer_peace(int nation);
 
-/// The first enemy after `after` without prepared conditions, or -1.
-/// Least form: -1.
+/// The first major power k (after < k <= 9) that the nation is at war
+/// with and for which it has ticked no peace condition; -1 when there is
+/// none or the nation is no nation number. Start with after = -1.
 int find_enemy_without_conditions(int nation, int after);
 
 }  // namespace ardensk
