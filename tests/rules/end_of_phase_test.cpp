@@ -234,6 +234,13 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              corps.supply_state = -1;
              seam.answer(ANSWER_NO);
          }},
+        {{"depot cut off", 9, "Bayonne Depot Is Not In A Valid Supply Chain!"}, [this] {
+             at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+             build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+             build.unit_class(10, "Depot", UNIT_KIND_DEPOT, MAJOR_FRANCE);
+             build.unit(47, "FR Bayonne Depot", MAJOR_FRANCE, 10, 50, AREALOC_FIELD_FIRST).supply_state = -1;
+             seam.answer(ANSWER_NO);
+         }},
         {{"capital held by a minor", 13,
           "Holland Controls Your Capital. You MUST Settle\nA Peace (-1 PP) With Holland To Continue!"},
          [this] {
