@@ -13,6 +13,7 @@
 namespace ardensk {
 
 inline COMBAT_BLOCK& combat_block = game_context.combat.combat_block;
+inline int& combat_step = game_context.combat.combat_step;
 
 /// Rounds of a battle day.
 inline constexpr int kRoundsPerDay = 3;

@@ -12,6 +12,7 @@ struct CombatState {
     BATTLE last_battle{};           ///< copy of the last concluded battle, taken before its slot may be cleared
     COMBAT_BLOCK combat_block{};    ///< transient state of the one battle being fought
     int battle_screen = -1;         ///< index in `screens` of the layout the battle window shows; -1 while none shows
+    int combat_step = 0;            ///< COMBAT_STEP the battle window's step machine is at; 14 once the battle is over
 };
 
 }  // namespace ardensk

@@ -27,6 +27,9 @@
 #include "rules/movement/unit_pool_relocation.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/port_losses.h"
+#include "rules/nations/supply_payment.h"
+#include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
@@ -58,13 +61,23 @@ void close_ended_phase(PhaseEndWindow& window, int type)
     const int index = game_state.phase;
     if (index >= 3 && index <= 6 && first_nation_in_phase(index) != ended) window.run_action("pbemfastforward");
     map_action_mode = 0;
+    mark_new_minor_controls();
     mark_majors_changed();
+    start_waiting_sieges();
     if (type == PHASE_SETUP) return_unplaced_units_to_pool(ended);
-    if (type == PHASE_BUILDS) clear_turn_headlines();
+    if (type == PHASE_BUILDS) {
+        clear_stale_path_starts(ended);
+        clear_turn_headlines();
+    }
     if (type != PHASE_NAVAL_MOVE && type != PHASE_LAND_MOVE) clear_all_contact_flags();
-    if (type == PHASE_LAND_MOVE)
+    if (type == PHASE_LAND_MOVE) {
         for (AINFO& area : ainfo) area.siege_battle_done = 0;
-    if (type == PHASE_LAND_MOVE || type == PHASE_LAND_COMBAT) clear_sea_contact_flags();
+        forage_nation(ended);
+    }
+    if (type == PHASE_LAND_MOVE || type == PHASE_LAND_COMBAT) {
+        evacuate_fleets_from_lost_ports();
+        clear_sea_contact_flags();
+    }
     window.after_phase_ended();
     if (pbem_game()) warn_repeated_load(running_game_load_key(ended));
 }
@@ -75,6 +88,7 @@ void open_next_phase(PhaseEndWindow& window)
     const int nation = game_state.current_nation;
     const int type = current_phase_type();
     const int local = get_local_nation();
+    reset_nation_turn_fields(nation);
     if (type == PHASE_DIPLOMACY) {
         drop_old_load_counts();
         reclaim_loaned_units(nation);

@@ -8,6 +8,7 @@
 // read without a window.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,10 @@ public:
     virtual void show_turn() {}
     /// Runs another map action by name ("pbemfastforward").
     virtual void run_action(std::string_view /*name*/) {}
+    /// The open dialog "Load Battle" for a battle file of e-mail play
+    /// ("Battle Files|*.battle" in ".\Battles"): the chosen file's path, or
+    /// nothing when the player cancelled.
+    virtual std::optional<std::string> choose_battle_file() { return std::nullopt; }
 };
 
 /// How an end of phase went.

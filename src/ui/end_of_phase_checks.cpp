@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "ai/ai_phase_entries.h"
+#include "combat/battle_records.h"
+#include "combat/battle_window_steps.h"
 #include "dialogs/questions.h"
+#include "games/battle_files.h"
 #include "games/calendar.h"
+#include "games/pending_interactions.h"
 #include "games/player_record.h"
 #include "games/systems_test_log.h"
 #include "model/areas/area_enemy_sums.h"
@@ -34,15 +38,19 @@
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/building_ports.h"
 #include "rules/nations/forces_due_texts.h"
+#include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/nations/special_units.h"
+#include "rules/nations/supply_payment.h"
+#include "rules/nations/rules_library.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_text.h"
 #include "rules/phases/play_order.h"
 #include "rules/supply/supply_cost.h"
+#include "ui/end_of_phase_diplomacy_checks.h"
 #include "ui/map_selection.h"
 #include "ui/program_texts.h"
 
@@ -51,6 +59,27 @@ namespace ardensk {
 namespace {
 
 constexpr int kIllegalTurnAdvance = 5;  // the systems-test event of a refused end
+
+void count_illegal_turn_advance()
+{
+    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kIllegalTurnAdvance);
+}
+
+}  // namespace
+
+PhaseEndCheck refused_end(std::string text)
+{
+    count_illegal_turn_advance();
+    return {true, std::move(text)};
+}
+
+PhaseEndCheck ask_to_go_on(int nation, const std::string& question, const char* prompt)
+{
+    return {ask_yes_no(nation, question, prompt) == ANSWER_NO, question};
+}
+
+namespace {
+
 constexpr int kFactorTypes = 8;
 constexpr int kFrance = 0;
 constexpr int kPrussia = 3;
@@ -66,23 +95,10 @@ constexpr int kShipsDueQuestion = 49;  // QUESTION_KIND: ships due in a port
 int phase_type() { return current_phase_type(); }
 int current() { return game_state.current_nation; }
 
-// A refusal that the systems test counts while its switch is on.
-PhaseEndCheck refused(std::string text)
-{
-    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kIllegalTurnAdvance);
-    return {true, std::move(text)};
-}
-
 PhaseEndCheck refused_error_line(int line)
 {
     show_error(line);
-    return refused(error_text(line));
-}
-
-// A question whose "No" stops the end; cancel counts as yes.
-PhaseEndCheck ask(int nation, const std::string& question, const char* prompt)
-{
-    return {ask_yes_no(nation, question, prompt) == ANSWER_NO, question};
+    return refused_end(error_text(line));
 }
 
 int pool_sum(int nation, int turn)
@@ -95,6 +111,33 @@ int pool_sum(int nation, int turn)
 int skip_flag(int nation, int slot)
 {
     return nation_info.valid_index(nation) ? nation_info[nation].phase_skip[slot - PHASE_SKIP_SLOT_DIPLOMACY] : 0;
+}
+
+// A battle of e-mail play whose result this machine awaits: the player may
+// load the battle file now; a battle fought to its end is concluded.
+PhaseEndCheck check_awaited_battle(PhaseEndWindow& window)
+{
+    const int local = get_local_nation();
+    const int slot = first_pending_interaction(local);
+    if (slot < 0 || !pending_interactions.valid_index(current())) return {};
+    if (pending_interactions[current()][slot].kind != INTERACTION_KIND_MESSAGE) return {};
+    const INTERACTION& awaited = pending_interactions[local][slot];
+    const int area = awaited.value1;
+    const int battle = awaited.value2;
+    open_pending_interaction(local);
+    const std::optional<std::string> path = window.choose_battle_file();
+    if (!path) return {};
+    // The chosen file is read as it stands; its header names the battle.
+    if (load_battle_file(-1, -1, *path, 0) != 1) {
+        show_game_message(local, "Could Not Load Battle!", true);
+        return {true, "Could Not Load Battle!"};
+    }
+    if (combat_step != kCombatStepOver || find_battle(area, battle) == nullptr) {
+        show_game_message(local, "Battle Has Not Been Concluded!", true);
+        return {true, "Battle Has Not Been Concluded!"};
+    }
+    conclude_battle(area, battle);
+    return {};
 }
 
 PhaseEndCheck check_pick_pending(PhaseEndWindow&)
@@ -126,10 +169,24 @@ PhaseEndCheck check_empty_units(PhaseEndWindow&)
     return {};
 }
 
+// A major power with special rule 1 takes its guerrillas off once no enemy
+// stands on its soil; the end goes on.
+PhaseEndCheck check_guerrillas_home(PhaseEndWindow&)
+{
+    const int local = get_local_nation();
+    if (phase_type() != PHASE_LAND_MOVE || nation_special_rule(local, 1) == 0) return {};
+    (void)remove_all_guerrillas(local);
+    count_illegal_turn_advance();
+    return {};
+}
+
+// The December economy also checks that the nation has no more Cossacks
+// out than its provinces allow.
 PhaseEndCheck check_restack(PhaseEndWindow&)
 {
     const int type = phase_type();
     const bool december_economy = type == PHASE_ECONOMIC && game_state.month == 11;
+    if (december_economy && cossack_levy_available(get_local_nation()) < 0) return refused_error_line(76);
     if (december_economy || type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) restack_all_units();
     return {};
 }
@@ -158,6 +215,19 @@ PhaseEndCheck check_loaded_carriers(PhaseEndWindow& window)
         }
     }
     return {};
+}
+
+PhaseEndCheck check_unsupplied_unit(PhaseEndWindow& window)
+{
+    if (phase_type() != PHASE_LAND_MOVE) return {};
+    const int unit = first_unsupplied_unit(current());
+    if (unit < 0) return {};
+    window.select_map_area(unit_info[unit].area);
+    const char* name = get_unit_display_name(unit);
+    const std::string question = unit_kind(unit) == UNIT_KIND_DEPOT
+                                     ? bounded_text("%s Is Not In A Valid Supply Chain!", name)
+                                     : bounded_text("%s Is Out Of Supply!", name);
+    return ask_to_go_on(current(), question, "Proceed?");
 }
 
 // The treasury must cover the supply cost once in the last month of a
@@ -200,7 +270,7 @@ PhaseEndCheck check_sieges(PhaseEndWindow&)
         char question[160];
         if (std::snprintf(question, sizeof question, "%s In %s Is Not Under Siege.", ainfo[a].city_name, owner_name) < 0)
             question[0] = '\0';
-        PhaseEndCheck asked = ask(nation, question, "Do You Wish To Proceed?");
+        PhaseEndCheck asked = ask_to_go_on(nation, question, "Do You Wish To Proceed?");
         if (asked.stop) return asked;
     }
     return {};
@@ -210,7 +280,7 @@ PhaseEndCheck check_phase_skips(PhaseEndWindow&)
 {
     const int local = get_local_nation();
     if (!phase_skips_need_verifying(local, current())) return {};
-    return ask(local, "Please Verify Your Phase Skips For The Next PBEM Turn.", "Proceed?");
+    return ask_to_go_on(local, "Please Verify Your Phase Skips For The Next PBEM Turn.", "Proceed?");
 }
 
 PhaseEndCheck check_unassigned_leader(PhaseEndWindow& window)
@@ -230,7 +300,7 @@ PhaseEndCheck check_unassigned_leader(PhaseEndWindow& window)
         mark_unit_changed(leader);
         unit_info[leader].area = -1000 - (game_state.turn + m);
     }
-    return refused(question);
+    return refused_end(question);
 }
 
 PhaseEndCheck check_setup_limit(PhaseEndWindow& window)
@@ -242,7 +312,7 @@ PhaseEndCheck check_setup_limit(PhaseEndWindow& window)
         bounded_text("%s Has More Than The Allowed %d Factors At Setup!", ainfo[area].name, ainfo[area].setup_limit);
     show_game_message(get_local_nation(), text, true);
     window.center_map_on_area(area);
-    return refused(text);
+    return refused_end(text);
 }
 
 PhaseEndCheck check_unplaced_unit(PhaseEndWindow&)
@@ -256,7 +326,7 @@ PhaseEndCheck check_unplaced_unit(PhaseEndWindow&)
         show_game_message(-1, bounded_text("%s Is Ready To Be Placed During The Land Phase!", name), true);
         return {};
     }
-    return ask(current(), bounded_text("%s Is Ready To Be Placed!", name), "Proceed?");
+    return ask_to_go_on(current(), bounded_text("%s Is Ready To Be Placed!", name), "Proceed?");
 }
 
 PhaseEndCheck check_insurrection_ready(PhaseEndWindow&)
@@ -264,7 +334,7 @@ PhaseEndCheck check_insurrection_ready(PhaseEndWindow&)
     const int type = phase_type();
     if ((type != PHASE_SETUP && type != PHASE_BUILDS) || current() != kAustria) return {};
     if (find_ready_insurrection_unit(kAustria) < 0 || count_enemy_corps_in_homeland(kAustria) <= 0) return {};
-    return ask(current(), "Insurrection Units Ready!", "Proceed?");
+    return ask_to_go_on(current(), "Insurrection Units Ready!", "Proceed?");
 }
 
 PhaseEndCheck check_overfull_city(PhaseEndWindow& window)
@@ -290,7 +360,7 @@ PhaseEndCheck forces_due_of(PhaseEndWindow& window, int nation, const std::strin
     if (phase_type() == PHASE_SETUP) {
         const std::string message = bounded_text(setup_pattern, text.c_str());
         show_game_message(get_local_nation(), message, true);
-        return refused(message);
+        return refused_end(message);
     }
     return {ask_player(nation, current(), kForcesDueQuestion) == ANSWER_NO, text};
 }
@@ -339,7 +409,7 @@ PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
     if (std::snprintf(text, sizeof text,
                       "You Are Awaiting %d Replies. You Cannot Accept These\nReplies If You Proceed.", count) < 0)
         text[0] = '\0';
-    return ask(local, text, "Proceed?");
+    return ask_to_go_on(local, text, "Proceed?");
 }
 
 // Austria is reminded to choose its insurrection areas while insurrection
@@ -356,7 +426,7 @@ PhaseEndCheck check_insurrection_areas(PhaseEndWindow&)
             waiting = true;
     }
     if (!waiting) return {};
-    return ask(kAustria, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
+    return ask_to_go_on(kAustria, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
 }
 
 // A human Prussia or Austria at war with France beside a computer Russia
@@ -420,7 +490,7 @@ PhaseEndCheck check_advisories(std::string (*advisory)(int nation))
         if (n >= 0 && (n == local || !nation_info.used(n) || relation_of(local, n) != kFreeStateRelation)) continue;
         const std::string text = advisory(nation);
         if (text.empty()) continue;
-        PhaseEndCheck asked = ask(local, text, "Proceed?");
+        PhaseEndCheck asked = ask_to_go_on(local, text, "Proceed?");
         if (asked.stop) return asked;
     }
     return {};
@@ -460,12 +530,38 @@ PhaseEndCheck check_victory(PhaseEndWindow& window)
 }
 
 const PhaseEndCheckEntry kChecks[] = {
-    {2, check_pick_pending},        {3, check_unit_support_now}, {4, check_attacks_fought},
-    {5, check_empty_units},         {7, check_restack},          {9, check_loaded_carriers},
-    {9, check_treasury},            {9, check_sieges},            {10, check_phase_skips},     {11, check_unassigned_leader},
-    {12, check_setup_limit},        {12, check_unplaced_unit},   {12, check_insurrection_ready},
-    {12, check_overfull_city},      {12, check_forces_due},         {12, check_ships_due},      {14, check_awaiting_replies}, {15, check_insurrection_areas}, {16, check_prussian_access},
-    {17, check_austrian_access},    {20, check_trade_violation}, {21, check_build_advisory},  {22, check_counter_advisory},    {24, check_skip_once_flags}, {25, check_victory},
+    {1, check_awaited_battle},
+    {2, check_pick_pending},
+    {3, check_unit_support_now},
+    {4, check_attacks_fought},
+    {5, check_empty_units},
+    {6, check_guerrillas_home},
+    {7, check_restack},  // 7, 8 and 9.1
+    {9, check_loaded_carriers},
+    {9, check_unsupplied_unit},
+    {9, check_treasury},
+    {9, check_sieges},
+    {10, check_phase_skips},
+    {11, check_unassigned_leader},
+    {12, check_setup_limit},
+    {12, check_unplaced_unit},
+    {12, check_insurrection_ready},
+    {12, check_overfull_city},
+    {12, check_forces_due},
+    {12, check_ships_due},
+    {13, check_capital_held},
+    {14, check_awaiting_replies},
+    {15, check_insurrection_areas},
+    {16, check_prussian_access},
+    {17, check_austrian_access},
+    {18, check_multiple_declarations},
+    {19, check_wars_without_conditions},
+    {20, check_trade_violation},
+    {21, check_build_advisory},
+    {22, check_counter_advisory},
+    {23, check_waiting_for_others},
+    {24, check_skip_once_flags},
+    {25, check_victory},
 };
 
 }  // namespace

@@ -20,6 +20,13 @@ struct PhaseEndCheckEntry {
     PhaseEndCheck (*run)(PhaseEndWindow& window);
 };
 
+/// A refusal of the end: the systems test counts it as an illegal turn
+/// advance while its switch is on.
+PhaseEndCheck refused_end(std::string text);
+
+/// A question to the nation whose "No" stops the end; cancel counts as yes.
+PhaseEndCheck ask_to_go_on(int nation, const std::string& question, const char* prompt);
+
 /// The checks in order; the first that stops ends the action.
 const PhaseEndCheckEntry* phase_end_checks(int& count);
 

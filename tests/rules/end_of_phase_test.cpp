@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "combat/battle_record.h"
+#include "games/pending_interactions.h"
 #include "model/areas/force_pools.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -32,7 +34,11 @@ public:
     void show_victory(int winner) override { victories.push_back(winner); }
     void show_phase_buttons(const PhaseButtonsView&) override { ++button_rebuilds; }
     void run_action(std::string_view name) override { actions.emplace_back(name); }
+    void select_map_area(int area) override { selected.push_back(area); }
+    std::optional<std::string> choose_battle_file() override { return battle_file; }
     std::vector<int> centred;
+    std::vector<int> selected;
+    std::optional<std::string> battle_file;  ///< what the player picks in "Load Battle"; nothing cancels
     std::vector<int> victories;
     std::vector<std::string> actions;
     int button_rebuilds = 0;
@@ -54,6 +60,15 @@ protected:
         game_state.current_nation = nation;
     }
     PhaseEndOutcome end() { return end_phase(window); }
+    // France's capital Paris, the area and its city held by `holder`.
+    void paris_held_by(int holder)
+    {
+        nation_info[MAJOR_FRANCE].capital_area = kParis;
+        std::strcpy(ainfo[kParis].city_name, "Paris");
+        ainfo[kParis].city_size = 2;
+        ainfo[kParis].controller = static_cast<std::int8_t>(holder);
+        ainfo[kParis].city_controller = holder;
+    }
 
     RecordingWindow window;
 };
@@ -69,6 +84,12 @@ void add_to_pool(int nation, int type, int quantity)
             n.pool_turn[i] = -1;
         }
     force_pool_add(nation, 1, type, quantity);
+}
+
+void at_war_both_ways(int a, int b)
+{
+    nation_info[a].relation[b] = RELATION_WAR;
+    nation_info[b].relation[a] = RELATION_WAR;
 }
 
 struct StopCase {
@@ -186,6 +207,80 @@ TEST_F(EndOfPhase, EachCheckStopsWithItsText)
              nation_info[MAJOR_FRANCE].pool_qty[0] = 2;
              nation_info[MAJOR_FRANCE].pool_turn[0] = game_state.turn + 2;
              seam.answer(ANSWER_NO);
+         }},
+        {{"battle file not read", 1, "Could Not Load Battle!"}, [this] {
+             at(1805, 1, kLandCombatIndex, MAJOR_FRANCE);
+             add_pending_interaction(MAJOR_FRANCE, INTERACTION_KIND_MESSAGE, kParis, 0, MAJOR_SPAIN,
+                                     "Awaiting Battle File");
+             window.battle_file = "Battles/Battle_of_Paris.battle";
+         }},
+        {{"too many Cossacks out in December", 7, ""}, [this] {
+             at(1805, 11, kEconomicIndex, MAJOR_RUSSIA);
+             std::strcpy(nation_info[MAJOR_RUSSIA].special_rules, "1001000000000000");
+             build.land_area(70, "Ukraine", MAJOR_RUSSIA, 5);
+             build.province(5, "Ukraine", MAJOR_RUSSIA).controller = MAJOR_FRANCE;
+             build.unit_class(7, "Cossacks", UNIT_KIND_CORPS, MAJOR_RUSSIA);
+             COUNTER& cossacks = build.unit(44, "RU Don Cossacks", MAJOR_RUSSIA, 7, 70, AREALOC_FIELD_FIRST);
+             std::strcpy(cossacks.type_code, "1100000000000000");
+             cossacks.home_provinces[0] = 5;
+             cossacks.factors[FACTOR_CAVALRY][1] = 2;
+         }},
+        {{"corps out of supply", 9, "I Corps Is Out Of Supply!"}, [this] {
+             at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+             build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+             build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+             COUNTER& corps = build.unit(41, "FR I Corps", MAJOR_FRANCE, 4, 50, AREALOC_FIELD_FIRST);
+             corps.factors[FACTOR_INFANTRY][1] = 3;
+             corps.supply_state = -1;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"depot cut off", 9, "Bayonne Depot Is Not In A Valid Supply Chain!"}, [this] {
+             at(1805, 1, kLandMoveIndex, MAJOR_FRANCE);
+             build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+             build.unit_class(10, "Depot", UNIT_KIND_DEPOT, MAJOR_FRANCE);
+             build.unit(47, "FR Bayonne Depot", MAJOR_FRANCE, 10, 50, AREALOC_FIELD_FIRST).supply_state = -1;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"capital held by a minor", 13,
+          "Holland Controls Your Capital. You MUST Settle\nA Peace (-1 PP) With Holland To Continue!"},
+         [this] {
+             at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].status = NATION_STATUS_NO_HOME_MANPOWER;
+             build.nation(20, "Holland", NATION_KIND_MINOR);
+             at_war_both_ways(MAJOR_FRANCE, 20);
+             paris_held_by(20);
+             seam.answer(ANSWER_NO);
+         }},
+        {{"capital fallen to a major", 13, "Paris Has Fallen To Spain. So You MUST Sue Spain For Peace!"}, [this] {
+             at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+             nation_info[MAJOR_FRANCE].status = NATION_STATUS_NO_HOME_MANPOWER;
+             paris_held_by(MAJOR_SPAIN);
+             nation_info[MAJOR_FRANCE].peace_request[MAJOR_SPAIN] = 2;  // informal: not a suit
+         }},
+        {{"several powers declare war on one nation", 18,
+          "You Are Involved In A Multiple DOW Situation In Holland.\nIf You Proceed You May Be Forced To DOW Another "
+          "Major Power!"},
+         [this] {
+             set_phase(kDiplomacyIndex, 1, "Diplomacy", 1, PHASE_DIPLOMACY_MULTI_DOW);
+             at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+             build.nation(20, "Holland", NATION_KIND_MINOR);
+             nation_info[MAJOR_FRANCE].relation[20] = RELATION_DOW_PENDING;
+             nation_info[MAJOR_PRUSSIA].relation[20] = RELATION_DOW_PENDING_ALLY;
+             seam.answer(ANSWER_NO);
+         }},
+        {{"war without peace conditions", 19,
+          "France Is AT WAR With Prussia But Has Pre-Selected No Victory Conditions!"},
+         [this] {
+             at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+             at_war_both_ways(MAJOR_FRANCE, MAJOR_PRUSSIA);
+             seam.answer(ANSWER_NO);
+         }},
+        {{"waiting for the other powers", 23,
+          "Waiting For MP Turns From:\n France, Great Britain, Spain, Prussia, Turkey, Russia"},
+         [this] {
+             game_state.play_mode = PLAY_MODE_PBEM_HOST;
+             at(1805, 1, kDiplomacyIndex, MAJOR_AUSTRIA);
+             player_info[MAJOR_AUSTRIA].type = PLAYER_TYPE_EMAIL_HOST;
          }},
         {{"victory", 25, "victory"}, [this] {
              at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
@@ -359,6 +454,137 @@ TEST_F(EndOfPhase, AGameAtItsEndShowsTheVictoryWindow)
     EXPECT_EQ(window.victories, std::vector<int>{MAJOR_FRANCE});
     EXPECT_EQ(count_headlines(final_manpower_headline()), 1);
     EXPECT_NE(final_manpower_headline().find("Austria Final Manpower Level =0\n"), std::string::npos);
+}
+
+TEST_F(EndOfPhase, ACancelledBattleFileDialogLetsTheChecksGoOn)
+{
+    at(1805, 1, kLandCombatIndex, MAJOR_FRANCE);
+    add_pending_interaction(MAJOR_FRANCE, INTERACTION_KIND_MESSAGE, kParis, 0, MAJOR_SPAIN, "Awaiting Battle File");
+    // Nothing chosen: the message opened puts the map in view mode, which
+    // holds the end back without a word.
+    const PhaseEndOutcome outcome = end();
+    EXPECT_EQ(outcome.stopped_at, 2);
+    EXPECT_EQ(outcome.text, "");
+    EXPECT_EQ(seam.count_messages("Could Not Load Battle!"), 0);
+}
+
+TEST_F(EndOfPhase, GuerrillasGoHomeAtTheEndOfALandMoveWithoutStoppingIt)
+{
+    at(1805, 1, kLandMoveIndex, MAJOR_SPAIN);
+    std::strcpy(nation_info[MAJOR_SPAIN].special_rules, "1100000000000000");
+    build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+    build.unit_class(8, "Guerrilla", UNIT_KIND_CORPS, MAJOR_SPAIN);
+    COUNTER& band = build.unit(45, "SP Guerrilla", MAJOR_SPAIN, 8, 50, AREALOC_FIELD_FIRST);
+    std::strcpy(band.type_code, "1300000000000000");
+    band.factors[FACTOR_MILITIA][1] = 2;
+    EXPECT_EQ(end().stopped_at, 0);
+    EXPECT_EQ(unit_info[45].area, -5);
+    EXPECT_EQ(unit_info[45].factors[FACTOR_MILITIA][1], 0);
+    EXPECT_EQ(ainfo[50].loc_units[AREALOC_FIELD_FIRST][0], -1);
+    EXPECT_EQ(count_headlines("Spain Removing ALL Guerrilla Units!"), 1);
+}
+
+TEST_F(EndOfPhase, GuerrillasStayWhileAnEnemyCorpsStandsOnTheNationsSoil)
+{
+    at(1805, 1, kLandMoveIndex, MAJOR_SPAIN);
+    std::strcpy(nation_info[MAJOR_SPAIN].special_rules, "1100000000000000");
+    build.land_area(50, "Castile", MAJOR_SPAIN, 2);
+    at_war_both_ways(MAJOR_SPAIN, MAJOR_FRANCE);
+    build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_FRANCE);
+    build.unit(41, "FR I Corps", MAJOR_FRANCE, 4, 50, AREALOC_FIELD_OPPOSING).factors[FACTOR_INFANTRY][1] = 5;
+    build.unit_class(8, "Guerrilla", UNIT_KIND_CORPS, MAJOR_SPAIN);
+    COUNTER& band = build.unit(45, "SP Guerrilla", MAJOR_SPAIN, 8, 50, AREALOC_FIELD_FIRST);
+    std::strcpy(band.type_code, "1300000000000000");
+    band.factors[FACTOR_MILITIA][1] = 2;
+    end();
+    EXPECT_EQ(unit_info[45].area, 50);
+    EXPECT_EQ(count_headlines("Spain Removing ALL Guerrilla Units!"), 0);
+}
+
+TEST_F(EndOfPhase, ANationHoldingItsOwnCapitalIsNotToldToSueItselfForPeace)
+{
+    at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+    nation_info[MAJOR_FRANCE].status = NATION_STATUS_NO_HOME_MANPOWER;
+    paris_held_by(MAJOR_FRANCE);
+    EXPECT_NE(end().stopped_at, 13);
+    EXPECT_EQ(seam.count_messages("Paris Has Fallen To France. So You MUST Sue France For Peace!"), 0);
+}
+
+TEST_F(EndOfPhase, ASuitForPeaceLetsTheNationWhoseCapitalFellEndItsPhase)
+{
+    at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
+    nation_info[MAJOR_FRANCE].status = NATION_STATUS_NO_HOME_MANPOWER;
+    paris_held_by(MAJOR_SPAIN);
+    nation_info[MAJOR_FRANCE].peace_request[MAJOR_SPAIN] = 3;
+    EXPECT_NE(end().stopped_at, 13);
+}
+
+TEST_F(EndOfPhase, EachWarWithoutConditionsIsAskedAboutInTurn)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    at_war_both_ways(MAJOR_FRANCE, MAJOR_PRUSSIA);
+    at_war_both_ways(MAJOR_FRANCE, MAJOR_AUSTRIA);
+    at_war_both_ways(MAJOR_FRANCE, MAJOR_RUSSIA);
+    nation_info[MAJOR_FRANCE].surrender_terms.term_ticks[MAJOR_RUSSIA][4] = 1;  // conditions for Russia chosen
+    seam.answer(ANSWER_YES);
+    seam.answer(ANSWER_NO);
+    const PhaseEndOutcome outcome = end();
+    EXPECT_EQ(outcome.stopped_at, 19);
+    EXPECT_EQ(outcome.text, "France Is AT WAR With Austria But Has Pre-Selected No Victory Conditions!");
+}
+
+TEST_F(EndOfPhase, TheLastPowerOfAnEmailDiplomacyGoesOnOnceTheOthersHaveEnded)
+{
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    at(1805, 1, kDiplomacyIndex, MAJOR_AUSTRIA);
+    player_info[MAJOR_AUSTRIA].type = PLAYER_TYPE_EMAIL_HOST;
+    for (int n = 0; n < MAJOR_AUSTRIA; ++n) nation_info[n].pbem_phase_done = 2;
+    nation_info[MAJOR_TURKEY].pbem_phase_done = 0;
+    set_skip_flag(MAJOR_TURKEY, PHASE_SKIP_SLOT_DIPLOMACY, PHASE_SKIP_ALWAYS);  // Turkey skips diplomacy
+    // The victory test, the last check, stops the end instead: the wait is over.
+    nation_info[MAJOR_SPAIN].vp = 1000;
+    EXPECT_EQ(end().stopped_at, 25);
+}
+
+TEST_F(EndOfPhase, TheHandOverTidiesTheEndedPhaseAndResetsTheNextNationsTurn)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_GREAT_BRITAIN);
+    // A stale path start of the nation that ends its builds.
+    build.unit_class(4, "Corps", UNIT_KIND_CORPS, MAJOR_GREAT_BRITAIN);
+    COUNTER& corps = build.unit(41, "GB I Corps", MAJOR_GREAT_BRITAIN, 4, kParis, AREALOC_FIELD_FIRST);
+    corps.factors[FACTOR_INFANTRY][1] = 2;
+    corps.move_path[0] = -5;
+    corps.move_path[1] = kParis;
+    corps.move_slots[0] = 2;
+    // A city without a holder.
+    ainfo[kParis].city_size = 2;
+    ainfo[kParis].city_controller = -1;
+    // Spain, next to play, still carries last turn's values.
+    NATION& spain = nation_info[MAJOR_SPAIN];
+    spain.manipulation_target[0] = MAJOR_FRANCE;
+    spain.manipulation_money[1] = 30;
+    spain.playback_direction = -1;
+    spain.access_requests = 2;
+    spain.trade_refused = 1;
+    spain.mutual_dow = 1;
+    spain.cessions = 1;
+    spain.pp_adjustment = -2;
+
+    const PhaseEndOutcome outcome = end();
+    ASSERT_EQ(outcome.end_result, MAJOR_SPAIN);
+    EXPECT_EQ(unit_info[41].move_path[0], -1);
+    EXPECT_EQ(unit_info[41].move_slots[0], -1);
+    EXPECT_EQ(unit_info[41].move_path[1], kParis);
+    EXPECT_EQ(ainfo[kParis].city_controller, MAJOR_FRANCE);
+    EXPECT_EQ(spain.manipulation_target[0], -1);
+    EXPECT_EQ(spain.manipulation_money[1], 0);
+    EXPECT_EQ(spain.playback_direction, 1);
+    EXPECT_EQ(spain.access_requests, 0);
+    EXPECT_EQ(spain.trade_refused, 0);
+    EXPECT_EQ(spain.mutual_dow, 0);
+    EXPECT_EQ(spain.cessions, 0);
+    EXPECT_EQ(spain.pp_adjustment, 0);
+    EXPECT_EQ(spain.reserved_6256, -1);
 }
 
 }  // namespace

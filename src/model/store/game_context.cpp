@@ -92,6 +92,7 @@ void reset_context()
     clear_record(context.combat.last_battle);
     clear_record(context.combat.combat_block);
     context.combat.battle_screen = -1;
+    context.combat.combat_step = 0;
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
     clear_record(context.saved_game.save_header);

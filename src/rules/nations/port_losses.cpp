@@ -50,4 +50,7 @@ int count_fleets_in_ports_and_seas(int nation)
     return count;
 }
 
+// Least form: no fleet leaves a port yet.
+void evacuate_fleets_from_lost_ports() {}
+
 }  // namespace ardensk

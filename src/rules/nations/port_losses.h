@@ -33,4 +33,8 @@ int count_corps_on_land(int nation);
 /// for a nation out of range.
 int count_fleets_in_ports_and_seas(int nation);
 
+/// Fleets in ports that their nation may no longer use put to sea, as after
+/// a land phase in which ports changed hands. Least form: nothing moves yet.
+void evacuate_fleets_from_lost_ports();
+
 }  // namespace ardensk

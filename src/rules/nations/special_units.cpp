@@ -3,6 +3,11 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/nations/rules_library.h"
+#include "rules/supply/unit_supply.h"
 
 namespace ardensk {
 
@@ -57,6 +62,39 @@ void return_off_map_units(int nation)
     }
     clear_insurrection_areas(nation);
     mark_nation_changed(nation);
+}
+
+int guerrilla_target_enemy(int nation)
+{
+    if (!nation_info.valid_index(nation)) return -1;
+    int partner = -1;
+    int code = 0;
+    (void)political_status(nation, partner, code);
+    const int conqueror = code == RELATION_CONQUERED ? partner : -1;
+    for (int i = 0; i < kNationCount; ++i) {
+        if (!at_war(nation, i) && !(conqueror >= 0 && at_war(conqueror, i))) continue;
+        if (enemy_corps_in_territory(nation, i) != -1) return i;
+    }
+    return -1;
+}
+
+int cossack_levy_available(int nation)
+{
+    if (nation_kind_of(nation) != NATION_KIND_MAJOR || nation_special_rule(nation, 3) == 0) return 0;
+    bool listed[kProvinceCount] = {};
+    int on_map = 0;
+    for (int u : unit_info.used_indices()) {
+        const COUNTER& unit = unit_info[u];
+        if (unit.nation != nation || !unit_has_special_type(u, SPECIAL_COSSACK)) continue;
+        for (int p : unit.home_provinces)
+            if (p >= 0 && p < kProvinceCount) listed[p] = true;
+        if (ainfo.valid_index(unit.area)) ++on_map;
+    }
+    int controlled = 0;
+    for (int p = 0; p < kProvinceCount; ++p)
+        if (listed[p] && province_info.used(p) && province_info[p].controller == nation) ++controlled;
+    if (guerrilla_target_enemy(nation) >= 0) controlled *= 2;
+    return controlled - on_map;
 }
 
 }  // namespace ardensk

@@ -23,6 +23,17 @@ int clear_insurrection_areas(int nation);
 /// changed); then the nation's insurrection areas are cleared.
 void return_off_map_units(int nation);
 
+/// The first nation with corps on the nation's soil that is at war with it
+/// (or, for a conquered nation, with its conqueror); -1 when none or for a
+/// number that is no nation.
+int guerrilla_target_enemy(int nation);
+
+/// For a major with special rule 3: how many more Cossack units it may have
+/// on the map: one per home province of its Cossacks that it controls,
+/// twice that while an enemy stands on its soil, less those already on the
+/// map. Below 0 when it has more out than it may; 0 for any other nation.
+int cossack_levy_available(int nation);
+
 }  // namespace ardensk
 
 namespace ardensk {

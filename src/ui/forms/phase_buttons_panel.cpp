@@ -123,6 +123,11 @@ void MapPhaseEndWindow::show_turn()
 
 void MapPhaseEndWindow::run_action(std::string_view name) { run_map_action(map_.actions, name); }
 
+std::optional<std::string> MapPhaseEndWindow::choose_battle_file()
+{
+    return map_.choose_load_file({"Load Battle", "Battle Files|*.battle", "battle", ".\\Battles"});
+}
+
 void TMap::show_toolbar_buttons() { apply_toolbar_view(*this, toolbar_view()); }
 
 void TMap::set_phase_buttons(int phase, int force)

@@ -31,6 +31,7 @@ public:
     void after_phase_ended() override;
     void show_turn() override;
     void run_action(std::string_view name) override;
+    std::optional<std::string> choose_battle_file() override;
 
 private:
     TMap& map_;

@@ -1,0 +1,51 @@
+#include "games/pbem_turn_flow.h"
+
+#include <algorithm>
+
+#include "games/calendar.h"
+#include "model/store/store.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_codes.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kMajorPowerSeats = 7;
+
+// A power other than the local one that has neither skipped the diplomacy
+// phase nor ended its part of it.
+bool awaited(int nation, int local)
+{
+    if (nation == local || !nation_info.valid_index(nation)) return false;
+    const NATION& n = nation_info[nation];
+    return n.phase_skip[0] == PHASE_SKIP_NONE && n.pbem_phase_done == 0;
+}
+
+}  // namespace
+
+std::string get_waiting_nations_text()
+{
+    std::string text;
+    if (current_phase_type() != PHASE_DIPLOMACY) return text;
+    const int local = get_local_nation();
+    const int powers = std::min(count_major_powers(), kNationCount);
+    for (int n = 0; n < powers; ++n) {
+        if (!awaited(n, local)) continue;
+        if (!text.empty()) text += ", ";
+        text += nation_info[n].name;
+    }
+    return text;
+}
+
+int all_others_finished()
+{
+    if (current_phase_type() != PHASE_DIPLOMACY) return 1;
+    const int local = get_local_nation();
+    for (int n = 0; n < kMajorPowerSeats; ++n)
+        if (awaited(n, local)) return 0;
+    return 1;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,28 @@
+// The small steps of bookkeeping that the end of a player's phase runs:
+// the per-turn fields of the nation now to play, the minors whose control
+// changed marked for the next communication file, stale move-path starts
+// cleared, and the sieges of cities without a holder started.
+#pragma once
+
+namespace ardensk {
+
+/// The nation's per-turn values back to their start: no manipulation
+/// targets or money, replays forward, no access requests, no question put,
+/// no mutual declaration, no cessions, no political point adjustment.
+/// Nothing for a number that is no nation.
+void reset_nation_turn_fields(int nation);
+
+/// Every minor country or creatable state that came under a major's
+/// control this turn is marked changed.
+void mark_new_minor_controls();
+
+/// For every unit of the nation or of a nation it controls whose move path
+/// starts with a code (-1 or -5) before an area, the first path and box
+/// entries become -1. A path that starts with an area is left alone.
+void clear_stale_path_starts(int nation);
+
+/// Rechecks the control of every city that has no holder yet, so that a
+/// besieger left before it starts its siege.
+void start_waiting_sieges();
+
+}  // namespace ardensk
