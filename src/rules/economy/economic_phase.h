@@ -16,4 +16,20 @@ int sum_province_income(int nation, bool controlled_too);
 /// The number of province records the nation owns.
 int count_provinces_owned(int nation);
 
+/// The nation's money income from the provinces it controls or holds
+/// through conquest while it (or its controlling power) holds the city that
+/// decides each; with `check_capital` 1, 0 while an enemy at war holds its
+/// capital unbesieged. Dominance under the alternate dominant powers shifts
+/// it. Settles conquered provinces it now holds. 0 for a nation out of range.
+int nation_income(int nation, int check_capital);
+
+/// The manpower of the same provinces, without the capital check and the
+/// dominance term; a major's own province held by another major gives no
+/// manpower to the holder. 0 for a nation out of range.
+int nation_manpower(int nation);
+
+/// Adds the manpower and income of every province in use that the nation
+/// owns to the two totals (the caller sets them first).
+void sum_province_values(int nation, int& manpower, int& income);
+
 }  // namespace ardensk
