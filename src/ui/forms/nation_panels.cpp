@@ -98,10 +98,14 @@ void lay_out_top_bar(const gui::Form& map)
     };
     for (int k = 0; k < kToolbarButtons; ++k) place_button(map.component<gui::SpeedButton>(toolbar_button_name(k)));
     for (int i = 20; i <= 26; ++i) place_button(map.component<gui::SpeedButton>("SpeedButton" + std::to_string(i)));
-    place_button(map.component<gui::SpeedButton>("SpeedButton32"));
     const QWidget* bar = map.named<gui::Panel>("toppanel");
     const int right = std::min(bar->width(), map.width()) - 8;
-    const int left = std::max(x + 8, right - 270);
+    // On a narrow screen the figures and the phase help keep their place
+    // and the buttons run beneath them.
+    const int left = std::max(0, right - 270);
+    gui::SpeedButton* help = map.named<gui::SpeedButton>("SpeedButton32");
+    help->move(std::max(0, left - help->width() - 8), std::max(0, (44 - help->height()) / 2));
+    help->raise();
     gui::Label* nation = label(map, "Label24");
     gui::Label* phase = label(map, "Label93");
     nation->setGeometry(left, 3, 124, 18);
