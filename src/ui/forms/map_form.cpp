@@ -424,8 +424,9 @@ void TMap::FormActivate()
     colour_areas_by_control();
     show_overview();
     if (editor_mode) return;
-    // The turn information, the battle-file scan and the nation panels come
-    // with the parts of the game that bring them.
+    update_nation_panels();
+    // The turn information and the battle-file scan come with the parts of
+    // the game that bring them.
     play_clock_timer.set_enabled(true);
     play_clock_label->set_caption(play_clock_text());
 }

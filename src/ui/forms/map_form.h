@@ -113,6 +113,8 @@ public:
     // the current nation's panels shown or hidden.
     void showselnationExecute();
     void showcurrnationExecute();
+    // The turn information dialog, shown modally.
+    void show_turn_info();
     void Label24MouseDown(bool right);
     void SpeedButton32MouseDown(bool right);
     void Label90DblClick();

@@ -13,6 +13,7 @@
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/nation_panels.h"
+#include "ui/forms/shell_windows.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
 
@@ -94,6 +95,11 @@ void TMap::showcurrnationExecute()
 {
     update_nation_panels();
     current_nation_panel->setVisible(!current_nation_panel->isVisible());
+}
+
+void TMap::show_turn_info()
+{
+    if (gui::Form* turn_info = find_shell_window("Turninfo")) turn_info->show_modal();
 }
 
 void TMap::Label24MouseDown(bool right)
