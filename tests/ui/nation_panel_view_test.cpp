@@ -61,12 +61,12 @@ protected:
         s.nation(kPortugal, "Portugal", NATION_KIND_MINOR).capital_area = kLisbon;
         s.nation(kUnitedStates, "United States", NATION_KIND_MINOR).capital_area = -1;
         s.nation(kWestphalia, "Westphalia", NATION_KIND_CREATABLE).capital_area = -1;
-        province(0, "Ile-de-France", kFrance, kParis, 30, 4);
-        province(1, "Home Counties", kBritain, kLondon, 20, 3);
-        province(2, "Bavaria", kBavaria, kMunich, 6, 2);
-        province(3, "Holland", kHolland, kAmsterdam, 5, 1);
-        province(4, "Castile", kSpain, kMadrid, 12, 2);
-        province(5, "Portugal", kPortugal, kLisbon, 4, 1);
+        s.paying_province(0, "Ile-de-France", kFrance, kParis, 30, 4);
+        s.paying_province(1, "Home Counties", kBritain, kLondon, 20, 3);
+        s.paying_province(2, "Bavaria", kBavaria, kMunich, 6, 2);
+        s.paying_province(3, "Holland", kHolland, kAmsterdam, 5, 1);
+        s.paying_province(4, "Castile", kSpain, kMadrid, 12, 2);
+        s.paying_province(5, "Portugal", kPortugal, kLisbon, 4, 1);
         for (int entry = 0; entry < kNationPoolEntries; ++entry) {
             nation_info[kFrance].pool_type[entry] = -1;
             nation_info[kFrance].pool_turn[entry] = -1;
@@ -87,16 +87,6 @@ protected:
         install_window_seam(&seam);
     }
     ~NationPanels() override { install_window_seam(nullptr); }
-
-    void province(int id, const char* name, int owner, int area, int income, int manpower)
-    {
-        s.land_area(area, name, owner, id);
-        PROVINCE& p = s.province(id, name, owner);
-        p.controller = owner;
-        p.capital_area = area;
-        p.income = income;
-        p.manpower = manpower;
-    }
 
     static void phase(int type, const char* name)
     {
@@ -171,7 +161,7 @@ class TopBarManpower : public NationPanels, public ::testing::WithParamInterface
 TEST_P(TopBarManpower, MeansTheProvincesOutsideTheEconomicPhase)
 {
     const ManpowerCase& c = GetParam();
-    province(6, "Brandenburg", kPrussia, 16, 9, 7);
+    s.paying_province(6, "Brandenburg", kPrussia, 16, 9, 7);
     nation_info[kFrance].manpower = 50;
     nation_info[kPrussia].manpower = 60;
     nation_info[kPrussia].manpower_reserve = 8;
@@ -275,7 +265,7 @@ TEST_F(NationPanels, AWarOfANationWhoseCapitalAKingdomTookIsLeftOut)
 
 TEST_F(NationPanels, HumanPrussiaShowsItsSavedManpowerInBrackets)
 {
-    province(6, "Brandenburg", kPrussia, 16, 9, 7);
+    s.paying_province(6, "Brandenburg", kPrussia, 16, 9, 7);
     game_state.current_nation = kPrussia;
     nation_info[kPrussia].special_counter = 12;
     EXPECT_EQ(current_nation_panel_view().manpower, "Manpower: 7 (12)");
