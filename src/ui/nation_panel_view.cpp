@@ -161,7 +161,8 @@ std::string selected_figures(int a)
     int manpower = 0;
     int income = 0;
     sum_province_values(a, manpower, income);
-    return bounded_text(count_nation_units(a) > 0 ? "%d/%d [FS]" : "%d/%d", income, manpower);
+    // A minor with units of its own stands as a free state.
+    return bounded_text("%d/%d", income, manpower) + (count_nation_units(a) > 0 ? " [FS]" : "");
 }
 
 void add_phase_diplomacy(int a, std::vector<std::string>& list)
@@ -250,9 +251,9 @@ std::string trade_report(int q)
     if (q == kBritain && n.us_trade == 1) {
         const int c = colonial_trade_income(kBritain);
         if (c > 0)
-            report += bounded_text(britain_at_war ? "\nColonial Trade: $%d\nGreat Britain AT WAR With United States"
-                                                  : "\nColonial Trade: $%d\nGreat Britain Not At War With United States",
-                                   c);
+            report += bounded_text("\nColonial Trade: $%d", c) +
+                      (britain_at_war ? "\nGreat Britain AT WAR With United States"
+                                      : "\nGreat Britain Not At War With United States");
     }
     const bool denied = nation_info.used(kBritain) && nation_info[kBritain].us_trade_denied[q] != 0;
     if (q == kBritain || britain_at_war || denied) {

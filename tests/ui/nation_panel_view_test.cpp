@@ -483,5 +483,13 @@ TEST_F(NationPanels, TheTradeReportTellsDomesticAndAmericanTrade)
     EXPECT_EQ(trade_report(kBritain), "Domestic Trade: $14") << "Britain itself gets no American line";
 }
 
+TEST_F(NationPanels, GreatBritainsReportTellsItsColonialTradeAndItsWarWithTheUnitedStates)
+{
+    nation_info[kBritain].us_trade = 1;
+    EXPECT_EQ(trade_report(kBritain), "No Domestic Trade\nColonial Trade: $30\nGreat Britain Not At War With United States");
+    relation(kBritain, kUnitedStates, RELATION_WAR);
+    EXPECT_EQ(trade_report(kBritain), "No Domestic Trade\nColonial Trade: $15\nGreat Britain AT WAR With United States");
+}
+
 }  // namespace
 }  // namespace ardensk
