@@ -155,6 +155,17 @@ COUNTER& ScenarioBuilder::unit(int id, const char* name, int nation, int class_i
     return u;
 }
 
+PROVINCE& ScenarioBuilder::paying_province(int id, const char* name, int owner, int area, int income, int manpower)
+{
+    land_area(area, name, owner, id);
+    PROVINCE& p = province(id, name, owner);
+    p.controller = owner;
+    p.capital_area = area;
+    p.income = income;
+    p.manpower = manpower;
+    return p;
+}
+
 OPTION& ScenarioBuilder::option(int slot, const char* name, bool on)
 {
     OPTION& o = option_table[slot];

@@ -30,6 +30,10 @@ public:
 
     PROVINCE& province(int id, const char* name, int owner);
 
+    // A province of `owner` that it controls, with one land area of the same
+    // name (its capital area) and the income and manpower it yields.
+    PROVINCE& paying_province(int id, const char* name, int owner, int area, int income, int manpower);
+
     UNIT_CLASS& unit_class(int id, const char* name, int kind, int nation);
 
     // A unit of the class placed at the end of the box list of `area`.

@@ -40,7 +40,10 @@ void Label::hint_changed() { setToolTip(show_hint() ? qt(hint()) : QString()); }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
-    if (on_click) on_click();
+    if (is_right(event) && on_right_click)
+        on_right_click();
+    else if (on_click)
+        on_click();
     QLabel::mousePressEvent(event);
 }
 

@@ -48,6 +48,7 @@ public:
     void auto_size();
 
     std::function<void()> on_click;
+    std::function<void()> on_right_click;  ///< a right press; on_click is not called then when set
     std::function<void()> on_double_click;
 
 protected:

@@ -27,7 +27,7 @@ struct Caption {
     const char* text;
 };
 const Caption kCaptions[] = {
-    {"Label8", "Selcted Area"}, {"Label6", "Area :"},         {"Label7", "Nation :"},   {"Label9", "Control :"},
+    {"Label8", "Selcted Area"}, {"Label23", "Area :"},         {"Label7", "Nation :"},   {"Label9", "Control :"},
     {"Label10", "City / Size :"}, {"Label11", "Control :"},   {"Label29", "Fort :"},    {"Label12", "Province :"},
     {"Label13", "$ / Men :"},   {"Label20", "Move :"},        {"Label86", "Port Info"}, {"Label88", "Harbor Defense :"},
     {"Label92", "Trade :"},
@@ -142,7 +142,7 @@ void lay_out_area_panel(const gui::Form& map)
         const char* caption;
         const char* value;
     };
-    const Row left[] = {{"Label6", "Label14"},  {"Label7", "Label15"},  {"Label9", "Label16"},
+    const Row left[] = {{"Label23", "Label14"},  {"Label7", "Label15"},  {"Label9", "Label16"},
                         {"Label10", "Label17"}, {"Label11", "Label19"}, {"Label29", "Label85"},
                         {"Label12", "Label30"}, {"Label13", "Label18"}, {"Label20", "Label21"}};
     place(map, "Label8", 6, 4, 90);

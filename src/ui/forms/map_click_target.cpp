@@ -26,6 +26,10 @@ void MapFormClicks::show_area_panel(int area) { map_.show_area_panel(area); }
 
 void MapFormClicks::select_map_area(int area) { map_.select_map_area(0, area); }
 
+void MapFormClicks::update_nation_panels() { map_.update_nation_panels(); }
+
+void MapFormClicks::show_free_state_panel(int nation) { map_.show_free_state_panel(nation); }
+
 // The stack under the press, the local nation's units first and then any
 // nation's, in the unit pick popup.
 bool MapFormClicks::pop_up_stack_pick(int area, int box)

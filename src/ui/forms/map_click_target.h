@@ -20,6 +20,8 @@ public:
     void show_unit_panel(int unit) override;
     void show_area_panel(int area) override;
     void select_map_area(int area) override;
+    void update_nation_panels() override;
+    void show_free_state_panel(int nation) override;
     bool pop_up_stack_pick(int area, int box) override;
     void set_map_cursor(MapCursor cursor) override;
 

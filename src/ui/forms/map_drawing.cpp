@@ -150,6 +150,11 @@ void highlight_area(int area, QColor colour)
     });
 }
 
+void outline_selected_area(int area)
+{
+    if (ainfo.used(area)) highlight_area(area, Qt::red);
+}
+
 void highlight_area_and_refresh(int area, QColor colour)
 {
     highlight_area(area, colour);
@@ -223,7 +228,7 @@ namespace {
 void draw_overlays()
 {
     outline_reachable_areas();
-    if (ainfo.used(Edit_Area)) highlight_area(Edit_Area, Qt::red);
+    outline_selected_area(Edit_Area);
     for (int area = 0; area < kAreaCount; ++area) draw_area_state(area);
     for (int area = 0; area < kAreaCount; ++area) draw_area_markers(area);
     // The arrows of planned moves come here, before the counters.

@@ -36,6 +36,9 @@ void draw_area_state(int area);
 // Port and capital markers of a land area, winter hatching of a sea area.
 void draw_area_markers(int area);
 void highlight_area(int area, QColor colour);
+// The selected area's outline in red, two pixels wide, on every tile it
+// crosses; nothing for -1 or a number that is no area.
+void outline_selected_area(int area);
 void highlight_area_and_refresh(int area, QColor colour);
 void fill_area_polygon(int area, QColor colour, gui::BrushStyle style);
 

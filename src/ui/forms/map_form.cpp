@@ -32,6 +32,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/phase_buttons_panel.h"
 #include "ui/forms/area_panel.h"
+#include "ui/forms/nation_panels.h"
 #include "ui/forms/unit_panel.h"
 #include "ui/game_file_actions.h"
 #include "model/headlines/headline_log.h"
@@ -122,9 +123,9 @@ std::vector<gui::ComponentRow> TMap::component_table()
     for (const char* name : {"Label94", "Label90", "Label91"}) rows.push_back(component_row<gui::Label>("toppanel", name));
     for (int i = 14; i <= 19; ++i)
         rows.push_back(component_row<gui::SpeedButton>("Panel3", "SpeedButton" + std::to_string(i)));
-    rows.push_back(component_row<gui::SpeedButton>("Panel4", "SpeedButton11"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel4", "SpeedButton31"));
     rows.push_back(component_row<gui::SpeedButton>("Panel5", "SpeedButton12"));
-    rows.push_back(component_row<gui::SpeedButton>("Panel8", "SpeedButton31"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel8", "SpeedButton11"));
     rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton13"));
     rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton28"));
     rows.push_back(component_row<gui::ImageBox>("Panel7", "Image1", &overview_picture));
@@ -136,6 +137,7 @@ std::vector<gui::ComponentRow> TMap::component_table()
     rows.push_back(component_row<gui::ListBox>("Panel9", "ListBox8", &full_log_list));
     add_unit_panel_rows(rows);
     add_area_panel_rows(rows);
+    add_nation_panel_rows(rows);
     return rows;
 }
 
@@ -196,6 +198,9 @@ bool TMap::FormCreate()
         const std::string missing = load_program_texts();
         require(missing.empty(), missing);
         load_backgrounds();
+        // The side panels stand below the top bar.
+        top_bar->setGeometry(2, 2, background("tbbkimage")->width() + background("tibkimage")->width(),
+                             background("tbbkimage")->height());
         lay_out_panels();
         if (!write_action_list_file()) show_message_box(kActionListWriteError);
         status_label->set_caption("");
@@ -209,13 +214,13 @@ bool TMap::FormCreate()
         phase_help_button->set_hint("Left Click  - Phase Help\nRight Click - Phase Charts", true);
         lay_out_unit_panel(*this);
         lay_out_area_panel(*this);
+        lay_out_nation_panels(*this);
+        connect_nation_panel_handlers();
         apply_form_text_file(*this);
         show_unit_panel(-1);
         fill_screen();
         map_surface->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));
         map_surface->lower();
-        const int top_height = background("tbbkimage")->height();
-        top_bar->setGeometry(2, 2, background("tbbkimage")->width() + background("tibkimage")->width(), top_height);
         play_clock_timer.set_interval(kPlayClockIntervalMs);
         play_clock_timer.set_enabled(true);
         file_watch_timer.set_interval(kFileWatcherIntervalMs);
@@ -234,7 +239,10 @@ void TMap::show_unit_panel(int unit)
 
 void TMap::show_area_panel(int area)
 {
-    apply_area_panel_view(*this, area_panel_view(area));
+    const AreaPanelView view = area_panel_view(area);
+    apply_area_panel_view(*this, view);
+    if (view.selected_nation_panel != -1) show_nation_panel(view.selected_nation_panel);
+    if (view.free_state_panel != -1) show_free_state_panel(view.free_state_panel);
 }
 
 void TMap::select_map_area(int, int area)
@@ -381,6 +389,7 @@ void TMap::lay_out_panels()
     free_state_panel->move(screen.width() - free_state_panel->width() - 2, top);
     current_nation_panel->move(screen.width() - current_nation_panel->width() - 2, selected_nation_panel->y() + selected_nation_panel->height() + 2);
     play_clock_label->setGeometry(4, overview_panel->height() - 18, 60, 16);
+    named<gui::Label>("Label45")->setGeometry(4, overview_panel->height() - 34, 120, 16);
 }
 
 int TMap::local_nation() const { return game_state.current_nation; }
@@ -422,8 +431,9 @@ void TMap::FormActivate()
     colour_areas_by_control();
     show_overview();
     if (editor_mode) return;
-    // The turn information, the battle-file scan and the nation panels come
-    // with the parts of the game that bring them.
+    update_nation_panels();
+    // The turn information and the battle-file scan come with the parts of
+    // the game that bring them.
     play_clock_timer.set_enabled(true);
     play_clock_label->set_caption(play_clock_text());
 }
@@ -583,19 +593,9 @@ void TMap::back_to_main_menu()
 
 void TMap::show_running_game()
 {
-    if (nation_info.valid_index(game_state.current_nation)) {
+    if (nation_info.valid_index(game_state.current_nation))
         center_map_on_area(nation_info[game_state.current_nation].capital_area);
-        // The top bar names whose part of which phase it is, until the phase
-        // buttons of the map window take that over.
-        nation_label->set_caption(nation_info[game_state.current_nation].name);
-        nation_label->set_colours(Qt::white, Qt::transparent, true);
-        nation_label->auto_size();
-        nation_label->move(48, 14);
-    }
-    phase_label->set_caption(phase_name_at(game_state.phase));
-    phase_label->set_colours(Qt::white, Qt::transparent, true);
-    phase_label->auto_size();
-    phase_label->move(nation_label->x() + nation_label->width() + 24, 14);
+    reset_schedule_positions(*this);
     play_clock_label->set_caption(play_clock_text());
     redraw_map_overlays();
     refresh_map();
@@ -605,6 +605,7 @@ void TMap::show_running_game()
     apply_user_preferences();
     show_toolbar_buttons();
     set_phase_buttons(game_state.phase, 1);
+    update_nation_panels();
     show();
     activateWindow();
 }

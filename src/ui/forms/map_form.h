@@ -99,6 +99,34 @@ public:
     void select_map_area(int hint, int area);
     // Shows or hides a side panel by kind; mode -1 toggles, 1 shows, 0 hides.
     void show_map_panel(int kind, int mode);
+
+    // The top bar and the nation panels (nation_panels_window.cpp). The top
+    // bar and the current-nation panel follow the local nation.
+    void update_nation_panels();
+    // Fills the selected-nation panel for the nation (it is shown apart).
+    void show_nation_panel(int nation);
+    // Fills the free-state panel for the nation (it is shown apart).
+    void show_free_state_panel(int nation);
+    void show_nation_reinforcements(int nation);
+    void show_free_state_reinforcements(int nation);
+    // The actions "showselnation" and "showcurrnation": the selected and
+    // the current nation's panels shown or hidden.
+    void showselnationExecute();
+    void showcurrnationExecute();
+    // The turn information dialog, shown modally.
+    void show_turn_info();
+    void Label24MouseDown(bool right);
+    void SpeedButton32MouseDown(bool right);
+    void Label90DblClick();
+    void CheckBox1Click();
+    void Label58DblClick();
+    void Label111DblClick();
+    // A click on one of the current-nation panel's nation lists.
+    void nation_list_click(const char* list);
+    void UpDown1Click();
+    void UpDown2Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
     // Pops the unit pick popup up at the cursor once a fill of the pick list
     // (unit_pick_list.h) returned true; false when nothing is listed.
     bool popup_unit_pick_menu();
@@ -156,6 +184,7 @@ private:
     std::vector<gui::ComponentRow> component_table();
     void make_regions();
     void connect_handlers();
+    void connect_nation_panel_handlers();
     void load_backgrounds();
     void lay_out_panels();
     int local_nation() const;

@@ -9,6 +9,7 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/nation_panels.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_selection.h"
@@ -150,6 +151,8 @@ void TMap::mainmenuExecute()
 void TMap::resumeExecute()
 {
     if (TMainmenu* menu = shell_windows().Mainmenu) menu->hide();
+    reset_schedule_positions(*this);
+    update_nation_panels();
     show();
     activateWindow();
 }

@@ -1,0 +1,94 @@
+#include "demo_land_move.h"
+
+#include <QApplication>
+
+#include "demo_hot_seat.h"
+#include "model/areas/reach_table.h"
+#include "model/store/store.h"
+#include "model/units/leaders.h"
+#include "model/units/unit_classes.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/player_phase.h"
+#include "ui/forms/map_form.h"
+#include "ui/map_clicks.h"
+#include "ui/map_view.h"
+
+namespace ardensk::test {
+
+bool play_to_french_land_move()
+{
+    for (int i = 0; i < 60; ++i) {
+        if (game_state.current_nation == kDemoFrance && current_phase_type() == PHASE_LAND_MOVE) return true;
+        end_player_phase();
+    }
+    return false;
+}
+
+bool assign_french_leaders()
+{
+    for (int leader = find_unassigned_leader(kDemoFrance); leader != -1; leader = find_unassigned_leader(kDemoFrance)) {
+        const COUNTER& l = unit_info[leader];
+        bool assigned = false;
+        for (int unit : ainfo[l.area].loc_units[l.slot < 0 ? 0 : l.slot % AREALOC_BOX_COUNT])
+            if (unit_info.used(unit) && unit_kind(unit) == UNIT_KIND_CORPS && attach_leader(unit, leader) == 1) {
+                assigned = true;
+                break;
+            }
+        if (!assigned) return false;
+    }
+    return true;
+}
+
+int french_corps_in_paris()
+{
+    for (int unit : ainfo[kDemoParis].loc_units[AREALOC_FIELD_FIRST]) {
+        if (!unit_info.used(unit)) continue;
+        const COUNTER& u = unit_info[unit];
+        if (u.nation == kDemoFrance && unit_kind(unit) == UNIT_KIND_CORPS && u.land_flag && u.movement_points > 0)
+            return unit;
+    }
+    return -1;
+}
+
+bool start_french_land_move(TMap& map)
+{
+    if (!start_hot_seat([&map](int slot) { return map.load_scenario(slot); }, {kDemoFrance, kDemoBritain})) return false;
+    if (!play_to_french_land_move() || !assign_french_leaders()) return false;
+    map.show_running_game();
+    map.center_map_on_area(kDemoParis);
+    QApplication::processEvents();
+    return true;
+}
+
+int press_french_corps_in_paris(TMap& map)
+{
+    const int corps = french_corps_in_paris();
+    if (corps == -1) return -1;
+    const MAP_POINT anchor = ainfo[kDemoParis].loc_pos[AREALOC_FIELD_FIRST];
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
+        if (ainfo[kDemoParis].loc_units[AREALOC_FIELD_FIRST][i] == corps) ainfo[kDemoParis].loc_top[AREALOC_FIELD_FIRST] = i;
+    map.PaintBox1MouseDown(MAP_BUTTON_LEFT, anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y);
+    return corps;
+}
+
+int reachable_neighbour_of_paris()
+{
+    int target = -1;
+    for (int n : ainfo[kDemoParis].neighbours)
+        if (ainfo.used(n) && !ainfo[n].is_sea && reach_table[n] >= 0) target = n;
+    return target;
+}
+
+bool point_in_view(const TMap& map, int area, int& x, int& y)
+{
+    for (int py = 0; py < map.view_height(); py += 4)
+        for (int px = 0; px < map.view_width(); px += 4)
+            if (area_at_point(px + map_scroll_x, py + map_scroll_y) == area) {
+                x = px;
+                y = py;
+                return true;
+            }
+    return false;
+}
+
+}  // namespace ardensk::test

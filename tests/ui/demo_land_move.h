@@ -1,0 +1,44 @@
+// France's land movement on the demo data, as the map tests play it: the
+// game played on to France's land movement phase, France's free leaders
+// given corps, a French corps in Paris that can move, and a point of the
+// view inside an area to click on.
+#pragma once
+
+namespace ardensk {
+class TMap;
+}
+
+namespace ardensk::test {
+
+inline constexpr int kDemoParis = 107;
+inline constexpr int kDemoFrance = 0;
+inline constexpr int kDemoBritain = 1;
+
+// Starts a hot-seat game on the demo data with France and Great Britain
+// human, plays on to France's land movement with its leaders in command,
+// and shows the map window centred on Paris; false when a step fails.
+bool start_french_land_move(TMap& map);
+
+// Brings a French corps in Paris that can move to the top of its box and
+// presses on its counter: the corps, or -1 when Paris holds none.
+int press_french_corps_in_paris(TMap& map);
+
+// A land neighbour of Paris that the selected unit can reach, or -1.
+int reachable_neighbour_of_paris();
+
+// Ends parts of phases until France is to move its land units; false when
+// that does not come within the first turn's phases.
+bool play_to_french_land_move();
+
+// France's player first puts every free leader in command of a corps of
+// its box, as the setup phase lets him; false when one can command none.
+bool assign_french_leaders();
+
+// A French corps in Paris's field box that can move, or -1.
+int french_corps_in_paris();
+
+// A point of the view inside the area's outline (and of no area before
+// it), in paint-box pixels; false when none is in view.
+bool point_in_view(const TMap& map, int area, int& x, int& y);
+
+}  // namespace ardensk::test
