@@ -19,13 +19,17 @@ void make_peace_with_dependants(int a, int b);
 /// Wars without contact lapse. Least form: nothing.
 void lapse_of_war();
 
-/// -1, 0 or 2: whether the major may roll for control of the minor.
-/// Least form: -1.
+/// Whether the major may roll for control of the minor: -1 not (it is at
+/// war with the minor, or an ally of it at war with or declaring on the
+/// minor has its claim contested by a major outside that alliance that
+/// wants the minor: every other major is asked, question 53); 2 when it is
+/// at war with a major at war with or declaring on the minor (the at-war
+/// bonus); else 0. -1 for nations outside the table.
 int control_roll_eligibility(int major, int minor);
 
-/// Number of majors with a declaration of war pending against the nation,
-/// the only one written to `single_declarer` (may be null); -1 for a major.
-/// Least form: 0.
+/// Number of majors with a declaration of war pending (12 or 14) against
+/// the nation; `single_declarer` (may be null) gets that major when there is
+/// exactly one, else -1. -1 for a major (`single_declarer` untouched).
 int count_pending_declarers(int nation, int* single_declarer);
 
 }  // namespace ardensk

@@ -3,6 +3,9 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/supply/unit_supply.h"
 
 namespace ardensk {
 
@@ -57,6 +60,18 @@ void return_off_map_units(int nation)
     }
     clear_insurrection_areas(nation);
     mark_nation_changed(nation);
+}
+
+int guerrilla_target_enemy(int nation)
+{
+    if (!nation_info.valid_index(nation)) return -1;
+    int partner = -1;
+    int code = 0;
+    political_status(nation, partner, code);
+    const int side = code == RELATION_CONQUERED ? partner : nation;
+    for (int i = 0; i < kNationCount; ++i)
+        if (at_war(side, i) && enemy_corps_in_territory(nation, i) != -1) return i;
+    return -1;
 }
 
 }  // namespace ardensk

@@ -23,4 +23,9 @@ int clear_insurrection_areas(int nation);
 /// changed); then the nation's insurrection areas are cleared.
 void return_off_map_units(int nation);
 
+/// The first nation (0..99) at war with the nation - or, for a conquered
+/// nation, with its conqueror - whose corps stand on the nation's soil
+/// (enemy_corps_in_territory); -1 when none.
+int guerrilla_target_enemy(int nation);
+
 }  // namespace ardensk
