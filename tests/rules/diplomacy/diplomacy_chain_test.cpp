@@ -8,21 +8,23 @@
 #include <vector>
 
 #include "ai/ai_dow_withdrawals.h"
+#include "model/areas/force_pools.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/diplomacy_chain.h"
 #include "rules/diplomacy/diplomacy_fixture.h"
 #include "rules/diplomacy/standing_answers.h"
+#include "rules/nations/forces_due_texts.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_skips.h"
 #include "tools/debug_log.h"
 
 namespace ardensk {
 namespace {
 
-using Lines = std::vector<std::string>;
 
 class DiplomacyChain : public DiplomacyTest {};
 
@@ -108,6 +110,30 @@ TEST_F(DiplomacyChain, TheSharedStepsMarkEnemiesAndClearPeaceRequests)
     for (int n = 0; n < kNationCount; ++n) EXPECT_EQ(nation_info[kBritain].peace_request[n], 0);
     clear_peace_requests(-1);
     mark_enemy_majors(100);
+}
+
+TEST_F(DiplomacyChain, BuildsWaitingForAMajorOrItsFreeStateCancelItsBuildsSkip)
+{
+    for (int major : {kFrance, kBritain, kSpain}) {
+        nation_info[major].set_slot_value(PHASE_SKIP_SLOT_BUILDS, PHASE_SKIP_ALWAYS);
+        nation_info[major].set_slot_value(PHASE_SKIP_SLOT_NAVAL, PHASE_SKIP_ALWAYS);
+    }
+    for (int n : {kFrance, kBritain, kSpain, kHesse}) force_pool_clear_turn(n, -1);
+    force_pool_add(kFrance, game_state.turn, 1, 2);  // infantry waiting
+    relate_both(kSpain, kHesse, RELATION_FREE_STATE);
+    force_pool_add(kHesse, game_state.turn - 1, 5, 1);  // a ship of its free state
+
+    cancel_phase_skips();
+
+    EXPECT_EQ(nation_info[kFrance].slot_value(PHASE_SKIP_SLOT_BUILDS), PHASE_SKIP_NONE);
+    EXPECT_EQ(nation_info[kFrance].slot_value(PHASE_SKIP_SLOT_NAVAL), PHASE_SKIP_ALWAYS);
+    EXPECT_EQ(nation_info[kSpain].slot_value(PHASE_SKIP_SLOT_BUILDS), PHASE_SKIP_NONE);
+    EXPECT_EQ(nation_info[kBritain].slot_value(PHASE_SKIP_SLOT_BUILDS), PHASE_SKIP_ALWAYS);
+    int own = 0;
+    int free_state = 0;
+    EXPECT_EQ(builds_pending(kSpain, own, free_state), 1);
+    EXPECT_EQ(own, -1);
+    EXPECT_EQ(free_state, kHesse);
 }
 
 TEST_F(DiplomacyChain, AnUnsetStandingAnswerOnControlAsksThePlayer)

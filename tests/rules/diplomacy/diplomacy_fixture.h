@@ -28,6 +28,9 @@ inline constexpr int kSaxony = 41;   ///< minor, the same numbers
 inline constexpr int kHesse = 42;    ///< minor, the same numbers
 inline constexpr int kStartPoints = 20;
 
+/// Headline texts, oldest first.
+using Lines = std::vector<std::string>;
+
 class DiplomacyTest : public ContextTest {
 protected:
     DiplomacyTest();

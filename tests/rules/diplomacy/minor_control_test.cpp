@@ -18,7 +18,6 @@
 namespace ardensk {
 namespace {
 
-using Lines = std::vector<std::string>;
 
 /// The draws that put the seven majors in index order.
 void majors_in_index_order()

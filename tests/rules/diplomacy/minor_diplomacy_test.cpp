@@ -15,7 +15,6 @@
 namespace ardensk {
 namespace {
 
-using Lines = std::vector<std::string>;
 
 struct AttemptCase {
     const char* what;

@@ -15,7 +15,6 @@
 namespace ardensk {
 namespace {
 
-using Lines = std::vector<std::string>;
 
 class MultipleDeclarations : public DiplomacyTest {
 protected:

@@ -18,7 +18,6 @@
 namespace ardensk {
 namespace {
 
-using Lines = std::vector<std::string>;
 
 class WarDeclarations : public DiplomacyTest {};
 
