@@ -20,6 +20,7 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
+#include "rules/phases/phase_work.h"
 #include "tools/debug_log.h"
 
 namespace ardensk {
@@ -134,6 +135,21 @@ TEST_F(DiplomacyChain, BuildsWaitingForAMajorOrItsFreeStateCancelItsBuildsSkip)
     EXPECT_EQ(builds_pending(kSpain, own, free_state), 1);
     EXPECT_EQ(own, -1);
     EXPECT_EQ(free_state, kHesse);
+}
+
+TEST_F(DiplomacyChain, ADiplomacyPhaseAndTheMonthEndForgetWhoDeclaredWar)
+{
+    nation_info[kAustria].dow_received[kFrance] = 1;
+    nation_info[kAustria].dow_received[kPrussia] = 1;
+    nation_info[kSaxony].dow_received[kPrussia] = 2;
+    game_state.current_nation = kPrussia;
+    new_phase_work(PHASE_DIPLOMACY);
+    EXPECT_EQ(nation_info[kAustria].dow_received[kFrance], 1);
+    EXPECT_EQ(nation_info[kAustria].dow_received[kPrussia], -1);
+    EXPECT_EQ(nation_info[kSaxony].dow_received[kPrussia], -1);
+
+    month_end_before_calendar();
+    EXPECT_EQ(nation_info[kAustria].dow_received[kFrance], -1);
 }
 
 TEST_F(DiplomacyChain, AnUnsetStandingAnswerOnControlAsksThePlayer)
