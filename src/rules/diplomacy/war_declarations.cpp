@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "games/player_record.h"
 #include "games/turn_headlines.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -19,7 +20,6 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/nations/relations.h"
 #include "rules/nations/special_units.h"
-#include "games/player_record.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 
