@@ -18,8 +18,15 @@ std::mt19937& generator()
 // range that would favour low results are drawn again; the standard's
 // distributions are left alone because their results differ between
 // library builds, and play by e-mail needs the same dice everywhere.
+// Draws scripted in advance come first.
 int uniform_below(int n)
 {
+    auto& scripted = game_context.dice.scripted_draws;
+    if (!scripted.empty()) {
+        const int draw = scripted.front();
+        scripted.pop_front();
+        return draw < 0 ? 0 : draw >= n ? n - 1 : draw;
+    }
     const std::uint64_t range = std::uint64_t{1} << 32;
     const std::uint64_t bound = static_cast<std::uint64_t>(n);
     const std::uint64_t limit = range - range % bound;
@@ -40,6 +47,11 @@ void seed_dice_from_clock()
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     const auto wide = static_cast<std::uint64_t>(ticks);
     seed_dice(static_cast<std::uint32_t>(wide ^ (wide >> 32)));
+}
+
+void script_dice(std::initializer_list<int> draws)
+{
+    for (int draw : draws) game_context.dice.scripted_draws.push_back(draw);
 }
 
 int random(int n)

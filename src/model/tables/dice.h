@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace ardensk {
 
@@ -12,6 +13,11 @@ void seed_dice(std::uint32_t seed);
 
 // Seeds the generator from the clock (done once at program start).
 void seed_dice_from_clock();
+
+// Queues draws that the next calls of random take in order, before the
+// generator: each is the value of random(n), kept within 0 .. n - 1 (so a
+// d6 showing 4 is the draw 3). For tests that need given dice.
+void script_dice(std::initializer_list<int> draws);
 
 // A uniform integer 0 .. n - 1; 0 when n is 0 or less.
 int random(int n);

@@ -3,6 +3,7 @@
 // reads.
 #pragma once
 
+#include <deque>
 #include <random>
 
 namespace ardensk {
@@ -24,6 +25,7 @@ struct DiceState {
     // draws on every machine.
     std::mt19937 generator{5489u};                  ///< the one generator of the game
     DeveloperDiceSwitches developer_switches;       ///< the developer dialog's die switches
+    std::deque<int> scripted_draws;                 ///< draws set in advance (tests): each draw of 0..n-1 takes the first, kept within 0..n-1
 };
 
 }  // namespace ardensk

@@ -11,7 +11,7 @@
 #include "model/tables/dice.h"
 #include "model/tables/lookups_diplomacy.h"
 #include "model/tables/lookups_politics.h"
-#include "rules/diplomacy/minor_diplomacy.h"
+#include "rules/diplomacy/minor_control.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/nations/alliances.h"
@@ -182,7 +182,7 @@ void summon_minor_ally(int major, int minor, int aggressor)
     nation_info[minor].newly_controlled = 1;
     mark_nation_changed(minor);
     restore_saved_forces(minor);
-    set_minor_status(minor, major, 1);
+    set_minor_status(minor, major, true);
     gain_political_points(major, 1);
     unplace_minor_units(minor);
     mark_nation_changed(major);

@@ -124,4 +124,41 @@ std::string forces_due_text(int nation)
     return text;
 }
 
+namespace {
+
+constexpr int kLandTypes = 5;  ///< factor types 0..4 are land factors
+
+// 0 when land factors are available by this turn, 1 when ships are (and
+// `ships_count`), else -1; land first, so ships found after it decide.
+int pending_kind(int nation, bool ships_count)
+{
+    const Counts counts = pool_counts(nation, game_state.turn);
+    int kind = -1;
+    for (int t = 0; t < kLandTypes; ++t)
+        if (counts[static_cast<std::size_t>(t)] > 0) kind = 0;
+    for (int t = kLandTypes; t < FACTOR_TYPE_COUNT; ++t)
+        if (ships_count && counts[static_cast<std::size_t>(t)] > 0) kind = 1;
+    return kind;
+}
+
+}  // namespace
+
+int builds_pending(int nation, int& own, int& free_state)
+{
+    own = -1;
+    free_state = -1;
+    if (!nation_info.used(nation)) return -1;
+    const bool ships_count = nation_info[nation].naval_warnings_off != 1;
+    int result = pending_kind(nation, ships_count);
+    if (result != -1) own = nation;
+    for (int j = 0; j < kNationCount; ++j) {
+        if (j == nation || relation_of(nation, j) != kFreeStateRelation) continue;
+        const int kind = pending_kind(j, ships_count);
+        if (kind == -1) continue;
+        free_state = j;
+        result = kind;
+    }
+    return result;
+}
+
 }  // namespace ardensk

@@ -24,4 +24,12 @@ std::string build_advisory(int nation);
 /// counts name every type due.
 std::string counter_advisory(int nation);
 
+/// Whether builds wait for the nation or its free states (nations it
+/// holds relation 3 toward): factors available by this turn in their force
+/// pools, ships only while the nation's naval warnings are on. -1 nothing
+/// waits, 0 land factors, 1 ships (the last kind found: the free states
+/// after the nation, each land before ships); `own` gets the nation and
+/// `free_state` the last free state with builds waiting, else -1.
+int builds_pending(int nation, int& own, int& free_state);
+
 }  // namespace ardensk

@@ -97,10 +97,6 @@ int cossack_levy_available(int nation)
     return controlled - on_map;
 }
 
-}  // namespace ardensk
-
-namespace ardensk {
-
 // Least form: no special unit is released yet.
 int release_special_units(int) { return 0; }
 

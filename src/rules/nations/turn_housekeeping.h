@@ -1,7 +1,9 @@
-// The small steps of bookkeeping that the end of a player's phase runs:
-// the per-turn fields of the nation now to play, the minors whose control
-// changed marked for the next communication file, stale move-path starts
-// cleared, and the sieges of cities without a holder started.
+// The small steps of bookkeeping of the turn: the per-turn fields of the
+// nation now to play, the minors whose control changed marked for the next
+// communication file, stale move-path starts cleared, the sieges of cities
+// without a holder started; and the records of who declared war on whom,
+// reset when a diplomacy phase begins and at every month end, so that the
+// diplomacy resolution of a builds phase sees only this turn's declarations.
 #pragma once
 
 namespace ardensk {
@@ -24,5 +26,12 @@ void clear_stale_path_starts(int nation);
 /// Rechecks the control of every city that has no holder yet, so that a
 /// besieger left before it starts its siege.
 void start_waiting_sieges();
+
+/// Every nation's NATION.dow_received entry for the nation becomes -1;
+/// nothing for a nation outside 0..99.
+void clear_dows_by(int nation);
+
+/// clear_dows_by for every nation 0..99.
+void clear_all_dows_received();
 
 }  // namespace ardensk

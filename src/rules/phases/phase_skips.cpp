@@ -5,6 +5,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "rules/nations/forces_due_texts.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
@@ -87,6 +88,21 @@ int announce_passed_phase(int index)
         ++headlines;
     }
     return headlines;
+}
+
+void cancel_phase_skips()
+{
+    for (int major = 0; major < kPlayerCount; ++major) {
+        if (!nation_info.used(major) || nation_info[major].kind != NATION_KIND_MAJOR) continue;
+        const NATION& n = nation_info[major];
+        bool attacked = false;
+        for (int declarer = 0; declarer < kPlayerCount; ++declarer)
+            if (n.dow_received[declarer] > 0) attacked = true;
+        if (attacked) clear_phase_skips(major, -1);
+        int own = -1;
+        int free_state = -1;
+        if (builds_pending(major, own, free_state) != -1) clear_phase_skips(major, PHASE_SKIP_KIND_BUILDS);
+    }
 }
 
 }  // namespace ardensk

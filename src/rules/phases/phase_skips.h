@@ -25,4 +25,11 @@ int find_phase_type_by_name(const char* name);
 /// movement phase before it); returns the number of headlines.
 int announce_passed_phase(int index);
 
+/// The last step of the diplomacy resolution: every major among nations
+/// 0..9 that a major declared war on this turn (an entry 0..9 of its
+/// NATION.dow_received above 0) has all its skip flags cleared; then one
+/// with builds waiting for it or its free states has its builds skip
+/// cleared.
+void cancel_phase_skips();
+
 }  // namespace ardensk

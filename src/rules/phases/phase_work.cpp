@@ -15,6 +15,7 @@
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/nations/nation_turn_marker.h"
+#include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
 #include "ui/map_selection.h"
@@ -32,6 +33,9 @@ void new_phase_work(int new_type)
     // naval movement until land movement starts.
     if (new_type == PHASE_NAVAL_MOVE) clear_one_time_skips(PHASE_SKIP_SLOT_BUILDS);
     if (new_type == PHASE_LAND_MOVE) clear_one_time_skips(PHASE_SKIP_SLOT_NAVAL);
+    // The declarations recorded from here on are the ones the coming
+    // builds phase resolves.
+    if (new_type == PHASE_DIPLOMACY) clear_dows_by(game_state.current_nation);
     if (new_type == PHASE_BUILDS) run_diplomacy_chain();
     if (new_type == PHASE_ECONOMIC) run_economic_turn();
 }
@@ -39,6 +43,7 @@ void new_phase_work(int new_type)
 void month_end_before_calendar()
 {
     ai_eval_status();
+    clear_all_dows_received();
     reset_nation_turn_marker();
 }
 

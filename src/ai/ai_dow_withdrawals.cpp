@@ -1,0 +1,32 @@
+#include "ai/ai_dow_withdrawals.h"
+
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/phases/phase_text.h"
+#include "tools/debug_log.h"
+
+namespace ardensk {
+
+void ai_withdraw_illegal_dows()
+{
+    for (int i = 0; i < kNationCount; ++i) {
+        if (!nation_info.used(i) || is_computer_player(i) != 1) continue;
+        for (int j = 0; j < kNationCount; ++j) {
+            const int relation = relation_of(i, j);
+            if (relation != RELATION_DOW_PENDING && relation != RELATION_DOW_PENDING_ALLY) continue;
+            if (!nation_info.used(j) || nation_info[j].kind != NATION_KIND_MINOR) continue;
+            int partner = -1;
+            int code = 0;
+            political_status(j, partner, code);
+            if (code != RELATION_CONQUERED && code != RELATION_FREE_STATE) continue;
+            nation_info[i].relation[j] = RELATION_NEUTRAL;
+            mark_nation_changed(i);
+            debug_log(bounded_text("%s Withdrawing Illegal DOW On %s", nation_info[i].name, nation_info[j].name));
+        }
+    }
+}
+
+}  // namespace ardensk

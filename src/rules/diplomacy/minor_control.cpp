@@ -1,0 +1,224 @@
+#include "rules/diplomacy/minor_control.h"
+
+#include <vector>
+
+#include "ai/ai_phase_entries.h"
+#include "ai/ai_reach_factors.h"
+#include "dialogs/question_codes.h"
+#include "dialogs/questions.h"
+#include "games/player_record.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/dice.h"
+#include "model/tables/lookups_diplomacy.h"
+#include "model/tables/lookups_politics.h"
+#include "platform/window_seam.h"
+#include "rules/diplomacy/diplomacy_texts.h"
+#include "rules/diplomacy/minor_diplomacy.h"
+#include "rules/nations/alliances.h"
+#include "rules/nations/kingdoms.h"
+#include "rules/nations/library_queries.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_falls.h"
+#include "rules/nations/nation_forces.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/phases/phase_text.h"
+#include "tools/debug_log.h"
+#include "ui/map_selection.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kNoTotal = -255;
+constexpr int kAtWarBonus = 2;
+/// The nation that never rolls for a minor, and the computer's points test.
+constexpr int kNeverRolls = 7;
+constexpr int kComputerPointsNeeded = 20;
+constexpr int kFirstYear = 1805;
+
+bool war_or_declaring(int nation, int minor)
+{
+    const int relation = relation_of(nation, minor);
+    return relation == RELATION_WAR || is_pending_dow(relation);
+}
+
+// The patron keeps its minor unless it, or a major allied to it, is at war
+// with the minor or declaring war on it.
+bool patron_keeps(int patron, int minor)
+{
+    if (war_or_declaring(patron, minor)) return false;
+    for (int major = 0; major < kNationCount; ++major)
+        if (is_major_power(major) && relation_of(major, patron) == RELATION_ALLIED && war_or_declaring(major, minor))
+            return false;
+    return true;
+}
+
+bool costs_a_point_more(int minor)
+{
+    return minor == 7 || minor == 30 || minor == 33 || minor == 35;
+}
+
+bool britain_waits_in_1805(int major, int minor)
+{
+    return major == MAJOR_GREAT_BRITAIN && is_computer_player(MAJOR_GREAT_BRITAIN) == 1 &&
+           is_computer_player(MAJOR_RUSSIA) == 1 && (minor == 34 || minor == 35) && game_state.year == kFirstYear;
+}
+
+// Whether the major takes part in the roll for the minor; its at-war bonus
+// in `bonus`.
+bool rolls_for(int major, int minor, int& bonus)
+{
+    const NATION& m = nation_info[major];
+    if (m.status != NATION_STATUS_NORMAL || war_or_declaring(major, minor)) return false;
+    const bool computer = is_computer_player(major) == 1;
+    if (computer && game_state.year == kFirstYear && ai_count_reach_factors_dow(major, minor, 1, -1) > 0) {
+        debug_log(bounded_text("%s Has Forces In Range of %s", m.name, name_of_nation(minor)));
+        return false;
+    }
+    if (computer && m.pp - (costs_a_point_more(minor) ? 1 : 0) <= kComputerPointsNeeded) return false;
+    if (britain_waits_in_1805(major, minor)) return false;
+    const int eligibility = control_roll_eligibility(major, minor);
+    if (eligibility == -1) return false;
+    bonus = eligibility == 2 ? kAtWarBonus : 0;
+    int single = -1;
+    const int declarers = count_pending_declarers(minor, &single);
+    action_arg1 = declarers >= 2 ? declarers : single;
+    return ask_player(minor, major, QUESTION_TAKE_CONTROL) != ANSWER_NO;
+}
+
+int roll_for_control(int patron, int minor)
+{
+    int winner = patron;
+    int best = kNoTotal;
+    for (int major : random_major_order(kNeverRolls)) {
+        int bonus = 0;
+        if (!rolls_for(major, minor, bonus)) continue;
+        const int minor_modifier = get_minor_diplomacy_mod(major, minor);
+        const int status_modifier = get_nation_status_mod(major);
+        const int roll = roll_dice(1, 6);
+        const int total = roll + status_modifier + minor_modifier + bonus;
+        diplomacy_headline("%s Attempts Control Of %s", name_of_nation(major), name_of_nation(minor));
+        diplomacy_headline("%s Rolls %d, Minor %d, Status %d, At War %d, Total %d", name_of_nation(major), roll,
+                           minor_modifier, status_modifier, bonus, total);
+        if (total > best) {
+            best = total;
+            winner = major;
+        }
+    }
+    return winner;
+}
+
+// The candidate with the most political points plus money, ties rolled
+// off with d6 until one roll beats all others; -1 when there is none.
+int strongest_enemy_of(int minor)
+{
+    std::vector<int> best;
+    int best_total = 0;
+    for (int i = 0; i < kNationCount; ++i) {
+        if (!is_major_power(i) || relation_of(minor, i) != RELATION_WAR) continue;
+        const NATION& n = nation_info[i];
+        diplomacy_headline("%s Political Status %d + Money $%d", n.name, n.pp, n.money);
+        const int total = n.pp + n.money;
+        if (best.empty() || total > best_total) {
+            best = {i};
+            best_total = total;
+        } else if (total == best_total) {
+            best.push_back(i);
+        }
+    }
+    if (best.size() <= 1) return best.empty() ? -1 : best.front();
+    diplomacy_headline("%s", "Rolling Tie Breaker");
+    for (;;) {
+        int top = -1;
+        int top_roll = 0;
+        bool shared = false;
+        for (int i : best) {
+            const int roll = roll_dice(1, 6);
+            diplomacy_headline("%s Rolls 1d6, Roll = %d", name_of_nation(i), roll);
+            if (top == -1 || roll > top_roll) {
+                top = i;
+                top_roll = roll;
+                shared = false;
+            } else if (roll == top_roll) {
+                shared = true;
+            }
+        }
+        if (!shared) return top;
+    }
+}
+
+}  // namespace
+
+bool minor_has_enemy_major(int minor)
+{
+    for (int i = 0; i < kNationCount; ++i)
+        if (is_major_power(i) && relation_of(minor, i) == RELATION_WAR) return true;
+    return false;
+}
+
+int resolve_minor_control_roll(int, int minor)
+{
+    if (!nation_info.used(minor)) return -1;
+    int patron = -1;
+    int code = 0;
+    find_first_relation(minor, patron, code);
+    if (code == RELATION_FREE_STATE) return kMinorIsFreeState;
+    const bool tied = code == RELATION_INFLUENCED || code == RELATION_ALLIED;
+    const int winner = tied && patron_keeps(patron, minor) ? patron : roll_for_control(patron, minor);
+    if (!nation_info.used(winner)) return -1;
+
+    change_points(winner, dow_pp_cost(minor));
+    clamp_political_points(winner);
+    nation_info[winner].relation[minor] = RELATION_FREE_STATE;
+    nation_info[minor].relation[winner] = RELATION_FREE_STATE;
+    nation_info[minor].newly_controlled = 1;
+    mark_nation_changed(minor);
+    restore_saved_forces(minor);
+    mark_nation_changed(winner);
+    diplomacy_headline("%s GAINS CONTROL Of %s", name_of_nation(winner), name_of_nation(minor));
+    return winner;
+}
+
+int set_minor_status(int minor, int controller, bool announce_points)
+{
+    if (!nation_info.used(minor)) return 0;
+    if (controller == -1) {
+        conquer_uncontrolled_minor(-1, minor);
+        mark_nation_changed(minor);
+        return 2;
+    }
+    // A free state (-2) or anything but a major keeps its present standing.
+    if (!is_major_power(controller)) return 0;
+    const int type = player_info.valid_index(controller) ? player_info[controller].type : -1;
+    if (type >= PLAYER_TYPE_EASY_AI && type <= PLAYER_TYPE_HARD_AI) ai_play_setup(minor);
+    diplomacy_headline("%s Is Now %s %s", name_of_nation(minor), name_of_nation(controller),
+                       label(LABEL_FREE_STATE_WORD));
+    free_state_joins_wars(minor, controller);
+    if (announce_points) diplomacy_headline("%s Gains %d PP", name_of_nation(controller), dow_pp_cost(minor));
+    return 1;
+}
+
+void conquer_uncontrolled_minor(int conqueror, int minor)
+{
+    if (!nation_info.used(minor)) return;
+    if (conqueror == -1 && !minor_has_enemy_major(minor)) return;
+    if (conqueror != -1 && !nation_info.used(conqueror)) return;
+    diplomacy_headline("No Major Power Assumed Control Of %s", name_of_nation(minor));
+    const int w = conqueror == -1 ? strongest_enemy_of(minor) : conqueror;
+    diplomacy_headline("%s Automatically Conquered By %s", name_of_nation(minor), name_of_nation(w));
+    change_points(w, 1);
+    clamp_political_points(w);
+    diplomacy_headline("%s Gains %d PP For Conquering %s", name_of_nation(w), dow_pp_cost(minor),
+                       name_of_nation(minor));
+    nation_info[w].relation[minor] = RELATION_NEUTRAL;
+    nation_info[minor].relation[w] = RELATION_NEUTRAL;
+    release_conquered_dependants(minor, w);
+    transfer_nation(minor, -1, w, false);
+    nation_info[minor].status = NATION_STATUS_NORMAL;
+    mark_nation_changed(w);
+    mark_nation_changed(minor);
+}
+
+}  // namespace ardensk
