@@ -71,7 +71,7 @@ TEST_F(DemoDiplomacyChain, AFrenchDeclarationOnAustriaTakesEffectAsTheBuildsPhas
     ASSERT_TRUE(walk_to(PHASE_BUILDS));
 
     const std::vector<std::string> lines = headlines_after(before);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u) << testing::PrintToString(lines);
     EXPECT_EQ(lines[0], "Minor Diplomacy Random Order");
     // The order of the majors is drawn: each of the seven once.
     for (const char* code : {"Fr", "Gr", "Sp", "Pr", "Tu", "Ru", "Au"})
@@ -79,9 +79,11 @@ TEST_F(DemoDiplomacyChain, AFrenchDeclarationOnAustriaTakesEffectAsTheBuildsPhas
     EXPECT_EQ(lines[1].size(), 7u * 2 + 6 * 2);
     EXPECT_EQ(lines[2], "France Declares War On Austria");
     EXPECT_EQ(lines[3], "France Loses 3 PP");
-    // The calls of the aggressor's and the attacked nation's allies (Spain
-    // is France's ally, Austria has none) add their lines after these, and
-    // the trade requests' heading follows; those steps write them.
+    // Austria has no ally to call, and France's player calls none (Spain
+    // stays out); Turkey, at 10 political points, is in the instability zone
+    // of the political status check; then the trade requests' heading.
+    EXPECT_EQ(lines[4], "Turkey Instability");
+    EXPECT_EQ(lines[5], "Resolving Trade Requests...");
     EXPECT_EQ(nation_info[kFrance].pp, france_points - 3);
     EXPECT_EQ(nation_info[kAustria].pp, austria_points);
     EXPECT_EQ(relation_of(kFrance, kAustria), RELATION_WAR);

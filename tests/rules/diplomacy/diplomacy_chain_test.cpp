@@ -55,7 +55,8 @@ TEST_F(DiplomacyChain, ADeclarationIsCarriedOutAndAnotherRecalledWithTheirCosts)
                      "Prussia Loses 1 PP", "France Attempts Control Of Saxony",
                      "France Rolls 4, Minor 0, Status 0, At War 0, Total 4", "Russia Attempts Control Of Saxony",
                      "Russia Rolls 2, Minor 0, Status 0, At War 0, Total 2", "France GAINS CONTROL Of Saxony",
-                     "Saxony Is Now France " + label_line(128), "France Gains 1 PP"}));
+                     "Saxony Is Now France " + label_line(128), "France Gains 1 PP",
+                                  "Resolving Trade Requests..."}));
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints - 1 - 3 + 1);
     EXPECT_EQ(nation_info[kPrussia].pp, kStartPoints - 1);
     EXPECT_EQ(nation_info[kAustria].pp, kStartPoints);
@@ -74,7 +75,7 @@ TEST_F(DiplomacyChain, ABuildsPhaseWithNothingRecordedWritesOnlyTheFixedHeadline
     script_dice({3, 3, 0, 1, 2, 4, 5, 6});
     run_diplomacy_chain();
     // "Resolving Trade Requests..." joins these once the trade step is in.
-    EXPECT_EQ(headlines(), (Lines{"Minor Diplomacy Random Order", "Gr, Sp, Pr, Fr, Tu, Ru, Au"}));
+    EXPECT_EQ(headlines(), (Lines{"Minor Diplomacy Random Order", "Gr, Sp, Pr, Fr, Tu, Ru, Au", "Resolving Trade Requests..."}));
     for (int major = 0; major < kMajorPowerCount; ++major) EXPECT_EQ(nation_info[major].pp, kStartPoints);
 }
 

@@ -110,11 +110,14 @@ TEST_F(MinorControl, WithNobodyWillingTheStrongestEnemyConquersTheMinor)
 
     EXPECT_EQ(headlines(), (Lines{"No Major Power Assumed Control Of Bavaria", "France Political Status 20 + Money $30",
                                   "Prussia Political Status 20 + Money $10", "Bavaria Automatically Conquered By France",
-                                  "France Gains 1 PP For Conquering Bavaria"}));
-    EXPECT_EQ(nation_info[kFrance].pp, kStartPoints + 1);
-    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_NEUTRAL);
-    EXPECT_EQ(relation_of(kBavaria, kFrance), RELATION_NEUTRAL);
-    EXPECT_EQ(relation_of(kBavaria, kPrussia), RELATION_WAR);
+                                  "France Gains 1 PP For Conquering Bavaria", "Bavaria Falls To France"}));
+    // One point for the conquest, one for the lands handed over.
+    EXPECT_EQ(nation_info[kFrance].pp, kStartPoints + 2);
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_CONQUERED);
+    EXPECT_EQ(relation_of(kBavaria, kFrance), RELATION_CONQUERED);
+    // The handing over ends the conquered minor's wars; it takes up France's, and
+    // France is at peace with Prussia.
+    EXPECT_EQ(relation_of(kBavaria, kPrussia), RELATION_NEUTRAL);
 }
 
 TEST_F(MinorControl, ATieForTheConquestIsRolledOffUntilOneRollIsBest)
@@ -130,8 +133,8 @@ TEST_F(MinorControl, ATieForTheConquestIsRolledOffUntilOneRollIsBest)
                                   "France Rolls 1d6, Roll = 3", "Prussia Rolls 1d6, Roll = 3",
                                   "France Rolls 1d6, Roll = 2", "Prussia Rolls 1d6, Roll = 5",
                                   "Bavaria Automatically Conquered By Prussia",
-                                  "Prussia Gains 1 PP For Conquering Bavaria"}));
-    EXPECT_EQ(relation_of(kPrussia, kBavaria), RELATION_NEUTRAL);
+                                  "Prussia Gains 1 PP For Conquering Bavaria", "Bavaria Falls To Prussia"}));
+    EXPECT_EQ(relation_of(kPrussia, kBavaria), RELATION_CONQUERED);
 }
 
 TEST_F(MinorControl, AFreeStateAndAMinorWithoutEnemiesAreLeftAsTheyAre)
