@@ -11,18 +11,13 @@
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
+#include "support/major_powers.h"
 #include "support/scenario_builder.h"
 #include "table_fixture.h"
 
 namespace ardensk {
 
-inline constexpr int kFrance = MAJOR_FRANCE;
-inline constexpr int kBritain = MAJOR_GREAT_BRITAIN;
-inline constexpr int kSpain = MAJOR_SPAIN;
-inline constexpr int kPrussia = MAJOR_PRUSSIA;
-inline constexpr int kTurkey = MAJOR_TURKEY;
-inline constexpr int kRussia = MAJOR_RUSSIA;
-inline constexpr int kAustria = MAJOR_AUSTRIA;
+using namespace major_powers;
 inline constexpr int kBavaria = 40;  ///< minor, influence number 4, alliance number 7
 inline constexpr int kSaxony = 41;   ///< minor, the same numbers
 inline constexpr int kHesse = 42;    ///< minor, the same numbers

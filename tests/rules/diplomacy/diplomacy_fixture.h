@@ -10,17 +10,12 @@
 
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/major_powers.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk::diplomacy_test {
 
-inline constexpr int kFrance = 0;
-inline constexpr int kBritain = 1;
-inline constexpr int kSpain = 2;
-inline constexpr int kPrussia = 3;
-inline constexpr int kTurkey = 4;
-inline constexpr int kRussia = 5;
-inline constexpr int kAustria = 6;
+using namespace major_powers;
 inline constexpr int kBavaria = 40;  ///< a minor
 inline constexpr int kSaxony = 41;   ///< a minor
 inline constexpr int kHesse = 42;    ///< a minor

@@ -13,17 +13,12 @@
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/major_powers.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk::peace_test {
 
-inline constexpr int kFrance = 0;
-inline constexpr int kBritain = 1;
-inline constexpr int kSpain = 2;
-inline constexpr int kPrussia = 3;
-inline constexpr int kTurkey = 4;
-inline constexpr int kRussia = 5;
-inline constexpr int kAustria = 6;
+using namespace major_powers;
 inline constexpr int kUnitedStates = 8;
 
 inline constexpr int kCorpsClass = 0;
