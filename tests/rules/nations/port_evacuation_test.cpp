@@ -1,0 +1,123 @@
+// Fleets that must leave a port whose city has fallen to a hostile holder,
+// the bounded evacuation of every such port, and the ships a nation loses
+// in all its ports at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "model/units/unit_record.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/port_losses.h"
+#include "rules/sequencing_fixture.h"
+#include "support/context_snapshot.h"
+#include "support/context_test.h"
+#include "support/query_scenario.h"
+
+namespace ardensk {
+namespace {
+
+using namespace query_scenario;
+
+constexpr int kFleet = 30;
+constexpr int kCityUnit = 31;
+
+struct EvacuationCase {
+    const char* name;
+    int holder;       ///< the city holder of Brest
+    int city_nation;  ///< the nation of the unit in the city
+    int city_box;     ///< its box
+    int lender;       ///< the French fleet's lender
+    int access;       ///< France's access entry for the holder
+    bool found;       ///< the port must be left
+};
+
+class PortClearing : public ContextTest {
+protected:
+    void SetUp() override
+    {
+        build_held_in_summer(s);
+        place(s, kFleet, kFrance, kFleetClass, kBrest, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
+    }
+    void hold_brest(int holder, int city_nation, int box)
+    {
+        ainfo[kBrest].city_controller = holder;
+        place(s, kCityUnit, city_nation, kGarrisonClass, kBrest, box, {{FACTOR_INFANTRY, 3}});
+    }
+    ScenarioBuilder s;
+};
+
+class PortEvacuation : public PortClearing, public ::testing::WithParamInterface<EvacuationCase> {};
+
+TEST_P(PortEvacuation, AFleetLeavesAPortOnlyWhenItsHolderOrTheCitysUnitsAreHostile)
+{
+    const EvacuationCase& c = GetParam();
+    relate(kPrussia, kBritain, RELATION_WAR);
+    hold_brest(c.holder, c.city_nation, c.city_box);
+    unit_info[kFleet].lender = c.lender;
+    nation_info[kFrance].access[kPrussia] = c.access;
+    EXPECT_EQ(find_port_to_evacuate_in_area(kFrance, kBrest), c.found ? kBrest : -1);
+    EXPECT_EQ(find_port_to_evacuate(kFrance), c.found ? kBrest : -1);
+    EXPECT_EQ(find_port_to_evacuate_in_area(kFrance, kParis), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortEvacuation,
+    ::testing::Values(EvacuationCase{"HeldByAnEnemy", kBritain, kBritain, AREALOC_CITY_FIRST, -1, 0, true},
+                      EvacuationCase{"HeldByTheLender", kBritain, kBritain, AREALOC_CITY_FIRST, kBritain, 0, false},
+                      EvacuationCase{"HeldByANationAtPeace", kPrussia, kPrussia, AREALOC_CITY_FIRST, -1, 0, false},
+                      EvacuationCase{"AtPeaceWithAnEnemyInside", kPrussia, kBritain, AREALOC_CITY_OPPOSING, -1, 0, true},
+                      EvacuationCase{"AtPeaceWithAccess", kPrussia, kBritain, AREALOC_CITY_OPPOSING, -1, 1, false},
+                      EvacuationCase{"HeldByItsOwnNation", kFrance, kFrance, AREALOC_CITY_FIRST, -1, 0, false}),
+    [](const ::testing::TestParamInfo<EvacuationCase>& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(PortClearing, APortThatCannotBeClearedIsEvacuatedOnceAndTheLoopEnds)
+{
+    hold_brest(kBritain, kBritain, AREALOC_CITY_FIRST);
+    clear_headlines();
+    evacuate_hostile_ports();  // the fleets stay where they are: the port is found again
+    EXPECT_EQ(count_headlines("France Evacuating Port Of Brest"), 1);
+    EXPECT_EQ(count_headlines("Great Britain Evacuating Port Of Brest"), 0);
+}
+
+TEST_F(PortClearing, AFleetInALostPortIsEvacuatedOnlyWhileEnemiesHoldTheCity)
+{
+    hold_brest(kBritain, kBritain, AREALOC_CITY_FIRST);
+    place(s, 32, kFrance, kFleetClass, kBrest, AREALOC_PORT, {{FACTOR_LIGHT_SHIPS, 2}});
+    clear_headlines();
+    evacuate_fleets_from_lost_ports();
+    EXPECT_EQ(count_headlines("France Evacuating Port Of Brest"), 1);  // once for both fleets
+
+    place(s, 33, kFrance, kGarrisonClass, kBrest, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 1}});
+    clear_headlines();
+    evacuate_fleets_from_lost_ports();
+    EXPECT_EQ(count_headlines("France Evacuating Port Of Brest"), 0);  // French troops still in the city
+}
+
+TEST_F(PortClearing, ANationLosesTheShipsBuildingInThePortsItOwnsAndControls)
+{
+    game_state.turn = 5;
+    for (int area : {kBrest, kKent}) {
+        ainfo[area].pool_type[0] = FACTOR_HEAVY_SHIPS;
+        ainfo[area].pool_qty[0] = 2;
+        ainfo[area].pool_turn[0] = 4;
+    }
+    clear_headlines();
+    const ContextSnapshot snapshot;
+    destroy_ships_in_nation_ports(kFrance);
+    EXPECT_EQ(ainfo[kBrest].pool_qty[0], 0);
+    EXPECT_EQ(ainfo[kKent].pool_qty[0], 2);
+    EXPECT_EQ(count_headlines("All Ships Being Built In Brest Destroyed!"), 1);
+    EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+
+    ainfo[kKent].controller = kFrance;  // a major keeps what it no longer controls
+    destroy_ships_in_nation_ports(kBritain);
+    EXPECT_EQ(ainfo[kKent].pool_qty[0], 2);
+    destroy_ships_in_nation_ports(-1);
+    destroy_ships_in_nation_ports(kNationCount);
+}
+
+}  // namespace
+}  // namespace ardensk
