@@ -9,6 +9,7 @@
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
@@ -89,6 +90,7 @@ void clear_pool_infantry_and_cavalry(int nation)
     NATION& n = nation_info[nation];
     for (int e = 0; e < kNationPoolEntries; ++e)
         if (n.pool_type[e] == FACTOR_INFANTRY || n.pool_type[e] == FACTOR_CAVALRY) n.pool_qty[e] = 0;
+    mark_nation_changed(nation);
 }
 
 int find_port_to_evacuate_in_area(int nation, int area)

@@ -17,8 +17,8 @@ void destroy_ships_building(int area);
 void destroy_ships_in_nation_ports(int nation);
 
 /// Empties the infantry and cavalry entries of the nation's force pool
-/// (quantity 0); other types and every entry's turn stay. Nothing for a
-/// nation out of range.
+/// (quantity 0), marked changed; other types and every entry's turn stay.
+/// Nothing for a nation out of range.
 void clear_pool_infantry_and_cavalry(int nation);
 
 /// The area when a fleet of the nation (or of a nation it controls) lies in

@@ -9,6 +9,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
+#include "rules/nations/building_ports.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/sequencing_fixture.h"
@@ -118,6 +119,52 @@ TEST_F(PortClearing, ANationLosesTheShipsBuildingInThePortsItOwnsAndControls)
     destroy_ships_in_nation_ports(-1);
     destroy_ships_in_nation_ports(kNationCount);
 }
+
+TEST_F(PortClearing, AFallenNationsPoolLosesItsInfantryAndCavalryOnly)
+{
+    NATION& france = nation_info[kFrance];
+    const int types[] = {FACTOR_INFANTRY, FACTOR_CAVALRY, FACTOR_ARTILLERY};
+    for (int e = 0; e < 3; ++e) {
+        france.pool_type[e] = types[e];
+        france.pool_qty[e] = 4;
+        france.pool_turn[e] = 3;
+    }
+    const ContextSnapshot snapshot;
+    clear_pool_infantry_and_cavalry(kFrance);
+    EXPECT_EQ(france.pool_qty[0], 0);
+    EXPECT_EQ(france.pool_qty[1], 0);
+    EXPECT_EQ(france.pool_qty[2], 4);
+    EXPECT_EQ(france.pool_turn[0], 3);
+    EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+}
+
+struct BuildingPortCase {
+    const char* name;
+    int controller;  ///< controller of Brest
+    int ships_turn;  ///< turn stamp of its heavy ships
+    int found;       ///< first_building_port (France)
+};
+
+class BuildingPorts : public PortClearing, public ::testing::WithParamInterface<BuildingPortCase> {};
+
+TEST_P(BuildingPorts, ShipsAreReadyInAPortOfTheNationOrItsFreeStateFromTheTurnAfter)
+{
+    const BuildingPortCase& c = GetParam();
+    game_state.turn = 5;
+    ainfo[kBrest].controller = static_cast<std::int8_t>(c.controller);
+    ainfo[kBrest].pool_type[0] = FACTOR_HEAVY_SHIPS;
+    ainfo[kBrest].pool_qty[0] = 2;
+    ainfo[kBrest].pool_turn[0] = c.ships_turn;
+    EXPECT_EQ(first_building_port(kFrance), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuildingPorts,
+    ::testing::Values(BuildingPortCase{"FinishedInOwnPort", kFrance, 4, kBrest},
+                      BuildingPortCase{"StillBuildingThisTurn", kFrance, 5, -1},
+                      BuildingPortCase{"InAFreeStatesPort", kBavaria, 4, kBrest},
+                      BuildingPortCase{"InAnotherNationsPort", kPrussia, 4, -1}),
+    [](const ::testing::TestParamInfo<BuildingPortCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
 }  // namespace ardensk
