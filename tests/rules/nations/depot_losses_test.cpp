@@ -101,5 +101,14 @@ TEST_F(DepotLosses, ADepotAtSeaIsLostOnlyWithoutASupplyPort)
     EXPECT_EQ(lose_depots_afloat(kNationCount), 0);
 }
 
+TEST_F(DepotLosses, ADepotAboardACarrierOutsideTheTableStaysAsItIs)
+{
+    for (int carrier : {-1, kUnitCount, 700}) {
+        s.unit_off_map(kDepot, "Fr Depot", kFrance, kDepotClass, LOCATION_ABOARD).carrier = carrier;
+        EXPECT_EQ(lose_depots_afloat(kFrance), 0) << carrier;
+        EXPECT_EQ(unit_info[kDepot].area, LOCATION_ABOARD) << carrier;
+    }
+}
+
 }  // namespace
 }  // namespace ardensk

@@ -181,5 +181,16 @@ TEST_F(Guerrillas, GuerrillasWithNoEnemyLeftLeaveTheMap)
     EXPECT_EQ(count_headlines("No Prussia Enemies Present In Provinces!"), 0);
 }
 
+TEST_F(Guerrillas, AProvinceOwnerOutsideTheTableHuntsNobody)
+{
+    province_info[kProvincePrussia].guerrilla = 4;
+    province_info[kProvincePrussia].owner = 150;
+    guerrilla_in_potsdam(3);
+    place(s, 70, kFrance, kCorpsClass, kPotsdam, AREALOC_FIELD_OPPOSING);
+    EXPECT_EQ(anti_guerrilla_check(kFrance), 0);
+    EXPECT_EQ(unit_info[kGuerrilla].area, kPotsdam);
+    EXPECT_EQ(anti_guerrilla_check(-1), 0);
+}
+
 }  // namespace
 }  // namespace ardensk

@@ -120,6 +120,19 @@ TEST_F(PortClearing, ANationLosesTheShipsBuildingInThePortsItOwnsAndControls)
     destroy_ships_in_nation_ports(kNationCount);
 }
 
+TEST_F(PortClearing, AHolderOrLenderOutsideTheTableReadsAsNone)
+{
+    for (int holder : {-1, kNationCount, 120}) {
+        ainfo[kBrest].city_controller = holder;
+        unit_info[kFleet].lender = holder;
+        EXPECT_EQ(find_port_to_evacuate_in_area(kFrance, kBrest), -1) << holder;
+    }
+    evacuate_hostile_ports();
+    evacuate_fleets_from_lost_ports();
+    EXPECT_EQ(find_port_to_evacuate_in_area(kFrance, kAreaCount), -1);
+    EXPECT_EQ(find_port_to_evacuate(-1), -1);
+}
+
 TEST_F(PortClearing, AFallenNationsPoolLosesItsInfantryAndCavalryOnly)
 {
     NATION& france = nation_info[kFrance];
