@@ -42,7 +42,7 @@ void prepare_nation(int i)
 {
     clear_insurrection_areas(i);
     NATION& n = nation_info[i];
-    if (n.kind == kMajorPower) return_off_map_units(i);
+    if (n.kind == kMajorPower) return_special_units(i);
     n.manipulation_level = 3;
     n.manipulation_target[0] = -1;
     n.manipulation_target[1] = -1;

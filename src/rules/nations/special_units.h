@@ -1,7 +1,6 @@
-// A nation's insurrection areas and the insurrection units they call out.
-// These are the least forms the area queries need (finding an area among
-// the three slots, raising the pooled insurrection units), until the rules
-// of special units are built in full.
+// Special units: a nation's insurrection areas and the insurrection units
+// they call out, the test for an enemy on a nation's soil, the Cossack
+// levy, and the return of Freikorps, feudal and Cossack units.
 #pragma once
 
 namespace ardensk {
@@ -10,9 +9,15 @@ namespace ardensk {
 /// area; -1 when none holds it or the nation is not a nation number.
 int find_insurrection_area(int nation, int area);
 
-/// How many of the nation's three insurrection slots hold an area; 0 for a
-/// number that is no nation.
+/// How many of the nation's three insurrection slots hold an area (a slot
+/// holding 0 is free and becomes -1); 0 for a number that is no nation.
 int count_insurrection_areas(int nation);
+
+/// Frees the slot holding the area (the last one, when several do), or puts
+/// the area into the last free slot: the slot code 33..35 changed, the
+/// nation marked changed. -1, nothing changed, when the area is not set and
+/// no slot is free, or for a nation or area out of range.
+int toggle_insurrection_area(int nation, int area);
 
 /// Frees the nation's three insurrection slots and the three ints after
 /// them (all -1); returns the nation.
@@ -34,14 +39,21 @@ int guerrilla_target_enemy(int nation);
 /// map. Below 0 when it has more out than it may; 0 for any other nation.
 int cossack_levy_available(int nation);
 
-}  // namespace ardensk
+/// For a major with special rule 5, when a new game starts: every feudal
+/// unit of the nation whose home admits it and that is not empty becomes
+/// ready to be placed (area -1, out of any box list), refilled and marked
+/// changed.
+void return_special_units(int nation);
 
-namespace ardensk {
-
-/// When an economic phase begins, after the major's own economic phase:
-/// the nation's Freikorps, feudal and Cossack units made ready where the
-/// rules allow; 1 when a unit's place changed, else 0.
-/// Least form: no unit is released yet.
+/// When an economic phase begins, after the nation's own economic phase: in
+/// December its insurrection units are refilled; its Freikorps in the force
+/// pool become ready to be placed (orders to retreat) while no enemy stands
+/// in its capital; for a major with special rule 5 its feudal units off the
+/// map whose home admits them come back (refilled in December, else only
+/// when not empty); for a major with special rule 3 and a positive levy its
+/// Cossacks are made ready, in unit order, up to the levy, and ready ones
+/// beyond it go back to the pool. 1 when a feudal or Cossack unit changed
+/// its place, else 0 (also for a nation out of range).
 int release_special_units(int nation);
 
 }  // namespace ardensk
