@@ -29,6 +29,7 @@
 #include "rules/supply/depot_removal_check.h"
 #include "rules/supply/supply_cost.h"
 #include "ui/action_dialog_forms.h"
+#include "ui/forage_actions.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
@@ -336,6 +337,7 @@ void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<Ma
     handlers.set("placedepot", [window] { placedepot_action(*window); });
     handlers.set("givemoney", [window] { givemoney_action(*window); });
     bind_state_actions(handlers, window);
+    bind_forage_actions(handlers, window);
 }
 
 }  // namespace ardensk

@@ -39,7 +39,8 @@ void placedepot_action(MapClickWindow& window);
 /// "givemoney": the current nation gives money to its free state.
 void givemoney_action(MapClickWindow& window);
 
-/// Binds the actions of this file and of the state actions by their names;
+/// Binds the actions of this file, the state actions and the forage
+/// actions by their names;
 /// the window must outlive the table.
 void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 

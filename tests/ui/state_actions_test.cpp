@@ -156,5 +156,36 @@ INSTANTIATE_TEST_SUITE_P(StateActions, PolandCession,
                                            PolandCase{RELATION_CONQUERED, RELATION_CONQUERED, RELATION_CONQUERED},
                                            PolandCase{RELATION_FREE_STATE, RELATION_CONQUERED, RELATION_CONQUERED}));
 
+// Munich, Bavarian land that France holds, joins the kingdom of Poland
+// that France holds as a free state; Bavaria's capital city goes to the
+// kingdom only when it stands in Munich.
+class KingdomJoin : public StateActions, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(KingdomJoin, TheFormerOwnersCapitalCityGoesToTheKingdomOnlyWhenItLiesInTheProvince)
+{
+    const bool capital_in_province = GetParam();
+    constexpr int kNuremberg = 18;
+    scenario.paying_province(kNuremberg, "Nuremberg", kBavaria, kNuremberg, 1, 1);
+    ainfo[kNuremberg].city_controller = kBavaria;
+    nation_info[kBavaria].capital_area = capital_in_province ? kMunich : kNuremberg;
+    relate_both(kFrance, kPoland, RELATION_FREE_STATE);
+    nation_info[kPoland].kingdom_provinces[kWarsaw] = 1;
+    nation_info[kPoland].kingdom_provinces[kMunich] = 1;
+    province_info[kMunich].controller = kFrance;
+    select(kMunich);
+    seam.answer(ANSWER_YES);
+    run("createk");
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "Add Province Munich To Kingdom Poland.\nProceed?");
+    EXPECT_EQ(province_info[kMunich].owner, kPoland);
+    EXPECT_EQ(nation_info[kPoland].province_prev_owner[kMunich], kBavaria);
+    EXPECT_EQ(ainfo[kMunich].nation, kPoland);
+    EXPECT_TRUE(has_headline("France Added Province Munich To Kingdom Poland"));
+    EXPECT_TRUE(!capital_in_province || ainfo[kMunich].city_controller == kPoland);
+    EXPECT_EQ(ainfo[kNuremberg].city_controller, kBavaria) << "a capital outside the province stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(StateActions, KingdomJoin, ::testing::Bool());
+
 }  // namespace
 }  // namespace ardensk::test
