@@ -21,6 +21,7 @@
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 #include "model/tables/game_definition_record.h"
+#include "ui/diplomacy_requests.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {
@@ -311,6 +312,7 @@ void bind_diplomacy_actions(MapActionHandlers& handlers, const std::shared_ptr<M
     handlers.set("startstopusatrade", [window] { startstopusatrade_action(*window); });
     handlers.set("denyusatrade", [window] { denyusatrade_action(*window); });
     handlers.set("usapeace", [window] { usapeace_action(*window); });
+    bind_diplomacy_requests(handlers, window);
 }
 
 }  // namespace ardensk

@@ -42,7 +42,7 @@ void denyusatrade_action(MapClickWindow& window);
 /// "usapeace": the local nation makes peace with the United States (-5 PP).
 void usapeace_action(MapClickWindow& window);
 
-/// Binds the actions above by their names; the handlers share the window.
+/// Binds the actions above and the diplomacy requests by their names; the handlers share the window.
 void bind_diplomacy_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

@@ -212,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(DiplomacyActions, WithoutASelection,
                          ::testing::Values("declarewar", "recalldow", "tryalliance", "breakally", "truce",
                                            "denyusatrade", "buildship", "buildland", "trade", "stoptrade",
                                            "addpiracy", "addantipiracy", "placedepot", "givemoney", "createfs",
-                                           "downgrade", "createk", "cede"));
+                                           "downgrade", "createk", "cede", "reqaccess", "denyaccess",
+                                           "supportminor", "deductvps", "forage1"));
 
 }  // namespace
 }  // namespace ardensk::test
