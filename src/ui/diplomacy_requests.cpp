@@ -30,6 +30,8 @@ constexpr int kNoCall = 48;
 constexpr int kCallKind = 26;
 constexpr int kAccessKind = 51;
 constexpr int kVictoryPointsKind = 55;
+constexpr int kManipulationKind = 0;
+constexpr int kLabelManipulated = 38;
 
 void status_and_headline(const std::string& text)
 {
@@ -229,6 +231,71 @@ void deductvps_action(MapClickWindow& window)
     window.update_nation_panels();
 }
 
+void actonminor_action(MapClickWindow& window)
+{
+    const int nation = get_local_nation();
+    const int target = selected_area_nation();
+    if (!nation_numbers(nation, target)) return refuse_with_beep();
+    NATION& record = nation_info[nation];
+    for (int slot = 0; slot < 2; ++slot) {
+        if (record.manipulation_target[slot] != target) continue;
+        if (ask_yes_no(nation, bounded_text("Undo Manipulation On %s", nation_name_of(target)), "Proceed?") ==
+            ANSWER_YES) {
+            record.money += record.manipulation_money[slot] > 0 ? record.manipulation_money[slot] : 0;
+            record.manipulation_target[slot] = -1;
+            record.manipulation_money[slot] = -1;
+            mark_nation_changed(nation);
+        }
+        if (slot == 0) window.show_free_state_panel(target);
+        return;
+    }
+    if (const int reason = check_map_action(kManipulationKind, nation, target); reason != -1)
+        return show_error(reason);
+    const int control = area_control_kind(target);
+    if (control == -1)
+        return show_game_message(
+            nation, bounded_text("%s CANNOT Be Manipulated (Conquered Or Free State)!", nation_name_of(target)), true);
+    if (control == -2)
+        return show_game_message(nation, "You CANNOT Manipulate An Ally's Influenced Or Allied Minor Country!", true);
+    // Both slots taken: a third manipulation would write over the second
+    // and lose the money committed to it.
+    const int slot = record.manipulation_target[0] == -1 ? 0 : (record.manipulation_target[1] == -1 ? 1 : -1);
+    if (slot < 0) return refuse_with_beep();
+    int partner = -1;
+    int code = 0;
+    political_status(target, partner, code);
+    int amount = 0;
+    if (partner == -1 || partner == nation) {
+        amount = ask_money_amount(nation, target, record.money);
+        if (amount < 0) return;
+    }
+    record.manipulation_target[slot] = target;
+    record.manipulation_money[slot] = amount;
+    record.money -= amount;
+    mark_nation_changed(nation);
+    show_status(bounded_text("%s %s", label_line(kLabelManipulated), nation_name_of(target)));
+    window.update_nation_panels();
+}
+
+void lendtomp_action(MapClickWindow& window)
+{
+    const int nation = get_local_nation();
+    if (!nation_numbers(nation)) return refuse_with_beep();
+    mark_allied_nations(nation);
+    const int ally = choose_marked_nation(nation, "Select Ally...");
+    if (!nation_numbers(ally)) return;
+    const int amount = ask_money_amount(nation, ally, nation_info[nation].money);
+    if (amount <= 0) return;
+    nation_info[nation].transfer_to[ally] -= amount;
+    nation_info[nation].money -= amount;
+    mark_nation_changed(nation);
+    const std::string text = bounded_text("%s %s $%d From %s At Next Economic Phase", nation_name_of(ally),
+                                          label_line(LABEL_GAINS), amount, nation_name_of(nation));
+    add_headline(text);
+    show_game_message(nation, text, true);
+    window.update_nation_panels();
+}
+
 void bind_diplomacy_requests(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
 {
     handlers.set("nextcall", [window] { nextcall_action(*window); });
@@ -238,6 +305,8 @@ void bind_diplomacy_requests(MapActionHandlers& handlers, const std::shared_ptr<
     handlers.set("denyaccess", [window] { denyaccess_action(*window); });
     handlers.set("supportminor", [window] { supportminor_action(*window); });
     handlers.set("deductvps", [window] { deductvps_action(*window); });
+    handlers.set("actonminor", [window] { actonminor_action(*window); });
+    handlers.set("lendtomp", [window] { lendtomp_action(*window); });
 }
 
 }  // namespace ardensk

@@ -1,6 +1,7 @@
 // The map's diplomacy actions that answer or make requests between
 // nations: calls to war and their answers, suits for peace, access asked
-// and confirmed, support of a free state, and victory points deducted.
+// and confirmed, support of a free state, victory points deducted, the
+// economic manipulation of a minor and loans to an ally.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,14 @@ void supportminor_action(MapClickWindow& window);
 /// "deductvps": the local nation spends its last victory-point gain to take
 /// a third of it from the selected area's nation, and loses as many.
 void deductvps_action(MapClickWindow& window);
+
+/// "actonminor": the local nation commits money to the economic
+/// manipulation of the selected minor (two at most), or undoes one.
+void actonminor_action(MapClickWindow& window);
+
+/// "lendtomp": the local nation lends an ally money, paid at the next
+/// economic phase and taken from its treasury at once.
+void lendtomp_action(MapClickWindow& window);
 
 /// Binds the actions above by their names.
 void bind_diplomacy_requests(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);

@@ -20,6 +20,7 @@ void label_lines()
 {
     std::vector<std::string> labels(200);
     labels[36] = "Neutral";
+    labels[38] = "Economic Manipulation Against";
     labels[41] = "Declares War On";
     labels[51] = "To";
     labels[62] = "Signs A Trade Agreement";
@@ -90,6 +91,7 @@ ActionTest::ActionTest()
     for (int nation : nation_info.used_indices()) {
         for (int& entry : nation_info[nation].pool_type) entry = -1;
         for (int& entry : nation_info[nation].pool_turn) entry = -1;
+        for (int& target : nation_info[nation].manipulation_target) target = -1;
     }
     game_state.current_nation = kFrance;
     game_state.play_mode = 0;

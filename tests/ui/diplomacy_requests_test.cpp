@@ -69,5 +69,52 @@ TEST_F(DiplomacyRequests, ACancelledSuitForPeaceStoresNoRequest)
     EXPECT_EQ(nation_info[kFrance].peace_request[kAustria], 0);
 }
 
+TEST_F(DiplomacyRequests, UndoingAManipulationReturnsExactlyTheMoneyCommittedToIt)
+{
+    select(kMunich);
+    seam.answer(ANSWER_YES);  // $1
+    seam.answer(ANSWER_YES);  // $2
+    seam.answer(ANSWER_NO);   // enough
+    run("actonminor");
+    EXPECT_EQ(nation_info[kFrance].manipulation_target[0], kBavaria);
+    EXPECT_EQ(nation_info[kFrance].manipulation_money[0], 2);
+    EXPECT_EQ(nation_info[kFrance].money, 38);
+    EXPECT_EQ(status_line().text, "Economic Manipulation Against Bavaria");
+    seam.answer(ANSWER_YES);
+    run("actonminor");
+    EXPECT_EQ(seam.questions.back().text, "Undo Manipulation On Bavaria\nProceed?");
+    EXPECT_EQ(nation_info[kFrance].manipulation_target[0], -1);
+    EXPECT_EQ(nation_info[kFrance].money, 40);
+}
+
+TEST_F(DiplomacyRequests, AThirdManipulationIsRefusedAndLosesNoMoney)
+{
+    nation_info[kFrance].manipulation_target[0] = kSpain;
+    nation_info[kFrance].manipulation_money[0] = 4;
+    nation_info[kFrance].manipulation_target[1] = kAustria;
+    nation_info[kFrance].manipulation_money[1] = 5;
+    select(kMunich);
+    run("actonminor");
+    EXPECT_EQ(seam.beeps, 1);
+    EXPECT_EQ(nation_info[kFrance].manipulation_target[1], kAustria);
+    EXPECT_EQ(nation_info[kFrance].manipulation_money[1], 5);
+    EXPECT_EQ(nation_info[kFrance].money, 40);
+}
+
+TEST_F(DiplomacyRequests, ALoanToAnAllyIsTakenNowAndPaidAtTheNextEconomicPhase)
+{
+    nation_info[kFrance].relation[kSpain] = RELATION_ALLIED;
+    nation_info[kSpain].relation[kFrance] = RELATION_ALLIED;
+    seam.answer(ANSWER_YES);  // Spain
+    seam.answer(ANSWER_YES);  // $1
+    seam.answer(ANSWER_YES);  // $2
+    seam.answer(ANSWER_NO);
+    run("lendtomp");
+    EXPECT_EQ(nation_info[kFrance].transfer_to[kSpain], -2);
+    EXPECT_EQ(nation_info[kFrance].money, 38);
+    EXPECT_TRUE(has_headline("Spain Gains $2 From France At Next Economic Phase"));
+    EXPECT_EQ(seam.count_messages("Spain Gains $2 From France At Next Economic Phase"), 1);
+}
+
 }  // namespace
 }  // namespace ardensk::test
