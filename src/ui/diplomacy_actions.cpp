@@ -40,6 +40,8 @@ constexpr int kLabelRecallClosing = 132;
 constexpr int kUsPeaceCost = 5;
 constexpr int kAllianceWithdrawalCost = 2;
 constexpr int kBrokenAllianceCost = 2;
+constexpr int kTestEventDowMinor = 6;
+constexpr int kTestEventDowMajor = 7;
 
 void message_to(int nation, const std::string& text) { show_game_message(nation, text, true); }
 
@@ -155,6 +157,7 @@ void declarewar_action(MapClickWindow& window)
         const std::string text = bounded_text("%s %s %s", nation_name_of(acting_current_nation()),
                                               label_line(LABEL_DECLARES_WAR_ON), nation_name_of(target));
         show_status(text);
+        count_action_test_event(is_major_power(target) ? kTestEventDowMajor : kTestEventDowMinor);
     }
     window.show_free_state_panel(target);
 }

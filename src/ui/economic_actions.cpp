@@ -54,6 +54,8 @@ constexpr int kLabelTradeEnded = 65;
 constexpr int kLabelDepotPlaced = 176;
 constexpr int kLabelDepotRemoved = 177;
 constexpr int kDepotPrice = 1;
+constexpr int kTestEventPlaceDepot = 0;
+constexpr int kTestEventRemoveDepot = 1;
 
 bool held_by(int holder, int nation) { return holder == nation || controlling_power(holder) == nation; }
 
@@ -145,6 +147,7 @@ void remove_depot(int nation, int unit, MapClickWindow& window)
     refresh_supply(nation, window);
     show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotRemoved),
                              ainfo.used(area) ? ainfo[area].name : ""));
+    count_action_test_event(kTestEventRemoveDepot);
 }
 
 }  // namespace
@@ -304,6 +307,7 @@ void placedepot_action(MapClickWindow& window)
         nation_info[nation].money -= kDepotPrice;
         mark_nation_changed(nation);
     }
+    count_action_test_event(kTestEventPlaceDepot);
     show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotPlaced), ainfo[area].name));
     refresh_supply(nation, window);
 }

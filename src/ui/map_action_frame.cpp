@@ -1,6 +1,7 @@
 #include "ui/map_action_frame.h"
 
 #include "dialogs/questions.h"
+#include "games/systems_test_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -40,6 +41,11 @@ bool break_no_trade_term(int nation, int imposer)
     add_headline(bounded_text("%s Has Broken No-Trade Peace Terms Placed By %s", nation_name_of(nation),
                               nation_name_of(imposer)));
     return true;
+}
+
+void count_action_test_event(int event)
+{
+    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(event);
 }
 
 void redraw_and_refresh(MapClickWindow& window)

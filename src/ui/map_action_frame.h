@@ -40,6 +40,10 @@ int acting_current_nation();
 /// By %s". True without an imposer.
 bool break_no_trade_term(int nation, int imposer);
 
+/// Counts the systems-test event while the developer dialog's systems-test
+/// switch is on; nothing otherwise.
+void count_action_test_event(int event);
+
 /// The full redraw after a change: overlays, then the view.
 void redraw_and_refresh(MapClickWindow& window);
 

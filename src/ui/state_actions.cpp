@@ -39,6 +39,8 @@ constexpr int kLabelToNeutral = 36;
 constexpr int kLabelToConquered = 129;
 constexpr int kPoland = kStateAlwaysDissolved;
 constexpr int kConqueredDowngradeCost = 2;
+constexpr int kTestEventCreateKingdom = 9;
+constexpr int kTestEventDowngrade = 11;
 constexpr const char* kSelectAlly = "Select Ally...";
 
 void set_both(int a, int b, int code)
@@ -288,6 +290,7 @@ void downgrade_action(MapClickWindow& window)
         status_and_headline(bounded_text("%s %s %s", name, label_line(kLabelDowngraded), label_line(kLabelToConquered)));
         set_both(nation, target, RELATION_CONQUERED);
         mark_nation_changed(nation);
+        count_action_test_event(kTestEventDowngrade);
         return redraw_and_refresh(window);
     }
     if (const std::string refusal = downgrade_refusal(target, code); !refusal.empty()) {
@@ -297,6 +300,7 @@ void downgrade_action(MapClickWindow& window)
     if (ask_yes_no(nation, downgrade_question(target, code), "Proceed?") == ANSWER_NO) return;
     status_and_headline(bounded_text("%s %s %s", name, label_line(kLabelDowngraded), label_line(kLabelToNeutral)));
     downgrade_to_neutral(nation, target, code);
+    if (code != RELATION_ALLIED) count_action_test_event(kTestEventDowngrade);
     if (code == RELATION_CONQUERED) {
         status_and_headline(bounded_text("%s Loses -2 PP", nation_name_of(nation)));
         lose_points(nation, kConqueredDowngradeCost);
@@ -325,6 +329,7 @@ void createk_action(MapClickWindow& window)
     add_headline(bounded_text("%s %s %d %s", nation_name_of(nation), label_line(LABEL_GAINS), points,
                               label_line(LABEL_PP)));
     redraw_and_refresh(window);
+    count_action_test_event(kTestEventCreateKingdom);
 }
 
 void cede_action(MapClickWindow& window)
