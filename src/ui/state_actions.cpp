@@ -42,6 +42,7 @@ constexpr int kConqueredDowngradeCost = 2;
 constexpr int kTestEventCreateKingdom = 9;
 constexpr int kTestEventDowngrade = 11;
 constexpr const char* kSelectAlly = "Select Ally...";
+constexpr int kProvinceSlots = 150;
 
 void set_both(int a, int b, int code)
 {
@@ -174,6 +175,53 @@ void cede_poland(int nation, int receiver, int province, MapClickWindow& window)
     mark_nation_changed(receiver);
     mark_nation_changed(kPoland);
     after_cession(nation, receiver, kPoland, window);
+}
+
+// Whether every province Poland holds may go back to its previous owner:
+// the player is asked about each whose previous owner is neither the nation
+// nor its ally; false on a no.
+bool may_dissolve_poland(int nation)
+{
+    for (int p : province_info.used_indices()) {
+        if (province_info[p].controller != kPoland) continue;
+        const int previous = nation_info[kPoland].province_prev_owner[p];
+        if (previous == nation || relation_of(nation, previous) == RELATION_ALLIED) continue;
+        if (ask_yes_no(nation,
+                       bounded_text("You CANNOT Cede Province %s To %s", province_info[p].name,
+                                    nation_name_of(previous)),
+                       "Proceed And Dissolve The Kingdom Of Poland?") == ANSWER_NO)
+            return false;
+    }
+    return true;
+}
+
+// Poland's lands go back to the owners they had before the kingdom took
+// them; a province without a known previous owner stays as it is.
+void dissolve_poland(int nation, MapClickWindow& window)
+{
+    int previous_owner[kProvinceSlots];
+    for (int p = 0; p < kProvinceSlots; ++p) previous_owner[p] = nation_info[kPoland].province_prev_owner[p];
+    clear_fallen_nation(kPoland);
+    set_both(nation, kPoland, RELATION_NEUTRAL);
+    mark_nation_changed(nation);
+    mark_nation_changed(kPoland);
+    for (int a : ainfo.used_indices()) {
+        AINFO& area = ainfo[a];
+        if (!province_info.used(area.province)) continue;
+        PROVINCE& p = province_info[area.province];
+        if (p.owner != kPoland && area.nation != kPoland) continue;
+        const int previous = previous_owner[area.province];
+        if (!nation_info.used(previous)) continue;
+        p.owner = previous;
+        p.controller = previous;
+        area.nation = static_cast<std::int8_t>(previous);
+        area.controller = static_cast<std::int8_t>(previous);
+        if (area.city_controller >= 0) area.city_controller = previous;
+        mark_province_changed(area.province);
+        mark_area_changed(a);
+    }
+    redraw_and_refresh(window);
+    window.update_nation_panels();
 }
 
 // Moves the province's areas into the kingdom, with the minors' units; the
@@ -352,9 +400,12 @@ void cede_action(MapClickWindow& window)
     if (receiver < 0) return;
     if (poland) {
         if (ask_yes_no(nation, bounded_text("You Are About To Cede Poland To %s", nation_name_of(receiver)),
-                       "Proceed?") == ANSWER_NO)
-            return;
-        return cede_poland(nation, receiver, province, window);
+                       "Proceed?") != ANSWER_NO)
+            return cede_poland(nation, receiver, province, window);
+        if (nation_info[kPoland].province_prev_owner[province] != receiver) return;
+        if (ask_yes_no(nation, "You May Dissolve The Kingdom Of Poland", "Proceed?") == ANSWER_NO) return;
+        if (may_dissolve_poland(nation)) dissolve_poland(nation, window);
+        return;
     }
     if (ask_yes_no(nation,
                    bounded_text("You Are About To Cede %s To %s", province_info[province].name,

@@ -156,6 +156,25 @@ INSTANTIATE_TEST_SUITE_P(StateActions, PolandCession,
                                            PolandCase{RELATION_CONQUERED, RELATION_CONQUERED, RELATION_CONQUERED},
                                            PolandCase{RELATION_FREE_STATE, RELATION_CONQUERED, RELATION_CONQUERED}));
 
+TEST_F(Cessions, DecliningToCedePolandToItsFormerOwnerMayDissolveTheKingdom)
+{
+    relate_both(kFrance, kPoland, RELATION_FREE_STATE);
+    nation_info[kPoland].province_prev_owner[kWarsaw] = kSpain;
+    select(kWarsaw);
+    seam.answer(ANSWER_YES);  // Spain
+    seam.answer(ANSWER_NO);   // no cession
+    seam.answer(ANSWER_YES);  // dissolve
+    run("cede");
+    ASSERT_EQ(seam.questions.size(), 3u);
+    EXPECT_EQ(seam.questions[2].text, "You May Dissolve The Kingdom Of Poland\nProceed?");
+    EXPECT_EQ(province_info[kWarsaw].owner, kSpain);
+    EXPECT_EQ(province_info[kWarsaw].controller, kSpain);
+    EXPECT_EQ(ainfo[kWarsaw].nation, kSpain);
+    EXPECT_EQ(ainfo[kWarsaw].city_controller, kSpain);
+    EXPECT_EQ(relation_of(kFrance, kPoland), RELATION_NEUTRAL);
+    EXPECT_EQ(nation_info[kFrance].cessions, 0) << "a dissolution is no cession";
+}
+
 // Munich, Bavarian land that France holds, joins the kingdom of Poland
 // that France holds as a free state; Bavaria's capital city goes to the
 // kingdom only when it stands in Munich.
