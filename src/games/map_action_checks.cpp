@@ -1,29 +1,136 @@
 #include "games/map_action_checks.h"
 
+#include "model/areas/area_record.h"
+#include "model/store/game_context.h"
 #include "model/store/store.h"
+#include "model/units/unit_record.h"
 #include "rules/diplomacy/war_between.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 namespace {
 
-constexpr int kSelfTarget = 9;
-constexpr int kNoTarget = 7;
+constexpr int kNoUnit = 0;
 constexpr int kCannotReceiveDow = 5;
+constexpr int kNoTarget = 7;
+constexpr int kSelfTarget = 9;
 constexpr int kAlreadyAtWar = 10;
+constexpr int kNotAMajorPower = 13;
+constexpr int kNotAMinor = 14;
+constexpr int kAreaNotControlled = 15;
+constexpr int kNoPort = 16;
+constexpr int kNotYourUnit = 24;
+constexpr int kNoMoney = 38;
+constexpr int kTradesWithAmericanTrader = 39;
+constexpr int kAmericanTraderWithoutAgreement = 40;
+constexpr int kNoLightShips = 46;
+constexpr int kNotConqueredByYou = 51;
+constexpr int kNotControlledByYou = 52;
+constexpr int kNeitherMajorNorFreeState = 94;
 
-}  // namespace
-
-// Least form until the map actions' checks are built.
-int check_map_action(int kind, int acting, int target)
+bool war_or_declaration(int a, int b)
 {
-    if (kind != kMapActionDeclareWar) return -1;
+    for (int code : {relation_of(a, b), relation_of(b, a)})
+        if (code == RELATION_WAR || code == RELATION_DOW_PENDING || code == RELATION_DOW_PENDING_ALLY) return true;
+    return false;
+}
+
+// The tests every action against another nation starts with.
+int target_checks(int acting, int target)
+{
     if (acting == target) return kSelfTarget;
     if (!nation_info.used(target)) return kNoTarget;
+    return -1;
+}
+
+bool trades_with_american_trader(int nation)
+{
+    const NATION* n = nation_info.find(nation);
+    if (n == nullptr) return false;
+    for (int partner : nation_info.used_indices())
+        if (partner != nation && n->trade[partner] == 1 && nation_info[partner].us_trade == 1) return true;
+    return false;
+}
+
+int area_checks(int acting, bool needs_port)
+{
+    const AINFO* area = ainfo.find(game_context.selection.Edit_Area);
+    if (area == nullptr) return kAreaNotControlled;
+    const int controller = area->controller;
+    if (controller != acting && controlling_power(controller) != acting) return kAreaNotControlled;
+    if (needs_port && area->port == 0) return kNoPort;
+    return -1;
+}
+
+int mission_checks(int acting)
+{
+    const COUNTER* fleet = unit_info.find(game_context.selection.unit_selected);
+    if (fleet == nullptr) return kNoUnit;
+    if (fleet->nation != acting) return kNotYourUnit;
+    if (fleet->factors[FACTOR_LIGHT_SHIPS][COUNTER::factor_maximum] <= 0) return kNoLightShips;
+    return -1;
+}
+
+int declaration_checks(int acting, int target)
+{
+    if (const int reason = target_checks(acting, target); reason != -1) return reason;
     if (cannot_receive_dow(target) == 1) return kCannotReceiveDow;
     const int code = relation_of(acting, target);
     if (code == RELATION_WAR || code == RELATION_DOW_PENDING || code == RELATION_DOW_PENDING_ALLY) return kAlreadyAtWar;
     return -1;
+}
+
+int trade_checks(int kind, int acting, int target)
+{
+    if (const int reason = target_checks(acting, target); reason != -1) return reason;
+    if (war_or_declaration(acting, target)) return kAlreadyAtWar;
+    if (!is_major_power(target)) return kNotAMajorPower;
+    if (kind == kMapActionTrade && trades_with_american_trader(acting)) return kTradesWithAmericanTrader;
+    if (kind == kMapActionStopTrade && nation_info[target].us_trade == 1 && nation_info[acting].trade[target] != 1)
+        return kAmericanTraderWithoutAgreement;
+    return -1;
+}
+
+int minor_checks(int kind, int acting, int target)
+{
+    if (is_major_power(target)) return kNotAMinor;
+    if (const int reason = target_checks(acting, target); reason != -1) return reason;
+    const int code = relation_of(target, acting);
+    if (kind == kMapActionCreateFreeState && code != RELATION_CONQUERED) return kNotConqueredByYou;
+    if (kind == kMapActionDowngrade && code != RELATION_INFLUENCED && code != RELATION_ALLIED &&
+        code != RELATION_FREE_STATE && code != RELATION_CONQUERED)
+        return kNotControlledByYou;
+    return -1;
+}
+
+int gift_checks(int acting, int target)
+{
+    if (const int reason = target_checks(acting, target); reason != -1) return reason;
+    if (!nation_info.used(acting) || nation_info[acting].money <= 0) return kNoMoney;
+    if (!is_major_power(target) && relation_of(target, acting) != RELATION_FREE_STATE)
+        return kNeitherMajorNorFreeState;
+    return -1;
+}
+
+}  // namespace
+
+// Least form until every kind of the map actions' checks is built.
+int check_map_action(int kind, int acting, int target)
+{
+    switch (kind) {
+    case kMapActionDeclareWar: return declaration_checks(acting, target);
+    case kMapActionBuildShips: return area_checks(acting, true);
+    case kMapActionBuildLand: return area_checks(acting, false);
+    case kMapActionTrade:
+    case kMapActionStopTrade: return trade_checks(kind, acting, target);
+    case kMapActionMission: return mission_checks(acting);
+    case kMapActionCreateFreeState:
+    case kMapActionDowngrade: return minor_checks(kind, acting, target);
+    case kMapActionGiveMoney: return gift_checks(acting, target);
+    default: return -1;
+    }
 }
 
 }  // namespace ardensk

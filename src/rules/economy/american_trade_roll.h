@@ -1,13 +1,25 @@
-// The roll between the United States and Great Britain at the end of each
-// economic turn, over the nations whose American trade Britain blocks.
+// Great Britain's blockade of the American trade of its enemies, and the
+// roll between the United States and Great Britain that the blockade can
+// set off: at the end of each economic turn and when a blockade begins.
 #pragma once
 
 namespace ardensk {
 
-/// While the United States' NATION.blocked_nations is positive and the two
-/// are not at war: a die of 1..6 and "American Trade Roll: %d  Blocked
-/// Nations: %d". Nothing without either nation.
-/// Least form: the roll is made and told; nothing is reset by it yet.
+/// Great Britain takes the blocked major's American trade income of the
+/// last economic phase into its own treasury and trade, shuts the major out
+/// of the American trade both ways, counts it on the United States'
+/// NATION.blocked_nations and records its denial. Writes the headline "%s Is
+/// Blocking American Trade To %s!" and marks the blocked major changed.
+/// Nothing for a nation out of range or without the two nations.
+void block_american_trade_of(int britain, int blocked, int us);
+
+/// While the United States' NATION.blocked_nations is positive and Great
+/// Britain is not at war with it: a die r of 1..6 and "American Trade Roll:
+/// %d  Blocked Nations: %d". War follows when r is below the count, plus one
+/// from 1811: Britain loses half its colonial and its whole American trade
+/// income, nobody trades with the United States any more, "%s and %s Are
+/// Now AT WAR!" is a headline and a message to the current nation, and the
+/// two are at war both ways. Nothing without either nation.
 void american_trade_roll();
 
 }  // namespace ardensk

@@ -33,19 +33,7 @@ void block_american_trade(int us)
     for (int i = MAJOR_SPAIN; i < kMajorPowerCount; ++i) {
         if (!nation_info.used(i) || britain.relation[i] != RELATION_WAR) continue;
         if (relation_of(MAJOR_FRANCE, i) != RELATION_ALLIED || britain.us_trade_denied[i] != 0) continue;
-        NATION& blocked = nation_info[i];
-        add_headline(bounded_text("%s Is Blocking American Trade To %s!", britain.name, blocked.name));
-        mark_nation_changed(i);
-        blocked.money -= blocked.american_trade;
-        britain.money += blocked.american_trade;
-        britain.american_trade += blocked.american_trade;
-        blocked.american_trade = 0;
-        if (us >= 0 && us < kNationCount) {
-            blocked.trade[us] = 0;
-            nation_info[us].trade[i] = 0;
-            ++nation_info[us].blocked_nations;
-        }
-        britain.us_trade_denied[i] = 1;
+        block_american_trade_of(kBritain, i, us);
     }
 }
 

@@ -1,12 +1,16 @@
 #include "ui/forms/phase_buttons_panel.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_queries.h"
+#include "ui/diplomacy_actions.h"
+#include "ui/economic_actions.h"
 #include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/nation_panels.h"
@@ -53,6 +57,10 @@ void connect_command_buttons(TMap& map)
     actions.set("prevpage", [&map] {
         if (auto view = turn_phase_button_page(0)) apply_phase_buttons_view(map, *view);
     });
+    // The economic and diplomacy actions, headless, over the map window.
+    const auto action_window = std::make_shared<MapFormClicks>(map);
+    bind_economic_actions(actions, action_window);
+    bind_diplomacy_actions(actions, action_window);
     for (int k = 0; k < kToolbarButtons; ++k)
         if (auto* button = map.component<gui::SpeedButton>(toolbar_button_name(k)))
             button->on_click = [&map, k] { run_toolbar_button(map.actions, k); };

@@ -1,0 +1,347 @@
+#include "ui/economic_actions.h"
+
+#include <string>
+
+#include "dialogs/questions.h"
+#include "games/map_action_checks.h"
+#include "model/areas/area_placement.h"
+#include "model/areas/depot_placement.h"
+#include "model/areas/force_pools.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/carried_depots.h"
+#include "model/units/unit_classes.h"
+#include "platform/window_seam.h"
+#include "rules/economy/strength_sums.h"
+#include "rules/economy/trade.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/movement/unit_moves.h"
+#include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/diplomatic_texts.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/nations/relation_reads.h"
+#include "rules/phases/game_clock.h"
+#include "rules/phases/phase_text.h"
+#include "rules/supply/area_supply.h"
+#include "rules/supply/depot_removal_check.h"
+#include "rules/supply/supply_cost.h"
+#include "ui/action_dialog_forms.h"
+#include "ui/forage_actions.h"
+#include "ui/map_action_frame.h"
+#include "ui/map_clicks.h"
+#include "ui/map_selection.h"
+#include "ui/piracy_screen.h"
+#include "ui/screen_layouts.h"
+#include "ui/state_actions.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kMinorWithoutShips = 11;
+constexpr int kCityNotHeld = 37;
+constexpr int kAlreadyTrading = 39;
+constexpr int kNoDepotMoney = 54;
+constexpr int kPortFull = 55;
+constexpr int kTradeRefusedReason = 82;
+constexpr int kDepotKept = 23;
+constexpr int kWinterZone = 1;
+constexpr int kMissionWinter = 64;
+constexpr int kLabelTradeAgreed = 62;
+constexpr int kLabelTradeEnded = 65;
+constexpr int kLabelDepotPlaced = 176;
+constexpr int kLabelDepotRemoved = 177;
+constexpr int kDepotPrice = 1;
+constexpr int kTestEventPlaceDepot = 0;
+constexpr int kTestEventRemoveDepot = 1;
+
+bool held_by(int holder, int nation) { return holder == nation || controlling_power(holder) == nation; }
+
+// Who builds ships in the area: -1 when the refusal is shown.
+int ship_builder(int local, int target, const AINFO& area)
+{
+    if (is_major_power(target)) return area.controller;
+    if (nation_kind_of(target) != NATION_KIND_MINOR) return local;
+    if (controlling_power(target) != local) {
+        show_error(kCityNotHeld);
+        return -1;
+    }
+    return relation_of(target, acting_current_nation()) == RELATION_FREE_STATE ? target : local;
+}
+
+int ships_building(int area)
+{
+    int ships = 0;
+    for (int t = FACTOR_HEAVY_SHIPS; t <= FACTOR_TRANSPORTS; ++t) ships += area_pool_count(area, -1, t);
+    return ships;
+}
+
+void set_trade_both_ways(int a, int b, int value)
+{
+    nation_info[a].trade[b] = static_cast<std::int8_t>(value);
+    nation_info[b].trade[a] = static_cast<std::int8_t>(value);
+    mark_nation_changed(a);
+    mark_nation_changed(b);
+}
+
+// The last nation in nation order whose no-trade peace term binds the nation; -1 none.
+int last_no_trade_imposer(int nation)
+{
+    int imposer = -1;
+    for (int i : nation_info.used_indices())
+        if (nation_info[nation].trade[i] == 6) imposer = i;
+    return imposer;
+}
+
+void refresh_supply(int nation, MapClickWindow& window)
+{
+    update_nation_supply(nation);
+    window.update_nation_panels();
+    compute_supply_cost(nation);
+    redraw_and_refresh(window);
+}
+
+// The warning a depot's removal gives; empty when nothing loses supply.
+std::string depot_removal_warning(int depot)
+{
+    const int lost = supply_change_if_moved(depot);
+    if (lost == 255) return "Some Units Will Be Without Supply!";
+    if (lost >= 1) return bounded_text("%d Depots Will Be Out Of Valid Supply Chain!", lost);
+    return "";
+}
+
+void remove_depot(int nation, int unit, MapClickWindow& window)
+{
+    const int carried = get_carried_depot(unit);
+    const int depot = carried >= 0 ? carried : unit;
+    const std::string warning = depot_removal_warning(depot);
+    COUNTER& d = unit_info[depot];
+    const bool garrisoned = d.factors[FACTOR_INFANTRY][COUNTER::factor_current] > 0 ||
+                            d.factors[FACTOR_MILITIA][COUNTER::factor_current] > 0;
+    if (garrisoned) {
+        // Without a supply warning the question still names what is lost.
+        const int answer = ask_yes_no(nation, warning.empty() ? "Depot Holds Garrison Factors" : warning,
+                                      "Disband Garrison and Remove Depot?");
+        if (answer == ANSWER_NO) return show_error(kDepotKept);
+        if (answer == ANSWER_YES) {
+            d.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 0;
+            d.factors[FACTOR_MILITIA][COUNTER::factor_current] = 0;
+        }
+    } else if (!warning.empty() && ask_yes_no(nation, warning, "Remove Depot?") == ANSWER_NO) {
+        update_nation_supply(nation);
+        compute_supply_cost(nation);
+        return redraw_and_refresh(window);
+    }
+    const int area = d.area;
+    if (carried >= 0) {
+        unload_depot_from_fleet(unit);
+    } else {
+        move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+        previous_unit_selected = unit;
+        unit_selected = -1;
+    }
+    mark_unit_changed(depot);
+    map_action_mode = 0;
+    refresh_supply(nation, window);
+    show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotRemoved),
+                             ainfo.used(area) ? ainfo[area].name : ""));
+    count_action_test_event(kTestEventRemoveDepot);
+}
+
+}  // namespace
+
+int port_build_capacity(int port_size) { return port_size >= 1 && port_size <= 3 ? port_size * 5 : 0; }
+
+void buildship_action(MapClickWindow& window)
+{
+    const int local = get_local_nation();
+    const int area = selected_area_or_none();
+    const int target = selected_area_nation();
+    if (!nation_numbers(local, target) || area < 0) return refuse_with_beep();
+    if (const int reason = check_map_action(kMapActionBuildShips, local, -1); reason != -1) return show_error(reason);
+    const AINFO& port = ainfo[area];
+    if (!is_major_power(target) && nation_factor_total(target, FACTOR_HEAVY_SHIPS) == 0 &&
+        nation_factor_total(target, FACTOR_LIGHT_SHIPS) == 0 && nation_factor_total(target, FACTOR_TRANSPORTS) == 0)
+        return show_error(kMinorWithoutShips);
+    if (!held_by(port.city_controller, local)) return show_error(kCityNotHeld);
+    const int capacity = port_build_capacity(port.port);
+    const int building = ships_building(area);
+    if (building > capacity) return show_error(kPortFull);
+    const int builder = ship_builder(local, target, port);
+    if (builder < 0) return;
+    ask_ship_builds(builder, area, capacity - building);
+    mark_area_changed(area);
+    mark_nation_changed(target);
+    mark_nation_changed(local);
+    window.update_nation_panels();
+    redraw_and_refresh(window);
+}
+
+void buildland_action(MapClickWindow& window)
+{
+    const int local = get_local_nation();
+    const int target = selected_area_nation();
+    if (!nation_numbers(local, target)) return refuse_with_beep();
+    if (const int reason = check_map_action(kMapActionBuildLand, local, -1); reason != -1) return show_error(reason);
+    int buyer = -1;
+    if (is_major_power(target)) {
+        if (target == local) buyer = target;
+    } else {
+        int partner = -1;
+        int code = 0;
+        political_status(target, partner, code);
+        if (partner == local && code == RELATION_FREE_STATE) buyer = target;
+        if (partner == local && code == RELATION_CONQUERED) buyer = local;
+    }
+    if (buyer < 0) return show_error(15);
+    ask_land_builds(buyer);
+    mark_nation_changed(target);
+    window.update_nation_panels();
+}
+
+void trade_action(MapClickWindow& window)
+{
+    const int nation = acting_current_nation();
+    const int target = selected_area_nation();
+    if (!nation_numbers(nation, target)) return refuse_with_beep();
+    int partner = -1;
+    int partner_pp = 0;
+    first_trade_partner(nation, partner, partner_pp);
+    if (partner >= 0) return show_error(kAlreadyTrading);
+    if (nation_info[target].us_trade != 1) return show_error(kTradeRefusedReason);
+    if (const int reason = check_map_action(kMapActionTrade, nation, target); reason != -1) return show_error(reason);
+    action_arg1 = nation;
+    action_arg2 = target;
+    message_buffer[0] = '\0';
+    if (ask_player(nation, target, 19) == ANSWER_NO) {
+        const std::string reason = message_buffer;
+        if (!reason.empty()) show_game_message(nation, reason, true);
+        show_status(reason);
+        return;
+    }
+    if (!break_no_trade_term(nation, last_no_trade_imposer(nation))) return;
+    set_trade_both_ways(nation, target, 1);
+    show_status(bounded_text("%s %s", nation_name_of(target), label_line(kLabelTradeAgreed)));
+    window.update_nation_panels();
+}
+
+void stoptrade_action(MapClickWindow& window)
+{
+    const int nation = acting_current_nation();
+    const int target = selected_area_nation();
+    if (!nation_numbers(nation, target)) return refuse_with_beep();
+    if (const int reason = check_map_action(kMapActionStopTrade, nation, target); reason != -1)
+        return show_error(reason);
+    set_trade_both_ways(nation, target, 0);
+    show_status(bounded_text("%s %s", nation_name_of(target), label_line(kLabelTradeEnded)));
+    window.update_nation_panels();
+}
+
+void add_mission_action(MapClickWindow& window, bool piracy)
+{
+    const int nation = acting_current_nation();
+    if (!nation_numbers(nation)) return refuse_with_beep();
+    if (const int reason = check_map_action(kMapActionMission, nation, -1); reason != -1) return show_error(reason);
+    const int unit = selected_unit_or_none();
+    COUNTER& fleet = unit_info[unit];
+    if (fleet.movement_points != fleet.movement) {
+        show_game_message(get_local_nation(),
+                          "Unit CANNOT Move AND Be Added To Piracy/Anti-Piracy Missions In The Same Phase!", true);
+        return;
+    }
+    const AINFO* area = ainfo.find(fleet.area);
+    if (area == nullptr) return refuse_with_beep();
+    const int month = game_state.month;
+    if (area->weather_zone == kWinterZone && (month == 11 || month == 0 || month == 1))
+        return show_error(kMissionWinter);
+    const int from = fleet.area;
+    fleet.start_area = from;
+    fleet.start_slot = fleet.slot;
+    window.draw_area_units(from, 0);
+    if (remove_from_area(from, fleet.slot, unit) < 0) {
+        show_message_box(piracy ? "UNABLE TO REMOVE UNIT [add_piracy]" : "UNABLE TO REMOVE UNIT [add_anti_piracy]");
+        return;
+    }
+    map_action_mode = 0;
+    fleet.area = piracy ? kAreaPiracy : kAreaAntipiracy;
+    fleet.slot = -1;
+    mark_unit_changed(unit);
+    previous_unit_selected = unit;
+    unit_selected = -1;
+    clear_reach_highlight();
+    window.redraw_map_overlays();
+    window.set_map_cursor(MapCursor::normal);
+    window.show_unit_panel(-1);
+    window.refresh_map();
+    if (map_list_screen == 0) {
+        map_list_screen = piracy ? kListScreenPiracy : kListScreenAntipiracy;
+        screen_select(piracy ? "Piracy" : "Antipiracy");
+        fill_piracy_screen(nation, piracy ? 0 : 1);
+        window.frame_screen_controls();
+        window.refresh_map();
+    }
+}
+
+void placedepot_action(MapClickWindow& window)
+{
+    const int nation = acting_current_nation();
+    if (!nation_numbers(nation)) return refuse_with_beep();
+    const int unit = selected_unit_or_none();
+    if (unit >= 0 && held_by(unit_info[unit].nation, nation) &&
+        (unit_kind(unit) == UNIT_KIND_DEPOT || get_carried_depot(unit) >= 0))
+        return remove_depot(nation, unit, window);
+    const int area = selected_area_or_none();
+    if (area < 0) return refuse_with_beep();
+    const bool setup = current_phase_type() == PHASE_SETUP;
+    if (!setup && nation_info[nation].money < kDepotPrice) return show_error(kNoDepotMoney);
+    const bool spanish_exception = setup && game_state.year == 1812 && ainfo[area].nation == MAJOR_SPAIN;
+    if (get_area_supply_status(nation, area) < 0 && !spanish_exception) {
+        show_game_message(get_local_nation(), bounded_text("%s Is Not In A Valid Supply Chain!", ainfo[area].name),
+                          true);
+        return;
+    }
+    if (const int refusal = place_depot(nation, area); refusal != -1) return show_error(refusal);
+    if (!setup) {
+        nation_info[nation].money -= kDepotPrice;
+        mark_nation_changed(nation);
+    }
+    count_action_test_event(kTestEventPlaceDepot);
+    show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotPlaced), ainfo[area].name));
+    refresh_supply(nation, window);
+}
+
+void givemoney_action(MapClickWindow& window)
+{
+    const int nation = acting_current_nation();
+    const int target = selected_area_nation();
+    if (!nation_numbers(nation, target)) return refuse_with_beep();
+    if (const int reason = check_map_action(kMapActionGiveMoney, nation, target); reason != -1)
+        return show_error(reason);
+    if (is_major_power(target)) return refuse_with_beep();
+    action_arg1 = target;
+    const int amount = ask_money_amount(nation, target, nation_info[nation].money);
+    if (amount <= 0) return;
+    nation_info[nation].money -= amount;
+    nation_info[target].money += amount;
+    mark_nation_changed(nation);
+    mark_nation_changed(target);
+    window.update_nation_panels();
+}
+
+void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
+{
+    handlers.set("buildship", [window] { buildship_action(*window); });
+    handlers.set("buildland", [window] { buildland_action(*window); });
+    handlers.set("trade", [window] { trade_action(*window); });
+    handlers.set("stoptrade", [window] { stoptrade_action(*window); });
+    handlers.set("addpiracy", [window] { add_mission_action(*window, true); });
+    handlers.set("addantipiracy", [window] { add_mission_action(*window, false); });
+    handlers.set("placedepot", [window] { placedepot_action(*window); });
+    handlers.set("givemoney", [window] { givemoney_action(*window); });
+    bind_state_actions(handlers, window);
+    bind_forage_actions(handlers, window);
+}
+
+}  // namespace ardensk

@@ -1,0 +1,47 @@
+// The map's economic actions: building ships and land factors, trade
+// agreements, piracy and anti-piracy missions, depots and gifts of money.
+// Each works on the selected area (or fleet) and the current or local
+// nation, tests the rules, asks where needed and reports on the status line
+// and in the headlines; the window redraws and refreshes its panels.
+#pragma once
+
+#include <memory>
+
+#include "ui/map_actions.h"
+#include "ui/map_click_window.h"
+
+namespace ardensk {
+
+/// Most ships a port may have building, by PORT_SIZE 1..3; 0 for no port.
+int port_build_capacity(int port_size);
+
+/// "buildship": orders ships in the selected port, within its capacity.
+void buildship_action(MapClickWindow& window);
+
+/// "buildland": buys land factors into the force pool of the selected
+/// area's major (or of the local nation's free state or conquered minor).
+void buildland_action(MapClickWindow& window);
+
+/// "trade": proposes a trade agreement to the selected area's major.
+void trade_action(MapClickWindow& window);
+
+/// "stoptrade": ends the trade agreement with the selected area's major.
+void stoptrade_action(MapClickWindow& window);
+
+/// "addpiracy" (piracy true) and "addantipiracy": the selected fleet goes
+/// off the map on that mission.
+void add_mission_action(MapClickWindow& window, bool piracy);
+
+/// "placedepot": removes the selected depot to the force pool, or places a
+/// waiting depot in the selected area ($1 outside the setup phase).
+void placedepot_action(MapClickWindow& window);
+
+/// "givemoney": the current nation gives money to its free state.
+void givemoney_action(MapClickWindow& window);
+
+/// Binds the actions of this file, the state actions and the forage
+/// actions by their names;
+/// the window must outlive the table.
+void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
+
+}  // namespace ardensk
