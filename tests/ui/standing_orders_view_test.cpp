@@ -2,11 +2,16 @@
 // OK stores back into the unit.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "support/context_test.h"
 #include "ui/program_texts.h"
+#include "ui/forms/standing_orders_form.h"
+#include "ui/map_selection.h"
 #include "ui/standing_orders_view.h"
+#include "ui_support.h"
 
 namespace ardensk {
 namespace {
@@ -112,6 +117,29 @@ TEST_F(StandingOrders, UnknownKindsAndFreeUnitsOpenNothingAndStoreNothing)
     EXPECT_EQ(open_standing_orders(STANDING_ORDERS_GARRISON, 13).kind, -1);
     EXPECT_EQ(open_standing_orders(STANDING_ORDERS_GARRISON, -1).kind, -1);
     EXPECT_FALSE(store_standing_orders(StandingOrdersDialog{}));
+}
+
+TEST_F(StandingOrders, TheDialogShowsTheGarrisonsOrderAndOkStoresTheOneChosen)
+{
+    test::ensure_qt_application();
+    unit().standing_orders = 8;
+    unit_selected = 12;
+    Tgendlg dialog;
+    dialog.Tag = STANDING_ORDERS_GARRISON;
+    dialog.FormActivate();
+    EXPECT_EQ(dialog.list[0]->currentRow(), 0);
+    EXPECT_TRUE(dialog.list[1]->isHidden());
+    test::save_screenshot(dialog.grab().toImage(), "standing_orders_dialog.png");
+    dialog.list[0]->setCurrentRow(2);
+    dialog.SpeedButton1Click();
+    EXPECT_EQ(dialog.modal_result, gui::MODAL_OK);
+    EXPECT_EQ(unit().standing_orders, 7);
+
+    dialog.FormActivate();
+    dialog.list[0]->setCurrentRow(3);
+    dialog.SpeedButton2Click();
+    EXPECT_EQ(dialog.modal_result, gui::MODAL_CANCEL);
+    EXPECT_EQ(unit().standing_orders, 7);
 }
 
 }  // namespace
