@@ -73,7 +73,29 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     EXPECT_FALSE(window.ComboBox1->isHidden());
     EXPECT_TRUE(window.ComboBox2->isHidden());
     EXPECT_FALSE(window.FormCloseQuery());
+    EXPECT_FALSE(window.close()) << "the window stays open before the battle is over";
+    EXPECT_TRUE(window.isVisible());
     test::save_screenshot(window.grab().toImage(), "battle_window_opening.png");
+
+    // The attacker forms its outflanking group: a click picks a unit, a
+    // double click sends it to the group and another brings it back.
+    combat_step = 2;
+    window.show_combat_step(2);
+    {
+        const SCREEN& layout = screens[active_screen];
+        const int first = screen_control_index("Aunits");
+        ASSERT_NE(first, -1);
+        const int moving = layout.control_unit[0][first];
+        window.CombatfieldMouseDown(1, layout.control_pos[first].x + 4, layout.control_pos[first].y + 4);
+        ASSERT_EQ(combat_block.picked_unit, moving);
+        window.CombatfieldDblClick();
+        EXPECT_EQ(screen_find_unit_control(moving), "AOunits");
+        EXPECT_NE(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        window.CombatfieldDblClick();
+        EXPECT_EQ(screen_find_unit_control(moving), "Aunits");
+        EXPECT_EQ(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        combat_block.picked_unit = -1;
+    }
 
     // The attacker's loss step: a first click picks a unit, a second takes a
     // factor, a right click gives it back.
@@ -109,6 +131,7 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     EXPECT_TRUE(window.FormCloseQuery());
     EXPECT_TRUE(window.combatbutton[4]->isHidden());
     test::save_screenshot(window.grab().toImage(), "battle_window_end.png");
+    EXPECT_TRUE(window.close());
 }
 
 }  // namespace

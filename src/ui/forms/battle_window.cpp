@@ -1,5 +1,6 @@
 #include "ui/forms/battle_window.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLinearGradient>
@@ -13,6 +14,7 @@
 #include "combat/battle_records.h"
 #include "combat/combat_round.h"
 #include "model/store/store.h"
+#include "model/units/unit_queries.h"
 #include "rules/phases/phase_text.h"
 #include "ui/battle_view.h"
 #include "ui/screen_layouts.h"
@@ -99,6 +101,8 @@ protected:
             p.drawText(s->label_pos[l].x, s->label_pos[l].y + 14, QString::fromUtf8(s->label_text[l]));
         }
     }
+
+    void mouseDoubleClickEvent(QMouseEvent*) override { window_.CombatfieldDblClick(); }
 
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -319,16 +323,28 @@ void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
     const int side = acting_side_of_step(combat_step);
     const bool loss_step = combat_step == 5 || combat_step == 6 || combat_step == 9 || combat_step == 10;
     if (button == 2) {
-        if (loss_step) undo_casualty_pick(area_, slot_, side);
+        if (loss_step) {
+            undo_casualty_pick(area_, slot_, side);
+        } else if (SCREEN* shown = screens.find(active_screen)) {
+            shown->selection[0] = shown->selection[1] = -1;
+            shown->label_clicked = 0;
+        }
         refresh_battle_fields();
         refresh_battle_screen();
         return;
     }
     const SCREEN* s = screens.find(active_screen);
     const int control = screen_control_at(active_screen, x, y);
-    if (s == nullptr || control < 0 || control >= kScreenElements || !loss_step) return;
+    if (s == nullptr || control < 0 || control >= kScreenElements) return;
     const int first = screen_control_index(s->control_name[control]);
     const int unit = screen_unit_in(*s, control, first == -1 ? 0 : s->control_layer[first]);
+    if (combat_step == 2 || combat_step == 3) {
+        const std::string list = s->control_name[control];
+        const bool own = combat_step == 2 ? (list == "Aunits" || list == "AOunits") : (list == "Dunits" || list == "DOunits");
+        combat_block.picked_unit = own ? unit : -1;
+        return;
+    }
+    if (!loss_step) return;
     if (unit != -1 && unit == combat_block.picked_unit) {
         take_casualty_pick(area_, slot_);
     } else if (unit != -1 && battle_side_of_unit(area_, slot_, unit) == side) {
@@ -339,6 +355,44 @@ void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
     refresh_battle_screen();
 }
 
+void Tcombatscr::CombatfieldDblClick()
+{
+    BATTLE* b = find_battle(area_, slot_);
+    const int p = combat_block.picked_unit;
+    if (b == nullptr || (combat_step != 2 && combat_step != 3) || p < 0 || p >= kUnitCount) return;
+    const int side = combat_step - 2;
+    const std::string main = side == 0 ? "Aunits" : "Dunits";
+    const std::string outflank = side == 0 ? "AOunits" : "DOunits";
+    const std::string list = screen_find_unit_control(p);
+    bool moved = false;
+    if (list == main && screen_count_units(main) >= 2 && screen_count_units(outflank) <= 9) {
+        screen_remove_unit(p, "wqmlcombat", main);
+        moved = screen_add_unit(p, "wqmlcombat", outflank) != -1;
+        if (moved) b->outflank_units[side][p] = get_unit_size_class(p);
+        else screen_add_unit(p, "wqmlcombat", main);
+    } else if (list == outflank) {
+        screen_remove_unit(p, "wqmlcombat", outflank);
+        screen_add_unit(p, "wqmlcombat", main);
+        b->outflank_units[side][p] = -1;
+        moved = true;
+    }
+    tally_battle_side_factors(area_, slot_);
+    if (moved) {
+        compute_battle_modifiers(area_, slot_);
+        refresh_battle_fields();
+    }
+    refresh_battle_screen();
+}
+
 bool Tcombatscr::FormCloseQuery() const { return combat_step >= 14; }
+
+void Tcombatscr::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    gui::Form::closeEvent(event);
+}
 
 }  // namespace ardensk

@@ -33,6 +33,9 @@ public:
 
     /// Clicks on the battle field: button 1 left, 2 right; field pixels.
     void CombatfieldMouseDown(int button, int x, int y);
+    /// Double clicks on the field: in steps 2 and 3 the picked unit joins or
+    /// leaves its side's outflanking group.
+    void CombatfieldDblClick();
     void ComboBox1Change();
     void ComboBox2Change();
     /// Selects troop type n - 1 for the casualty picks (buttons 1..8).
@@ -52,6 +55,10 @@ public:
     QLabel* defensediagram = nullptr;  ///< the defender's chit or result
     QPushButton* combatbutton[5] = {};   ///< combatbutton1 .. combatbutton5
     QToolButton* SpeedButton[8] = {};    ///< SpeedButton1 .. SpeedButton8, troop types 0..7
+
+protected:
+    /// Refuses the close (also the system close command) before step 14.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void apply_casualty_buttons();
