@@ -1,0 +1,398 @@
+#include "ui/forms/battle_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "combat/battle_picks.h"
+#include "combat/battle_records.h"
+#include "combat/combat_round.h"
+#include "model/store/store.h"
+#include "model/units/unit_queries.h"
+#include "rules/phases/phase_text.h"
+#include "ui/battle_view.h"
+#include "ui/screen_layouts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kFieldWidth = 1024;
+constexpr int kFieldHeight = 650;
+constexpr int kPanelTop = kFieldHeight;
+constexpr int kWindowHeight = 768;
+const char* const kTroopSuffix[] = {"gds", "inf", "mil", "cav", "art"};
+const char* const kTroopButtonText[] = {"Gds", "Inf", "Mil", "Cav", "Art", "Hvy", "Lt", "Trn"};
+const char* const kButtonText[] = {"All In", "Pursue", "Continue", "Guard", "Reinf."};
+
+// A troop picture control: a plate with the troop type's short name.
+void draw_troop_plate(QPainter& p, const QRect& box, const std::string& name)
+{
+    static const char* const kShort[][2] = {{"gds", "Gds"}, {"inf", "Inf"}, {"mil", "Mil"}, {"cav", "Cav"},
+                                            {"art", "Art"}, {"heavy", "Hvy"}, {"light", "Lt"}, {"transport", "Trn"}};
+    const char* text = "";
+    for (const auto& [suffix, shown] : kShort)
+        if (name.find(suffix) != std::string::npos) text = shown;
+    p.setPen(QPen(QColor(200, 178, 122), 1));
+    p.setBrush(QColor(107, 90, 54));
+    p.drawRoundedRect(box.adjusted(0, 0, -1, -1), 3, 3);
+    p.setPen(QColor(244, 234, 208));
+    p.setFont(QFont("Sans", 8, QFont::Bold));
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The field: paints the current layout over the battle ground.
+class BattleField final : public QWidget {
+public:
+    BattleField(QWidget* parent, Tcombatscr& window) : QWidget(parent), window_(window) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const SCREEN* s = screens.find(active_screen);
+        const bool naval = s != nullptr && std::string(s->name) == "Scombat";
+        QLinearGradient ground(0, 0, 0, height());
+        ground.setColorAt(0, naval ? QColor(40, 70, 110) : QColor(96, 116, 62));
+        ground.setColorAt(1, naval ? QColor(18, 36, 66) : QColor(62, 78, 40));
+        p.fillRect(rect(), ground);
+        if (s == nullptr) return;
+        p.setFont(QFont("Sans", 8));
+        for (int c = 0; c < kScreenElements; ++c) {
+            if (s->control_name[c][0] == '\0' || s->control_visible[c] == 0 || s->control_pos[c].x < 0) continue;
+            const QRect box(s->control_pos[c].x, s->control_pos[c].y, s->control_size[c][0], s->control_size[c][1]);
+            const int first = screen_control_index(s->control_name[c]);
+            const int unit = screen_unit_in(*s, c, first == -1 ? 0 : s->control_layer[first]);
+            const std::string name = s->control_name[c];
+            if (name.size() > 3 && name.compare(name.size() - 3, 3, "pic") == 0) {
+                draw_troop_plate(p, box, name);
+                continue;
+            }
+            const bool picked = unit != -1 && unit == combat_block.picked_unit;
+            p.setPen(QPen(picked ? QColor(220, 30, 30) : QColor(30, 30, 20, 160), picked ? 3 : 1));
+            p.setBrush(unit == -1 ? QColor(0, 0, 0, 40) : QColor(228, 214, 170));
+            p.drawRect(box.adjusted(0, 0, -1, -1));
+            const COUNTER* u = unit_info.find(unit);
+            if (u == nullptr) continue;
+            const int side = battle_side_of_unit(Edit_Area_of(), 0, unit);
+            p.setPen(QColor(30, 26, 16));
+            std::string text = u->name;
+            if (side == -1 || battle_side_seen(side)) {
+                for (int t = 0; t < 8; ++t)
+                    if (u->factors[t][COUNTER::factor_current] > 0)
+                        text += bounded_text("\n%s %d", kTroopButtonText[t], u->factors[t][COUNTER::factor_current]);
+            }
+            p.drawText(box.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       QString::fromStdString(text));
+        }
+        for (int l = 0; l < kScreenElements; ++l) {
+            if (s->label_visible[l] == 0 || s->label_text[l][0] == '\0') continue;
+            const bool title = std::string(s->label_name[l]) == "Title" || std::string(s->label_name[l]) == "Message";
+            p.setFont(QFont("Serif", title ? 14 : 10, title ? QFont::Bold : QFont::Normal));
+            p.setPen(QColor(0, 0, 0, 160));
+            p.drawText(s->label_pos[l].x + 1, s->label_pos[l].y + 15, QString::fromUtf8(s->label_text[l]));
+            p.setPen(title ? QColor(250, 236, 180) : QColor(245, 245, 235));
+            p.drawText(s->label_pos[l].x, s->label_pos[l].y + 14, QString::fromUtf8(s->label_text[l]));
+        }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent*) override { window_.CombatfieldDblClick(); }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        window_.CombatfieldMouseDown(event->button() == Qt::RightButton ? 2 : 1, event->pos().x(), event->pos().y());
+    }
+
+private:
+    int Edit_Area_of() const;
+    Tcombatscr& window_;
+};
+
+int battle_area = -1;  // the area the field paints; set by open_battle
+int battle_slot_shown = 0;
+
+int BattleField::Edit_Area_of() const { return battle_area; }
+
+const char* layout_of(int area, int slot)
+{
+    const BATTLE* b = find_battle_const(area, slot);
+    return b != nullptr && is_naval_battle_type(b->type) ? "Scombat" : "wqmlcombat";
+}
+
+void set_control(QWidget* w, const BattleControlShow& show)
+{
+    if (w == nullptr) return;
+    if (show.left != -1) w->move(show.left, w->y());
+    if (show.visible != -1) w->setVisible(show.visible == 1);
+}
+
+}  // namespace
+
+Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
+{
+    resize(kFieldWidth, kWindowHeight);
+    setStyleSheet("QWidget#combatscr { background: #2b2418; }"
+                  "QPushButton, QToolButton { background: #6b5a36; color: #f4ead0; border: 1px solid #c8b27a;"
+                  " border-radius: 3px; padding: 0px; font-size: 8pt; font-weight: bold; }"
+                  "QComboBox, QListWidget { background: #e8dcb8; color: #2b2418; }"
+                  "QLabel { color: #f4ead0; font-weight: bold; }");
+    Combatfield = new BattleField(this, *this);
+    Combatfield->setObjectName("Combatfield");
+    Combatfield->setGeometry(0, 0, kFieldWidth, kFieldHeight);
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setGeometry(24, kPanelTop + 64, 180, 26);
+    ComboBox2 = new QComboBox(this);
+    ComboBox2->setObjectName("ComboBox2");
+    ComboBox2->setGeometry(820, kPanelTop + 64, 180, 26);
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName("ListBox1");
+    ListBox1->setGeometry(400, kPanelTop + 6, 224, 106);
+    for (QLabel** diagram : {&attackdiagram, &defensediagram}) {
+        *diagram = new QLabel(this);
+        (*diagram)->setAlignment(Qt::AlignCenter);
+        (*diagram)->setWordWrap(true);
+        (*diagram)->setStyleSheet("background: #4a3d24; border: 2px solid #c8b27a; font-size: 11pt;");
+    }
+    attackdiagram->setObjectName("attackdiagram");
+    attackdiagram->setGeometry(240, kPanelTop + 10, 88, 98);
+    defensediagram->setObjectName("defensediagram");
+    defensediagram->setGeometry(696, kPanelTop + 10, 88, 98);
+    Label25 = new QLabel(this);
+    Label25->setObjectName("Label25");
+    Label25->setGeometry(460, kPanelTop - 24, 120, 20);
+    for (int i = 0; i < 5; ++i) {
+        combatbutton[i] = new QPushButton(QString::fromUtf8(kButtonText[i]), this);
+        combatbutton[i]->setObjectName(QString("combatbutton%1").arg(i + 1));
+        combatbutton[i]->setGeometry(0, kPanelTop + 20, 54, 30);
+        register_component(combatbutton[i]);
+    }
+    combatbutton[2]->resize(64, 30);
+    for (int t = 0; t < 8; ++t) {
+        SpeedButton[t] = new QToolButton(this);
+        SpeedButton[t]->setObjectName(QString("SpeedButton%1").arg(t + 1));
+        SpeedButton[t]->setText(kTroopButtonText[t]);
+        SpeedButton[t]->setCheckable(true);
+        SpeedButton[t]->setGeometry(24 + 40 * t, kPanelTop - 36, 38, 30);
+        SpeedButton[t]->hide();
+        QObject::connect(SpeedButton[t], &QToolButton::clicked, [this, t] { SpeedButtonClick(t + 1); });
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Combatfield, ComboBox1, ComboBox2, ListBox1, Label25, attackdiagram,
+                                                    defensediagram})
+        register_component(w);
+    QObject::connect(ComboBox1, &QComboBox::activated, [this](int) { ComboBox1Change(); });
+    QObject::connect(ComboBox2, &QComboBox::activated, [this](int) { ComboBox2Change(); });
+}
+
+void Tcombatscr::open_battle(int area, int slot)
+{
+    area_ = area;
+    slot_ = slot;
+    battle_area = area;
+    battle_slot_shown = slot;
+    screen_select(layout_of(area, slot));
+    game_context.combat.battle_screen = active_screen;
+    ComboBox1->clear();
+    ComboBox2->clear();
+    for (int i = 0; i < kAttackChitCount; ++i) ComboBox1->addItem(QString::fromStdString(battle_chit_name(0, i)));
+    for (int i = 0; i < kDefenseChitCount; ++i) ComboBox2->addItem(QString::fromStdString(battle_chit_name(1, i)));
+    ComboBox1->setPlaceholderText("Attack chit");
+    ComboBox2->setPlaceholderText("Defence chit");
+    ComboBox1->setCurrentIndex(-1);
+    ComboBox2->setCurrentIndex(-1);
+    show_combat_step(combat_step);
+}
+
+void Tcombatscr::fill_log()
+{
+    ListBox1->clear();
+    for (const auto& line : combat_block.battle_log) {
+        if (line[0] == '\0') break;
+        ListBox1->addItem(QString::fromUtf8(line, static_cast<int>(strnlen(line, sizeof line))));
+    }
+}
+
+void Tcombatscr::refresh_battle_fields()
+{
+    const BATTLE* b = find_battle_const(area_, slot_);
+    if (b == nullptr) return;
+    const char* layout = layout_of(area_, slot_);
+    Label25->setVisible(b->type == 5 || b->type == 6 || b->type == 9);
+    Label25->setText(QString::fromStdString(bounded_text("Day %d", b->day)));
+    screen_set_label_text(layout, "Title", battle_title_text(area_, slot_));
+    const bool siege = b->type == BATTLE_TYPE_SIEGE || b->type == BATTLE_TYPE_GARRISON_ATTACK;
+    for (int side = 0; side < 2; ++side) {
+        const char* prefix = side == 0 ? "A" : "D";
+        int penalty = 0;
+        const int tactical = siege ? 0 : get_side_ratings(area_, slot_, side, penalty);
+        screen_set_label_text(layout, std::string(prefix) + "tact", siege ? "" : tactical_field_text(tactical, penalty));
+        screen_set_label_text(layout, std::string(prefix) + "mod", modifier_field_text(side, b->die_modifier[side]));
+        screen_set_label_text(layout, std::string(prefix) + "morale", morale_field_text(area_, slot_, side));
+        const std::string owed = owed_losses_field(area_, slot_, side, combat_step);
+        screen_set_label_text(layout, std::string(prefix) + "TE", owed);
+        screen_set_element_visible(layout, kScreenLabels, std::string(prefix) + "TE", !owed.empty());
+        for (int t = 0; t < 5; ++t) {
+            screen_set_label_text(layout, std::string(prefix) + kTroopSuffix[t], bounded_text("%d", b->tally[side][0][t]));
+            screen_set_label_text(layout, std::string(prefix) + "O" + kTroopSuffix[t],
+                                  bounded_text("%d", b->tally[side][1][t]));
+        }
+    }
+    for (const auto& [name, text] : show_day_fields(area_, slot_)) screen_set_label_text(layout, name, text);
+    const TroopPictureView pictures = troop_picture_view(area_, slot_);
+    for (int side = 0; side < 2; ++side)
+        for (int group = 0; group < 2; ++group)
+            for (int t = 0; t < 5; ++t) {
+                const std::string label = std::string(side == 0 ? "A" : "D") + (group == 1 ? "O" : "") + kTroopSuffix[t];
+                screen_set_element_visible(layout, kScreenLabels, label, pictures.shown[side][group][t]);
+                screen_set_element_visible(layout, kScreenControls, label + "pic", pictures.shown[side][group][t]);
+            }
+}
+
+void Tcombatscr::refresh_battle_screen()
+{
+    fill_log();
+    Combatfield->update();
+}
+
+void Tcombatscr::show_combat_step(int step)
+{
+    const BattleStepView view = show_combat_step_view(area_, slot_, step, step_captions);
+    QWidget* controls[kBattleControlCount] = {ComboBox1,       ComboBox2,       ListBox1,        combatbutton[0],
+                                              combatbutton[1], combatbutton[2], combatbutton[3], combatbutton[4]};
+    for (int c = 0; c < kBattleControlCount; ++c) set_control(controls[c], view.controls[c]);
+    const char* layout = layout_of(area_, slot_);
+    screen_set_label_text(layout, "Message", view.caption);
+    screen_set_element_visible(layout, kScreenControls, "AOunits", view.outflank_group_shown[0]);
+    screen_set_element_visible(layout, kScreenControls, "DOunits", view.outflank_group_shown[1]);
+    refresh_battle_fields();
+    apply_casualty_buttons();
+    show_diagrams(view);
+    refresh_battle_screen();
+}
+
+void Tcombatscr::show_diagrams(const BattleStepView& view)
+{
+    QLabel* diagrams[2] = {attackdiagram, defensediagram};
+    const int chits[2] = {combat_block.attack_chit, combat_block.defense_chit};
+    for (int side = 0; side < 2; ++side) {
+        std::string text = "?";
+        if (view.diagram_picture[side] == kBattleWinnerPicture) text = "Victory";
+        else if (view.diagram_picture[side] == kBattleLoserPicture) text = "Defeat";
+        else if (battle_side_seen(side) && chits[side] >= 0) text = battle_chit_name(side, chits[side]);
+        diagrams[side]->setText(QString::fromStdString(text));
+    }
+}
+
+void Tcombatscr::apply_casualty_buttons()
+{
+    const CasualtyButtonsView view = casualty_buttons_view(area_, slot_, combat_step, combat_block.picked_unit);
+    for (int t = 0; t < 8; ++t) {
+        SpeedButton[t]->move(view.left[t], SpeedButton[t]->y());
+        SpeedButton[t]->setVisible(view.shown[t]);
+        SpeedButton[t]->setChecked(t == view.pressed);
+    }
+}
+
+void Tcombatscr::SpeedButtonClick(int n)
+{
+    if (n < 1 || n > 8) return;
+    combat_block.loss_troop_type = n - 1;
+    for (int t = 0; t < 8; ++t) SpeedButton[t]->setChecked(t == n - 1);
+}
+
+void Tcombatscr::ComboBox1Change()
+{
+    choose_battle_chit(area_, slot_, 0, ComboBox1->currentIndex(), ComboBox1->currentText().toStdString());
+    if (combat_block.attack_chit != ComboBox1->currentIndex()) ComboBox1->setCurrentIndex(-1);
+}
+
+void Tcombatscr::ComboBox2Change()
+{
+    choose_battle_chit(area_, slot_, 1, ComboBox2->currentIndex(), ComboBox2->currentText().toStdString());
+    if (combat_block.defense_chit != ComboBox2->currentIndex()) ComboBox2->setCurrentIndex(-1);
+}
+
+void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
+{
+    const int side = acting_side_of_step(combat_step);
+    const bool loss_step = combat_step == 5 || combat_step == 6 || combat_step == 9 || combat_step == 10;
+    if (button == 2) {
+        if (loss_step) {
+            undo_casualty_pick(area_, slot_, side);
+        } else if (SCREEN* shown = screens.find(active_screen)) {
+            shown->selection[0] = shown->selection[1] = -1;
+            shown->label_clicked = 0;
+        }
+        refresh_battle_fields();
+        refresh_battle_screen();
+        return;
+    }
+    const SCREEN* s = screens.find(active_screen);
+    const int control = screen_control_at(active_screen, x, y);
+    if (s == nullptr || control < 0 || control >= kScreenElements) return;
+    const int first = screen_control_index(s->control_name[control]);
+    const int unit = screen_unit_in(*s, control, first == -1 ? 0 : s->control_layer[first]);
+    if (combat_step == 2 || combat_step == 3) {
+        const std::string list = s->control_name[control];
+        const bool own = combat_step == 2 ? (list == "Aunits" || list == "AOunits") : (list == "Dunits" || list == "DOunits");
+        combat_block.picked_unit = own ? unit : -1;
+        return;
+    }
+    if (!loss_step) return;
+    if (unit != -1 && unit == combat_block.picked_unit) {
+        take_casualty_pick(area_, slot_);
+    } else if (unit != -1 && battle_side_of_unit(area_, slot_, unit) == side) {
+        combat_block.picked_unit = unit;
+    }
+    apply_casualty_buttons();
+    refresh_battle_fields();
+    refresh_battle_screen();
+}
+
+void Tcombatscr::CombatfieldDblClick()
+{
+    BATTLE* b = find_battle(area_, slot_);
+    const int p = combat_block.picked_unit;
+    if (b == nullptr || (combat_step != 2 && combat_step != 3) || p < 0 || p >= kUnitCount) return;
+    const int side = combat_step - 2;
+    const std::string main = side == 0 ? "Aunits" : "Dunits";
+    const std::string outflank = side == 0 ? "AOunits" : "DOunits";
+    const std::string list = screen_find_unit_control(p);
+    bool moved = false;
+    if (list == main && screen_count_units(main) >= 2 && screen_count_units(outflank) <= 9) {
+        screen_remove_unit(p, "wqmlcombat", main);
+        moved = screen_add_unit(p, "wqmlcombat", outflank) != -1;
+        if (moved) b->outflank_units[side][p] = get_unit_size_class(p);
+        else screen_add_unit(p, "wqmlcombat", main);
+    } else if (list == outflank) {
+        screen_remove_unit(p, "wqmlcombat", outflank);
+        screen_add_unit(p, "wqmlcombat", main);
+        b->outflank_units[side][p] = -1;
+        moved = true;
+    }
+    tally_battle_side_factors(area_, slot_);
+    if (moved) {
+        compute_battle_modifiers(area_, slot_);
+        refresh_battle_fields();
+    }
+    refresh_battle_screen();
+}
+
+bool Tcombatscr::FormCloseQuery() const { return combat_step >= 14; }
+
+void Tcombatscr::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    gui::Form::closeEvent(event);
+}
+
+}  // namespace ardensk

@@ -1,0 +1,72 @@
+// The battle window (Tcombatscr): the battle field drawn from the screen
+// layout "wqmlcombat" or "Scombat", the chit lists, the log, the continue,
+// pursuit, guard and reinforcement buttons and the troop-type buttons. Its
+// handlers call the headless battle view and picks and show what they give.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/form.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QToolButton;
+
+namespace ardensk {
+
+class Tcombatscr : public gui::Form {
+public:
+    explicit Tcombatscr(QWidget* parent = nullptr);
+
+    /// Shows the battle (area, slot) on its layout at the current step.
+    void open_battle(int area, int slot);
+
+    /// Redraws the battle field from the layout.
+    void refresh_battle_screen();
+    /// Rewrites the layout's text fields from the battle and combat block.
+    void refresh_battle_fields();
+    /// Caption, controls and their places for the step.
+    void show_combat_step(int step);
+
+    /// Clicks on the battle field: button 1 left, 2 right; field pixels.
+    void CombatfieldMouseDown(int button, int x, int y);
+    /// Double clicks on the field: in steps 2 and 3 the picked unit joins or
+    /// leaves its side's outflanking group.
+    void CombatfieldDblClick();
+    void ComboBox1Change();
+    void ComboBox2Change();
+    /// Selects troop type n - 1 for the casualty picks (buttons 1..8).
+    void SpeedButtonClick(int n);
+    /// The window may close only once the battle is over (step 14 or more).
+    bool FormCloseQuery() const;
+
+    /// Lines of the step captions, by step.
+    std::vector<std::string> step_captions;
+
+    QWidget* Combatfield = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* attackdiagram = nullptr;   ///< the attacker's chit or result
+    QLabel* defensediagram = nullptr;  ///< the defender's chit or result
+    QPushButton* combatbutton[5] = {};   ///< combatbutton1 .. combatbutton5
+    QToolButton* SpeedButton[8] = {};    ///< SpeedButton1 .. SpeedButton8, troop types 0..7
+
+protected:
+    /// Refuses the close (also the system close command) before step 14.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void apply_casualty_buttons();
+    void fill_log();
+    void show_diagrams(const struct BattleStepView& view);
+
+    int area_ = -1;
+    int slot_ = 0;
+};
+
+}  // namespace ardensk

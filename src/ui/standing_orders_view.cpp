@@ -1,0 +1,132 @@
+#include "ui/standing_orders_view.h"
+
+#include "combat/combat_round.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kPresetChits = 10;
+constexpr int kNoChit = 255;
+// Garrison orders by list item: stand or surrender at a breach, sortie or not.
+constexpr int kGarrisonOrders[] = {8, 9, 7, 12};
+constexpr int kStand = 8;
+constexpr int kRetreat = 10;
+constexpr int kAntiGuerrilla = 11;
+
+int item_of(const int* orders, int count, int value)
+{
+    for (int i = 0; i < count; ++i)
+        if (orders[i] == value) return i;
+    return -1;
+}
+
+// A selection only when it names an item of the list.
+int checked_selection(int value, const StandingOrdersList& list)
+{
+    return value >= 0 && value < static_cast<int>(list.items.size()) ? value : -1;
+}
+
+std::vector<std::string> preset_chits(int side)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < kPresetChits; ++i) {
+        std::string name = battle_chit_name(side, i);
+        if (name.empty()) break;
+        items.push_back(std::move(name));
+    }
+    return items;
+}
+
+void fill(StandingOrdersList& list, bool shown, std::string heading, std::vector<std::string> items)
+{
+    list.shown = shown;
+    list.heading = std::move(heading);
+    list.items = std::move(items);
+}
+
+std::uint8_t chit_byte(int selected) { return static_cast<std::uint8_t>(selected < 0 ? kNoChit : selected); }
+
+}  // namespace
+
+StandingOrdersDialog open_standing_orders(int kind, int unit)
+{
+    StandingOrdersDialog dialog;
+    const COUNTER* u = unit_info.find(unit);
+    if (u == nullptr) return dialog;
+    auto& [first, second, third] = dialog.lists;
+    switch (kind) {
+    case STANDING_ORDERS_FLEET:
+        dialog.title = label_text(117);
+        fill(first, true, label_text(116), {label_text(118), label_text(119), label_text(120), label_text(121)});
+        fill(second, true, "Interception Attempt Range", {"Intercept same area only", "Intercept ALL eligible"});
+        fill(third, true, "Evasion orders", {label_text(179), label_text(181), label_text(180)});
+        first.selected = checked_selection(u->standing_orders, first);
+        second.selected = checked_selection(u->intercept_mode, second);
+        third.selected = checked_selection(u->defense_chit, third);
+        break;
+    case STANDING_ORDERS_LEADER:
+        dialog.title = "Preset Leader's Chit Selection";
+        fill(first, false, "Attack Chit", preset_chits(0));
+        fill(second, true, "Defense Chit", preset_chits(1));
+        fill(third, false, "Orders", {"None", "Anti-Guerrilla"});
+        first.selected = checked_selection(u->attack_chit, first);
+        second.selected = checked_selection(u->defense_chit, second);
+        third.selected = u->standing_orders == 0 ? 0 : u->standing_orders == kAntiGuerrilla ? 1 : -1;
+        break;
+    case STANDING_ORDERS_GARRISON:
+        dialog.title = "Garrison Orders";
+        fill(first, true, label_text(116),
+             {"Breach:Stand Sortie:N", "Breach:Stand Sortie:Y", "Breach:Surrender Sortie:N", "Breach:Surrender Sortie:Y"});
+        first.selected = item_of(kGarrisonOrders, 4, u->standing_orders);
+        break;
+    case STANDING_ORDERS_IRREGULAR:
+        dialog.title = "Cossack/Freikorps Orders";
+        fill(first, true, label_text(116), {"Stand", "Retreat"});
+        first.selected = u->standing_orders == kStand ? 0 : u->standing_orders == kRetreat ? 1 : -1;
+        break;
+    default:
+        return dialog;
+    }
+    dialog.kind = kind;
+    dialog.unit = unit;
+    return dialog;
+}
+
+bool store_standing_orders(const StandingOrdersDialog& dialog)
+{
+    COUNTER* u = unit_info.find(dialog.unit);
+    if (u == nullptr) return false;
+    const auto& [first, second, third] = dialog.lists;
+    const int one = checked_selection(first.selected, first);
+    const int two = checked_selection(second.selected, second);
+    const int three = checked_selection(third.selected, third);
+    switch (dialog.kind) {
+    case STANDING_ORDERS_FLEET:
+        u->standing_orders = static_cast<std::int8_t>(one);
+        u->intercept_mode = two;
+        u->defense_chit = chit_byte(three);
+        break;
+    case STANDING_ORDERS_LEADER:
+        u->attack_chit = chit_byte(one);
+        u->defense_chit = chit_byte(two);
+        if (three == 0) u->standing_orders = 0;
+        if (three == 1) u->standing_orders = kAntiGuerrilla;
+        break;
+    case STANDING_ORDERS_GARRISON:
+        if (one != -1) u->standing_orders = static_cast<std::int8_t>(kGarrisonOrders[one]);
+        break;
+    case STANDING_ORDERS_IRREGULAR:
+        if (one != -1) u->standing_orders = static_cast<std::int8_t>(one == 0 ? kStand : kRetreat);
+        break;
+    default:
+        return false;
+    }
+    mark_unit_changed(dialog.unit);
+    return true;
+}
+
+}  // namespace ardensk
