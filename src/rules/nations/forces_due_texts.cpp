@@ -92,15 +92,19 @@ std::string forces_due_text(int nation)
     const bool major = is_major_power(nation);
     const std::string own_counts = count_list(pool_counts(nation, turn));
 
-    Counts area_counts{};
+    // Each port's ships are listed on their own, one port after the other.
+    std::string area_list;
     for (int a : ainfo.used_indices()) {
         const AINFO& area = ainfo[a];
         if (area.port == PORT_NONE) continue;
         if (area.controller != nation && controlling_power(area.nation) != nation) continue;
-        for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
-            area_counts[static_cast<std::size_t>(t)] += area_pool_count(a, turn, t);
+        Counts port_counts{};
+        for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) port_counts[static_cast<std::size_t>(t)] = area_pool_count(a, turn, t);
+        const std::string port_list = count_list(port_counts);
+        if (port_list.empty()) continue;
+        if (!area_list.empty()) area_list += ',';
+        area_list += port_list;
     }
-    const std::string area_list = count_list(area_counts);
 
     Counts free_state_counts{};
     for (int fs : nation_info.used_indices()) {

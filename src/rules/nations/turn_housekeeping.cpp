@@ -1,10 +1,15 @@
 #include "rules/nations/turn_housekeeping.h"
 
+#include <cstring>
+
 #include "model/areas/city_holders.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
+#include "model/headlines/headline_log.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/territory_forces.h"
+#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 
@@ -63,6 +68,68 @@ void clear_dows_by(int nation)
 void clear_all_dows_received()
 {
     for (int nation = 0; nation < kNationCount; ++nation) clear_dows_by(nation);
+}
+
+void clear_self_relations()
+{
+    for (int n : nation_info.used_indices()) {
+        std::int8_t& self = nation_info[n].relation[n];
+        if (self != 6 && self != 12 && self != 14) continue;
+        self = 0;
+        mark_nation_changed(n);
+    }
+}
+
+void expire_temporary_access()
+{
+    for (int granting : nation_info.used_indices()) {
+        if (nation_info[granting].kind != NATION_KIND_MAJOR) continue;
+        for (int holder = 0; holder < kNationCount; ++holder) {
+            std::int32_t& access = nation_info[granting].access[holder];
+            if (access <= 2) continue;
+            mark_nation_changed(granting);
+            if (access != 3) {
+                --access;
+                continue;
+            }
+            access = 0;
+            const char* holder_name = nation_info.used(holder) ? nation_info[holder].name : "";
+            add_headline(bounded_text("%s Temporary Access To %s Now Ended", holder_name, nation_info[granting].name));
+            leave_cities_after_access(granting, holder);
+        }
+    }
+}
+
+void clear_newly_controlled()
+{
+    for (int n : nation_info.used_indices()) nation_info[n].newly_controlled = 0;
+}
+
+void clear_new_minor_controls()
+{
+    for (int n : nation_info.used_indices()) {
+        NATION& nation = nation_info[n];
+        if (nation.kind != NATION_KIND_MINOR && nation.kind != NATION_KIND_CREATABLE) continue;
+        if (nation.newly_controlled == 0) continue;
+        nation.newly_controlled = 0;
+        mark_nation_changed(n);
+    }
+}
+
+void record_area_controllers()
+{
+    for (int n : nation_info.used_indices()) {
+        AINFO* capital = ainfo.find(nation_info[n].capital_area);
+        if (capital == nullptr) continue;
+        capital->city_controller = capital->controller;
+        mark_area_changed(nation_info[n].capital_area);
+    }
+    for (int a : ainfo.used_indices()) {
+        AINFO& area = ainfo[a];
+        if (std::strcmp(area.city_name, "None") == 0) continue;
+        area.city_controller = area.controller;
+        mark_area_changed(a);
+    }
 }
 
 }  // namespace ardensk

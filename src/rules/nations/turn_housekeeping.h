@@ -34,4 +34,28 @@ void clear_dows_by(int nation);
 /// clear_dows_by for every nation 0..99.
 void clear_all_dows_received();
 
+/// Every nation at war with itself (relation 6, 12 or 14 toward its own
+/// number) is at peace with itself again (0), marked changed.
+void clear_self_relations();
+
+/// At a month end every temporary access a major grants (3, 4 or 5) runs
+/// down by one; one of 3 ends instead (0), with "%s Temporary Access To %s
+/// Now Ended", and the holder's units leave the major's cities. Voluntary
+/// and forced access (1, 2) never change here.
+void expire_temporary_access();
+
+/// Nothing is newly controlled any more: NATION.newly_controlled 0 for
+/// every nation, nothing marked (the month end's first step).
+void clear_newly_controlled();
+
+/// Every minor country or creatable state that came under control this
+/// turn loses the flag and is marked changed (when movement begins).
+void clear_new_minor_controls();
+
+/// At the start of a new game every nation's capital city is held by the
+/// capital area's controller; then every area with a city gets its
+/// controller as city holder (marked changed). Nations without a capital
+/// are skipped.
+void record_area_controllers();
+
 }  // namespace ardensk

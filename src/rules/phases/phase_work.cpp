@@ -36,13 +36,16 @@ void new_phase_work(int new_type)
     // The declarations recorded from here on are the ones the coming
     // builds phase resolves.
     if (new_type == PHASE_DIPLOMACY) clear_dows_by(game_state.current_nation);
+    if (new_type == PHASE_NAVAL_MOVE || new_type == PHASE_LAND_MOVE) clear_new_minor_controls();
     if (new_type == PHASE_BUILDS) run_diplomacy_chain();
     if (new_type == PHASE_ECONOMIC) run_economic_turn();
 }
 
 void month_end_before_calendar()
 {
+    clear_newly_controlled();
     ai_eval_status();
+    expire_temporary_access();
     clear_all_dows_received();
     reset_nation_turn_marker();
 }

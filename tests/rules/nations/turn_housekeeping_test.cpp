@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -12,6 +14,8 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
 #include "rules/nations/turn_housekeeping.h"
+#include "model/headlines/headline_log.h"
+#include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 
@@ -100,6 +104,93 @@ TEST_F(TurnHousekeeping, CossacksMayBeOutOncePerHomeProvinceHeld)
     EXPECT_EQ(cossack_levy_available(MAJOR_RUSSIA), 0);
     EXPECT_EQ(cossack_levy_available(MAJOR_FRANCE), 0);  // no Cossack rule
     EXPECT_EQ(cossack_levy_available(-1), 0);
+}
+
+// A temporary access of 3, 4 or 5 lasts 1, 2 or 3 month ends; voluntary
+// and forced access (1, 2) never change here.
+TEST_F(TurnHousekeeping, TemporaryAccessRunsDownAndEndsWithItsHeadline)
+{
+    struct Case {
+        int access;
+        int ends_at;  ///< month end at which it becomes 0, or 0 for never
+    };
+    const Case cases[] = {{1, 0}, {2, 0}, {3, 1}, {4, 2}, {5, 3}};
+    for (const Case& c : cases) {
+        nation_info[MAJOR_AUSTRIA].access[MAJOR_FRANCE] = c.access;
+        for (int month_end = 1; month_end <= 4; ++month_end) {
+            clear_headlines();
+            const ContextSnapshot snapshot;
+            expire_temporary_access();
+            const int now = nation_info[MAJOR_AUSTRIA].access[MAJOR_FRANCE];
+            int expected = c.access;
+            if (c.ends_at != 0) expected = month_end >= c.ends_at ? 0 : c.access - month_end;
+            EXPECT_EQ(now, expected) << c.access << " at month end " << month_end;
+            const bool headline = headlines_as_text().find("France Temporary Access To Austria Now Ended") != std::string::npos;
+            EXPECT_EQ(headline, month_end == c.ends_at) << c.access << " at month end " << month_end;
+            EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_F(TurnHousekeeping, ANationAtWarWithItselfMakesPeace)
+{
+    const int codes[] = {6, 12, 14, 3, 0};
+    const int after[] = {0, 0, 0, 3, 0};
+    for (int i = 0; i < 5; ++i) {
+        nation_info[20].relation[20] = static_cast<std::int8_t>(codes[i]);
+        const ContextSnapshot snapshot;
+        clear_self_relations();
+        EXPECT_EQ(nation_info[20].relation[20], after[i]) << codes[i];
+        EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(TurnHousekeeping, NewControlsAreClearedForMinorsOnly)
+{
+    nation_info[20].newly_controlled = 1;
+    nation_info[MAJOR_FRANCE].newly_controlled = 1;
+    const ContextSnapshot snapshot;
+    clear_new_minor_controls();
+    EXPECT_EQ(nation_info[20].newly_controlled, 0);
+    EXPECT_EQ(nation_info[MAJOR_FRANCE].newly_controlled, 1);
+    EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
+    clear_newly_controlled();
+    EXPECT_EQ(nation_info[MAJOR_FRANCE].newly_controlled, 0);
+}
+
+TEST_F(TurnHousekeeping, AStalePathStartIsClearedAndAnAreaStartKept)
+{
+    COUNTER& stale = build.unit(1, "I Corps", MAJOR_FRANCE, 4, 10, 0);
+    stale.move_path[0] = -5;
+    stale.move_path[1] = 10;
+    stale.move_slots[0] = 3;
+    COUNTER& moving = build.unit(2, "II Corps", MAJOR_FRANCE, 4, 10, 0);
+    moving.move_path[0] = 10;
+    moving.move_path[1] = 10;
+    moving.move_slots[0] = 0;
+    clear_stale_path_starts(MAJOR_FRANCE);
+    EXPECT_EQ(unit_info[1].move_path[0], -1);
+    EXPECT_EQ(unit_info[1].move_slots[0], -1);
+    EXPECT_EQ(unit_info[2].move_path[0], 10);
+    EXPECT_EQ(unit_info[2].move_slots[0], 0);
+}
+
+TEST_F(TurnHousekeeping, CityHoldersStartAsTheAreasControllers)
+{
+    AINFO& paris = ainfo[10];
+    std::strcpy(paris.city_name, "Paris");
+    paris.controller = MAJOR_FRANCE;
+    paris.city_controller = -1;
+    AINFO& field = build.land_area(11, "Champagne", MAJOR_FRANCE, 0);
+    field.controller = MAJOR_FRANCE;
+    field.city_controller = -1;
+    nation_info[MAJOR_FRANCE].capital_area = 10;
+    nation_info[20].capital_area = -1;
+    const ContextSnapshot snapshot;
+    record_area_controllers();
+    EXPECT_EQ(ainfo[10].city_controller, MAJOR_FRANCE);
+    EXPECT_EQ(ainfo[11].city_controller, -1);
+    EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
 }
 
 }  // namespace
