@@ -13,6 +13,8 @@
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_selection.h"
+#include "ui/forms/map_click_target.h"
+#include "ui/map_action_common.h"
 
 namespace ardensk {
 
@@ -53,6 +55,12 @@ void connect_command_buttons(TMap& map)
     actions.set("prevpage", [&map] {
         if (auto view = turn_phase_button_page(0)) apply_phase_buttons_view(map, *view);
     });
+    // The unit organisation, movement and battle actions, headless.
+    for (const MapWindowAction& action : map_window_actions())
+        actions.set(action.name, [&map, run = action.run] {
+            MapFormClicks window(map);
+            run(window);
+        });
     for (int k = 0; k < kToolbarButtons; ++k)
         if (auto* button = map.component<gui::SpeedButton>(toolbar_button_name(k)))
             button->on_click = [&map, k] { run_toolbar_button(map.actions, k); };
