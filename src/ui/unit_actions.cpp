@@ -505,7 +505,7 @@ void unload_selected_fleet(MapClickWindow& window)
         }
     }
     if (unload_units(fleet, area, box, keep_moves) == -1) return;
-    count_systems_test_event(kAmphibiousLandingEvent);
+    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kAmphibiousLandingEvent);
     mark_area_changed(area);
     mark_unit_changed(fleet);
     show_status(label_text(kLabelLanded));
