@@ -56,6 +56,7 @@ const std::vector<MapWindowAction>& map_window_actions()
         {"movefromcity", move_from_city_action},
         {"attackport", attack_port_test_action},
         {"attack", attack_action},
+        {"stackmove", stack_move_action},
         {"assaultcity", assault_city_action},
         {"nextbattle", next_battle_action},
         {"clearleader", clear_leader_action},

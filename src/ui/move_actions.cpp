@@ -39,7 +39,9 @@
 #include "rules/nations/port_losses.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/relation_reads.h"
+#include "model/tables/game_definition_file.h"
 #include "rules/phases/game_clock.h"
+#include "rules/phases/play_order.h"
 #include "rules/phases/phase_text.h"
 #include "rules/supply/unit_supply.h"
 #include "ui/map_action_common.h"
@@ -67,6 +69,8 @@ constexpr int kCheckIntoCity = 17;
 constexpr int kCheckOutOfCity = 29;
 constexpr int kCheckPortAttack = 18;
 constexpr int kCheckAttack = 36;
+constexpr int kCheckStackMove = 35;
+constexpr int kLabelStackFormed = 122;
 constexpr int kErrorNoBattle = 44;
 constexpr int kLabelLostWithoutFight = 125;
 constexpr int kNavalBattleSound = 8;
@@ -362,6 +366,30 @@ void move_from_city_action(MapClickWindow& window)
         return show_error(kErrorEnemyFacing);
     const bool own = u.nation == game_state.current_nation || !at_war(local, u.nation);
     leave_city(window, u, own ? AREALOC_FIELD_FIRST : AREALOC_FIELD_OPPOSING);
+}
+
+void stack_move_action(MapClickWindow& window)
+{
+    if (!selection_has_unit()) return;
+    const int current = game_state.current_nation;
+    if (show_check_failure(check_map_action(kCheckStackMove, current, -1))) return;
+    const COUNTER& u = unit_info[unit_selected];
+    const int loaded_only = u.factors[FACTOR_TRANSPORTS][COUNTER::factor_maximum] == 0 ? 1 : 0;
+    if (build_move_stack(current, u.area, u.slot, loaded_only) == 0) return window_seam_beep();
+    int slowest = -1;
+    stack_movement_left(slowest, 0);
+    if (unit_info.used(slowest)) show_unit_reach(slowest);
+    show_status(label_text(kLabelStackFormed));
+    window.set_map_cursor(MapCursor::drag);
+}
+
+void report_move_orders()
+{
+    const int index = game_state.phase;
+    const int chooser = play_order_chooser(index);
+    if (!nation_info.used(chooser) || !phase_defs.valid_index(index)) return;
+    add_headline(bounded_text("%s's %s Will Be At Position %d", nation_info[chooser].name, phase_defs[index].name,
+                              play_order_position(chooser, index) + 1));
 }
 
 void attack_port_test_action(MapClickWindow& window)

@@ -56,6 +56,7 @@ protected:
         std::vector<std::string> labels(130, "");
         labels[47] = "Units Landed.";
         labels[48] = "Select Area To Land...";
+        labels[122] = "Stack Formed: Click Destination...";
         set_program_text_lines(TEXT_LABELS, labels);
         bind_map_window_actions(handlers, window);
     }

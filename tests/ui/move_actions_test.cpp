@@ -100,6 +100,19 @@ TEST_F(MoveActions, UndoingAStackPutsEveryMemberBackAndKeepsAPointForAForagedOne
     EXPECT_EQ(window.count("unit panel -1"), 2);
 }
 
+TEST_F(MoveActions, AStackIsFormedFromTheSelectedUnitsBox)
+{
+    mobile_corps(s, kCorps, kParis, AREALOC_FIELD_FIRST);
+    mobile_corps(s, kSecondCorps, kParis, AREALOC_FIELD_FIRST).movement_points = 2;
+    unit_selected = kCorps;
+    Edit_Area = kParis;
+    run("stackmove");
+    EXPECT_EQ(move_stack_formed, 1);
+    EXPECT_EQ(status(), "Stack Formed: Click Destination...");
+    EXPECT_EQ(window.count("cursor drag"), 1);
+    EXPECT_EQ(map_action_mode, 0) << "the click dispatch moves the formed stack";
+}
+
 TEST_F(MoveActions, UndoWithAFleetInLandMovementDoesNothing)
 {
     place(s, kCorps, kFrance, kFleetClass, kBrest, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
