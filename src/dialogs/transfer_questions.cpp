@@ -19,7 +19,7 @@ int transfer_pool_factors_to_unit(int nation, int unit)
     if (ask_yes_no(nation, question, "Proceed?") != ANSWER_YES) return 0;
     COUNTER& u = unit_info[unit];
     int moved = 0;
-    for (int type : {FACTOR_INFANTRY, FACTOR_MILITIA}) {
+    for (int type = 0; type < FACTOR_TYPE_COUNT; ++type) {
         auto& factor = u.factors[type];
         const int room = factor[COUNTER::factor_maximum] - factor[COUNTER::factor_current];
         const int taken = std::max(0, std::min(room, force_pool_count(nation, game_state.turn, type)));

@@ -27,6 +27,7 @@
 #include "rules/supply/unit_in_supply.h"
 #include "ui/map_action_common.h"
 #include "ui/map_clicks.h"
+#include "ui/map_pointer.h"
 #include "ui/map_selection.h"
 
 namespace ardensk {
@@ -43,6 +44,8 @@ constexpr int kErrorNotThisUnit = 46;
 constexpr int kErrorOutOfSupply = 53;
 constexpr int kErrorNoPoolFactors = 85;
 constexpr int kCheckGarrison = 4;
+constexpr int kCheckReinforce = 3;
+constexpr int kErrorNoController = 13;
 constexpr int kNoMilitiaRule = 5;
 constexpr int kGarrisonPerCitySize = 5;
 
@@ -154,6 +157,31 @@ int setup_exception_owner(int current, int year, int area)
     }
     if (year == 1813) return listed(kFrench1813Areas, area) ? kFrance : -1;
     return -1;
+}
+
+void add_to_unit_action(MapClickWindow& window)
+{
+    if (!selection_has_unit()) return;
+    const int current = game_state.current_nation;
+    if (show_check_failure(check_map_action(kCheckReinforce, current, -1))) return;
+    const int unit = unit_selected;
+    const COUNTER& u = unit_info[unit];
+    const int nation = u.nation;
+    if (controlling_power(nation) == -1) return show_error(kErrorNoController);
+    int land = 0;
+    for (int type = FACTOR_GUARD; type <= FACTOR_ARTILLERY; ++type) land += force_pool_count(nation, game_state.turn, type);
+    if (land == 0 && unit_kind(unit) != UNIT_KIND_FLEET) return show_error(kErrorNoPoolFactors);
+    if (current_phase_type() == PHASE_BUILDS && unit_in_supply(unit) < 0) return show_error(kErrorOutOfSupply);
+    if (u.lender != -1 && u.lender != current && controlling_power(nation) != current)
+        return show_error(kErrorOutOfSupply);
+    if (transfer_pool_factors_to_unit(nation, unit) == 1 && (game_state.play_mode == 3 || game_state.play_mode == 4)) {
+        mark_nation_changed(nation);
+        mark_unit_changed(unit);
+    }
+    window.show_unit_panel(unit);
+    window.update_nation_panels();
+    show_forces_due(nation);
+    if (free_state_of(nation, current)) window.show_free_state_panel(nation);
 }
 
 void add_to_garrison_action(MapClickWindow& window)

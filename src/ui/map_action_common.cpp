@@ -50,6 +50,7 @@ const std::vector<MapWindowAction>& map_window_actions()
 {
     static const std::vector<MapWindowAction> kActions = {
         {"cancelaction", cancel_action},
+        {"addtounit", add_to_unit_action},
         {"addtogarrison", add_to_garrison_action},
         {"undomove", undo_move_action},
         {"movetocity", move_to_city_action},

@@ -107,5 +107,25 @@ TEST_F(GarrisonCommand, OutsideTheExceptionsAnotherNationsCityIsRefused)
     EXPECT_EQ(status(), "Area Not Controlled!");
 }
 
+TEST_F(GarrisonCommand, ReinforcingAUnitFillsItFromThePoolUpToItsMaximum)
+{
+    COUNTER& corps = place(s, 1, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 6}});
+    corps.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 2;
+    force_pool_add(kFrance, game_state.turn, FACTOR_INFANTRY, 9);
+    unit_selected = 1;
+    run("addtounit");
+    EXPECT_EQ(corps.factors[FACTOR_INFANTRY][COUNTER::factor_current], 6) << status();
+    EXPECT_EQ(force_pool_count(kFrance, game_state.turn, FACTOR_INFANTRY), 5);
+}
+
+TEST_F(GarrisonCommand, ReinforcingALandUnitWithAnEmptyPoolGetsError85)
+{
+    place(s, 1, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 6}});
+    unit_selected = 1;
+    run("addtounit");
+    EXPECT_EQ(status(), "No Factors In Force Pool!");
+    EXPECT_TRUE(seam.questions.empty());
+}
+
 }  // namespace
 }  // namespace ardensk
