@@ -216,6 +216,32 @@ TEST_F(UnitActions, LoadingInAPortOffersTheUnitsThere)
     EXPECT_EQ(action_arg1, kFleet);
 }
 
+TEST_F(UnitActions, AUnitToUnitTransferOffersTheUnitsBesideIt)
+{
+    place(s, kCorps, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 4}});
+    place(s, kPassenger, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 2}});
+    unit_selected = kCorps;
+    Edit_Area = kParis;
+    run("unittounit");
+    EXPECT_EQ(map_action_mode, MAP_MODE_TRANSFER);
+    EXPECT_EQ(action_arg1, kCorps);
+    EXPECT_EQ(window.count("unit pick"), 1);
+}
+
+TEST_F(UnitActions, NoFactorsAreTransferredUnderSiege)
+{
+    place(s, kCorps, kFrance, kCorpsClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 4}});
+    place(s, 9, kBritain, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 4}});
+    ainfo[kLondon].city_controller = kFrance;
+    ainfo[kLondon].siege = 1;
+    unit_selected = kCorps;
+    Edit_Area = kLondon;
+    run("unittounit");
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_EQ(seam.messages.back().text, "You CANNOT Transfer Factors Under Siege!");
+    EXPECT_EQ(map_action_mode, 0);
+}
+
 TEST_F(UnitActions, AFourthInsurrectionAreaIsRefused)
 {
     NATION& france = nation_info[kFrance];
