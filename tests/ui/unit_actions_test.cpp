@@ -45,6 +45,25 @@ TEST_F(UnitActions, LendingALeaderLendsTheCorpsItCommandsWithIt)
     EXPECT_NE(seam.messages.back().text.find("Have Been Loaned To Prussia"), std::string::npos);
 }
 
+TEST_F(UnitActions, ALeaderIsAttachedThroughThePickAndDetachedWithAHeadline)
+{
+    COUNTER& corps = place(s, kCorps, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 4}});
+    COUNTER& leader = place(s, kLeader, kFrance, kLeaderClass, kParis, AREALOC_FIELD_FIRST);
+    corps.leader_link = -1;
+    leader.leader_link = -1;
+    unit_selected = kCorps;
+    run("setleader");
+    EXPECT_EQ(map_action_mode, MAP_MODE_ATTACH_LEADER);
+    EXPECT_EQ(action_arg1, kCorps);
+    EXPECT_EQ(window.count("unit pick"), 1);
+
+    corps.leader_link = kLeader;
+    map_action_mode = 0;
+    run("clearleader");
+    EXPECT_EQ(corps.leader_link, -1);
+    EXPECT_EQ(corps.move_flag, 1) << "the unit may not move further this phase";
+}
+
 TEST_F(UnitActions, ALeaderCommandingNothingCannotBeLent)
 {
     place(s, kLeader, kFrance, kLeaderClass, kParis, AREALOC_FIELD_FIRST).leader_link = -1;
