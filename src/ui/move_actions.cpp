@@ -76,7 +76,6 @@ constexpr int kLabelLostWithoutFight = 125;
 constexpr int kNavalBattleSound = 8;
 constexpr int kLandBattleSound = 7;
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
 constexpr int kErrorNoUnit = 0;
 constexpr int kErrorSpecialUnit = 71;
 constexpr int kGarrisonSurrendersOnBreach[] = {7, 12};
@@ -467,7 +466,7 @@ void next_battle_action(MapClickWindow& window)
             a.battle_pending = 0;
             return;
         }
-        add_headline(bounded_text("%s ATTACKING The Besiegers Of %s", nation_name(b.attacker), a.name));
+        add_headline(bounded_text("%s ATTACKING The Besiegers Of %s", nation_name_of(b.attacker), a.name));
     }
     if (b.type == BATTLE_TYPE_SIEGE) {
         const int answer = ask_player(area, current, QUESTION_ASSAULT_CITY);
@@ -495,7 +494,7 @@ void next_battle_action(MapClickWindow& window)
         a.battle_pending = 0;
         if (is_naval_battle_type(b.type)) {
             resolve_unescorted_transports(area, slot, captured);
-            add_headline(bounded_text("%s Loses Transports", nation_name(captured == 0 ? b.attacker : b.defender)));
+            add_headline(bounded_text("%s Loses Transports", nation_name_of(captured == 0 ? b.attacker : b.defender)));
         } else {
             const std::string line = bounded_text("%s %s", a.name, label_text(kLabelLostWithoutFight).c_str());
             show_status(line);

@@ -78,7 +78,6 @@ constexpr int kMaxInsurrectionAreas = 3;
 constexpr int kInsurrectionRule = 6;
 constexpr int kAmphibiousLandingEvent = 28;
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
 
 bool special(int unit, int type) { return unit_has_special_type(unit, type) != 0; }
 
@@ -300,9 +299,9 @@ void lend_unit_action(MapClickWindow& window)
     mark_unit_changed(unit);
     show_game_message(local,
                       leader != -1 ? bounded_text("%s With %s Have Been Loaned To %s", get_unit_display_name(unit),
-                                                  unit_info[leader].name, nation_name(borrower))
+                                                  unit_info[leader].name, nation_name_of(borrower))
                                    : bounded_text("%s Has Been Loaned To %s", get_unit_display_name(unit),
-                                                  nation_name(borrower)),
+                                                  nation_name_of(borrower)),
                       false);
     window.show_unit_panel(unit);
     window.update_nation_panels();
@@ -495,13 +494,13 @@ void unload_selected_fleet(MapClickWindow& window)
             const std::string question = bounded_text(
                 "Unprotected %s Depot!\nYES - Destroy Depot, Gaining Supply, Preventing Sieges.\n NO - Destroy Depot "
                 "Without Foraging, Allowing Sieges.\n",
-                nation_name(owner));
+                nation_name_of(owner));
             if (ask_yes_no(current, question, "Destroy Depot And Supply Unit?") == ANSWER_YES) {
                 const int first = unit_info[fleet].cargo[0];
                 if (unit_info.used(first)) unit_info[first].supply_state = 4;
             }
-            add_headline(bounded_text("%s %s Was Destroyed By %s", nation_name(owner), depot_name.c_str(),
-                                      nation_name(current)));
+            add_headline(bounded_text("%s %s Was Destroyed By %s", nation_name_of(owner), depot_name.c_str(),
+                                      nation_name_of(current)));
         }
     }
     if (unload_units(fleet, area, box, keep_moves) == -1) return;
