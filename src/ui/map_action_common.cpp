@@ -48,32 +48,35 @@ bool show_check_failure(int check)
 
 void window_seam_beep() { window_seam().beep(); }
 
-const std::vector<MapWindowAction>& map_window_actions()
-{
-    static const std::vector<MapWindowAction> kActions = {
-        {"cancelaction", cancel_action},
-        {"addtounit", add_to_unit_action},
-        {"addtogarrison", add_to_garrison_action},
-        {"undomove", undo_move_action},
-        {"movetocity", move_to_city_action},
-        {"movefromcity", move_from_city_action},
-        {"attackport", attack_port_test_action},
-        {"attack", attack_action},
-        {"stackmove", stack_move_action},
-        {"assaultcity", assault_city_action},
-        {"nextbattle", next_battle_action},
-        {"clearleader", clear_leader_action},
-        {"setleader", set_leader_action},
-        {"unittounit", unit_to_unit_action},
-        {"lendunit", lend_unit_action},
-        {"unitlevy", unit_levy_action},
-        {"toggleins", toggle_insurrection_area_action},
-        {"deletecounter", delete_counter_action},
-        {"loadunit", load_unit_action},
-        {"unloadunit", unload_unit_action},
-    };
-    return kActions;
-}
+namespace {
+
+// The handlers of the unit, movement and battle actions, by action name.
+const MapWindowAction kWindowActions[] = {
+    {"cancelaction", cancel_action},
+    {"addtounit", add_to_unit_action},
+    {"addtogarrison", add_to_garrison_action},
+    {"undomove", undo_move_action},
+    {"movetocity", move_to_city_action},
+    {"movefromcity", move_from_city_action},
+    {"attackport", attack_port_test_action},
+    {"attack", attack_action},
+    {"stackmove", stack_move_action},
+    {"assaultcity", assault_city_action},
+    {"nextbattle", next_battle_action},
+    {"clearleader", clear_leader_action},
+    {"setleader", set_leader_action},
+    {"unittounit", unit_to_unit_action},
+    {"lendunit", lend_unit_action},
+    {"unitlevy", unit_levy_action},
+    {"toggleins", toggle_insurrection_area_action},
+    {"deletecounter", delete_counter_action},
+    {"loadunit", load_unit_action},
+    {"unloadunit", unload_unit_action},
+};
+
+}  // namespace
+
+std::span<const MapWindowAction> map_window_actions() { return kWindowActions; }
 
 void bind_map_window_actions(MapActionHandlers& handlers, MapClickWindow& window)
 {

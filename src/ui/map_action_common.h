@@ -3,8 +3,8 @@
 // the table that binds them to their action names.
 #pragma once
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "ui/map_actions.h"
 #include "ui/map_click_window.h"
@@ -38,7 +38,7 @@ struct MapWindowAction {
 };
 
 /// Every unit organisation, movement and battle action built so far.
-const std::vector<MapWindowAction>& map_window_actions();
+std::span<const MapWindowAction> map_window_actions();
 
 /// Binds every action of map_window_actions to the window (which must
 /// outlive the handlers).
