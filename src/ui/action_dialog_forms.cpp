@@ -77,17 +77,6 @@ int offer_factors(int nation, std::initializer_list<int> types, int room, const 
 
 }  // namespace
 
-int choose_marked_nation(int asking, const char* caption)
-{
-    for (int nation : nation_info.used_indices()) {
-        if (nation_marks[static_cast<std::size_t>(nation)] != 1) continue;
-        const int answer = ask_yes_no(asking, caption, bounded_text("%s?", nation_name_of(nation)));
-        if (answer == ANSWER_YES) return nation;
-        if (answer == ANSWER_CANCEL) return -1;
-    }
-    return -1;
-}
-
 int ask_money_amount(int giver, int receiver, int most)
 {
     int amount = 0;

@@ -1,14 +1,10 @@
-// The small forms the economic and diplomacy actions open until the nation
-// list, money and builds and transfers dialogs are built: each asks its
-// questions through the window seam, so that the actions run headless.
+// The small forms the economic and diplomacy actions open until the money
+// and builds and transfers dialogs are built: each asks its questions
+// through the window seam, so that the actions run headless. The nation list
+// has its own in dialogs/nation_choice.h.
 #pragma once
 
 namespace ardensk {
-
-/// The nation list's least form: for each marked nation (nation_marks 1)
-/// in number order, the question `caption` / "<name>?". Yes chooses it, no
-/// asks about the next, cancel ends. The chosen nation, -1 for none.
-int choose_marked_nation(int asking, const char* caption);
 
 /// The money dialog's least form: "Give $%d To %s?" / "Proceed?" offered in
 /// steps of $1 up to `most`; yes adds the step, no stops with the amount

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/nation_choice.h"
 #include "dialogs/questions.h"
 #include "games/map_action_checks.h"
 #include "model/headlines/headline_log.h"

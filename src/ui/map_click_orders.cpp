@@ -25,6 +25,7 @@
 #include "ui/map_selection.h"
 #include "platform/window_seam.h"
 #include "ui/program_texts.h"
+#include "ui/unit_actions.h"
 
 namespace ardensk {
 
@@ -70,10 +71,10 @@ void click_mode_unload(MapClickWindow& window, int area)
         map_action_mode = MAP_MODE_SELECT;
         return;
     }
-    // The landing itself is the unit organisation orders' work. After a
-    // landing the mode is 0 with the fleet still selected, and the click
-    // goes on as a selection; a declined landing keeps mode 6.
-    order_not_yet_available("unload_selected_fleet");
+    // After a landing the mode is 0 with the fleet still selected, and the
+    // click goes on as a selection; a declined landing keeps mode 6.
+    Edit_Area = area;
+    unload_selected_fleet(window);
     if (map_action_mode == MAP_MODE_SELECT) {
         click_mode_select(window, area);
         return;

@@ -40,6 +40,15 @@ public:
     /// Offers the units of a box in the unit pick popup at the mouse cursor:
     /// true when it found units to offer and popped up.
     virtual bool pop_up_stack_pick(int /*area*/, int /*box*/) { return false; }
+    /// Pops the unit pick popup up at the mouse cursor with what the pick
+    /// list holds: true when it held anything.
+    virtual bool pop_up_unit_pick() { return false; }
+    /// Fills the selected-nation panel for the nation.
+    virtual void show_nation_panel(int /*nation*/) {}
+    /// Outlines the land areas next to the area that the unit may land in.
+    virtual void outline_landing_areas(int /*unit*/, int /*from_area*/) {}
+    /// Shows the battle window, modally, for the battle of the area's slot.
+    virtual void show_battle_window(int /*area*/, int /*slot*/) {}
 };
 
 }  // namespace ardensk

@@ -31,6 +31,21 @@ bool RecordingMapWindow::pop_up_stack_pick(int area, int box)
     return stack_pick_fills;
 }
 
+bool RecordingMapWindow::pop_up_unit_pick()
+{
+    calls.push_back("unit pick");
+    return unit_pick_pops_up;
+}
+void RecordingMapWindow::show_nation_panel(int nation) { calls.push_back("nation panel " + std::to_string(nation)); }
+void RecordingMapWindow::outline_landing_areas(int unit, int from_area)
+{
+    calls.push_back("landing outline " + std::to_string(unit) + " " + std::to_string(from_area));
+}
+void RecordingMapWindow::show_battle_window(int area, int slot)
+{
+    calls.push_back("battle window " + std::to_string(area) + " " + std::to_string(slot));
+}
+
 int RecordingMapWindow::count(const std::string& line) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));

@@ -25,12 +25,17 @@ public:
     void show_free_state_panel(int nation) override;  // "free state panel <nation>"
     void set_map_cursor(MapCursor cursor) override;  // "cursor normal" / "cursor drag"
     bool pop_up_stack_pick(int area, int box) override;  // "stack pick <area> <box>"
+    bool pop_up_unit_pick() override;                    // "unit pick"
+    void show_nation_panel(int nation) override;         // "nation panel <nation>"
+    void outline_landing_areas(int unit, int from_area) override;  // "landing outline <unit> <area>"
+    void show_battle_window(int area, int slot) override;  // "battle window <area> <slot>"
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
 
     std::vector<std::string> calls;  ///< the log, oldest first
     bool stack_pick_fills = true;    ///< what pop_up_stack_pick answers
+    bool unit_pick_pops_up = true;   ///< what pop_up_unit_pick answers
 };
 
 }  // namespace ardensk

@@ -18,6 +18,7 @@ struct DeveloperDiceSwitches {
     char die_text[8] = {};        ///< the die box: first character the attacker's digit, second the defender's
     bool always_reinforce = false; ///< "Always Reinf": every reinforcement die counts as 0
     bool always_intercept = false; ///< "Always Intercept": every interception die counts as 0
+    bool auto_breach = false;      ///< "Auto Breach": every assault on a city breaches its walls
 };
 
 struct DiceState {

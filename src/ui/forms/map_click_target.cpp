@@ -41,6 +41,12 @@ bool MapFormClicks::pop_up_stack_pick(int area, int box)
     return map_.popup_unit_pick_menu();
 }
 
+bool MapFormClicks::pop_up_unit_pick() { return map_.popup_unit_pick_menu(); }
+
+void MapFormClicks::show_nation_panel(int nation) { map_.show_nation_panel(nation); }
+
+void MapFormClicks::outline_landing_areas(int unit, int from_area) { ardensk::outline_landing_areas(unit, from_area); }
+
 void MapFormClicks::set_map_cursor(MapCursor cursor)
 {
     map_.map_surface->setCursor(cursor == MapCursor::drag ? Qt::ClosedHandCursor : Qt::ArrowCursor);

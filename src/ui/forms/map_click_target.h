@@ -24,6 +24,9 @@ public:
     void show_free_state_panel(int nation) override;
     bool pop_up_stack_pick(int area, int box) override;
     void set_map_cursor(MapCursor cursor) override;
+    bool pop_up_unit_pick() override;
+    void show_nation_panel(int nation) override;
+    void outline_landing_areas(int unit, int from_area) override;
 
 private:
     TMap& map_;

@@ -17,6 +17,8 @@
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_selection.h"
+#include "ui/forms/map_click_target.h"
+#include "ui/map_action_common.h"
 
 namespace ardensk {
 
@@ -57,8 +59,11 @@ void connect_command_buttons(TMap& map)
     actions.set("prevpage", [&map] {
         if (auto view = turn_phase_button_page(0)) apply_phase_buttons_view(map, *view);
     });
-    // The economic and diplomacy actions, headless, over the map window.
+    // The map's actions, headless, over the map window: unit organisation,
+    // movement and battle from their table, economic and diplomacy by family.
     const auto action_window = std::make_shared<MapFormClicks>(map);
+    for (const MapWindowAction& action : map_window_actions())
+        actions.set(action.name, [action_window, run = action.run] { run(*action_window); });
     bind_economic_actions(actions, action_window);
     bind_diplomacy_actions(actions, action_window);
     for (int k = 0; k < kToolbarButtons; ++k)

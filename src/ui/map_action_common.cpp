@@ -1,0 +1,87 @@
+#include "ui/map_action_common.h"
+
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "platform/window_seam.h"
+#include "ui/map_selection.h"
+#include "ui/garrison_actions.h"
+#include "ui/move_actions.h"
+#include "ui/unit_actions.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kErrorNoUnit = 0;
+constexpr int kFirstFixedSpecialNation = 76;
+constexpr int kLastFixedSpecialNation = 77;
+
+}  // namespace
+
+bool is_fixed_special_nation(int nation)
+{
+    return nation == kFirstFixedSpecialNation || nation == kLastFixedSpecialNation;
+}
+
+const char* nation_name_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
+
+bool selection_has_unit()
+{
+    if (unit_info.used(unit_selected)) return true;
+    show_error(kErrorNoUnit);
+    return false;
+}
+
+bool selection_has_unit_and_area()
+{
+    if (unit_info.used(unit_selected) && ainfo.valid_index(Edit_Area)) return true;
+    show_error(kErrorNoUnit);
+    return false;
+}
+
+bool show_check_failure(int check)
+{
+    if (check == -1) return false;
+    show_error(check);
+    return true;
+}
+
+void window_seam_beep() { window_seam().beep(); }
+
+namespace {
+
+// The handlers of the unit, movement and battle actions, by action name.
+const MapWindowAction kWindowActions[] = {
+    {"cancelaction", cancel_action},
+    {"addtounit", add_to_unit_action},
+    {"addtogarrison", add_to_garrison_action},
+    {"undomove", undo_move_action},
+    {"movetocity", move_to_city_action},
+    {"movefromcity", move_from_city_action},
+    {"attackport", attack_port_test_action},
+    {"attack", attack_action},
+    {"stackmove", stack_move_action},
+    {"assaultcity", assault_city_action},
+    {"nextbattle", next_battle_action},
+    {"clearleader", clear_leader_action},
+    {"setleader", set_leader_action},
+    {"unittounit", unit_to_unit_action},
+    {"lendunit", lend_unit_action},
+    {"unitlevy", unit_levy_action},
+    {"toggleins", toggle_insurrection_area_action},
+    {"deletecounter", delete_counter_action},
+    {"loadunit", load_unit_action},
+    {"unloadunit", unload_unit_action},
+};
+
+}  // namespace
+
+std::span<const MapWindowAction> map_window_actions() { return kWindowActions; }
+
+void bind_map_window_actions(MapActionHandlers& handlers, MapClickWindow& window)
+{
+    for (const MapWindowAction& action : map_window_actions())
+        handlers.set(action.name, [&window, run = action.run] { run(window); });
+}
+
+}  // namespace ardensk

@@ -1,0 +1,47 @@
+// What the map's unit, movement and battle actions share: the tests of the
+// selection they start with, the showing of a failed legality test, and
+// the table that binds them to their action names.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "ui/map_actions.h"
+#include "ui/map_click_window.h"
+
+namespace ardensk {
+
+/// Nations 76 and 77, which the loan rules leave out.
+bool is_fixed_special_nation(int nation);
+
+/// The nation's name; an empty text for a number outside the table.
+const char* nation_name_of(int nation);
+
+/// True when a used unit is selected; otherwise error 0 ("no unit") is
+/// shown and false returned.
+bool selection_has_unit();
+
+/// True when a used unit and a valid area are selected; otherwise error 0.
+bool selection_has_unit_and_area();
+
+/// Shows the error line of a failed legality test: true when `check` is
+/// not -1 (the action must stop).
+bool show_check_failure(int check);
+
+/// The platform's message beep of a refusal without a text.
+void window_seam_beep();
+
+/// One of these actions: its name and what it runs on the map window.
+struct MapWindowAction {
+    std::string_view name;               ///< the action's name in the action list
+    void (*run)(MapClickWindow& window);  ///< its handler
+};
+
+/// Every unit organisation, movement and battle action built so far.
+std::span<const MapWindowAction> map_window_actions();
+
+/// Binds every action of map_window_actions to the window (which must
+/// outlive the handlers).
+void bind_map_window_actions(MapActionHandlers& handlers, MapClickWindow& window);
+
+}  // namespace ardensk
