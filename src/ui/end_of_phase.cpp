@@ -22,7 +22,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_resets.h"
-#include "rules/minicode/minicode_clear.h"
+#include "rules/minicode/minicode_buffers.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_pool_relocation.h"
 #include "rules/movement/unit_turn_operations.h"

@@ -11,6 +11,8 @@
 #include "model/store/scenario_database.h"
 #include "model/tables/rules_table_record.h"
 #include "platform/paths.h"
+#include "rules/minicode/minicode_buffers.h"
+#include "rules/minicode/minicode_builders.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
 #include "ui/config_file.h"
@@ -103,6 +105,17 @@ int main(int argc, char** argv)
         std::ifstream in(*setup, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         write_seed("setup_file_fuzz", "france.set", Bytes(bytes));
+    }
+    // France's setup moves and options on the demo scenario, as its seat
+    // sends them: seat 0, no undo, then the records.
+    if (read_scenario_database(demo_database.c_str()) == DB_OK) {
+        mc_clear(0);
+        record_setup_moves(0);
+        mc_add_options(0);
+        std::vector<std::uint8_t> commands = {0, 0};
+        const auto* records = reinterpret_cast<const std::uint8_t*>(minicode[0].data());
+        commands.insert(commands.end(), records, records + sizeof(MINICODE) * static_cast<std::size_t>(mc_count(0)));
+        write_seed("minicode_replay_fuzz", "france.bin", Bytes(commands));
     }
     default_config_block();
     write_seed("config_file_fuzz", "kvl.cfg", Bytes(reinterpret_cast<const std::uint8_t*>(&config_block), sizeof config_block));

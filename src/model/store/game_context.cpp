@@ -65,6 +65,7 @@ void reset_context()
     context.map_view = MapViewState{};
     context.area_panel = AreaPanelState{};
     context.peace_edit = PeaceEditState{};
+    context.minicode_replay = MinicodeReplayState{};
     for (SURRENDER_OFFER& offer : context.peace_edit.surrender_edit.offers) offer.conditional_offer = -1;
     context.screen_layouts = ScreenLayoutState{};
     context.reach = ReachState{};

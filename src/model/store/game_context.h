@@ -24,6 +24,7 @@
 #include "model/tables/game_definition_state.h"
 #include "model/tables/rules_tables_state.h"
 #include "model/units/mark_list_state.h"
+#include "rules/minicode/minicode_state.h"
 #include "rules/movement/move_stack_state.h"
 #include "rules/peace/peace_state.h"
 #include "rules/phases/seat_password_state.h"
@@ -67,6 +68,7 @@ struct GameContext {
     EndOfPhaseState end_of_phase;        ///< play on after victory, the systems-test switch
     AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
     PeaceEditState peace_edit;           ///< the working copy of the local nation's peace settings
+    MinicodeReplayState minicode_replay; ///< the playback buttons and the refusals of the last replay
 };
 
 // The one context of the program.
