@@ -165,20 +165,18 @@ int report_battle_result(int nation, int area, int slot)
     return 1;
 }
 
-int mc_take_undo_record(int nation, int& first, int& second, int& third, int& fourth, int& fifth, int& sixth,
-                        int& seventh)
+int mc_take_undo_record(int nation, std::array<int, 7>& outputs)
 {
     const int slot = mc_last_used_slot(nation);
     if (slot < 0) return 0;
     MINICODE& r = minicode[nation][slot];
-    int* const outputs[7] = {&first, &second, &third, &fourth, &fifth, &sixth, &seventh};
     // Which output each argument goes to: a factor undo fills the first
     // four, a placement undo the first and the last four.
     static constexpr int kFactorUndoOutputs[] = {0, 1, 2, 3};
     static constexpr int kPlacementUndoOutputs[] = {0, 3, 4, 5, 6};
     const auto take = [&](const auto& targets, int result) {
         int arg = 0;
-        for (int output : targets) *outputs[output] = r.arg[arg++];
+        for (int output : targets) outputs[static_cast<std::size_t>(output)] = r.arg[arg++];
         r.slot = -1;
         return result;
     };

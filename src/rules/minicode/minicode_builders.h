@@ -5,6 +5,8 @@
 // refused it (full, or a nation without a seat).
 #pragma once
 
+#include <array>
+
 namespace ardensk {
 
 /// Records where the unit stands and its current factors (a kind-11
@@ -64,7 +66,6 @@ int report_battle_result(int nation, int area, int slot);
 /// arg[0] in the first and arg[1..4] in the fourth to seventh outputs and 2;
 /// the record is freed in both cases. Anything else (or an empty buffer)
 /// gives 0 and changes nothing; outputs not named keep their values.
-int mc_take_undo_record(int nation, int& first, int& second, int& third, int& fourth, int& fifth, int& sixth,
-                        int& seventh);
+int mc_take_undo_record(int nation, std::array<int, 7>& out);
 
 }  // namespace ardensk

@@ -171,8 +171,8 @@ TEST_F(MinicodeBuilders, ABattleResultIsBroadcastAndItsUnitsAndAreaMarked)
 }
 
 struct Outputs {
-    int v[7] = {-9, -9, -9, -9, -9, -9, -9};
-    int take(int nation) { return mc_take_undo_record(nation, v[0], v[1], v[2], v[3], v[4], v[5], v[6]); }
+    std::array<int, 7> v = {-9, -9, -9, -9, -9, -9, -9};
+    int take(int nation) { return mc_take_undo_record(nation, v); }
 };
 
 TEST_F(MinicodeBuilders, TakingAnUndoRecordReadsTheNationsOwnLastRecord)

@@ -9,7 +9,8 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
-#include "rules/minicode/minicode_undo.h"
+#include "rules/minicode/minicode_builders.h"
+#include "rules/minicode/minicode_codes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/reinforcement_undo.h"
 #include "support/context_snapshot.h"
@@ -83,7 +84,7 @@ TEST_F(ReinforcementUndo, AFactorAdditionGoesBackToItsPool)
         reset_context();
         build();
         unit_info[1].factors[FACTOR_INFANTRY][1] = static_cast<std::int8_t>(c.holds);
-        record(3, kMinicodeFactorUndo, {1, FACTOR_INFANTRY, 2, c.pool_area});
+        record(3, MC_KIND_FACTOR_UNDO, {1, FACTOR_INFANTRY, 2, c.pool_area});
         const ContextSnapshot snapshot;
         EXPECT_EQ(undo_last_reinforcement(MAJOR_FRANCE), c.text);
         EXPECT_EQ(infantry(), c.infantry_after) << c.text;
@@ -109,20 +110,20 @@ TEST_F(ReinforcementUndo, NothingToUndoShowsNothing)
 TEST_F(ReinforcementUndo, TheHighestSlotIsTheLastRecord)
 {
     unit_info[1].factors[FACTOR_INFANTRY][1] = 4;
-    record(1, kMinicodeFactorUndo, {1, FACTOR_INFANTRY, 0, -1});
-    record(5, kMinicodeFactorUndo, {1, FACTOR_INFANTRY, 3, -1});
+    record(1, MC_KIND_FACTOR_UNDO, {1, FACTOR_INFANTRY, 0, -1});
+    record(5, MC_KIND_FACTOR_UNDO, {1, FACTOR_INFANTRY, 3, -1});
     EXPECT_EQ(undo_last_reinforcement(MAJOR_FRANCE), added_text(1));
     EXPECT_EQ(infantry(), 3);
-    record(6, kMinicodeFactorUndo, {1, 9, 0, -1});
+    record(6, MC_KIND_FACTOR_UNDO, {1, 9, 0, -1});
     EXPECT_EQ(undo_last_reinforcement(MAJOR_FRANCE), "No Reinforcements To Undo");
-    record(6, kMinicodeFactorUndo, {600, FACTOR_INFANTRY, 0, -1});
+    record(6, MC_KIND_FACTOR_UNDO, {600, FACTOR_INFANTRY, 0, -1});
     EXPECT_EQ(undo_last_reinforcement(MAJOR_FRANCE), "No Reinforcements To Undo");
     EXPECT_EQ(infantry(), 3);
 }
 
 TEST_F(ReinforcementUndo, APlacementGoesBackToWhereTheUnitStood)
 {
-    record(2, kMinicodePlacementUndo, {1, kPort, 0, -1, -1});
+    record(2, MC_KIND_PLACEMENT_UNDO, {1, kPort, 0, -1, -1});
     EXPECT_EQ(undo_last_reinforcement(MAJOR_FRANCE), "Undoing Placement/Removal Of " + std::string(get_unit_display_name(1)));
     EXPECT_EQ(unit_info[1].area, kPort);
     EXPECT_EQ(unit_info[1].slot, 0);
