@@ -8,7 +8,10 @@
 #include "ai/ai_combat_losses.h"
 #include "built_scenario.h"
 #include "combat/battle_setup.h"
+#include "combat/battle_screen_setup.h"
+#include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
+#include "games/player_record.h"
 #include "model/tables/dice.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
@@ -127,6 +130,51 @@ TEST_F(StepMachine, AFieldBattleBetweenHumansRunsTwoDaysToItsConclusion)
     EXPECT_EQ(last_battle.winner, kFrance);
     EXPECT_FALSE(battles[kField][0].in_use()) << "concluded on the map";
     EXPECT_EQ(unit_info[12].area, kVienna) << "the beaten Austrians retreated";
+}
+
+TEST_F(StepMachine, APreparedFieldBattleOpensAtTheAttackersChitWithItsViewAndStartValues)
+{
+    BATTLE& b = armies();
+    b.day = 2;
+    combat_step = STEP_DEFENDER_DONE;
+    setup_battle_screen(kField, 0);
+    EXPECT_EQ(combat_step, STEP_ATTACKER);
+    EXPECT_EQ(b.tally[0][0][FACTOR_INFANTRY], 18) << "both French corps tallied once";
+    EXPECT_EQ(b.tally[1][0][FACTOR_INFANTRY], 20);
+    EXPECT_GT(combat_block.start_morale[0], 0.0f);
+    EXPECT_FLOAT_EQ(b.morale[0], combat_block.start_morale[0] - 0.5f) << "a day after the first costs 0.5";
+
+    const BattleWindowSetup view = battle_window_setup(kField, 0);
+    EXPECT_EQ(view.layout, "wqmlcombat");
+    EXPECT_EQ(view.form_tag, BATTLE_TYPE_FIELD);
+    EXPECT_EQ(view.captions_file, ".\\Data\\programtext\\kvlcombatlabels5.txt");
+    EXPECT_EQ(view.field_picture, ".\\Graphics\\ui\\windows\\ruralcombatfieldwqm.bmp");
+    ASSERT_GT(view.attack_chits.size(), static_cast<size_t>(ATTACK_CHIT_ASSAULT));
+    EXPECT_EQ(view.attack_chits[ATTACK_CHIT_ASSAULT], "Assault");
+    ASSERT_GT(view.defense_chits.size(), static_cast<size_t>(DEFENSE_CHIT_DEFEND));
+    EXPECT_EQ(view.defense_chits[DEFENSE_CHIT_DEFEND], "Defend");
+}
+
+TEST_F(StepMachine, SiegesAndNavalBattlesOpenAtTheirOwnSteps)
+{
+    const struct {
+        int type;
+        int attacker_seat;
+        int expected;
+    } cases[] = {
+        {BATTLE_TYPE_SIEGE, PLAYER_TYPE_HUMAN, STEP_SIEGE_START},
+        {BATTLE_TYPE_TRIVIAL, PLAYER_TYPE_HUMAN, STEP_SIEGE_START},
+        {BATTLE_TYPE_NAVAL, PLAYER_TYPE_HUMAN, STEP_ATTACKER},
+        {BATTLE_TYPE_NAVAL, PLAYER_TYPE_EMAIL_CLIENT, STEP_DEFENDER},
+        {BATTLE_TYPE_NAVAL, PLAYER_TYPE_MED_AI, STEP_DEFENDER},
+        {BATTLE_TYPE_FIELD, PLAYER_TYPE_MED_AI, STEP_ATTACKER},
+    };
+    for (const auto& c : cases) {
+        battle(c.type);
+        player_info[kFrance].type = static_cast<std::int8_t>(c.attacker_seat);
+        set_opening_combat_step(kField, 0);
+        EXPECT_EQ(combat_step, c.expected) << "type " << c.type << " seat " << c.attacker_seat;
+    }
 }
 
 TEST_F(StepMachine, TheWindowClosesOnlyOnceTheBattleIsOverOrHandedOver)
