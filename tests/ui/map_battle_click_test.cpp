@@ -44,13 +44,7 @@ protected:
         game_state.current_nation = kFrance;
         place(s, 1, kFrance, kCorpsClass, kLorraine, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 5}});
         place(s, 2, kBritain, kCorpsClass, kLorraine, 2, {{FACTOR_INFANTRY, 3}});
-        BATTLE& b = battles[kLorraine][0];
-        b.clear();
-        b.in_use_flag = 1;
-        b.undecided = 1;
-        b.area = kLorraine;
-        b.attacker = kFrance;
-        b.defender = kBritain;
+        BATTLE& b = s.battle(kLorraine, 0, kFrance, kBritain);
         b.type = BATTLE_TYPE_FIELD;
         b.units[0][1] = 1;
         b.units[1][2] = 1;
