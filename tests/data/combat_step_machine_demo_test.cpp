@@ -3,6 +3,7 @@
 // rounds and a second day with fresh dice, and the machine's transitions.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "ai/ai_combat_losses.h"
@@ -20,6 +21,7 @@
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
 #include "support/combat_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/map_selection.h"
 #include "ui/program_texts.h"
 
@@ -175,6 +177,25 @@ TEST_F(StepMachine, SiegesAndNavalBattlesOpenAtTheirOwnSteps)
         set_opening_combat_step(kField, 0);
         EXPECT_EQ(combat_step, c.expected) << "type " << c.type << " seat " << c.attacker_seat;
     }
+}
+
+TEST_F(StepMachine, AnEmailBattleBetweenHumansIsHandedOverWhenTheOtherSideIsToAct)
+{
+    armies();
+    TempGameFolder folder;
+    set_game_folder(folder.path());
+    game_state.play_mode = 3;
+    game_state.current_nation = kFrance;
+    player_info[kFrance].type = PLAYER_TYPE_EMAIL_HOST;
+    player_info[kAustria].type = PLAYER_TYPE_EMAIL_CLIENT;
+    select_battle_chit(0, ATTACK_CHIT_ASSAULT);
+    EXPECT_EQ(press_continue_button(), ContinueOutcome::stays_open);
+    EXPECT_EQ(combat_step, STEP_HANDED_OVER) << "the defender's chit is chosen at the other machine";
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Battles" / "battle_40_0.wqm"));
+    EXPECT_EQ(seam.count_messages("PBEM Battle File Created And Ready!\nClick DONE To Exit"), 1);
+    EXPECT_TRUE(battle_window_may_close());
+    EXPECT_EQ(press_continue_button(), ContinueOutcome::closes) << "the next click closes the window";
+    EXPECT_TRUE(battles[kField][0].in_use()) << "the battle waits for the other player";
 }
 
 TEST_F(StepMachine, TheWindowClosesOnlyOnceTheBattleIsOverOrHandedOver)
