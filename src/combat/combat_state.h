@@ -13,6 +13,8 @@ struct CombatState {
     COMBAT_BLOCK combat_block{};    ///< transient state of the one battle being fought
     int battle_screen = -1;         ///< index in `screens` of the layout the battle window shows; -1 while none shows
     int combat_step = 0;            ///< COMBAT_STEP the battle window's step machine is at; 14 once the battle is over
+    int chit_selection[2] = {-1, -1};  ///< [side] the battle window's chit list selection, -1 none
+    int seat_on_loan = -1;          ///< seat whose player type a battle start gave to the computer, -1 none
 };
 
 }  // namespace ardensk

@@ -17,4 +17,16 @@ inline constexpr int kCombatStepOver = 14;
 /// Least form: no battle file can be opened yet (-1).
 int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn);
 
+/// Writes the battle [area][slot] for `nation` to act on at `step` into the
+/// folder (created when missing): the battle record, the combat block and
+/// the dice. 1 written; -1 the battle is not in use; -2 cannot write.
+/// Least form: the file carries the records only, without the units.
+int write_battle_file(int area, int slot, int nation, int step, const std::string& folder);
+
+/// The nation that acts on the battle after a click moved it from
+/// `previous_step` to `step`, when that is the other side; -1 when the same
+/// side goes on acting. Least form: attacker steps 0, 2, 5, 7, 9, defender
+/// steps 1, 3, 6, 8, 10; every other step has no acting side.
+int get_battle_acting_nation(int area, int slot, int previous_step, int step);
+
 }  // namespace ardensk

@@ -1,6 +1,7 @@
 #include "ui/map_clicks.h"
 
 #include "combat/battle_record.h"
+#include "ui/map_battle_start.h"
 #include "dialogs/questions.h"
 #include "games/interaction_record.h"
 #include "games/local_seat.h"
@@ -177,7 +178,7 @@ void left_press(MapClickWindow& window, int x, int y)
     }
     if (a.battle_pending && !battles[area][0].in_use()) a.battle_pending = 0;
     if (a.battle_pending && (phase_type == PHASE_NAVAL_COMBAT || phase_type == PHASE_LAND_COMBAT))
-        order_not_yet_available("battle start");
+        if (start_battle_from_map(window, area)) return;
     window.redraw_map_overlays();
     window.refresh_map();
     redraw_selection_stacks(window);

@@ -38,31 +38,10 @@ protected:
         ASSERT_EQ(load_program_texts(), "");
     }
 
-    // The dice of a day: the same combat die for each round of a side.
-    static void roll_day(int attacker_die, int defender_die)
-    {
-        for (int round = 0; round < 3; ++round) {
-            battle_dice.combat_die[round] = attacker_die;
-            battle_dice.combat_die[3 + round] = defender_die;
-            battle_dice.bombard_die[round] = 3;
-            battle_dice.bombard_die[3 + round] = 3;
-        }
-        battle_dice.rolled = 1;
-    }
+    static void roll_day(int attacker_die, int defender_die) { set_day_dice(attacker_die, defender_die); }
 
     // The demo battle's two armies.
-    BATTLE& armies()
-    {
-        BATTLE& b = battle(BATTLE_TYPE_FIELD);
-        corps(10, kFrance, 0, {{FACTOR_INFANTRY, 10}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 2}});
-        corps(11, kFrance, 0, {{FACTOR_INFANTRY, 8}, {FACTOR_CAVALRY, 2}});
-        corps(12, kAustria, 1, {{FACTOR_INFANTRY, 20}, {FACTOR_CAVALRY, 4}});
-        leader(20, kFrance, 0, 10);
-        leader(21, kAustria, 1, 12);
-        b.morale[0] = 5.0f;
-        b.morale[1] = 3.5f;
-        return b;
-    }
+    BATTLE& armies() { return field_armies(); }
 
     static std::vector<std::string> battle_log()
     {

@@ -9,6 +9,17 @@
 
 namespace ardensk {
 
+void set_day_dice(int attacker_die, int defender_die)
+{
+    for (int round = 0; round < 3; ++round) {
+        battle_dice.combat_die[round] = attacker_die;
+        battle_dice.combat_die[3 + round] = defender_die;
+        battle_dice.bombard_die[round] = 3;
+        battle_dice.bombard_die[3 + round] = 3;
+    }
+    battle_dice.rolled = 1;
+}
+
 void fight_battle_day(int area, int slot)
 {
     BATTLE* b = find_battle(area, slot);

@@ -5,6 +5,10 @@
 
 namespace ardensk {
 
+// The dice of a day: the same combat die for each round of a side, the
+// bombardment dice 3.
+void set_day_dice(int attacker_die, int defender_die);
+
 // One day of the battle in (area, slot) with the dice already in
 // battle_dice.
 void fight_battle_day(int area, int slot);

@@ -85,6 +85,19 @@ bool CombatTest::has_headline(const std::string& text)
     return headlines_as_text().find(text) != std::string::npos;
 }
 
+BATTLE& CombatTest::field_armies()
+{
+    BATTLE& b = battle(BATTLE_TYPE_FIELD);
+    corps(10, kFrance, 0, {{FACTOR_INFANTRY, 10}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 2}});
+    corps(11, kFrance, 0, {{FACTOR_INFANTRY, 8}, {FACTOR_CAVALRY, 2}});
+    corps(12, kAustria, 1, {{FACTOR_INFANTRY, 20}, {FACTOR_CAVALRY, 4}});
+    leader(20, kFrance, 0, 10);
+    leader(21, kAustria, 1, 12);
+    b.morale[0] = 5.0f;
+    b.morale[1] = 3.5f;
+    return b;
+}
+
 void CombatTest::computer_seat(int nation, int player_type)
 {
     player_info[nation].type = static_cast<std::int8_t>(player_type);

@@ -43,6 +43,9 @@ protected:
     // A fleet listed on the side with the given ship factors.
     int fleet(int id, int nation, int side, std::initializer_list<std::pair<int, int>> factors);
 
+    // Two French corps and an Austrian corps with their leaders in a field
+    // battle, French morale 5.0 against 3.5.
+    BATTLE& field_armies();
     // Both sides' tallies recounted from the listed units.
     void retally();
 

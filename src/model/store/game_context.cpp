@@ -94,6 +94,8 @@ void reset_context()
     clear_record(context.combat.combat_block);
     context.combat.battle_screen = -1;
     context.combat.combat_step = 0;
+    context.combat.chit_selection[0] = context.combat.chit_selection[1] = -1;
+    context.combat.seat_on_loan = -1;
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
     clear_record(context.saved_game.save_header);

@@ -1,0 +1,207 @@
+#include "combat/battle_screen_setup.h"
+
+#include <cstring>
+
+#include "combat/battle_record_leaders.h"
+#include "combat/battle_records.h"
+#include "combat/battle_window_steps.h"
+#include "combat/combat_round.h"
+#include "combat/combat_step_machine.h"
+#include "dialogs/questions.h"
+#include "games/player_record.h"
+#include "model/store/store.h"
+#include "model/tables/lookups_morale.h"
+#include "model/tables/lookups_politics.h"
+#include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_queries.h"
+#include "rules/phases/phase_text.h"
+#include "ui/screen_layouts.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr const char* kLandLayout = "wqmlcombat";
+constexpr const char* kNavalLayout = "Scombat";
+
+bool is_land(int type) { return is_land_battle_type(type); }
+
+// The outflank count labels and pictures of a side's group, shown or hidden.
+void show_outflank_fields(const char* layout, int side, bool visible)
+{
+    static constexpr const char* kTypes[] = {"gds", "inf", "mil", "cav", "art"};
+    const std::string prefix = side == 0 ? "AO" : "DO";
+    for (const char* t : kTypes) {
+        screen_set_element_visible(layout, kScreenLabels, prefix + t, visible);
+        screen_set_element_visible(layout, kScreenControls, prefix + t + "pic", visible);
+    }
+}
+
+int land_factors(int unit)
+{
+    int sum = 0;
+    for (int t = FACTOR_GUARD; t <= FACTOR_ARTILLERY; ++t) sum += unit_current_factors(unit, t);
+    return sum;
+}
+
+// Day one: the commanders and the start counts of corps, garrisons and fleets.
+void count_at_start(BATTLE& b, int unit, int side, int leader)
+{
+    if (unit == leader) b.start_leader[side] = unit;
+    const int kind = unit_kind(unit);
+    if (is_land(b.type) && (kind == UNIT_KIND_CORPS || kind == UNIT_KIND_GARRISON)) {
+        if (kind == UNIT_KIND_CORPS) ++b.start_counts[side == 0 ? 0 : 2];
+        b.start_counts[side == 0 ? 4 : 5] += land_factors(unit);
+    }
+    if (!is_land(b.type) && kind == UNIT_KIND_FLEET) {
+        ++b.start_counts[side == 0 ? 1 : 3];
+        b.start_counts[side == 0 ? 6 : 7] +=
+            unit_current_factors(unit, FACTOR_HEAVY_SHIPS) + unit_current_factors(unit, FACTOR_LIGHT_SHIPS);
+    }
+}
+
+// The unit goes into its list on the screen; false when the list is full.
+bool show_unit(const BATTLE& b, int unit, int side, int leader, const char* layout)
+{
+    if (unit_kind(unit) == UNIT_KIND_DEPOT && unit_current_factors(unit, FACTOR_INFANTRY) == 0 &&
+        unit_current_factors(unit, FACTOR_MILITIA) == 0)
+        return true;
+    const std::string prefix = side == 0 ? "A" : "D";
+    const bool outflank = b.outflank_units[side][unit] != -1;
+    const std::string list = unit == leader ? prefix + "leader" : prefix + (outflank ? "Ounits" : "units");
+    tally_unit_into_battle(side, unit, b.area, b.slot);
+    if (screen_add_unit(unit, layout, list) != -1 || unit == leader) return true;
+    show_game_message(-1, bounded_text("Unable To Add Unit To %sunits", prefix.c_str()), false);
+    return false;
+}
+
+// The computer's morale bonus against a human major power of its zone.
+void computer_morale_bonus(const BATTLE& b)
+{
+    for (int side = 0; side < 2; ++side) {
+        const int own = battle_side_nation(b, side);
+        const int other = battle_side_nation(b, 1 - side);
+        if (is_computer_player(own) != 1 || is_computer_player(other) == 1) continue;
+        if (!nation_info.valid_index(other) || nation_info[other].kind != NATION_KIND_MAJOR) continue;
+        const int seat = player_info[own].type;
+        const int zone = get_zone(other);
+        float bonus = 0.0f;
+        if ((seat == PLAYER_TYPE_MED_AI && zone == 3) || (seat == PLAYER_TYPE_HARD_AI && zone == 2)) bonus = 0.1f;
+        if (seat == PLAYER_TYPE_HARD_AI && zone == 3) bonus = 0.2f;
+        combat_block.start_morale[side] += bonus;
+    }
+}
+
+void start_values(BATTLE& b, int area, int slot)
+{
+    for (int side = 0; side < 2; ++side) {
+        combat_block.start_morale[side] = compute_side_morale(area, slot, side);
+        b.morale[side] = combat_block.start_morale[side] - 0.5f * static_cast<float>(b.day - 1);
+    }
+    b.corps_count[0] = count_battle_side_corps(area, slot, 1);
+    b.corps_count[1] = count_battle_side_corps(area, slot, 0);
+    computer_morale_bonus(b);
+    set_opening_combat_step(area, slot);
+}
+
+}  // namespace
+
+void tally_unit_into_battle(int side, int unit, int area, int slot)
+{
+    BATTLE* b = find_battle(area, slot);
+    if (b == nullptr || !valid_side(side) || !unit_info.valid_index(unit)) return;
+    const bool naval = is_naval_battle_type(b->type);
+    const int first = naval ? FACTOR_HEAVY_SHIPS : FACTOR_GUARD;
+    const int last = naval ? FACTOR_TRANSPORTS : FACTOR_ARTILLERY;
+    for (int t = first; t <= last; ++t) {
+        b->tally[side][0][t] += unit_current_factors(unit, t);
+        b->start_tally[side][0][t] += unit_current_factors(unit, t);
+    }
+}
+
+float compute_side_morale(int area, int slot, int side)
+{
+    const BATTLE* b = find_battle_const(area, slot);
+    if (b == nullptr || !valid_side(side) || is_naval_battle_type(b->type)) return 0.0f;
+    float weighted = 0.0f;
+    int total = 0;
+    for (const int unit : listed_units(area, slot, side)) {
+        const int factors = land_factors(unit);
+        if (factors <= 0) continue;
+        weighted += get_unit_morale(unit) * static_cast<float>(factors);
+        total += factors;
+    }
+    return total > 0 ? weighted / static_cast<float>(total) : 0.0f;
+}
+
+void set_opening_combat_step(int area, int slot)
+{
+    const BATTLE* b = find_battle_const(area, slot);
+    if (b == nullptr) return;
+    if (b->type == BATTLE_TYPE_SIEGE || b->type == BATTLE_TYPE_GARRISON_ATTACK || b->type == BATTLE_TYPE_TRIVIAL) {
+        combat_step = STEP_SIEGE_START;
+        return;
+    }
+    if (is_naval_battle_type(b->type)) {
+        const int seat = player_info[battle_side_nation(*b, 0)].type;
+        const bool remote = seat == PLAYER_TYPE_EASY_AI || seat == PLAYER_TYPE_MED_AI || seat == PLAYER_TYPE_HARD_AI ||
+                            seat == PLAYER_TYPE_EMAIL_HOST || seat == PLAYER_TYPE_EMAIL_CLIENT;
+        combat_step = remote ? STEP_DEFENDER : STEP_ATTACKER;
+        return;
+    }
+    combat_step = STEP_ATTACKER;
+}
+
+void setup_battle_screen(int area, int slot)
+{
+    BATTLE* found = find_battle(area, slot);
+    if (found == nullptr || !found->in_use()) return;
+    BATTLE& b = *found;
+    if ((b.type == BATTLE_TYPE_INTERCEPTION || b.type == BATTLE_TYPE_PORT_ATTACK) && ainfo[area].port == 0)
+        b.type = BATTLE_TYPE_NAVAL;
+    const bool land = is_land(b.type);
+    const char* layout = land ? kLandLayout : kNavalLayout;
+    // Without the layout (a game whose database lacks it) the battle is
+    // still prepared; only its screen lists stay empty.
+    const bool has_layout = screen_find(layout) != -1;
+    if (has_layout) {
+        screen_select(layout);
+        screen_reset(layout);
+    }
+    game_context.combat.battle_screen = screen_find(layout);
+    if (land && has_layout) {
+        show_outflank_fields(layout, 0, false);
+        show_outflank_fields(layout, 1, false);
+    }
+    if (b.type == BATTLE_TYPE_SIEGE || b.type == BATTLE_TYPE_GARRISON_ATTACK)
+        combat_block.city_controller_at_start = ainfo[area].city_controller;
+    if (has_layout && screens.valid_index(active_screen)) {
+        screen_clear_marks(active_screen);
+        for (int& layer : screens[active_screen].control_layer) layer = 0;
+    }
+    b.start_leader[0] = b.start_leader[1] = -1;
+    for (int& count : b.start_counts) count = 0;
+    for (int side = 0; side < 2; ++side) {
+        int penalty = 0;
+        get_side_ratings(area, slot, side, penalty);
+        for (int t = 0; t < 8; ++t) b.tally[side][0][t] = b.start_tally[side][0][t] = 0;
+    }
+    const int leaders[2] = {get_battle_side_leader(area, slot, 0), get_battle_side_leader(area, slot, 1)};
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        for (int side = 0; side < 2; ++side) {
+            if (b.units[side][unit] == -1 && b.outflank_units[side][unit] == -1) continue;
+            if (b.day == 1) count_at_start(b, unit, side, leaders[side]);
+            if (!has_layout) tally_unit_into_battle(side, unit, area, slot);
+            else if (!show_unit(b, unit, side, leaders[side], layout)) return;
+        }
+    }
+    if ((combat_block.resumed & 0xff) == 0) {
+        start_values(b, area, slot);
+    } else if (b.type == BATTLE_TYPE_FIELD) {
+        select_battle_chit(0, combat_block.attack_chit);
+        select_battle_chit(1, combat_block.defense_chit);
+    }
+}
+
+}  // namespace ardensk

@@ -1,0 +1,119 @@
+// A battle started from the map in the land-combat phase and fought in the
+// battle window, here a scripted window that drives the step machine as the
+// players would; and the seat lent to the computer for a battle.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "ai/ai_combat_losses.h"
+#include "built_scenario.h"
+#include "combat/battle_window_host.h"
+#include "combat/combat_step_machine.h"
+#include "games/player_record.h"
+#include "model/tables/dice.h"
+#include "model/tables/rules_table_record.h"
+#include "model/tables/table_project_file.h"
+#include "platform/game_host.h"
+#include "platform/paths.h"
+#include "platform/scripted_seam.h"
+#include "support/battle_days.h"
+#include "support/combat_fixture.h"
+#include "support/recording_host.h"
+#include "support/recording_map_window.h"
+#include "ui/map_battle_start.h"
+#include "ui/map_selection.h"
+#include "ui/program_texts.h"
+
+namespace ardensk {
+namespace {
+
+// Plays both sides of the battle window: "Assault" against "Defend", each
+// side removing its losses, fighting on each day, until the window closes.
+class ScriptedBattleWindow final : public BattleWindowHost {
+public:
+    int shown = 0;
+    int clicks = 0;
+    bool closed = false;
+
+    void show_battle_window(int area, int slot) override
+    {
+        ++shown;
+        while (!closed && clicks < 200) {
+            if (combat_step == STEP_ATTACKER) select_battle_chit(0, ATTACK_CHIT_ASSAULT);
+            if (combat_step == STEP_DEFENDER) select_battle_chit(1, DEFENSE_CHIT_DEFEND);
+            if (combat_step == STEP_ATTACKER_DONE || combat_step == STEP_ATTACKER_PURSUED)
+                allocate_combat_losses(area, slot, 0);
+            if (combat_step == STEP_DEFENDER_DONE || combat_step == STEP_DEFENDER_PURSUED)
+                allocate_combat_losses(area, slot, 1);
+            ++clicks;
+            closed = press_continue_button() == ContinueOutcome::closes;
+        }
+    }
+};
+
+class MapBattleStart : public CombatTest {
+protected:
+    ScriptedSeam seam;
+    ScriptedBattleWindow battle_window;
+    RecordingMapWindow map;
+
+    void SetUp() override
+    {
+        set_game_folder(test::built_game_folder());
+        const std::string tables = (test::built_game_folder() / "Data" / "tables" / "wqmnw.tbl").string();
+        ASSERT_EQ(read_tables_file(tables.c_str()), kRulesTableCount);
+        ASSERT_EQ(load_program_texts(), "");
+        seam.default_answer = ANSWER_YES;
+        install_battle_window_host(&battle_window);
+    }
+    void TearDown() override { install_battle_window_host(nullptr); }
+};
+
+TEST_F(MapBattleStart, TheClickedBattleIsFoughtInTheWindowAndTheMapShowsItsResult)
+{
+    BATTLE& b = field_armies();
+    b.day = 1;
+    game_state.current_nation = kFrance;
+    ainfo[kField].battle_pending = 1;
+    Edit_Area = kField;
+    battle_slot = 0;
+    seed_dice(7);
+
+    EXPECT_FALSE(start_battle_from_map(map, kField)) << "the click goes on after the battle";
+    EXPECT_EQ(battle_window.shown, 1);
+    EXPECT_TRUE(battle_window.closed) << "the window closed once the battle was over";
+    EXPECT_EQ(combat_step, STEP_OVER);
+    EXPECT_FALSE(battles[kField][0].in_use()) << "the battle is concluded";
+    EXPECT_EQ(ainfo[kField].battle_pending, 0) << "no battle is pending in the area any more";
+    EXPECT_GE(map.count("redraw"), 1);
+}
+
+TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
+{
+    RecordingHost host;
+    player_info[kAustria].type = PLAYER_TYPE_EMAIL_CLIENT;
+    {
+        SeatLoan loan(kAustria);
+        EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_HARD_AI);
+        game_host().autosave_game();
+        game_host().autosave_pbem_game();
+        game_host().pbem_end_turn(0, kAustria, 1805, 1);
+        EXPECT_FALSE(pbem_hand_over(kField, 0, STEP_DEFENDER, STEP_ATTACKER)) << "no battle file either";
+    }
+    EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
+    EXPECT_EQ(host.count("autosave"), 0);
+    EXPECT_EQ(host.count("autosave pbem"), 0);
+    game_host().autosave_game();
+    EXPECT_EQ(host.count("autosave"), 1) << "the game's own host is back";
+
+    try {
+        SeatLoan loan(kAustria);
+        throw std::runtime_error("a way out in the middle of the battle start");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
+}
+
+}  // namespace
+}  // namespace ardensk
