@@ -9,6 +9,7 @@
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/diplomacy/multiple_declarations.h"
+#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
@@ -22,7 +23,6 @@ namespace ardensk {
 
 namespace {
 
-const char* name_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
 
 }  // namespace
 
@@ -35,8 +35,8 @@ PhaseEndCheck check_capital_held(PhaseEndWindow& window)
     const int kind = nation_kind_of(holder);
     if ((kind == NATION_KIND_MINOR || kind == NATION_KIND_CREATABLE) && free_state_status(holder) != 1) {
         const std::string question = bounded_text(
-            "%s Controls Your Capital. You MUST Settle\nA Peace (-1 PP) With %s To Continue!", name_of(holder),
-            name_of(holder));
+            "%s Controls Your Capital. You MUST Settle\nA Peace (-1 PP) With %s To Continue!", nation_name_of(holder),
+            nation_name_of(holder));
         if (ask_yes_no(local, question, "Proceed?") == ANSWER_NO) return {true, question};
         enforce_peace_with_minor(local, holder);
         window.redraw_map();
@@ -50,8 +50,8 @@ PhaseEndCheck check_capital_held(PhaseEndWindow& window)
     const int request = nation_info[local].peace_request[k];
     if (request == 1 || request == 3) return {};
     const std::string text =
-        bounded_text("%s Has Fallen To %s. So You MUST Sue %s For Peace!", ainfo[capital].city_name, name_of(k),
-                     name_of(k));
+        bounded_text("%s Has Fallen To %s. So You MUST Sue %s For Peace!", ainfo[capital].city_name, nation_name_of(k),
+                     nation_name_of(k));
     show_game_message(local, text, true);
     return refused_end(text);
 }
@@ -65,7 +65,7 @@ PhaseEndCheck check_multiple_declarations(PhaseEndWindow& window)
     const std::string question = bounded_text(
         "You Are Involved In A Multiple DOW Situation In %s.\nIf You Proceed You May Be Forced To DOW Another Major "
         "Power!",
-        name_of(target));
+        nation_name_of(target));
     if (ask_yes_no(nation, question, "Proceed?") != ANSWER_NO) return {};
     // The map shows the target's capital with its nation's panel.
     window.select_map_area(nation_info[target].capital_area);
@@ -80,8 +80,8 @@ PhaseEndCheck check_wars_without_conditions(PhaseEndWindow&)
     for (int enemy = find_enemy_without_conditions(local, -1); enemy >= 0;
          enemy = find_enemy_without_conditions(local, enemy)) {
         const std::string question =
-            bounded_text("%s Is AT WAR With %s But Has Pre-Selected No Victory Conditions!", name_of(local),
-                         name_of(enemy));
+            bounded_text("%s Is AT WAR With %s But Has Pre-Selected No Victory Conditions!", nation_name_of(local),
+                         nation_name_of(enemy));
         PhaseEndCheck asked = ask_to_go_on(local, question, "Proceed?");
         if (asked.stop) return asked;
     }

@@ -180,18 +180,6 @@ void TheatreTest::guard_table()
         for (int c = 0; c < 2; ++c) guard.cell(die, c, std::to_string(cost[die][c]).c_str());
 }
 
-std::uint32_t TheatreTest::seed_where(const std::function<bool()>& draws)
-{
-    for (std::uint32_t seed = 1; seed < 2000000; ++seed) {
-        seed_dice(seed);
-        if (!draws()) continue;
-        seed_dice(seed);
-        return seed;
-    }
-    ADD_FAILURE() << "no seed gives those dice";
-    return 0;
-}
-
 void TheatreTest::seed_for_d6(std::initializer_list<int> dice)
 {
     seed_where([&] {

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "combat/battle_records.h"
+#include "support/dice_seeds.h"
 #include "table_fixture.h"
 
 namespace ardensk {
@@ -57,7 +57,8 @@ protected:
 
     // A seed after which the next draws of random() pass the test, so that
     // a rule that rolls sees the dice a case needs.
-    static std::uint32_t seed_where(const std::function<bool()>& draws);
+    template <class Draws>
+    static std::uint32_t seed_where(Draws&& draws) { return test::seed_dice_where(draws); }
     static void seed_for_d6(std::initializer_list<int> dice);
     static void seed_for_d10(std::initializer_list<int> dice);
 

@@ -1,6 +1,7 @@
 #include "rules/diplomacy/diplomacy_chain.h"
 
 #include "ai/ai_dow_withdrawals.h"
+#include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/access_and_trade.h"
@@ -19,6 +20,7 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/phases/phase_skips.h"
+#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 
@@ -51,7 +53,7 @@ void report_lost_minor_states()
     for (int major = 0; major < kNationCount; ++major) {
         if (!is_major_power(major) || nation_info[major].status == NATION_STATUS_OUT) continue;
         const int lost = political_status_check(major);
-        if (lost > 0) diplomacy_headline("%s Lost %d Minor States", name_of_nation(major), lost);
+        if (lost > 0) add_headline(bounded_text("%s Lost %d Minor States", nation_name_of(major), lost));
     }
 }
 

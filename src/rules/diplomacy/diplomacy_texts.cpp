@@ -1,37 +1,14 @@
 #include "rules/diplomacy/diplomacy_texts.h"
 
-#include <cstdarg>
-#include <cstdio>
-
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/nations/relations.h"
-#include "ui/program_texts.h"
+#include "rules/phases/phase_text.h"
 
 namespace ardensk {
-
-const char* name_of_nation(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
-const char* label(int line)
-{
-    return label_text(line).c_str();
-}
-
-void diplomacy_headline(const char* format, ...)
-{
-    char text[255];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    add_headline(text);
-}
 
 void change_points(int nation, int delta)
 {
@@ -43,27 +20,27 @@ void lose_points_announced(int nation, int points, bool clamp)
 {
     change_points(nation, -points);
     if (clamp) clamp_political_points(nation);
-    diplomacy_headline("%s %s %d %s", name_of_nation(nation), label(LABEL_LOSES), points, label(LABEL_PP));
+    add_headline(bounded_text("%s %s %d %s", nation_name_of(nation), label_line(LABEL_LOSES), points, label_line(LABEL_PP)));
 }
 
 void lose_alliance_points_announced(int nation, int points, bool clamp)
 {
     change_points(nation, -points);
     if (clamp) clamp_political_points(nation);
-    diplomacy_headline("%s %s %s %d %s", label(LABEL_ALLIANCE_BROKEN), name_of_nation(nation), label(LABEL_LOSES),
-                       points, label(LABEL_PP));
+    add_headline(bounded_text("%s %s %s %d %s", label_line(LABEL_ALLIANCE_BROKEN), nation_name_of(nation), label_line(LABEL_LOSES),
+                       points, label_line(LABEL_PP)));
 }
 
 void announce_declaration(int declarer, int target)
 {
-    diplomacy_headline("%s %s %s", name_of_nation(declarer), label(LABEL_DECLARES_WAR), name_of_nation(target));
+    add_headline(bounded_text("%s %s %s", nation_name_of(declarer), label_line(LABEL_DECLARES_WAR_ON), nation_name_of(target)));
 }
 
 void break_royal_marriage_announced(int nation, int partner)
 {
     if (!nation_info.valid_index(nation) || !nation_info.valid_index(partner)) return;
-    diplomacy_headline("%s Loses -1 PP Due To Royal Marriage With %s", name_of_nation(nation), name_of_nation(partner));
-    diplomacy_headline("Royal Marriage Between %s And %s Is Broken", name_of_nation(nation), name_of_nation(partner));
+    add_headline(bounded_text("%s Loses -1 PP Due To Royal Marriage With %s", nation_name_of(nation), nation_name_of(partner)));
+    add_headline(bounded_text("Royal Marriage Between %s And %s Is Broken", nation_name_of(nation), nation_name_of(partner)));
     nation_info[nation].royal_marriage[partner] = 0;
     nation_info[partner].royal_marriage[nation] = 0;
     change_points(nation, -1);

@@ -1,36 +1,11 @@
-// What the steps of the diplomacy resolution share: nation names that read
-// empty for "none", the label lines their headlines are joined from, and
-// political points lost or gained together with their headlines.
+// What the steps of the diplomacy resolution share besides the diplomatic
+// texts (names, label lines): political points lost or gained together with
+// their headlines, and the small tests of pending declarations.
 #pragma once
 
+#include "rules/nations/diplomatic_texts.h"
+
 namespace ardensk {
-
-/// Label lines of the program texts that the resolution's headlines join.
-enum DiplomacyLabel : int {
-    LABEL_NEUTRAL_WORD = 36,      ///< a minor returned to neutral
-    LABEL_DECLARES_WAR = 41,      ///< "<declarer> <41> <target>"
-    LABEL_JOIN_TO = 51,           ///< joining word of a recalled declaration
-    LABEL_REFUSES = 57,           ///< a refused request
-    LABEL_ALLIANCE_BROKEN = 74,   ///< opens the headline of an alliance broken
-    LABEL_STATUS_NOW = 79,        ///< "<minor> <79> <partner> <word>"
-    LABEL_INFLUENCED_WORD = 80,   ///< status code 1
-    LABEL_LOSES = 109,            ///< "<nation> <109> <n> <114>"
-    LABEL_PP = 114,               ///< closes political-point headlines
-    LABEL_GAINS = 115,            ///< "<nation> <115> <n> <114>"
-    LABEL_FREE_STATE_WORD = 128,  ///< status code 3
-    LABEL_RECALL_FROM = 131,      ///< "<131> <declarer> <51> <target> <132>"
-    LABEL_RECALLED = 132,
-    LABEL_ALLIED_WORD = 133,      ///< status code 2
-};
-
-/// The nation's name; "" for a number outside 0..99.
-const char* name_of_nation(int nation);
-
-/// Label line `line` of the program texts ("" when the list lacks it).
-const char* label(int line);
-
-/// Adds the printf-style text, bounded to 254 characters, as a dated headline.
-void diplomacy_headline(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 /// NATION.pp of the nation changed by `delta`, not clamped; nothing for a
 /// nation outside the table.

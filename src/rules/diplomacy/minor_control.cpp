@@ -7,6 +7,7 @@
 #include "dialogs/question_codes.h"
 #include "dialogs/questions.h"
 #include "games/player_record.h"
+#include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
@@ -74,7 +75,7 @@ bool rolls_for(int major, int minor, int& bonus)
     if (m.status != NATION_STATUS_NORMAL || war_or_declaring(major, minor)) return false;
     const bool computer = is_computer_player(major) == 1;
     if (computer && game_state.year == kFirstYear && ai_count_reach_factors_dow(major, minor, 1, -1) > 0) {
-        debug_log(bounded_text("%s Has Forces In Range of %s", m.name, name_of_nation(minor)));
+        debug_log(bounded_text("%s Has Forces In Range of %s", m.name, nation_name_of(minor)));
         return false;
     }
     if (computer && m.pp - (costs_a_point_more(minor) ? 1 : 0) <= kComputerPointsNeeded) return false;
@@ -99,9 +100,9 @@ int roll_for_control(int patron, int minor)
         const int status_modifier = get_nation_status_mod(major);
         const int roll = roll_dice(1, 6);
         const int total = roll + status_modifier + minor_modifier + bonus;
-        diplomacy_headline("%s Attempts Control Of %s", name_of_nation(major), name_of_nation(minor));
-        diplomacy_headline("%s Rolls %d, Minor %d, Status %d, At War %d, Total %d", name_of_nation(major), roll,
-                           minor_modifier, status_modifier, bonus, total);
+        add_headline(bounded_text("%s Attempts Control Of %s", nation_name_of(major), nation_name_of(minor)));
+        add_headline(bounded_text("%s Rolls %d, Minor %d, Status %d, At War %d, Total %d", nation_name_of(major), roll,
+                           minor_modifier, status_modifier, bonus, total));
         if (total > best) {
             best = total;
             winner = major;
@@ -119,7 +120,7 @@ int strongest_enemy_of(int minor)
     for (int i = 0; i < kNationCount; ++i) {
         if (!is_major_power(i) || relation_of(minor, i) != RELATION_WAR) continue;
         const NATION& n = nation_info[i];
-        diplomacy_headline("%s Political Status %d + Money $%d", n.name, n.pp, n.money);
+        add_headline(bounded_text("%s Political Status %d + Money $%d", n.name, n.pp, n.money));
         const int total = n.pp + n.money;
         if (best.empty() || total > best_total) {
             best = {i};
@@ -129,14 +130,14 @@ int strongest_enemy_of(int minor)
         }
     }
     if (best.size() <= 1) return best.empty() ? -1 : best.front();
-    diplomacy_headline("%s", "Rolling Tie Breaker");
+    add_headline(bounded_text("%s", "Rolling Tie Breaker"));
     for (;;) {
         int top = -1;
         int top_roll = 0;
         bool shared = false;
         for (int i : best) {
             const int roll = roll_dice(1, 6);
-            diplomacy_headline("%s Rolls 1d6, Roll = %d", name_of_nation(i), roll);
+            add_headline(bounded_text("%s Rolls 1d6, Roll = %d", nation_name_of(i), roll));
             if (top == -1 || roll > top_roll) {
                 top = i;
                 top_roll = roll;
@@ -177,7 +178,7 @@ int resolve_minor_control_roll(int, int minor)
     mark_nation_changed(minor);
     restore_saved_forces(minor);
     mark_nation_changed(winner);
-    diplomacy_headline("%s GAINS CONTROL Of %s", name_of_nation(winner), name_of_nation(minor));
+    add_headline(bounded_text("%s GAINS CONTROL Of %s", nation_name_of(winner), nation_name_of(minor)));
     return winner;
 }
 
@@ -193,10 +194,10 @@ int set_minor_status(int minor, int controller, bool announce_points)
     if (!is_major_power(controller)) return 0;
     const int type = player_info.valid_index(controller) ? player_info[controller].type : -1;
     if (type >= PLAYER_TYPE_EASY_AI && type <= PLAYER_TYPE_HARD_AI) ai_play_setup(minor);
-    diplomacy_headline("%s Is Now %s %s", name_of_nation(minor), name_of_nation(controller),
-                       label(LABEL_FREE_STATE_WORD));
+    add_headline(bounded_text("%s Is Now %s %s", nation_name_of(minor), nation_name_of(controller),
+                       label_line(LABEL_FREE_STATE)));
     free_state_joins_wars(minor, controller);
-    if (announce_points) diplomacy_headline("%s Gains %d PP", name_of_nation(controller), dow_pp_cost(minor));
+    if (announce_points) add_headline(bounded_text("%s Gains %d PP", nation_name_of(controller), dow_pp_cost(minor)));
     return 1;
 }
 
@@ -205,13 +206,13 @@ void conquer_uncontrolled_minor(int conqueror, int minor)
     if (!nation_info.used(minor)) return;
     if (conqueror == -1 && !minor_has_enemy_major(minor)) return;
     if (conqueror != -1 && !nation_info.used(conqueror)) return;
-    diplomacy_headline("No Major Power Assumed Control Of %s", name_of_nation(minor));
+    add_headline(bounded_text("No Major Power Assumed Control Of %s", nation_name_of(minor)));
     const int w = conqueror == -1 ? strongest_enemy_of(minor) : conqueror;
-    diplomacy_headline("%s Automatically Conquered By %s", name_of_nation(minor), name_of_nation(w));
+    add_headline(bounded_text("%s Automatically Conquered By %s", nation_name_of(minor), nation_name_of(w)));
     change_points(w, 1);
     clamp_political_points(w);
-    diplomacy_headline("%s Gains %d PP For Conquering %s", name_of_nation(w), dow_pp_cost(minor),
-                       name_of_nation(minor));
+    add_headline(bounded_text("%s Gains %d PP For Conquering %s", nation_name_of(w), dow_pp_cost(minor),
+                       nation_name_of(minor)));
     nation_info[w].relation[minor] = RELATION_NEUTRAL;
     nation_info[minor].relation[w] = RELATION_NEUTRAL;
     release_conquered_dependants(minor, w);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
@@ -14,6 +15,7 @@
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/nations/relations.h"
+#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 
@@ -29,24 +31,24 @@ constexpr int kNotApproachable = std::numeric_limits<int>::min();
 const char* status_word(int code)
 {
     switch (code) {
-    case RELATION_INFLUENCED: return label(LABEL_INFLUENCED_WORD);
-    case RELATION_ALLIED: return label(LABEL_ALLIED_WORD);
-    case RELATION_FREE_STATE: return label(LABEL_FREE_STATE_WORD);
+    case RELATION_INFLUENCED: return label_line(LABEL_INFLUENCED_WORD);
+    case RELATION_ALLIED: return label_line(LABEL_ALLIED_WORD);
+    case RELATION_FREE_STATE: return label_line(LABEL_FREE_STATE);
     default: return "";
     }
 }
 
 void announce_order(const std::vector<int>& order)
 {
-    diplomacy_headline("%s", "Minor Diplomacy Random Order");
+    add_headline(bounded_text("%s", "Minor Diplomacy Random Order"));
     std::string list;
     for (int major : order) {
         if (!list.empty()) list += ", ";
-        const char* name = name_of_nation(major);
+        const char* name = nation_name_of(major);
         list += name[0];
         if (name[0] != '\0') list += name[1];
     }
-    diplomacy_headline("%s", list.c_str());
+    add_headline(bounded_text("%s", list.c_str()));
 }
 
 void announce_success(int minor, bool second)
@@ -57,11 +59,11 @@ void announce_success(int minor, bool second)
     const char* open = second ? "(" : "";
     const char* close = second ? ")" : "";
     if (code != 0)
-        diplomacy_headline("%s%s %s %s %s%s", open, name_of_nation(minor), label(LABEL_STATUS_NOW),
-                           name_of_nation(partner), status_word(code), close);
+        add_headline(bounded_text("%s%s %s %s %s%s", open, nation_name_of(minor), label_line(LABEL_STATUS_NOW),
+                           nation_name_of(partner), status_word(code), close));
     else
-        diplomacy_headline("%s%s %s %s%s", open, name_of_nation(minor), label(LABEL_STATUS_NOW),
-                           label(LABEL_NEUTRAL_WORD), close);
+        add_headline(bounded_text("%s%s %s %s%s", open, nation_name_of(minor), label_line(LABEL_STATUS_NOW),
+                           label_line(LABEL_NEUTRAL_WORD), close));
 }
 
 // The net the major must reach against the minor's present ties, or
@@ -147,15 +149,15 @@ int resolve_minor_diplomacy_attempt(int major, int minor, int money)
         defence_modifier = 2 * get_nation_status_mod(defender) + 2 * get_minor_diplomacy_mod(defender, minor);
     }
     if (count_pending_declarers(minor, nullptr) >= 1) {
-        diplomacy_headline("No Results For %s Diplomacy On %s", name_of_nation(major), name_of_nation(minor));
+        add_headline(bounded_text("No Results For %s Diplomacy On %s", nation_name_of(major), nation_name_of(minor)));
         return 0;
     }
     const NATION& m = nation_info[minor];
-    diplomacy_headline("%s Diplomacy On %s Inf:%d Ally:%d", name_of_nation(major), name_of_nation(minor),
-                       m.influence_number, m.alliance_number);
-    diplomacy_headline("%s Roll:%d Mod:%d Net:%d", name_of_nation(major), roll, modifier, roll + modifier);
-    diplomacy_headline("%s Roll:%d Mod:%d Net:%d", name_of_nation(minor), defence, defence_modifier,
-                       defence + defence_modifier);
+    add_headline(bounded_text("%s Diplomacy On %s Inf:%d Ally:%d", nation_name_of(major), nation_name_of(minor),
+                       m.influence_number, m.alliance_number));
+    add_headline(bounded_text("%s Roll:%d Mod:%d Net:%d", nation_name_of(major), roll, modifier, roll + modifier));
+    add_headline(bounded_text("%s Roll:%d Mod:%d Net:%d", nation_name_of(minor), defence, defence_modifier,
+                       defence + defence_modifier));
 
     int patron = -1;
     int tie = 0;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "games/turn_headlines.h"
+#include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/diplomacy_texts.h"
@@ -66,7 +67,7 @@ void declarers_at_war(int l, int k)
 {
     if (!nation_info.valid_index(l) || !nation_info.valid_index(k)) return;
     announce_declaration(l, k);
-    add_turn_headline(bounded_text("%s %s %s", name_of_nation(l), label(LABEL_DECLARES_WAR), name_of_nation(k)));
+    add_turn_headline(bounded_text("%s %s %s", nation_name_of(l), label_line(LABEL_DECLARES_WAR_ON), nation_name_of(k)));
     if (has_royal_marriage(l, k) == 1) {
         break_royal_marriage_announced(l, k);
         clamp_political_points(l);
@@ -91,7 +92,7 @@ void resolve_multiple_dow(int trigger, int minor)
 {
     if (!nation_info.used(minor)) return;
     const std::vector<int> declarers = declarers_on(minor);
-    diplomacy_headline("Resolving %s Multiple DOW!", name_of_nation(minor));
+    add_headline(bounded_text("Resolving %s Multiple DOW!", nation_name_of(minor)));
     nation_marks[minor] = 1;
     for (int l : declarers) declarer_on_minor(l, trigger, minor);
 

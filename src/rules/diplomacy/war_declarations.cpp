@@ -4,6 +4,7 @@
 
 #include "games/player_record.h"
 #include "games/turn_headlines.h"
+#include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/diplomacy_texts.h"
@@ -70,8 +71,8 @@ void declaration_on_minor(int declarer, int minor)
         if (relation_of(declarer, partner) == RELATION_ALLIED) {
             mark_nation_changed(partner);
             break_alliance(declarer, partner);
-            diplomacy_headline("%s DOWs %s Ally. Alliance Broken! %s -2 PP", name_of_nation(declarer),
-                               name_of_nation(partner), name_of_nation(declarer));
+            add_headline(bounded_text("%s DOWs %s Ally. Alliance Broken! %s -2 PP", nation_name_of(declarer),
+                               nation_name_of(partner), nation_name_of(declarer)));
         }
     }
     lose_points_announced(declarer, dow_pp_cost(minor), false);
@@ -129,7 +130,7 @@ int execute_dow(int declarer, int target)
         if (mutual) lose_alliance_points_announced(t, alliance_cost, false);
     }
     if (setup)
-        diplomacy_headline("War Exists Between %s And %s", name_of_nation(n), name_of_nation(t));
+        add_headline(bounded_text("War Exists Between %s And %s", nation_name_of(n), nation_name_of(t)));
     else
         announce_declaration(n, t);
     if (!setup && major_target) {
@@ -143,8 +144,8 @@ int execute_dow(int declarer, int target)
     if (!setup && !major_target) declaration_on_minor(n, t);
     set_war_pair(n, t);
     if (major_target && is_major_power(n)) {
-        add_turn_headline(setup ? bounded_text("War Exists Between %s And %s", name_of_nation(n), name_of_nation(t))
-                                : bounded_text("%s DECLARES WAR On %s", name_of_nation(n), name_of_nation(t)));
+        add_turn_headline(setup ? bounded_text("War Exists Between %s And %s", nation_name_of(n), nation_name_of(t))
+                                : bounded_text("%s DECLARES WAR On %s", nation_name_of(n), nation_name_of(t)));
     }
     end_peace_ties(n, t);
     if (!setup) nation_info[t].dow_received[n] = 1;
@@ -174,7 +175,7 @@ namespace {
 void recall_paying(int declarer, int minor, int recall[kSeatNations][kNationCount])
 {
     const int cost = dow_pp_cost(minor);
-    diplomacy_headline("%s Still Loses %d PP!", name_of_nation(declarer), cost);
+    add_headline(bounded_text("%s Still Loses %d PP!", nation_name_of(declarer), cost));
     change_points(declarer, -cost);
     clamp_political_points(declarer);
     recall[declarer][minor] = 1;
@@ -182,7 +183,7 @@ void recall_paying(int declarer, int minor, int recall[kSeatNations][kNationCoun
 
 void forced_recall_headline(int declarer, int minor)
 {
-    diplomacy_headline("%s Forced To Recall DOW On %s", name_of_nation(declarer), name_of_nation(minor));
+    add_headline(bounded_text("%s Forced To Recall DOW On %s", nation_name_of(declarer), nation_name_of(minor)));
 }
 
 // Tests one other nation against a declarer on the minor; true when the
@@ -191,7 +192,7 @@ bool recall_for(int m, int j, int minor, int count, int recall[kSeatNations][kNa
 {
     const bool rival = declares_on(j, minor);
     if (rival && unit_in_own_province(m, j) != -1) {
-        diplomacy_headline("%s Has Forces In %s", name_of_nation(m), name_of_nation(j));
+        add_headline(bounded_text("%s Has Forces In %s", nation_name_of(m), nation_name_of(j)));
         forced_recall_headline(m, minor);
         recall_paying(m, minor, recall);
         return true;
@@ -199,15 +200,15 @@ bool recall_for(int m, int j, int minor, int count, int recall[kSeatNations][kNa
     if (rival) {
         const int invader = guerrilla_target_enemy(m);
         if (invader != -1) {
-            diplomacy_headline("%s Being Invaded By %s", name_of_nation(m), name_of_nation(invader));
+            add_headline(bounded_text("%s Being Invaded By %s", nation_name_of(m), nation_name_of(invader)));
             forced_recall_headline(m, minor);
             recall_paying(m, minor, recall);
             return true;
         }
     }
     if (rival && nation_info[m].enforced_peace[j] > 0) {
-        diplomacy_headline("%s Recalling DOW On %s Due To %s Mandatory Peace", name_of_nation(m), name_of_nation(minor),
-                           name_of_nation(j));
+        add_headline(bounded_text("%s Recalling DOW On %s Due To %s Mandatory Peace", nation_name_of(m), nation_name_of(minor),
+                           nation_name_of(j)));
         recall_paying(m, minor, recall);
         if (clear_minor_control(m, minor) == RELATION_ALLIED) lose_alliance_points_announced(m, 2, true);
         return true;
@@ -216,8 +217,8 @@ bool recall_for(int m, int j, int minor, int count, int recall[kSeatNations][kNa
     std::int8_t& withdraw = nation_info[m].reactions.withdraw_dows[minor][j];
     if (is_computer_player(m) == 1 && count >= 2) withdraw = 1;
     if (!rival || withdraw != 1) return false;
-    diplomacy_headline("%s Recalling DOW On %s Due To %s Aggression", name_of_nation(m), name_of_nation(minor),
-                       name_of_nation(j));
+    add_headline(bounded_text("%s Recalling DOW On %s Due To %s Aggression", nation_name_of(m), nation_name_of(minor),
+                       nation_name_of(j)));
     recall_paying(m, minor, recall);
     if (clear_minor_control(m, minor) == RELATION_ALLIED) lose_alliance_points_announced(m, 1, true);
     return true;
@@ -268,10 +269,10 @@ bool takes_part_in_declarations(int nation)
 // the declarer's next clamp.
 void pay_for_withdrawn(int declarer, int target)
 {
-    diplomacy_headline("%s %s %s %s %s", label(LABEL_RECALL_FROM), name_of_nation(declarer), label(LABEL_JOIN_TO),
-                       name_of_nation(target), label(LABEL_RECALLED));
+    add_headline(bounded_text("%s %s %s %s %s", label_line(LABEL_RECALL_FROM), nation_name_of(declarer), label_line(LABEL_JOIN_TO),
+                       nation_name_of(target), label_line(LABEL_RECALLED)));
     change_points(declarer, -kWithdrawnDowPoints);
-    diplomacy_headline("%s %s 1 %s", name_of_nation(declarer), label(LABEL_LOSES), label(LABEL_PP));
+    add_headline(bounded_text("%s %s 1 %s", nation_name_of(declarer), label_line(LABEL_LOSES), label_line(LABEL_PP)));
 }
 
 }  // namespace

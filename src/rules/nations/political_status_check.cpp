@@ -10,6 +10,7 @@
 #include "model/tables/lookups_politics.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_queries.h"
@@ -72,11 +73,6 @@ int find_occupier(int minor, bool defence)
     return occupier >= 0 ? occupier : -2;
 }
 
-const char* name_of(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
 // The minor passes to the nation occupying it; the major's point offsets
 // the one the transfer takes from the previous controller.
 void minor_conquered(int major, int minor, int conqueror)
@@ -84,8 +80,8 @@ void minor_conquered(int major, int minor, int conqueror)
     transfer_nation(minor, major, conqueror, false);
     nation_info[major].pp = static_cast<std::int8_t>(nation_info[major].pp + 1);
     nation_info[minor].status = NATION_STATUS_NORMAL;
-    add_headline(bounded_text("%s Is Now CONQUERED By %s", name_of(minor), name_of(conqueror)));
-    add_headline(bounded_text("%s +1 PP", name_of(conqueror)));
+    add_headline(bounded_text("%s Is Now CONQUERED By %s", nation_name_of(minor), nation_name_of(conqueror)));
+    add_headline(bounded_text("%s +1 PP", nation_name_of(conqueror)));
     mark_nation_changed(conqueror);
     mark_nation_changed(major);
     mark_nation_changed(minor);
@@ -96,8 +92,8 @@ void minor_released(int major, int minor)
     clear_fallen_nation(minor);
     remove_forces_from_territory(minor, major);
     change_control(major, minor, RELATION_NEUTRAL);
-    add_headline(bounded_text("%s LOSES CONTROL Of %s", name_of(major), name_of(minor)));
-    add_headline(bounded_text("%s Is Now Neutral", name_of(minor)));
+    add_headline(bounded_text("%s LOSES CONTROL Of %s", nation_name_of(major), nation_name_of(minor)));
+    add_headline(bounded_text("%s Is Now Neutral", nation_name_of(minor)));
     mark_nation_changed(major);
     mark_nation_changed(minor);
 }

@@ -21,6 +21,7 @@
 #include "rules/economy/sphere_minors.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/city_holders.h"
+#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
@@ -63,7 +64,6 @@ struct Resolution {
 int& request_of(int nation, int toward) { return nation_info[nation].peace_request[toward]; }
 int& mode_of(int winner, int loser) { return nation_info[winner].surrender_terms.surrender_mode[loser]; }
 bool computer(int nation) { return is_computer_player(nation) == 1; }
-const char* name_of(int nation) { return nation_info[nation].name; }
 
 void headline_and_turn(const std::string& text)
 {
@@ -113,7 +113,7 @@ void list_candidates(Resolution& r)
         if (nation_info[loser].status == NATION_STATUS_NO_HOME_MANPOWER) request = REQUEST_UNCONDITIONAL;
         mark_nation_changed(loser);
         if (request == REQUEST_CONDITIONAL && mode_of(k, loser) == 1) {
-            add_headline(bounded_text("%s Rejects Offer Of Unconditional Surrender To %s", name_of(loser), name_of(k)));
+            add_headline(bounded_text("%s Rejects Offer Of Unconditional Surrender To %s", nation_name_of(loser), nation_name_of(k)));
             request = REQUEST_NONE;
             continue;
         }
@@ -155,7 +155,7 @@ void settle_informal_peace(Resolution& r, Enemy& e)
     }
     if (computer(loser) && computer(k) && request_of(k, loser) == REQUEST_INFORMAL &&
         request_of(loser, k) != REQUEST_INFORMAL && ai_informal_peace(loser, k) == 1)
-        add_headline(bounded_text("%s Attempting Informal Peace With %s!", name_of(loser), name_of(k)));
+        add_headline(bounded_text("%s Attempting Informal Peace With %s!", nation_name_of(loser), nation_name_of(k)));
     if (refused) return;
     const SURRENDER_OFFER& k_answer = nation_info[k].surrender_terms.offers[loser];
     const SURRENDER_OFFER& loser_answer = nation_info[loser].surrender_terms.offers[k];
@@ -163,10 +163,10 @@ void settle_informal_peace(Resolution& r, Enemy& e)
                         (request_of(k, loser) == REQUEST_INFORMAL || loser_answer.accept_informal == 1);
     request_of(loser, k) = REQUEST_NONE;
     if (!agreed) {
-        add_headline(bounded_text("%s Rejects Informal Peace With %s", name_of(k), name_of(loser)));
+        add_headline(bounded_text("%s Rejects Informal Peace With %s", nation_name_of(k), nation_name_of(loser)));
         return;
     }
-    headline_and_turn(bounded_text("%s And %s Agree To INFORMAL PEACE", name_of(k), name_of(loser)));
+    headline_and_turn(bounded_text("%s And %s Agree To INFORMAL PEACE", nation_name_of(k), nation_name_of(loser)));
     nation_info[loser].enforced_peace[k] = 1;
     nation_info[k].enforced_peace[loser] = 1;
     make_peace(loser, k);
@@ -180,7 +180,7 @@ void settle_informal_peace(Resolution& r, Enemy& e)
 void surrender(Resolution& r, Enemy& e, bool unconditional)
 {
     headline_and_turn(bounded_text(unconditional ? "%s SURRENDERS UNCONDITIONALLY To %s" : "%s SURRENDERS CONDITIONALLY To %s",
-                                   name_of(r.loser), name_of(e.nation)));
+                                   nation_name_of(r.loser), nation_name_of(e.nation)));
     e.accepted = true;
     e.terms_left = unconditional ? 3 : 2;
     e.unconditional = unconditional;

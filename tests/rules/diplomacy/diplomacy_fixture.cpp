@@ -69,17 +69,6 @@ void DiplomacyTest::headline_log_clear()
     clear_headlines();
 }
 
-void DiplomacyTest::script_dice(const std::function<bool()>& rolls)
-{
-    for (std::uint32_t seed = 1; seed < 1000000; ++seed) {
-        seed_dice(seed);
-        if (!rolls()) continue;
-        seed_dice(seed);
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the wanted rolls";
-}
-
 COUNTER& DiplomacyTest::unit(int id, const char* name, int nation, int class_index, int area, int box, int factor)
 {
     COUNTER& u = s.unit(id, name, nation, class_index, area, box);

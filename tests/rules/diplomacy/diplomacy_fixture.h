@@ -4,12 +4,12 @@
 // this machine until a test says otherwise, and the game's own label texts.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/dice_seeds.h"
 #include "support/major_powers.h"
 #include "support/scenario_builder.h"
 
@@ -42,7 +42,8 @@ protected:
     // Seeds the dice with the first seed for which `rolls` (which draws
     // the dice the rule will draw) answers true, so that the rule draws
     // them again.
-    static void script_dice(const std::function<bool()>& rolls);
+    template <class Rolls>
+    static void script_dice(Rolls&& rolls) { test::seed_dice_where(rolls); }
 
     // A unit of the class at (area, box) with `factor` infantry (or heavy
     // ships for a fleet), current and maximum.

@@ -78,17 +78,6 @@ void EconomyTest::political_status_table(bool with_vp)
     }
 }
 
-void EconomyTest::seed_where(const std::function<bool()>& wanted)
-{
-    for (std::uint32_t seed = 1; seed < 10000; ++seed) {
-        seed_dice(seed);
-        if (!wanted()) continue;
-        seed_dice(seed);
-        return;
-    }
-    ADD_FAILURE() << "no seed gives the wanted draws";
-}
-
 int EconomyTest::headlines(const std::string& text)
 {
     int count = 0;

@@ -4,10 +4,10 @@
 // manipulation and the Spanish gold; Spain with a port of its own.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "support/query_scenario.h"
+#include "support/dice_seeds.h"
 #include "table_fixture.h"
 
 namespace ardensk {
@@ -28,7 +28,8 @@ protected:
 
     // Seeds the dice so that the first draws satisfy `wanted` (given the
     // draws as they come); a test failure when no seed under 10000 does.
-    static void seed_where(const std::function<bool()>& wanted);
+    template <class Wanted>
+    static void seed_where(Wanted&& wanted) { test::seed_dice_where(wanted); }
 
     // Headlines whose text (after the date) is exactly `text`.
     static int headlines(const std::string& text);
