@@ -11,6 +11,7 @@
 #include "games/player_record.h"
 #include "games/saved_game_file.h"
 #include "games/turn_headlines.h"
+#include "model/areas/map_hit_tests.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/scenario_database.h"
@@ -27,7 +28,6 @@
 #include "rules/nations/provinces.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/seat_password.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 
@@ -122,7 +122,7 @@ int check_local_password(StagedGame& staged, int& rehashed_seat)
 // Takes a checked saved game into the running game.
 void take_staged_game(StagedGame& staged, int rehashed_seat)
 {
-    reset_map_selection_state();
+    reset_map_selection();
     clear_turn_headlines();
     place_scenario_database(staged.state.bytes(), staged.checked, live_store);
     if (rehashed_seat >= 0) {

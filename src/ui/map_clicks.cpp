@@ -7,8 +7,10 @@
 #include "games/local_seat.h"
 #include "games/pending_interactions.h"
 #include "model/areas/area_control.h"
+#include "model/areas/map_hit_tests.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
+#include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_queries.h"
@@ -24,63 +26,6 @@
 namespace ardensk {
 
 namespace {
-
-bool counter_square_box(int box) { return (box >= 0 && box <= 5) || (box >= 7 && box <= 11); }
-
-// The unit shown on top of an area's box, -1 none.
-int unit_shown_in(int area, int box)
-{
-    if (!ainfo.valid_index(area) || box < 0 || box >= AREALOC_BOX_COUNT) return -1;
-    const int top = ainfo[area].loc_top[box];
-    if (top < 0 || top >= AREALOC_BOX_CAPACITY) return -1;
-    const int unit = ainfo[area].loc_units[box][top];
-    return unit_info.used(unit) ? unit : -1;
-}
-
-// The first area whose counter square lies under the map point, with its
-// box; -1 none.
-int hit_box_any_area(int x, int y, int& box)
-{
-    for (int area : ainfo.used_indices()) {
-        box = box_at_point(area, x, y);
-        if (box != -1) return area;
-    }
-    box = -1;
-    return -1;
-}
-
-// The area whose outline holds the map point, -1 none.
-int area_by_outline(int x, int y)
-{
-    for (int area : ainfo.used_indices())
-        if (area_outline_holds(area, x, y)) return area;
-    return -1;
-}
-
-// The modes in which a press on a counter square takes its unit.
-bool mode_selects_square_unit(int mode)
-{
-    switch (mode) {
-    case MAP_MODE_SELECT:
-    case MAP_MODE_LOAD:
-    case MAP_MODE_ATTACH_LEADER:
-    case MAP_MODE_REMOVE_CORPS:
-    case MAP_MODE_REMOVE_FLEETS:
-    case MAP_MODE_TRANSFER:
-    case MAP_MODE_VIEW_ONLY:
-    case MAP_MODE_REMOVE_LEADER:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// The modes in which only the outlines are tested and the selection stays.
-bool mode_keeps_selection(int mode)
-{
-    return mode == MAP_MODE_PLACE_BUILDS || mode == MAP_MODE_PICKED_UP || mode == MAP_MODE_MOVE ||
-           mode == MAP_MODE_UNLOAD;
-}
 
 void right_press(MapClickWindow& window, int x, int y)
 {
@@ -145,7 +90,7 @@ bool left_press_prelude(MapClickWindow& window, int x, int y, int& area)
     if ((map_list_screen == 1 || map_list_screen == 6) && map_action_mode != MAP_MODE_VIEW_ONLY) return false;
     click_map_x = x + map_scroll_x;
     click_map_y = y + map_scroll_y;
-    area = area_at_point(click_map_x, click_map_y);
+    area = area_at_point(click_map_x, click_map_y, MAP_BUTTON_LEFT);
     window.show_unit_panel(unit_selected);
     if (area == -1) return false;
     previous_edit_area = Edit_Area;
@@ -206,49 +151,9 @@ int box_at_point(int area, int x, int y)
     if (!ainfo.valid_index(area)) return -1;
     const AINFO& a = ainfo[area];
     int hit = -1;
-    for (int box = 0; box <= AREALOC_SEA_FLEET_LAST; ++box) {
-        if (!counter_square_box(box) || a.loc_top[box] == -1) continue;
-        const MAP_POINT anchor = a.loc_pos[box];
-        if (anchor.x == -1 || anchor.y == -1) continue;
-        const BOX_SIZE size = map_settings.loc_box_size[box <= 3 ? 0 : 4];
-        if (x > anchor.x && x < anchor.x + size.width && y > anchor.y - size.height && y < anchor.y) hit = box;
-    }
+    for (int box = 0; box < AREALOC_BOX_COUNT; ++box)
+        if (valid_unit_box(box) != -1 && a.loc_top[box] != -1 && counter_square_holds(a, box, x, y)) hit = box;
     return hit;
-}
-
-bool area_outline_holds(int area, int x, int y)
-{
-    if (!ainfo.valid_index(area)) return false;
-    const AINFO& a = ainfo[area];
-    const int count = a.outline_count < 0 ? 0 : (a.outline_count > 40 ? 40 : a.outline_count);
-    bool inside = false;
-    for (int i = 0, j = count - 1; i < count; j = i++) {
-        const MAP_POINT p = a.outline[i];
-        const MAP_POINT q = a.outline[j];
-        if ((p.y > y) != (q.y > y) &&
-            x < static_cast<long long>(q.x - p.x) * (y - p.y) / static_cast<double>(q.y - p.y) + p.x)
-            inside = !inside;
-    }
-    return inside;
-}
-
-int area_at_point(int x, int y)
-{
-    if (!mode_keeps_selection(map_action_mode)) {
-        int box = -1;
-        const int area = hit_box_any_area(x, y, box);
-        if (area != -1) {
-            picked_stack_slot = box;
-            previous_unit_selected = unit_selected;
-            const int shown = unit_shown_in(area, box);
-            unit_selected = mode_selects_square_unit(map_action_mode) ? shown : -1;
-            return area;
-        }
-        unit_selected = -1;
-    }
-    const int area = area_by_outline(x, y);
-    picked_stack_slot = box_at_point(area, x, y);
-    return area;
 }
 
 void cancel_pick_modes(MapClickWindow& window)

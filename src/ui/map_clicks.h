@@ -6,31 +6,12 @@
 
 #include <string>
 
+#include "model/areas/map_hit_tests.h"
+#include "ui/map_action_mode_codes.h"
 #include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
-
-/// The values map_action_mode takes.
-enum MAP_ACTION_MODE : int {
-    MAP_MODE_SELECT = 0,          ///< clicks select
-    MAP_MODE_PLACE_BUILDS = 1,    ///< place the units marked on the "Builds" screen
-    MAP_MODE_PICKED_UP = 2,       ///< a unit is picked up
-    MAP_MODE_MOVE = 4,            ///< move the selected unit
-    MAP_MODE_LOAD = 5,            ///< load a unit onto the selected fleet (popup)
-    MAP_MODE_UNLOAD = 6,          ///< unload the selected fleet
-    MAP_MODE_ATTACH_LEADER = 7,   ///< attach a leader to the selected unit (popup)
-    MAP_MODE_REMOVE_CORPS = 8,    ///< remove corps for a pending interaction
-    MAP_MODE_REMOVE_FLEETS = 9,   ///< remove fleets for a pending interaction
-    MAP_MODE_CEDE = 10,           ///< cede a province for a pending interaction
-    MAP_MODE_TRANSFER = 11,       ///< transfer factors unit to unit (popup)
-    MAP_MODE_VIEW_ONLY = 13,      ///< another seat is to act: clicks inspect only
-    MAP_MODE_PLACE_SPECIAL = 14,  ///< place a raised or levied special unit
-    MAP_MODE_REMOVE_LEADER = 15,  ///< remove a leader for 12 months
-    MAP_MODE_REINFORCE = 16,      ///< pick a battle reinforcement (popup)
-    MAP_MODE_ATTACK = 18,         ///< attack a stack
-    MAP_MODE_ADD_GARRISON = 19,   ///< add to a garrison (popup)
-};
 
 /// The buttons of a press; the middle button counts as the left.
 enum MapButton : int { MAP_BUTTON_LEFT = 0, MAP_BUTTON_RIGHT = 1, MAP_BUTTON_MIDDLE = 2 };
@@ -50,16 +31,10 @@ void map_press(MapClickWindow& window, int button, int x, int y);
 /// 0 with the map redrawn. Nothing in other modes.
 void cancel_pick_modes(MapClickWindow& window);
 
-/// The counter square (box 0..5, 7..11) of the area under the map point;
-/// the last hit in box order wins; -1 none or for an area outside the table.
+/// The counter square (box 0..5, 7..11) of the area under the map point
+/// that shows a unit; the last hit in box order wins; -1 none or for an
+/// area outside the table.
 int box_at_point(int area, int x, int y);
-
-/// True when the map point lies inside the area's outline.
-bool area_outline_holds(int area, int x, int y);
-
-/// The area under the map point for a press, deciding the selection as the
-/// mode asks (see the .cpp); -1 none.
-int area_at_point(int x, int y);
 
 /// The end of most left clicks: the area panel and the pending message
 /// about this area, if any.

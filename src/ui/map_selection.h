@@ -20,7 +20,4 @@ inline int& click_map_y = game_context.selection.click_map_y;
 inline int& picked_stack_slot = game_context.selection.picked_stack_slot;
 inline int& editor_mode = game_context.selection.editor_mode;
 
-// Everything back to "nothing selected".
-void reset_map_selection_state();
-
 }  // namespace ardensk

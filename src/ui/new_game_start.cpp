@@ -12,6 +12,7 @@
 #include "games/saved_games.h"
 #include "games/turn_headlines.h"
 #include "model/areas/force_pools.h"
+#include "model/areas/map_hit_tests.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
@@ -116,7 +117,7 @@ void start_new_game()
     clear_interactions();
     for (BOX_SIZE& box : map_settings.loc_box_size) box.height += kCounterBoxGrowth;
     set_start_clock();
-    reset_map_selection_state();
+    reset_map_selection();
     clear_command_records();
     clear_reach_table();
     reset_all_unit_links();
