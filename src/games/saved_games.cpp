@@ -33,11 +33,6 @@ namespace ardensk {
 
 namespace {
 
-std::string state_path(const char* path)
-{
-    return std::string(path) + ".dat";
-}
-
 // Writes the state file's bytes: the store, zeros up to the trailer's place,
 // then the trailer. The header carries the trailer's two counts.
 bool write_state(AtomicFile& out)
@@ -89,7 +84,7 @@ int read_record(const char* path, StagedGame& staged)
 
 int read_state(const char* path, StagedGame& staged)
 {
-    std::optional<WholeFile> file = read_whole_file(resolve_game_path(state_path(path)));
+    std::optional<WholeFile> file = read_whole_file(resolve_game_path(saved_game_state_path(path)));
     if (!file || !file->complete()) return SAVE_BAD_STATE;
     staged.state = std::move(*file);
     const std::span<const std::byte> bytes = staged.state.bytes();
@@ -149,7 +144,7 @@ int save_game(const char* path)
     if (!record.open(record_path)) return SAVE_NO_RECORD_FILE;
     if (!write_blocks(save_record_blocks(), game_context.saved_game, record)) return SAVE_BAD_RECORD;
     AtomicFile state;
-    if (!state.open(resolve_game_path(state_path(path))) || !write_state(state) || !state.commit())
+    if (!state.open(resolve_game_path(saved_game_state_path(path))) || !write_state(state) || !state.commit())
         return SAVE_BAD_STATE;
     // The state is in place; the record that names it follows.
     if (!record.commit()) return SAVE_BAD_RECORD;
@@ -175,6 +170,11 @@ int load_game(const char* path)
     const int nation = game_state.current_nation;
     if (first_pending_interaction(nation) >= 0) open_pending_interaction(nation);
     return SAVE_OK;
+}
+
+std::string saved_game_state_path(const std::string& path)
+{
+    return path + ".dat";
 }
 
 void invalidate_save_header()

@@ -46,6 +46,10 @@ int save_game(const char* path);
 /// nation's pending message, if any, is shown. 1, or a SavedGameResult.
 int load_game(const char* path);
 
+/// The game path of the state file of the saved game at `path`: the path
+/// with ".dat" added.
+std::string saved_game_state_path(const std::string& path);
+
 /// Marks that no game is loaded (the save header's scenario -1).
 void invalidate_save_header();
 

@@ -12,6 +12,7 @@
 #include "model/areas/port_blockade_refresh.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/store/save_database_check.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_resets.h"
@@ -78,6 +79,12 @@ LoadGameOutcome load_game_action(const std::string& chosen_path)
 {
     LoadGameOutcome outcome;
     const int scenario_before = save_header.scenario;
+    const int checked = check_save_against_database(saved_game_state_path(chosen_path).c_str());
+    if (checked == SAVE_DB_INCOMPATIBLE) {
+        outcome.message = message_buffer;
+        return outcome;
+    }
+    if (checked == 1) outcome.notice = message_buffer;
     const int result = load_game(chosen_path.c_str());
     if (result == SAVE_PASSWORD_VIOLATION) {
         outcome.back_to_main_menu = true;

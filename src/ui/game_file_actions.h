@@ -27,12 +27,16 @@ std::string chosen_save_path(const std::string& chosen_path);
 struct LoadGameOutcome {
     bool loaded = false;             ///< the game was loaded and brought up to date
     std::string message;             ///< shown for no nation with a beep; empty for none
+    std::string notice;              ///< shown for no nation once the game is loaded: its database updated it
     bool new_scenario = false;       ///< another scenario than the running one: the map is built afresh
     bool back_to_main_menu = false;  ///< the password check ended in a security violation
 };
 
-/// The load action once a file is chosen: loads the game (a refused load
-/// changes nothing and says why: "LOAD GAME ERROR\n(...)"), then brings
+/// The load action once a file is chosen: checks the save against its
+/// scenario database (a newer compatible database updates the save first,
+/// and the notice says so; an incompatible one refuses the load with its
+/// message), loads the game (a refused load changes nothing and says why:
+/// "LOAD GAME ERROR\n(...)"), then brings
 /// the game up to date: the reach cleared, the game in progress, the unit
 /// factors and places repaired, the port blockades refreshed, the map mode
 /// (view mode in e-mail play when another nation plays), the status line,

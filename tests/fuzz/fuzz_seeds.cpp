@@ -73,6 +73,7 @@ int main(int argc, char** argv)
     write_seed("table_project_first_blocks_fuzz", "demo.tbl", first(tables, 0, sizeof(RULES_TABLE)));
     write_seed("game_definition_fuzz", "demo.gdf", Bytes(demo_file(".\\Data\\*.gdf")));
     write_seed("saved_game_fuzz", "demo.ged", Bytes(database));
+    write_seed("save_database_update_fuzz", "demo.ged", Bytes(database));
     // One turn headline and two log lines behind the demo state.
     std::vector<std::uint8_t> trailer = {1, 0, 0, 0, 2, 0, 0, 0};
     for (const char* line : {"1805, Jan France Playing Setup ...", "1805, Jan Spain Playing Setup ...",

@@ -30,6 +30,7 @@
 #include "platform/scripted_seam.h"
 #include "rules/phases/seat_password.h"
 #include "support/context_test.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "ui/game_file_actions.h"
 #include "ui/play_clock.h"
@@ -50,29 +51,6 @@ void write_bytes(const fs::path& path, const std::vector<char>& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
-
-// Limits the size of every file this process writes while it lives, so that
-// a save fails part-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        previous_signal_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previous_signal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previous_signal_)(int) = nullptr;
-};
 
 class SavedGames : public ContextTest {
 protected:

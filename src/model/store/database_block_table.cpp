@@ -1,6 +1,7 @@
 #include "model/store/database_block_table.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "model/store/area_record_init.h"
 
@@ -105,6 +106,14 @@ const DatabaseBlock kBlocks[] = {
 std::span<const DatabaseBlock> database_blocks()
 {
     return kBlocks;
+}
+
+int database_block_index(const char* name)
+{
+    const std::span<const DatabaseBlock> blocks = database_blocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        if (std::string_view(blocks[i].name) == name) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace ardensk

@@ -25,4 +25,8 @@ using DatabaseBlock = FileBlock<GameStore, DatabaseBounds>;
 // The 20 blocks from the header to the pending interactions.
 std::span<const DatabaseBlock> database_blocks();
 
+// The position in database_blocks() of the block of that name ("nations",
+// "units", "areas", "provinces" ...), -1 when there is none.
+int database_block_index(const char* name);
+
 }  // namespace ardensk

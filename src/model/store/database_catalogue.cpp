@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "model/store/record_layout.h"
@@ -24,9 +25,16 @@ int database_number_of(const char* file_name)
     return number >= 1 && number <= kDatabaseFileCount ? number : 0;
 }
 
+std::string database_game_path(const std::string& name)
+{
+    const std::optional<std::string> safe = sanitize_file_name(name);
+    if (!safe || *safe != name) return {};
+    return std::string(kDatabaseFolder) + "\\" + name;
+}
+
 int list_game_databases()
 {
-    const auto files = find_game_files(".\\Data\\databases\\*.ged");
+    const auto files = find_game_files(std::string(kDatabaseFolder) + "\\*.ged");
     if (files.empty()) return -1;
     int changed = 0;
     for (const auto& file : files) {

@@ -3,10 +3,21 @@
 // is the three digits before ".ged" in the file's name.
 #pragma once
 
+#include <string>
+
 namespace ardensk {
 
-// Scans ".\Data\databases\*.ged" in name order and stores each file's name
-// in GAME_DEF.database_files entry n - 1 of its number n, when it differs.
+/// The folder of the scenario databases, a game path.
+inline constexpr const char* kDatabaseFolder = ".\\Data\\databases";
+
+// The game path of the database file `name` in the database folder; empty
+// when the name is not a plain file name (the name sanitiser would change
+// it).
+std::string database_game_path(const std::string& name);
+
+// Scans the database folder for "*.ged" in name order and stores each
+// file's name in GAME_DEF.database_files entry n - 1 of its number n, when
+// it differs.
 // Returns the number of entries changed (above 0: the game definition must
 // be written back), or -1 when the folder holds no database. Names whose
 // three digits do not form a number 1..100, and names too long for an

@@ -139,17 +139,40 @@ int read_scenario_database(const char* path)
     return DB_OK;
 }
 
-int read_scenario_header(const char* path)
+namespace {
+
+// Reads up to a header's bytes of a database over `header`; the bytes read,
+// or -1 when the file cannot be opened and -2 when a read fails.
+long read_header_bytes(const char* path, GED_HEADER& header)
 {
     if (path == nullptr) return DB_CANNOT_OPEN;
     const FileHandle file(std::fopen(resolve_game_path(path).c_str(), "rb"), &std::fclose);
     if (!file) return DB_CANNOT_OPEN;
-    // A file shorter than a header leaves the rest of db_header as it was.
-    GED_HEADER header = db_header;
-    (void)std::fread(&header, 1, sizeof header, file.get());
+    const std::size_t got = std::fread(&header, 1, sizeof header, file.get());
     if (std::ferror(file.get())) return DB_BROKEN;
     header.terminate_texts();
+    return static_cast<long>(got);
+}
+
+}  // namespace
+
+int read_scenario_header(const char* path)
+{
+    // A file shorter than a header leaves the rest of db_header as it was.
+    GED_HEADER header = db_header;
+    const long got = read_header_bytes(path, header);
+    if (got < 0) return static_cast<int>(got);
     db_header = header;
+    return DB_OK;
+}
+
+int read_database_header(const char* path, GED_HEADER& header)
+{
+    GED_HEADER read{};
+    const long got = read_header_bytes(path, read);
+    if (got < 0) return static_cast<int>(got);
+    if (got < static_cast<long>(sizeof read)) return DB_BROKEN;
+    header = read;
     return DB_OK;
 }
 

@@ -71,4 +71,9 @@ void place_scenario_database(std::span<const std::byte> file, const CheckedDatab
 // Reads the first 4840 bytes of a database into db_header; 1, -1 or -2.
 int read_scenario_header(const char* path);
 
+// Reads the header of a database (a game path) into `header`: 1, -1 when
+// the file cannot be opened, -2 when it is shorter than a header or a read
+// fails (then `header` is unchanged).
+int read_database_header(const char* path, GED_HEADER& header);
+
 }  // namespace ardensk

@@ -33,6 +33,40 @@ int digits_to_int(const char* text)
     return static_cast<int>(value);
 }
 
+namespace {
+
+// The number of the version part that begins at `i` of `text`, and `i`
+// moved past it and its '.'; parts too long for an int hold the largest.
+long long next_version_part(const char* text, int& i)
+{
+    long long value = 0;
+    for (; i < 255 && text[i] != '\0' && text[i] != '.'; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9' && value <= INT_MAX) value = value * 10 + (c - '0');
+    }
+    if (i < 255 && text[i] == '.') ++i;
+    return value;
+}
+
+bool more_version_parts(const char* text, int i)
+{
+    return text != nullptr && i < 255 && text[i] != '\0';
+}
+
+}  // namespace
+
+int compare_version_texts(const char* a, const char* b)
+{
+    int i = 0;
+    int j = 0;
+    while (more_version_parts(a, i) || more_version_parts(b, j)) {
+        const long long left = more_version_parts(a, i) ? next_version_part(a, i) : 0;
+        const long long right = more_version_parts(b, j) ? next_version_part(b, j) : 0;
+        if (left != right) return left < right ? -1 : 1;
+    }
+    return 0;
+}
+
 const char* roman_numeral(int n)
 {
     static constexpr const char* kNumerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};

@@ -18,6 +18,12 @@ std::string version_text(int number);
 // largest int.
 int digits_to_int(const char* text);
 
+// Compares two version texts as numbers part by part, parts parted by '.'
+// and each the number of its digits (other characters skipped): "1.10" is
+// above "1.9", "1.27.04" equals "1.27.4", a missing part counts 0. Reads at
+// most 255 characters of each. -1 when `a` is the lower, 0 equal, 1 above.
+int compare_version_texts(const char* a, const char* b);
+
 // "I" .. "X" for 1 to 10, "NA" for any other number.
 const char* roman_numeral(int n);
 

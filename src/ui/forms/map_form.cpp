@@ -635,6 +635,7 @@ void TMap::loadgameExecute()
         if (!outcome.message.empty()) show_game_message(-1, outcome.message, true);
         return;
     }
+    if (!outcome.notice.empty()) show_game_message(-1, outcome.notice, false);
     if (outcome.new_scenario || map_tiles_ready == 0) build_scenario_pictures();
     else init_map_display();
     if (TMainmenu* menu = shell_windows().Mainmenu) {

@@ -60,6 +60,20 @@ TEST(NumberText, RomanNumeralsOneToTen)
     for (int n : {0, 11, -1, 100, INT_MIN}) EXPECT_STREQ(roman_numeral(n), "NA") << n;
 }
 
+TEST(Version, TextsCompareAsNumbersPartByPart)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"1.10", "1.9", 1},      {"1.9", "1.10", -1},     {"1.27.04", "1.27.4", 0}, {"1.27", "1.27.0", 0},
+        {"1.27.1", "1.27", 1},   {"2", "1.99.99", 1},     {"", "", 0},              {"", "0.1", -1},
+        {"v1.2b", "1.2", 0},     {"1.2", "1.2", 0},       {"99999999999.1", "1.1", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(compare_version_texts(c.a, c.b), c.order) << c.a << " / " << c.b;
+}
+
 TEST(Version, ProgramVersionAndType)
 {
     EXPECT_STREQ(kProgramVersion, "1.27.04");

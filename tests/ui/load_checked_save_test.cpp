@@ -1,0 +1,93 @@
+// The load action checks a saved game against its scenario database first:
+// a newer compatible database brings the save up to date and says so, an
+// incompatible one refuses the load with its message.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo_hot_seat.h"
+#include "games/saved_games.h"
+#include "model/store/checked_database_file.h"
+#include "model/store/save_database_check.h"
+#include "model/store/store.h"
+#include "platform/paths.h"
+#include "platform/scripted_seam.h"
+#include "support/context_test.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+#include "ui/game_file_actions.h"
+
+namespace ardensk {
+namespace {
+
+constexpr std::int32_t kNewLossPp = 7;
+
+class LoadCheckedSave : public ContextTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::start_demo_hot_seat());
+        save_path = (folder.path() / "Save" / "Checked.sav").string();
+        ASSERT_EQ(save_game_action(save_path), "");
+        database = find_save_database(saved_game_state_path(save_path).c_str());
+        ASSERT_FALSE(database.empty());
+        ASSERT_NE(nation_info[0].capital_loss_pp, kNewLossPp);
+    }
+
+    // Gives the demo database a newer version, France another loss for its
+    // capital and, when named, its first stored area another name.
+    void newer_database(const char* first_area)
+    {
+        CheckedDatabaseFile db;
+        ASSERT_EQ(read_checked_database_file(database, db), CHECKED_FILE_OK);
+        const auto bytes = db.file.bytes();
+        Bytes changed(reinterpret_cast<const char*>(bytes.data()), reinterpret_cast<const char*>(bytes.data()) + bytes.size());
+        char* version = changed.data() + db.checked.header_offset + offsetof(GED_HEADER, version);
+        std::memset(version, 0, sizeof(GED_HEADER::version));
+        std::strcpy(version, "99.0");
+        const std::size_t france = *record_offset(db.checked, "nations", 0);
+        std::memcpy(changed.data() + france + offsetof(NATION, capital_loss_pp), &kNewLossPp, sizeof kNewLossPp);
+        if (first_area != nullptr) {
+            char* name = changed.data() + *record_offset(db.checked, "areas", 0) + offsetof(AINFO, name);
+            std::memset(name, 0, sizeof(AINFO::name));
+            std::strcpy(name, first_area);
+        }
+        write_file_bytes(resolve_game_path(database), changed);
+    }
+
+    TempGameFolder folder;
+    ScriptedSeam seam;
+    std::string save_path;
+    std::string database;
+};
+
+TEST_F(LoadCheckedSave, ANewerCompatibleDatabaseUpdatesTheSaveBeforeItIsLoaded)
+{
+    const std::string old_version = db_header.version;
+    newer_database(nullptr);
+    const LoadGameOutcome outcome = load_game_action(save_path);
+    ASSERT_TRUE(outcome.loaded) << outcome.message;
+    EXPECT_EQ(outcome.notice, "Game Database Was Updated From Version " + old_version + " To 1.27.04!");
+    EXPECT_STREQ(db_header.version, "99.0");
+    EXPECT_EQ(nation_info[0].capital_loss_pp, kNewLossPp);
+    // The save is up to date now: the next load says nothing.
+    EXPECT_EQ(load_game_action(save_path).notice, "");
+}
+
+TEST_F(LoadCheckedSave, AnIncompatibleDatabaseRefusesTheLoadWithItsMessage)
+{
+    const Bytes state = read_file_bytes(resolve_game_path(saved_game_state_path(save_path)));
+    newer_database("Atlantis");
+    nation_info[0].capital_loss_pp = 1;
+    const LoadGameOutcome outcome = load_game_action(save_path);
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(outcome.message, "Game is not compatible with version 99.0");
+    EXPECT_EQ(nation_info[0].capital_loss_pp, 1) << "the running game stays";
+    EXPECT_EQ(read_file_bytes(resolve_game_path(saved_game_state_path(save_path))), state);
+}
+
+}  // namespace
+}  // namespace ardensk
