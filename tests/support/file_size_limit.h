@@ -1,33 +1,34 @@
-// A limit on the size of the files a test writes, so that a write fails
-// part-way as on a full disk.
+// Makes file writes fail for a while: files written while a FileSizeLimit
+// lives cannot grow beyond its size, so a write past it fails as on a full
+// disk (the signal that would end the program is ignored meanwhile).
 #pragma once
 
-#include <signal.h>
+#include <csignal>
 #include <sys/resource.h>
 
 namespace ardensk {
 
-// Limits the size of every file this process writes while it lives, so that
-// a save fails part-way as on a full disk.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &previous_);
-        previous_signal_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
     }
     ~FileSizeLimit()
     {
         setrlimit(RLIMIT_FSIZE, &previous_);
-        signal(SIGXFSZ, previous_signal_);
+        std::signal(SIGXFSZ, old_handler_);
     }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit previous_{};
-    void (*previous_signal_)(int) = nullptr;
+    void (*old_handler_)(int) = nullptr;
 };
 
 }  // namespace ardensk
