@@ -22,6 +22,7 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
+#include "ui/garrison_actions.h"
 #include "ui/interaction_removals.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -331,8 +332,13 @@ UnitPickOutcome on_unit_list_pick(int item)
         map_action_mode = 0;
         unit_selected = previous_unit_selected;
         {
-            UnitPickOutcome outcome = not_yet_available();
+            // The garrison command goes on as without a depot; the popup's
+            // outcome redraws what it changed.
+            MapClickWindow redrawn_by_outcome;
+            add_or_create_garrison(redrawn_by_outcome);
+            UnitPickOutcome outcome;
             outcome.unit_panel = unit_selected;
+            outcome.redraw = true;
             return outcome;
         }
     case 16: return not_yet_available();
