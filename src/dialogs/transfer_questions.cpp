@@ -9,29 +9,92 @@
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
+#include "rules/phases/phase_text.h"
 
 namespace ardensk {
+
+namespace {
+
+// The room left in the unit for the factor type: its maximum less its current.
+int room_for(const COUNTER& unit, int type)
+{
+    return std::max(0, unit.factors[type][COUNTER::factor_maximum] - unit.factors[type][COUNTER::factor_current]);
+}
+
+void add_current(COUNTER& unit, int type, int quantity)
+{
+    auto& current = unit.factors[type][COUNTER::factor_current];
+    current = static_cast<std::int8_t>(current + quantity);
+}
+
+// After a yes to the question, fills the unit type by type from `first_type`
+// on: `available`(type) says how many a source holds, `take`(type, n) takes
+// them from it (false: nothing taken). The factors moved.
+template <typename Available, typename Take>
+int fill_after_question(int nation, const std::string& question, int unit, int first_type, Available available,
+                        Take take)
+{
+    if (ask_yes_no(nation, question, "Proceed?") != ANSWER_YES) return 0;
+    COUNTER& u = unit_info[unit];
+    int moved = 0;
+    for (int type = first_type; type < FACTOR_TYPE_COUNT; ++type) {
+        const int taken = std::min(room_for(u, type), std::max(0, available(type)));
+        if (taken <= 0 || !take(type, taken)) continue;
+        add_current(u, type, taken);
+        moved += taken;
+    }
+    return moved;
+}
+
+}  // namespace
 
 int transfer_pool_factors_to_unit(int nation, int unit)
 {
     if (!unit_info.used(unit) || !nation_info.used(nation)) return 0;
-    const std::string question = std::string("Fill ") + get_unit_display_name(unit) + " From The Force Pool?";
-    if (ask_yes_no(nation, question, "Proceed?") != ANSWER_YES) return 0;
-    COUNTER& u = unit_info[unit];
-    int moved = 0;
-    for (int type = 0; type < FACTOR_TYPE_COUNT; ++type) {
-        auto& factor = u.factors[type];
-        const int room = factor[COUNTER::factor_maximum] - factor[COUNTER::factor_current];
-        const int taken = std::max(0, std::min(room, force_pool_count(nation, game_state.turn, type)));
-        if (taken <= 0 || force_pool_take(nation, game_state.turn, type, taken) == 0) continue;
-        factor[COUNTER::factor_current] = static_cast<std::int8_t>(factor[COUNTER::factor_current] + taken);
-        moved += taken;
-    }
-    if (moved > 0) {
-        mark_unit_changed(unit);
-        mark_nation_changed(nation);
-    }
-    return moved > 0 ? 1 : 0;
+    const int turn = game_state.turn;
+    const int moved = fill_after_question(
+        nation, std::string("Fill ") + get_unit_display_name(unit) + " From The Force Pool?", unit, 0,
+        [&](int type) { return force_pool_count(nation, turn, type); },
+        [&](int type, int taken) { return force_pool_take(nation, turn, type, taken) != 0; });
+    if (moved == 0) return 0;
+    mark_unit_changed(unit);
+    mark_nation_changed(nation);
+    return 1;
+}
+
+int transfer_port_ships_to_fleet(int nation, int area, int fleet)
+{
+    if (!unit_info.used(fleet) || !ainfo.used(area)) return 0;
+    const int turn = game_state.turn;
+    const int moved = fill_after_question(
+        nation, bounded_text("Take Ships Ready In %s Into %s?", ainfo[area].name, get_unit_display_name(fleet)), fleet,
+        FACTOR_FIRST_SHIP, [&](int type) { return area_pool_count(area, turn, type); },
+        [&](int type, int taken) {
+            // Ships count from the turn after they were stamped: those ready
+            // now are the entries stamped before this turn.
+            return area_pool_set(area, turn - 1, type, area_pool_count(area, turn, type) - taken) > 0;
+        });
+    if (moved == 0) return 0;
+    mark_unit_changed(fleet);
+    mark_area_changed(area);
+    return 1;
+}
+
+int transfer_unit_factors_to_unit(int nation, int from, int to)
+{
+    if (!unit_info.used(from) || !unit_info.used(to) || from == to) return 0;
+    COUNTER& source = unit_info[from];
+    const int moved = fill_after_question(
+        nation, bounded_text("Transfer Factors From %s To %s?", get_unit_display_name(from), get_unit_display_name(to)),
+        to, 0, [&](int type) { return static_cast<int>(source.factors[type][COUNTER::factor_current]); },
+        [&](int type, int taken) {
+            add_current(source, type, -taken);
+            return true;
+        });
+    if (moved == 0) return 0;
+    mark_unit_changed(from);
+    mark_unit_changed(to);
+    return 1;
 }
 
 }  // namespace ardensk

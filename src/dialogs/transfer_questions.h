@@ -1,5 +1,6 @@
-// The transfer of factors from a nation's force pool into one of its units,
-// as the garrison command and the reinforcement of a unit ask it.
+// The transfers of factors into a unit that the map's actions ask for: from
+// a nation's force pool, from the ships a port has ready, and from another
+// unit at the same place.
 #pragma once
 
 namespace ardensk {
@@ -10,5 +11,18 @@ namespace ardensk {
 /// to its maxima. 1 when any factor moved, else 0 (also for a unit outside the
 /// table or a declined question).
 int transfer_pool_factors_to_unit(int nation, int unit);
+
+/// Least form of the builds and transfers dialog in its port-to-fleet mode:
+/// asks "Take Ships Ready In %s Into %s?" / "Proceed?" and on yes moves the
+/// heavy ships, light ships and transports that the port's pool has ready
+/// this turn into the fleet, each type up to the fleet's maximum. 1 when
+/// any ship moved, else 0 (also for an area or fleet outside its table).
+int transfer_port_ships_to_fleet(int nation, int area, int fleet);
+
+/// Least form of the builds and transfers dialog in its unit-to-unit mode:
+/// asks "Transfer Factors From %s To %s?" / "Proceed?" and on yes moves the
+/// current factors of every type from `from` into `to`, each up to `to`'s
+/// maximum. 1 when any factor moved, else 0 (also for units not in use).
+int transfer_unit_factors_to_unit(int nation, int from, int to);
 
 }  // namespace ardensk

@@ -20,6 +20,7 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/diplomatic_texts.h"
+#include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
@@ -44,6 +45,7 @@ constexpr int kMinorWithoutShips = 11;
 constexpr int kCityNotHeld = 37;
 constexpr int kAlreadyTrading = 39;
 constexpr int kNoDepotMoney = 54;
+constexpr int kErrorGuerrillaChecked = 77;
 constexpr int kPortFull = 55;
 constexpr int kTradeRefusedReason = 82;
 constexpr int kDepotKept = 23;
@@ -328,6 +330,15 @@ void givemoney_action(MapClickWindow& window)
     mark_nation_changed(nation);
     mark_nation_changed(target);
     window.update_nation_panels();
+}
+
+void exeguerrilla_handler(MapClickWindow& window)
+{
+    const int nation = acting_current_nation();
+    if (nation == -1) return refuse_with_beep();
+    if (nation_info[nation].guerrilla_checked == 1) return show_error(kErrorGuerrillaChecked);
+    if (guerrilla_check(nation) == 0) anti_guerrilla_check(nation);
+    redraw_and_refresh(window);
 }
 
 void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)

@@ -39,6 +39,11 @@ void placedepot_action(MapClickWindow& window);
 /// "givemoney": the current nation gives money to its free state.
 void givemoney_action(MapClickWindow& window);
 
+/// The map window's guerrilla handler, which no action is bound to: error
+/// 77 when the current nation rolled its guerrilla check already, else the
+/// check and, when it rolled for no province, the occupiers' hunt.
+void exeguerrilla_handler(MapClickWindow& window);
+
 /// Binds the actions of this file, the state actions and the forage
 /// actions by their names;
 /// the window must outlive the table.

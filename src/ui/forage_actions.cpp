@@ -3,7 +3,9 @@
 #include <string>
 
 #include "dialogs/questions.h"
+#include "model/areas/area_depots.h"
 #include "model/areas/area_scan.h"
+#include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -19,6 +21,8 @@
 #include "rules/supply/area_supply.h"
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
+#include "rules/supply/siege_supply.h"
+#include "rules/nations/nation_queries.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_selection.h"
 
@@ -70,6 +74,47 @@ void after_failure(int unit, const char* area_name)
     set_unit_place(unit, LOCATION_FORCE_POOL, -1);
 }
 
+// What a forage of a unit shut in a besieged city came to.
+enum class BesiegedForage {
+    not_besieged,  ///< the unit is not shut in: it forages as any other
+    no_roll,       ///< the supply rules let it not forage at all
+    failed,        ///< it failed and stays on the map: its ordinary forage follows
+    ended,         ///< it was fed, or the failure took its last strength
+};
+
+// A unit in a city box of a besieged area, whose besieger is not its own
+// side and that no depot reaches by sea, forages before anything else.
+bool shut_in_without_sea_supply(int nation, int unit)
+{
+    const COUNTER& u = unit_info[unit];
+    if (!ainfo.used(u.area) || ainfo[u.area].siege != 1) return false;
+    if (!area_scan::in_city_box(u)) return false;
+    const int besieger = city_besieger(u.area);
+    if (besieger == u.nation || (besieger != -1 && besieger == controlling_power(u.nation))) return false;
+    return find_sea_depot_near_port(nation, u.area) < 0 && find_depot_in_port(u.area) < 0;
+}
+
+BesiegedForage forage_while_besieged(int nation, int unit)
+{
+    if (!shut_in_without_sea_supply(nation, unit)) return BesiegedForage::not_besieged;
+    const COUNTER& u = unit_info[unit];
+    const std::string area_name = ainfo[u.area].name;
+    int roll = 0;
+    int loss = 0;
+    const int result = forage_unit(unit, 1, roll, loss);
+    if (result < 0) return BesiegedForage::no_roll;
+    const char* name = get_unit_display_name(unit);
+    add_headline(bounded_text("%s %s Attempting Forage Since They Are Besieged!", nation_name_of(u.nation), name));
+    if (result == 1) {
+        add_headline(bounded_text("%s %s Forage Successful", nation_name_of(nation), name));
+        return BesiegedForage::ended;
+    }
+    add_headline(bounded_text("%s %s Failed Forage At %s, Lost %d Factors", nation_name_of(u.nation), name,
+                              area_name.c_str(), loss));
+    after_failure(unit, area_name.c_str());
+    return unit_has_no_strength(unit) == 1 ? BesiegedForage::ended : BesiegedForage::failed;
+}
+
 void end_forage(MapClickWindow& window, int shown_unit)
 {
     window.show_unit_panel(shown_unit);
@@ -81,6 +126,8 @@ void end_forage(MapClickWindow& window, int shown_unit)
 
 void forage_one_of_many(int nation, int unit)
 {
+    const BesiegedForage besieged = forage_while_besieged(nation, unit);
+    if (besieged == BesiegedForage::no_roll || besieged == BesiegedForage::ended) return;
     COUNTER& u = unit_info[unit];
     ForageModifiers mods;
     if (get_forage_numbers(unit, 1, mods) < 0) return;
@@ -116,6 +163,8 @@ void forage1_action(MapClickWindow& window)
     if (!nation_numbers(nation) || unit < 0) return refuse_with_beep();
     if (!forages_by_kind(unit)) return show_error(kCannotForageKind);
     if (!of_nation_or_free_state(unit, nation)) return refuse_with_beep();
+    const BesiegedForage besieged = forage_while_besieged(nation, unit);
+    if (besieged == BesiegedForage::no_roll || besieged == BesiegedForage::ended) return end_forage(window, unit);
     ForageModifiers mods;
     if (get_forage_numbers(unit, 1, mods) < 0) return show_error(kCannotForage);
     COUNTER& u = unit_info[unit];

@@ -10,6 +10,7 @@
 #include "model/areas/area_placement.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
+#include "model/areas/depot_queries.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
@@ -17,6 +18,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
 #include "model/units/unit_factors.h"
+#include "model/units/unit_marks.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
@@ -25,10 +27,12 @@
 #include "rules/nations/rules_library.h"
 #include "rules/phases/game_clock.h"
 #include "rules/supply/unit_in_supply.h"
+#include "ui/garrison_transfer.h"
 #include "ui/map_action_common.h"
 #include "ui/map_clicks.h"
 #include "ui/map_pointer.h"
 #include "ui/map_selection.h"
+#include "ui/unit_pick_list.h"
 
 namespace ardensk {
 
@@ -92,15 +96,6 @@ bool creation_refused(int current, int area, bool exception)
     return owner != current && !editor_mode && relation_of(owner, current) != RELATION_FREE_STATE;
 }
 
-// Takes a garrison that stayed empty off the map again.
-void take_away_empty_garrison(MapClickWindow& window, int garrison, int area)
-{
-    remove_from_area(area, unit_info[garrison].slot, garrison);
-    delete_unit_counter(garrison);
-    window.draw_area_units(area, 0);
-    window.redraw_map_overlays();
-    window.refresh_map();
-}
 
 // A new garrison for the area; its number, or -1 after the refusal shown.
 int create_area_garrison(int current, int area, int exception_owner)
@@ -119,13 +114,57 @@ int create_area_garrison(int current, int area, int exception_owner)
             return -1;
         }
     }
+    const bool militia = is_major_power(owner) && nation_special_rule(owner, kNoMilitiaRule) == 0;
+    const int garrison = make_nation_garrison(owner, area, militia);
+    if (garrison < 0) return -1;
+    a.city_controller = owner;
+    a.siege = 0;
+    reset_capital_status(area);
+    return garrison;
+}
+
+// In land movement a major power's unit standing with one of its depots
+// chooses in the unit pick popup whether the garrison or the depot takes
+// its factors (mode 19). False when there is no such choice.
+bool offer_garrison_pick(MapClickWindow& window, int current)
+{
+    const int unit = unit_selected;
+    if (current_phase_type() != PHASE_LAND_MOVE || !ainfo.valid_index(Edit_Area) ||
+        unit_info[unit].nation != current || !is_major_power(current))
+        return false;
+    int garrison = -1;
+    int depot = -1;
+    if (find_depot_at(current, unit, Edit_Area, garrison, depot) == -1) return false;
+    map_action_mode = MAP_MODE_ADD_GARRISON;
+    action_arg1 = garrison;
+    action_arg2 = depot;
+    previous_unit_selected = unit;
+    unit_selected = -1;
+    reset_unit_pick_list();
+    mark_selected_units();
+    if (fill_unit_pick_menu(MAP_MODE_ADD_GARRISON)) window.pop_up_unit_pick();
+    return true;
+}
+
+}  // namespace
+
+void take_away_empty_garrison(MapClickWindow& window, int garrison, int area)
+{
+    remove_from_area(area, unit_info[garrison].slot, garrison);
+    delete_unit_counter(garrison);
+    window.draw_area_units(area, 0);
+    window.redraw_map_overlays();
+    window.refresh_map();
+}
+
+int make_nation_garrison(int owner, int area, bool militia)
+{
     const int class_index = find_garrison_class(owner);
     if (class_index == -1) {
         show_game_message(-1, "GARRISON NOT CREATED", false);
         return -1;
     }
-    const int size = kGarrisonPerCitySize * a.city_size;
-    const bool militia = is_major_power(owner) && nation_special_rule(owner, kNoMilitiaRule) == 0;
+    const int size = kGarrisonPerCitySize * ainfo[area].city_size;
     const int garrison = create_garrison(class_index, owner, area, size, militia ? size : 0);
     if (garrison == -1) {
         show_game_message(get_local_nation(), "Could Not Create This Garrison!", true);
@@ -135,13 +174,8 @@ int create_area_garrison(int current, int area, int exception_owner)
         show_game_message(get_local_nation(), "Maximum Number Of Units Reached!\nTry Reducing Number Of Garrisons.", true);
         return -1;
     }
-    a.city_controller = owner;
-    a.siege = 0;
-    reset_capital_status(area);
     return garrison;
 }
-
-}  // namespace
 
 int setup_exception_owner(int current, int year, int area)
 {
@@ -193,6 +227,7 @@ void add_to_garrison_action(MapClickWindow& window)
         (!unit_info.used(unit_selected) ||
          (unit_info[unit_selected].nation != current && controlling_power(unit_info[unit_selected].nation) != current)))
         return show_game_message(get_local_nation(), "You MUST Select An Owned Unit To Transfer From/To!", true);
+    if (offer_garrison_pick(window, current)) return;
     add_or_create_garrison(window);
     const int unit = unit_selected;
     window.show_unit_panel(unit);
@@ -215,7 +250,7 @@ void add_or_create_garrison(MapClickWindow& window)
     if (unit != -1 && unit_kind(unit) != UNIT_KIND_GARRISON &&
         (phase == PHASE_BUILDS || phase == PHASE_LAND_MOVE || phase == PHASE_LAND_COMBAT)) {
         if (unit_has_special_type(unit, SPECIAL_GUERRILLA)) return show_error(kErrorNotThisUnit);
-        return order_not_yet_available("transfer_unit_to_garrison");
+        return transfer_unit_to_garrison(window);
     }
     AINFO& a = ainfo[area];
     const int exception_owner = phase == PHASE_SETUP ? setup_exception_owner(current, game_state.year, area) : -1;

@@ -28,4 +28,12 @@ void add_to_garrison_action(MapClickWindow& window);
 /// the pool for it; an empty new garrison is taken away again.
 void add_or_create_garrison(MapClickWindow& window);
 
+/// A new garrison of `owner` in the area's city, holding up to five
+/// infantry per city size and, with `militia`, as much militia: its number,
+/// or -1 after the message that tells why none was made.
+int make_nation_garrison(int owner, int area, bool militia);
+
+/// Takes a garrison that stayed empty off the map again and redraws.
+void take_away_empty_garrison(MapClickWindow& window, int garrison, int area);
+
 }  // namespace ardensk

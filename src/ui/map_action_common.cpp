@@ -4,8 +4,11 @@
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "ui/map_selection.h"
+#include "ui/editor_actions.h"
+#include "ui/fleet_actions.h"
 #include "ui/garrison_actions.h"
 #include "ui/move_actions.h"
+#include "ui/order_actions.h"
 #include "ui/unit_actions.h"
 
 namespace ardensk {
@@ -72,6 +75,10 @@ const MapWindowAction kWindowActions[] = {
     {"deletecounter", delete_counter_action},
     {"loadunit", load_unit_action},
     {"unloadunit", unload_unit_action},
+    {"addtofleet", add_to_fleet_action},
+    {"unitorders", unit_orders_action},
+    {"changemove", change_move_action},
+    {"editor", editor_action},
 };
 
 }  // namespace

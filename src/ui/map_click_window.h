@@ -49,6 +49,18 @@ public:
     virtual void outline_landing_areas(int /*unit*/, int /*from_area*/) {}
     /// Shows the battle window, modally, for the battle of the area's slot.
     virtual void show_battle_window(int /*area*/, int /*slot*/) {}
+    /// Shows the standing orders dialog, modally, with its Tag set to the
+    /// kind of orders (STANDING_ORDERS_KIND) for the selected unit.
+    virtual void show_standing_orders(int /*kind*/) {}
+    /// Puts the game definition's first scenario on the map for the
+    /// scenario editor: loads it, hides the main menu, shows the editor's
+    /// phase and tool-bar buttons and the map window. True when it loaded.
+    virtual bool open_map_in_editor() { return false; }
+    /// Shows the scenario editor's window beside the map (not modally).
+    virtual void show_scenario_editor() {}
+    /// Pops the editor's area menu up at the mouse cursor (its items run
+    /// "Add To/Create Garrison", "Add Province" and "Create Kingdom").
+    virtual void pop_up_editor_area_menu() {}
 };
 
 }  // namespace ardensk

@@ -73,7 +73,7 @@ void right_press(MapClickWindow& window, int x, int y)
         return;
     }
     if (editor_mode && map_action_mode == MAP_MODE_SELECT) {
-        order_not_yet_available("editor area menu");
+        window.pop_up_editor_area_menu();
         return;
     }
     if (map_action_mode == MAP_MODE_ATTACH_LEADER) return;

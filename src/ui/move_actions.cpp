@@ -103,19 +103,6 @@ void leave_city(MapClickWindow& window, COUNTER& u, int moved_slot)
     finish_with_redraw(window);
 }
 
-// The capital of a major power that only lets the current nation pass
-// through its lands is closed to it.
-bool capital_closed_to(int current, int area)
-{
-    const AINFO& a = ainfo[area];
-    const int owner = a.nation;
-    if (!is_major_power(owner) || owner == current || a.controller == current) return false;
-    if (at_war(current, owner) || at_war(current, a.controller)) return false;
-    const int access = nation_info[owner].access[current];
-    if (access < 2 || access > 5) return false;
-    return province_info.used(a.province) && province_info[a.province].capital_area == area;
-}
-
 bool enemy_faces_unit(const COUNTER& u, int box)
 {
     if (enemy_faces_box(u.nation, u.area, box, 0)) return true;
@@ -267,6 +254,18 @@ bool city_holds_enemy(int besieger, int area)
 }
 
 }  // namespace
+
+bool capital_closed_to(int current, int area)
+{
+    if (!ainfo.valid_index(area) || !nation_info.valid_index(current)) return false;
+    const AINFO& a = ainfo[area];
+    const int owner = a.nation;
+    if (!is_major_power(owner) || owner == current || a.controller == current) return false;
+    if (at_war(current, owner) || at_war(current, a.controller)) return false;
+    const int access = nation_info[owner].access[current];
+    if (access < 2 || access > 5) return false;
+    return province_info.used(a.province) && province_info[a.province].capital_area == area;
+}
 
 void cancel_action(MapClickWindow& window)
 {

@@ -8,6 +8,11 @@
 
 namespace ardensk {
 
+/// True when the area is the capital of a major power (not the current
+/// nation, not held by it) at peace with the current nation that grants it
+/// only passage (access 2..5): its units may not stand in that city.
+bool capital_closed_to(int current, int area);
+
 /// "cancelaction": opens the current nation's pending interaction; in a
 /// diplomacy phase withdraws the peace talks (after a question) or the
 /// declaration of war toward the selected area's nation; otherwise drops

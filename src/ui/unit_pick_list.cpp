@@ -2,6 +2,7 @@
 
 
 #include "dialogs/sounds.h"
+#include "dialogs/transfer_questions.h"
 #include "games/pending_interactions.h"
 #include "model/areas/area_boxes.h"
 #include "model/areas/area_placement.h"
@@ -11,6 +12,8 @@
 #include "model/tables/game_definition_record.h"
 #include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_counters.h"
+#include "model/units/unit_factors.h"
 #include "model/units/unit_marks.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
@@ -22,6 +25,7 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
+#include "ui/garrison_actions.h"
 #include "ui/interaction_removals.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -35,6 +39,7 @@ namespace {
 constexpr int kLeaderRefused = 27;
 constexpr int kLoadedLabel = 46;
 constexpr int kAttachedLabel = 44;
+constexpr int kErrorNothingToTransfer = 53;
 
 int& filled_items() { return game_context.area_panel.picked_count; }
 
@@ -158,6 +163,40 @@ std::string joined_names(int first, int label_line, int second)
     const std::string first_name = get_unit_display_name(first);
     const std::string second_name = get_unit_display_name(second);
     return first_name + " " + label_text(label_line) + " " + second_name;
+}
+
+// The units' current factors, all types together.
+int current_factor_sum(int unit)
+{
+    int sum = 0;
+    for (const auto& factor : unit_info[unit].factors) sum += factor[COUNTER::factor_current];
+    return sum;
+}
+
+// Factors go from the unit of action_arg1 into the picked unit; a source
+// garrison left without strength leaves the map.
+UnitPickOutcome transfer_to_picked(int unit)
+{
+    const int source = action_arg1;
+    unit_selected = unit;
+    if (!unit_info.used(source) || source == unit || current_factor_sum(source) + current_factor_sum(unit) == 0) {
+        show_error(kErrorNothingToTransfer);
+        return {};
+    }
+    mark_unit_changed(source);
+    mark_unit_changed(unit);
+    transfer_unit_factors_to_unit(game_state.current_nation, source, unit);
+    show_mode_status(map_action_mode);
+    if (unit_kind(source) == UNIT_KIND_GARRISON && unit_is_empty(source) != -1) {
+        remove_from_area(unit_info[source].area, unit_info[source].slot, source);
+        delete_unit_counter(source);
+    }
+    action_arg1 = -1;
+    action_arg2 = -1;
+    UnitPickOutcome outcome;
+    outcome.unit_panel = unit;
+    outcome.redraw = true;
+    return outcome;
 }
 
 UnitPickOutcome load_onto_fleet(int unit)
@@ -325,21 +364,25 @@ UnitPickOutcome on_unit_list_pick(int item)
         if (unit_kind(unit) == UNIT_KIND_DEPOT) {
             // Factors go from the unit selected before into the depot.
             action_arg1 = previous_unit_selected;
-            unit_selected = unit;
-            return not_yet_available();
+            return transfer_to_picked(unit);
         }
         map_action_mode = 0;
         unit_selected = previous_unit_selected;
         {
-            UnitPickOutcome outcome = not_yet_available();
+            // The garrison command goes on as without a depot; the popup's
+            // outcome redraws what it changed.
+            MapClickWindow redrawn_by_outcome;
+            add_or_create_garrison(redrawn_by_outcome);
+            UnitPickOutcome outcome;
             outcome.unit_panel = unit_selected;
+            outcome.redraw = true;
             return outcome;
         }
     case 16: return not_yet_available();
     case 8:
     case 9:
     case 15: return remove_selected_for_interaction(map_action_mode);
-    case 11: unit_selected = unit; return not_yet_available();
+    case 11: return transfer_to_picked(unit);
     case 5: return load_onto_fleet(unit);
     case 7: return attach_picked_leader(unit);
     case 0:

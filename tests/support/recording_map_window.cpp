@@ -51,4 +51,13 @@ int RecordingMapWindow::count(const std::string& line) const
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));
 }
 
+void RecordingMapWindow::show_standing_orders(int kind) { calls.push_back("standing orders " + std::to_string(kind)); }
+bool RecordingMapWindow::open_map_in_editor()
+{
+    calls.push_back("editor map");
+    return true;
+}
+void RecordingMapWindow::show_scenario_editor() { calls.push_back("scenario editor"); }
+void RecordingMapWindow::pop_up_editor_area_menu() { calls.push_back("editor area menu"); }
+
 }  // namespace ardensk

@@ -29,6 +29,10 @@ public:
     void show_nation_panel(int nation) override;         // "nation panel <nation>"
     void outline_landing_areas(int unit, int from_area) override;  // "landing outline <unit> <area>"
     void show_battle_window(int area, int slot) override;  // "battle window <area> <slot>"
+    void show_standing_orders(int kind) override;           // "standing orders <kind>"
+    bool open_map_in_editor() override;                     // "editor map"
+    void show_scenario_editor() override;                   // "scenario editor"
+    void pop_up_editor_area_menu() override;                // "editor area menu"
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;

@@ -200,5 +200,16 @@ TEST_F(EconomicActions, ADepotWithGarrisonFactorsAsksAFilledQuestionBeforeItsRem
     EXPECT_EQ(unit_info[kDepot].area, kParis);
 }
 
+TEST_F(EconomicActions, TheGuerrillaHandlerRefusesASecondCheckAndRedrawsAfterTheFirst)
+{
+    nation_info[kFrance].guerrilla_checked = 1;
+    exeguerrilla_handler(*window);
+    EXPECT_EQ(status_line().error_number, 77);
+    EXPECT_EQ(window->count("refresh"), 0);
+    nation_info[kFrance].guerrilla_checked = 0;
+    exeguerrilla_handler(*window);
+    EXPECT_EQ(window->count("refresh"), 1);
+}
+
 }  // namespace
 }  // namespace ardensk::test

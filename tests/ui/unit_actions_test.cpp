@@ -8,6 +8,7 @@
 #include "model/units/unit_names.h"
 #include "rules/movement/carrier_queries.h"
 #include "rules/nations/nation_record.h"
+#include "ui/unit_pick_list.h"
 #include "map_action_fixture.h"
 
 namespace ardensk {
@@ -245,6 +246,25 @@ TEST_F(UnitActions, AUnitToUnitTransferOffersTheUnitsBesideIt)
     EXPECT_EQ(map_action_mode, MAP_MODE_TRANSFER);
     EXPECT_EQ(action_arg1, kCorps);
     EXPECT_EQ(window.count("unit pick"), 1);
+}
+
+TEST_F(UnitActions, ThePickedUnitTakesTheFactorsItHasRoomFor)
+{
+    COUNTER& from = place(s, kCorps, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 4}});
+    COUNTER& to = place(s, kPassenger, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 2}});
+    to.factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = 5;
+    unit_selected = kCorps;
+    Edit_Area = kParis;
+    run("unittounit");
+    int row = 0;
+    while (row < 30 && unit_pick_row(row).unit != kPassenger) ++row;
+    ASSERT_LT(row, 30);
+    seam.answer(ANSWER_YES);
+    on_unit_list_pick(row);
+    EXPECT_EQ(to.factors[FACTOR_INFANTRY][COUNTER::factor_current], 5);
+    EXPECT_EQ(from.factors[FACTOR_INFANTRY][COUNTER::factor_current], 1);
+    EXPECT_EQ(unit_selected, kPassenger);
+    EXPECT_EQ(action_arg1, -1);
 }
 
 TEST_F(UnitActions, NoFactorsAreTransferredUnderSiege)

@@ -1,5 +1,13 @@
 #include "ui/forms/map_click_target.h"
 
+#include <QCursor>
+#include <QMenu>
+
+#include "ui/editor_actions.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/forms/standing_orders_form.h"
+
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_overview.h"
@@ -50,6 +58,44 @@ void MapFormClicks::outline_landing_areas(int unit, int from_area) { ardensk::ou
 void MapFormClicks::set_map_cursor(MapCursor cursor)
 {
     map_.map_surface->setCursor(cursor == MapCursor::drag ? Qt::ClosedHandCursor : Qt::ArrowCursor);
+}
+
+void MapFormClicks::show_standing_orders(int kind)
+{
+    Tgendlg dialog(&map_);
+    dialog.Tag = kind;
+    dialog.FormActivate();
+    dialog.show_modal();
+}
+
+bool MapFormClicks::open_map_in_editor()
+{
+    if (map_.load_scenario(0) != 1) return false;
+    if (TMainmenu* menu = shell_windows().Mainmenu) menu->hide();
+    map_.set_phase_buttons(-1, 0);
+    map_.show_toolbar_buttons();
+    map_.show();
+    return true;
+}
+
+// The editor's area menu ("PopupMenu4"): it deletes itself once closed, and
+// each item runs on a window of its own, so that nothing it uses goes first.
+void MapFormClicks::pop_up_editor_area_menu()
+{
+    auto* menu = new QMenu(&map_);
+    menu->setObjectName("PopupMenu4");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    TMap& map = map_;
+    const auto add_item = [menu, &map](const char* caption, void (*run)(MapClickWindow&)) {
+        QObject::connect(menu->addAction(caption), &QAction::triggered, [&map, run] {
+            MapFormClicks window(map);
+            run(window);
+        });
+    };
+    add_item("Add To/Create Garrison", editor_add_to_garrison);
+    add_item("Add Province", editor_add_province);
+    add_item("Create Kingdom", editor_create_kingdom);
+    menu->popup(QCursor::pos());
 }
 
 }  // namespace ardensk

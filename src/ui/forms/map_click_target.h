@@ -27,6 +27,9 @@ public:
     bool pop_up_unit_pick() override;
     void show_nation_panel(int nation) override;
     void outline_landing_areas(int unit, int from_area) override;
+    void show_standing_orders(int kind) override;
+    bool open_map_in_editor() override;
+    void pop_up_editor_area_menu() override;
 
 private:
     TMap& map_;
