@@ -6,6 +6,7 @@
 #include "model/store/game_context.h"
 #include "peace_fixture.h"
 #include "rules/peace/peace_conditions_dialog.h"
+#include "rules/peace/peace_resolution.h"
 #include "rules/peace/peace_terms.h"
 #include "support/context_snapshot.h"
 
@@ -291,12 +292,14 @@ TEST_F(PeaceDialog, ListClicksStayInTheRecordAfterCancelAndAreMarked)
 TEST_F(PeaceDialog, UntickingEveryConditionAndOkLeavesNoChosenCondition)
 {
     terms(kFrance, kSpain, {TERM_REMOVE_CORPS, TERM_REPARATIONS});
+    ASSERT_EQ(find_enemy_without_conditions(kFrance, -1), -1);
     show(kSpain);
     PeaceCheckList& conditions = list(PEACE_LIST_CONDITIONS);
     std::fill(conditions.ticks.begin(), conditions.ticks.end(), 0);
     click_peace_list(dialog, PEACE_LIST_CONDITIONS);
     accept_peace_conditions(dialog);
     for (int i = 0; i < kSurrenderListEntries; ++i) EXPECT_EQ(record().term_ticks[kSpain][i], 0) << i;
+    EXPECT_EQ(find_enemy_without_conditions(kFrance, -1), kSpain) << "the end of the phase warns of it";
 }
 
 TEST_F(PeaceDialog, ALoserLineNamingNoNationSaysSoAndShowsNothing)
