@@ -90,8 +90,8 @@ bool has_fleet_on_map(int loser)
 /// entry `placeable` accepts is looked up by its line; a line the list lacks
 /// drops the entry (the later ones move up and the same place is read
 /// again), a line it has moves to the next place (the last place when the
-/// list is shorter, with `clamp`) with the stored tick. The twin list moves
-/// alongside. Entries are read while `within` holds for their place.
+/// list is shorter, with `clamp`; else it stays) with the stored tick. The
+/// twin list moves alongside. Entries are read at places below `limit`.
 template <class Placeable, class LineOf>
 void place_stored(PeaceCheckList& list, PeaceCheckList* twin, PeaceEntries entries, int limit, bool clamp,
                   Placeable placeable, LineOf line_of)
