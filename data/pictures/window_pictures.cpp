@@ -2,6 +2,7 @@
 // take them; the main menu's title picture; the battle fields.
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "picture_sets.h"
 #include "picture_style.h"
@@ -26,6 +27,14 @@ constexpr int kLogoHeight = 56;
 // heading, in white: a dark plate keeps them readable on the paper.
 constexpr ScreenBox kAboutCaptionBox{70, 106, 337, 88};
 
+// The peace conditions window writes its yellow title and its aqua headings
+// over these dark plates: the title across the top, the row of list
+// headings, and the headings of the left column and the two check boxes.
+const std::vector<ScreenBox> kPeaceConditionPlates = {
+    {258, 2, 500, 34}, {236, 35, 774, 20}, {8, 38, 134, 18}, {144, 54, 104, 18},
+    {144, 102, 104, 18}, {8, 190, 158, 18}, {8, 342, 140, 18},
+};
+
 // The map window's panels, then the dialogs. Dialogs whose windows take
 // their size from the picture are drawn at the size their controls need.
 constexpr Background kBackgrounds[] = {
@@ -35,7 +44,7 @@ constexpr Background kBackgrounds[] = {
     {"freestateimg", 300, 220, ""},     {"logtextbkgnd", 600, 400, ""},      {"aboutbkgnd", 477, 557, "Ardensk"},
     {"buffscr", 640, 480, ""},          {"buildscreen", 800, 560, "Builds"}, {"piracy", 480, 320, "Privateers"},
     {"antipiracy", 480, 320, "Anti-Piracy Patrols"},
-    {"surrenderparmsbkgnd", 1016, 731, "Terms of Surrender"}, {"playersbk", 1024, 768, "The Players"},
+    {"surrenderparmsbkgnd", 1016, 731, ""}, {"playersbk", 1024, 768, "The Players"},
     {"biddingbkgnd", 640, 480, "Bidding"},   {"chatbkgnd", 560, 400, "Messages"},
     {"emailsettingsbkgnd", 560, 400, "E-Mail Settings"}, {"pbemadminbkgnd", 640, 480, "Game Administration"},
     {"optionsbkgnd", 800, 600, "Options"},   {"playerqabkgnd", 560, 360, "Player"},
@@ -191,6 +200,7 @@ void draw_window_pictures(PictureWriter& writer, const Bitmap& map, const Captio
             draw_caption_plates(picture, labels->second);
         // The about box writes its four white title lines over this plate.
         if (file == "aboutbkgnd.bmp") draw_caption_plates(picture, {kAboutCaptionBox});
+        if (file == "surrenderparmsbkgnd.bmp") draw_caption_plates(picture, kPeaceConditionPlates);
         writer.write(folder, file, picture);
     }
     writer.write(folder, "defaultbkgndtile.bmp", wood_bar(64, 64, 7));

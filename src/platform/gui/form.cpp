@@ -18,6 +18,7 @@ Form::Form(std::string_view name, QWidget* parent) : QWidget(parent), name_(name
 int Form::show_modal()
 {
     modal_result = MODAL_NONE;
+    if (on_show_modal) on_show_modal();
     setWindowModality(Qt::ApplicationModal);
     show();
     activateWindow();

@@ -62,6 +62,9 @@ public:
 
     // Called each time the window becomes the active window.
     std::function<void()> on_activate;
+    // Called each time show_modal is about to show the window, before it
+    // can take any input.
+    std::function<void()> on_show_modal;
     std::function<void(int key)> on_key_down;
     std::function<void(const std::string& text)> on_key_press;
     std::function<void()> on_mouse_down;

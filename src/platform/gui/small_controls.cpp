@@ -40,6 +40,7 @@ void UpDown::set_position(int position) { position_ = std::clamp(position, lowes
 void UpDown::step(int by)
 {
     set_position(position_ + by);
+    last_step_ = by > 0 ? 1 : by < 0 ? -1 : 0;
     if (on_click) on_click();
 }
 

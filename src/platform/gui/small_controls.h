@@ -31,6 +31,8 @@ public:
     /// Steps one up (+1) or down (-1) within the range, as the arrows do,
     /// and reports the click.
     void step(int by);
+    /// The step of the last arrow pressed: +1 up, -1 down, 0 none yet.
+    int last_step() const { return last_step_; }
     std::function<void()> on_click;  ///< an arrow was pressed; the position has changed
 
 protected:
@@ -42,6 +44,7 @@ private:
     int lowest_ = 0;
     int highest_ = 100;
     int position_ = 0;
+    int last_step_ = 0;
 };
 
 }  // namespace ardensk::gui

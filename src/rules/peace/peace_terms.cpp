@@ -1,5 +1,6 @@
 #include "rules/peace/peace_terms.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "model/tables/lookups_diplomacy.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr int kTermTextColumn = 0;
 constexpr int kTermLetterColumn = 2;
+constexpr int kTermAgainstColumn = 7;
 constexpr int kExcludedColumns[] = {4, 5, 6};
 
 std::string cell_text(int row, int column)
@@ -33,6 +35,12 @@ std::string surrender_row_key(int row)
 std::string surrender_row_text(int row) { return cell_text(row, kTermTextColumn); }
 
 std::string surrender_row_letter(int row) { return cell_text(row, kTermLetterColumn); }
+
+int surrender_row_against(int row)
+{
+    const std::string against = cell_text(row, kTermAgainstColumn);
+    return static_cast<int>(std::strtol(against.c_str(), nullptr, 10));
+}
 
 char get_surrender_term_letter(const char* term_text)
 {

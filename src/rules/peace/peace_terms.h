@@ -46,6 +46,10 @@ std::string surrender_row_text(int row);
 /// The column-2 letter text of a row ("B", "C", "U", "CL"); empty when none.
 std::string surrender_row_letter(int row);
 
+/// Column 7 of a row read as a decimal number: the one loser the term may
+/// be put to, -1 for any; 0 for an empty cell or a row outside the table.
+int surrender_row_against(int row);
+
 /// The first character of column 2 of the first row 0..59 whose column-0
 /// text equals the term text exactly; 0 when no row matches.
 char get_surrender_term_letter(const char* term_text);

@@ -59,6 +59,9 @@ void connect_command_buttons(TMap& map)
     actions.set("prevpage", [&map] {
         if (auto view = turn_phase_button_page(0)) apply_phase_buttons_view(map, *view);
     });
+    actions.set("showsurrendersettings", [] {
+        if (gui::Form* peace = find_shell_window("surrenderparms")) peace->show_modal();
+    });
     // The map's actions, headless, over the map window: unit organisation,
     // movement and battle from their table, economic and diplomacy by family.
     const auto action_window = std::make_shared<MapFormClicks>(map);

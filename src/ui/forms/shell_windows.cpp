@@ -7,6 +7,7 @@
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/surrender_parms_form.h"
 
 namespace ardensk {
 
@@ -72,6 +73,10 @@ bool create_window(ShellWindows& w, std::string_view name)
     } else if (name == "About") {
         made = w.About = new TAbout();
         w.About->FormCreate();
+    } else if (name == "surrenderparms") {
+        auto* peace = new Tsurrenderparms();
+        peace->FormCreate();
+        made = peace;
     } else if (name == "Help") {
         made = w.Help = new THelp();
         w.Help->FormCreate();
