@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/player_record.h"
+#include "model/store/record_layout.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
 #include "rules/economy/economic_turn.h"
@@ -78,6 +79,25 @@ TEST_F(EconomicTurn, AComputerBritainBlocksTheAmericanTradeOfFrancesAlliesAtWarW
     EXPECT_EQ(nation_info[kBritain].us_trade_denied[kSpain], 1);
     // A human Britain blocks nobody.
     EXPECT_EQ(headlines("Great Britain Is Blocking American Trade To Prussia!"), 0);
+}
+
+TEST_F(EconomicTurn, WithoutAUnitedStatesBritainStillTakesTheAmericanTradeOfFrancesAllies)
+{
+    player_info[kBritain].type = PLAYER_TYPE_EASY_AI;
+    relate(kBritain, kSpain, RELATION_WAR);
+    relate(kFrance, kSpain, RELATION_ALLIED);
+    nation_info[kSpain].money = 50;
+    nation_info[kSpain].american_trade = 12;
+    nation_info[kSpain].trade[kUnitedStates] = 1;
+    set_text(nation_info[kUnitedStates].name, "Columbia");
+
+    run_economic_turn();
+    EXPECT_EQ(headlines("Great Britain Is Blocking American Trade To Spain!"), 1);
+    EXPECT_EQ(nation_info[kSpain].money, 50 - 12);
+    EXPECT_EQ(nation_info[kBritain].money, 12);
+    EXPECT_EQ(nation_info[kBritain].us_trade_denied[kSpain], 1);
+    EXPECT_EQ(nation_info[kSpain].trade[kUnitedStates], 1) << "the entries of a nation not named so stay";
+    EXPECT_EQ(nation_info[kUnitedStates].blocked_nations, 0);
 }
 
 TEST_F(EconomicTurn, AStrongComputerBritainMakesPeaceWithTheUnitedStates)
