@@ -21,6 +21,17 @@ constexpr int kHolland = 42;
 
 class EconomicTurn : public EconomyTest {
 protected:
+    // A computer Britain at war with Spain, France's ally, whose last
+    // American trade was 12 of its 50.
+    void britain_at_war_with_frances_ally_spain()
+    {
+        player_info[kBritain].type = PLAYER_TYPE_EASY_AI;
+        relate(kBritain, kSpain, RELATION_WAR);
+        relate(kFrance, kSpain, RELATION_ALLIED);
+        nation_info[kSpain].money = 50;
+        nation_info[kSpain].american_trade = 12;
+    }
+
     void SetUp() override
     {
         EconomyTest::SetUp();
@@ -57,11 +68,7 @@ TEST_F(EconomicTurn, MajorsFreeStatesAndDependantsArePaidButNotInfluencedMinors)
 
 TEST_F(EconomicTurn, AComputerBritainBlocksTheAmericanTradeOfFrancesAlliesAtWarWithIt)
 {
-    player_info[kBritain].type = PLAYER_TYPE_EASY_AI;
-    relate(kBritain, kSpain, RELATION_WAR);
-    relate(kFrance, kSpain, RELATION_ALLIED);
-    nation_info[kSpain].money = 50;
-    nation_info[kSpain].american_trade = 12;
+    britain_at_war_with_frances_ally_spain();
     relate(kSpain, kUnitedStates, RELATION_NEUTRAL);
     nation_info[kSpain].trade[kUnitedStates] = 1;
     nation_info[kUnitedStates].trade[kSpain] = 1;
@@ -83,11 +90,7 @@ TEST_F(EconomicTurn, AComputerBritainBlocksTheAmericanTradeOfFrancesAlliesAtWarW
 
 TEST_F(EconomicTurn, WithoutAUnitedStatesBritainStillTakesTheAmericanTradeOfFrancesAllies)
 {
-    player_info[kBritain].type = PLAYER_TYPE_EASY_AI;
-    relate(kBritain, kSpain, RELATION_WAR);
-    relate(kFrance, kSpain, RELATION_ALLIED);
-    nation_info[kSpain].money = 50;
-    nation_info[kSpain].american_trade = 12;
+    britain_at_war_with_frances_ally_spain();
     nation_info[kSpain].trade[kUnitedStates] = 1;
     set_text(nation_info[kUnitedStates].name, "Columbia");
 
