@@ -22,7 +22,6 @@
 #include "rules/movement/unit_pool_relocation.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/depot_losses.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_marks.h"
@@ -47,12 +46,6 @@ constexpr int kNeutralManipulation = 3;
 bool email_play_mode()
 {
     return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
-}
-
-bool major_in_game(int nation)
-{
-    return nation_info.used(nation) && nation_info[nation].kind == NATION_KIND_MAJOR &&
-           nation_info[nation].status != NATION_STATUS_OUT;
 }
 
 // Over the land combat of an e-mail game the battle window may hand a seat
@@ -126,7 +119,7 @@ void player_part_end_work(int nation, int type)
     }
     if (type == PHASE_LAND_MOVE || type == PHASE_LAND_COMBAT) {
         for (int major = 0; major < kNationCount; ++major)
-            if (major_in_game(major)) relocate_special_units(major, LOCATION_UNPLACED, LOCATION_FORCE_POOL, -1);
+            if (is_major_in_game(major)) relocate_special_units(major, LOCATION_UNPLACED, LOCATION_FORCE_POOL, -1);
     }
     if (is_movement(type)) movement_part_end_work(nation, type);
 }

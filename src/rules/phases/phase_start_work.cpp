@@ -36,12 +36,6 @@ namespace ardensk {
 
 namespace {
 
-bool major_in_game(int nation)
-{
-    return nation_info.used(nation) && nation_info[nation].kind == NATION_KIND_MAJOR &&
-           nation_info[nation].status != NATION_STATUS_OUT;
-}
-
 // Prussia's manpower saved at the start of each quarter, for a Prussia
 // played at this machine or by a remote player.
 void save_prussian_manpower()
@@ -62,7 +56,7 @@ void start_diplomacy()
     clear_dows_by(current);
     if (nation_info.valid_index(current)) nation_info[current].awaiting_replies = 0;
     for (int nation = 0; nation < kNationCount; ++nation) {
-        if (!major_in_game(nation)) continue;
+        if (!is_major_in_game(nation)) continue;
         reclaim_loaned_units(nation);
         const std::string text(message_buffer, strnlen(message_buffer, sizeof message_buffer));
         if (!text.empty()) add_headline(text);
@@ -77,7 +71,7 @@ void start_movement()
 {
     report_move_orders();
     for (int nation = 0; nation < kNationCount; ++nation)
-        if (major_in_game(nation))
+        if (is_major_in_game(nation))
             relocate_special_units(nation, LOCATION_FORCE_POOL, LOCATION_UNPLACED, SPECIAL_FEUDAL);
     clear_new_minor_controls();
     clear_reach_highlight();
