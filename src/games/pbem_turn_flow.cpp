@@ -48,4 +48,14 @@ int all_others_finished()
     return 1;
 }
 
+void reset_phase_done_flags()
+{
+    const bool diplomacy = current_phase_type() == PHASE_DIPLOMACY;
+    for (int nation = 0; nation < kPlayerCount; ++nation) {
+        if (!is_major_power(nation)) continue;
+        nation_info[nation].pbem_phase_done = 0;
+        if (diplomacy && nation != game_state.current_nation) change_marks.changed_nations[nation] = 0;
+    }
+}
+
 }  // namespace ardensk

@@ -381,15 +381,6 @@ void stack_move_action(MapClickWindow& window)
     window.set_map_cursor(MapCursor::drag);
 }
 
-void report_move_orders()
-{
-    const int index = game_state.phase;
-    const int chooser = play_order_chooser(index);
-    if (!nation_info.used(chooser) || !phase_defs.valid_index(index)) return;
-    add_headline(bounded_text("%s's %s Will Be At Position %d", nation_info[chooser].name, phase_defs[index].name,
-                              play_order_position(chooser, index) + 1));
-}
-
 void attack_port_test_action(MapClickWindow& window)
 {
     if (!selection_has_unit_and_area()) return;

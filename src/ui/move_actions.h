@@ -39,11 +39,6 @@ void move_from_city_action(MapClickWindow& window);
 /// nothing joins it.
 void stack_move_action(MapClickWindow& window);
 
-/// The headline at the start of a phase naming the position that the
-/// nation choosing this phase's order of moves takes in it; nothing when
-/// nobody chooses.
-void report_move_orders();
-
 /// "attackport": the legality test of a port attack with the selected
 /// unit; redraws the area. Error 0 without a unit or area.
 void attack_port_test_action(MapClickWindow& window);

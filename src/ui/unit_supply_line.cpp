@@ -72,9 +72,4 @@ void show_unit_supply_status()
     if (!line.empty()) show_status(line);
 }
 
-void show_supply_cost()
-{
-    show_status(bounded_text("Current Supply Cost: $%d", compute_supply_cost(game_state.current_nation)));
-}
-
 }  // namespace ardensk

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "rules/supply/supply_cost.h"
+
 namespace ardensk {
 
 /// The supply and forage line of a unit in a land-movement phase: "[DEPOT]
@@ -19,8 +21,5 @@ std::string unit_supply_line(int unit);
 /// Writes the selected unit's supply line on the status line; nothing
 /// when no unit is selected or the line is empty.
 void show_unit_supply_status();
-
-/// "Current Supply Cost: $<n>" for the current nation on the status line.
-void show_supply_cost();
 
 }  // namespace ardensk

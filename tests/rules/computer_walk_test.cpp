@@ -6,7 +6,9 @@
 #include <set>
 
 #include "combat/battle_record.h"
+#include "model/areas/area_record.h"
 #include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
 
@@ -24,6 +26,7 @@ struct Play {
 constexpr int kLastTurn = 24;
 constexpr int kSeaBattleArea = 100;
 constexpr int kLandBattleArea = 200;
+constexpr int kRebels = 40;
 
 class ComputerWalk : public SequencingTest {
 protected:
@@ -32,6 +35,31 @@ protected:
         SequencingTest::SetUp();
         for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
         computer.on_turn = [this](const ComputerTurn& turn) { play(turn); };
+        face_rebels();
+    }
+
+    // The corps of the even nations face rebels in the land battle area,
+    // so the end of each such nation's land move builds its battle there
+    // again after the battles of the last move are cleared.
+    void face_rebels()
+    {
+        build.nation(kRebels, "Rebels", NATION_KIND_MINOR);
+        build.land_area(kLandBattleArea, "Vendee", kRebels, 1);
+        build.unit_class(0, "Corps", UNIT_KIND_CORPS, kRebels);
+        place_corps(kRebels, AREALOC_FIELD_OPPOSING);
+        for (int major = 0; major < kMajorPowerCount; major += 2) {
+            place_corps(major, AREALOC_FIELD_FIRST);
+            nation_info[major].relation[kRebels] = RELATION_WAR;
+            nation_info[kRebels].relation[major] = RELATION_WAR;
+        }
+    }
+
+    void place_corps(int nation, int box)
+    {
+        COUNTER& u = build.unit(300 + nation, "Corps", nation, 0, kLandBattleArea, box);
+        u.lender = -1;
+        u.land_flag = 1;
+        u.factors[FACTOR_INFANTRY][0] = u.factors[FACTOR_INFANTRY][1] = 3;
     }
 
     // The computer's movement meets an enemy in some months and leaves a

@@ -1,6 +1,5 @@
-// The transition work the sequencing runs while the rules of the later
-// subsystems are still in their least forms: the skip flags and the
-// victory test it already handles.
+// The transition work of the sequencing at its simplest: the skip flags,
+// the marks of who ended his part, and the victory test.
 #include <gtest/gtest.h>
 
 #include "model/store/store.h"
@@ -48,6 +47,17 @@ TEST_F(DefaultWork, OneTimeSkipsEndWithTheirPhase)
     // The naval phase ends on its combat record, which clears no flag; the
     // land movement's start does.
     EXPECT_EQ(count_headlines("Turkey Passed The Naval Movement Phase"), 1);
+}
+
+TEST_F(DefaultWork, APhaseOverClearsTheMarksOfWhoEndedHisPart)
+{
+    for (int major = 0; major < kMajorPowerCount; ++major) nation_info[major].pbem_phase_done = 1;
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    EXPECT_EQ(end_player_phase(), MAJOR_GREAT_BRITAIN);
+    EXPECT_EQ(nation_info[MAJOR_SPAIN].pbem_phase_done, 1) << "the phase goes on";
+    at(1805, 1, kBuildsIndex, MAJOR_AUSTRIA);
+    EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
+    for (int major = 0; major < kMajorPowerCount; ++major) EXPECT_EQ(nation_info[major].pbem_phase_done, 0) << major;
 }
 
 TEST_F(DefaultWork, VictoryNeedsTheEconomicPhase)

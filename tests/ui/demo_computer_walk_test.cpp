@@ -6,59 +6,29 @@
 #include <set>
 #include <string>
 
-#include "demo_hot_seat.h"
-#include "games/player_record.h"
+#include "demo_computer_walk.h"
 #include "model/tables/game_definition_file.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
-#include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/player_phase.h"
-#include "support/computer_turns.h"
-#include "support/context_test.h"
-#include "support/recording_host.h"
-#include "support/temp_folder.h"
 
 namespace ardensk {
 namespace {
 
 constexpr int kLastTurn = 24;
 
-class DemoComputerWalk : public ContextTest {
+class DemoComputerWalk : public test::DemoComputerWalkTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(test::start_demo_hot_seat());
-        for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
-        computer.on_turn = [this](const ComputerTurn& turn) { note(turn); };
-    }
+    DemoComputerWalk() : DemoComputerWalkTest(kLastTurn) {}
 
-    // Hands every seat to a human once the walk has passed its last month,
-    // so that the sequencing returns.
-    void note(const ComputerTurn& turn)
+    void walked(const ComputerTurn& turn) override
     {
-        if (turn.turn > kLastTurn || ++turns > 20000) {
-            for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_HUMAN;
-            return;
-        }
         if (phase_defs[turn.phase].type == PHASE_ECONOMIC) economic_turns.insert(turn.turn);
     }
 
-    static int count_ending(const std::string& text)
-    {
-        int count = 0;
-        for (const std::string& line : headline_log().headlines)
-            if (line.size() > text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0) ++count;
-        return count;
-    }
-
-    TempGameFolder folder;
-    ScriptedSeam seam;
-    RecordingHost host;
-    ComputerTurns computer{host};
     std::set<int> economic_turns;
-    int turns = 0;
 };
 
 TEST_F(DemoComputerWalk, EveryQuarterPaysTheMajorsWithoutAFailedLookup)

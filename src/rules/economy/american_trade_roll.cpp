@@ -20,7 +20,7 @@ constexpr int kLateRollYear = 1811;
 
 void block_american_trade_of(int britain, int blocked_nation, int us)
 {
-    if (!nation_info.used(britain) || !nation_info.used(blocked_nation) || !nation_info.used(us)) return;
+    if (!nation_info.used(britain) || !nation_info.used(blocked_nation)) return;
     NATION& gb = nation_info[britain];
     NATION& blocked = nation_info[blocked_nation];
     add_headline(bounded_text("%s Is Blocking American Trade To %s!", gb.name, blocked.name));
@@ -29,10 +29,13 @@ void block_american_trade_of(int britain, int blocked_nation, int us)
     gb.money += blocked.american_trade;
     gb.american_trade += blocked.american_trade;
     blocked.american_trade = 0;
+    gb.us_trade_denied[blocked_nation] = 1;
+    // Without a United States in the game there are no entries of its own
+    // to close.
+    if (!nation_info.used(us)) return;
     blocked.trade[us] = 0;
     nation_info[us].trade[blocked_nation] = 0;
     ++nation_info[us].blocked_nations;
-    gb.us_trade_denied[blocked_nation] = 1;
 }
 
 void american_trade_roll()

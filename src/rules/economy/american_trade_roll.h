@@ -10,7 +10,8 @@ namespace ardensk {
 /// of the American trade both ways, counts it on the United States'
 /// NATION.blocked_nations and records its denial. Writes the headline "%s Is
 /// Blocking American Trade To %s!" and marks the blocked major changed.
-/// Nothing for a nation out of range or without the two nations.
+/// Without a United States (us not a nation in use) its entries are left
+/// alone and the rest is done. Nothing without Britain or the blocked major.
 void block_american_trade_of(int britain, int blocked, int us);
 
 /// While the United States' NATION.blocked_nations is positive and Great

@@ -55,15 +55,23 @@ int remove_depots_from_enemy_areas(int nation)
     int removed = 0;
     for (int unit : unit_info.used_indices()) {
         if (unit_info[unit].nation != nation || depot_must_leave_area(unit) == 0) continue;
-        const int area = unit_info[unit].area;
-        const std::string depot_name = get_unit_display_name(unit);
-        (void)move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-        mark_unit_changed(unit);
-        add_headline(bounded_text("%s %s Removed From Enemy Area %s!", nation_info[nation].name, depot_name.c_str(),
-                                  ainfo[area].name));
+        remove_depot_from_enemy_area(unit);
         ++removed;
     }
     return removed;
+}
+
+void remove_depot_from_enemy_area(int depot)
+{
+    const COUNTER* u = unit_info.find(depot);
+    if (u == nullptr || unit_kind(depot) != UNIT_KIND_DEPOT || !ainfo.used(u->area)) return;
+    const int area = u->area;
+    const int nation = u->nation;
+    const std::string depot_name = get_unit_display_name(depot);
+    (void)move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+    mark_unit_changed(depot);
+    add_headline(bounded_text("%s %s Removed From Enemy Area %s!", nation_info.used(nation) ? nation_info[nation].name : "",
+                              depot_name.c_str(), ainfo[area].name));
 }
 
 }  // namespace ardensk

@@ -25,4 +25,9 @@ int depot_must_leave_area(int depot);
 /// nation out of range.
 int remove_depots_from_enemy_areas(int nation);
 
+/// The depot leaves its area for the force pool, marked changed, with the
+/// headline "%s %s Removed From Enemy Area %s!" (its nation, the depot, the
+/// area). Nothing for a unit that is no depot in an area.
+void remove_depot_from_enemy_area(int depot);
+
 }  // namespace ardensk

@@ -130,6 +130,12 @@ bool is_major_power(int nation)
     return nation_info.valid_index(nation) && nation_info[nation].kind == NATION_KIND_MAJOR;
 }
 
+bool is_major_in_game(int nation)
+{
+    return nation_info.used(nation) && nation_info[nation].kind == NATION_KIND_MAJOR &&
+           nation_info[nation].status != NATION_STATUS_OUT;
+}
+
 int get_local_nation()
 {
     return local_nation_of(game_state, player_info);

@@ -41,6 +41,9 @@ int count_nations_of_kind(int kind);
 /// True for a nation number 0..99 whose record is a major power.
 bool is_major_power(int nation);
 
+/// True for a major power that is not out of the game (NATION.status not 1).
+bool is_major_in_game(int nation);
+
 /// The nation played at this machine's seat: by the play mode the first seat
 /// of the hosting or joining type; the current nation in a local game or
 /// when no seat matches.

@@ -93,11 +93,13 @@ void end_of_month()
     if (game_state.turn < INT32_MAX) ++game_state.turn;
     int month = game_state.month + 1;
     if (month > 11) {
+        year_end_work();
         ++game_state.year;
         month = 0;
     }
     game_state.month = static_cast<std::int8_t>(month);
     game_host().set_turn_controls(game_state.turn - 1);
+    month_end_after_calendar();
 }
 
 bool game_definition_playable()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
@@ -10,6 +11,7 @@
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_search.h"
+#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 
@@ -154,6 +156,15 @@ int play_order_position(int nation, int index)
     const int group = phase_group_of_index(index);
     if (group < 0) return -1;
     return position_in_group(nation, group);
+}
+
+void report_move_orders()
+{
+    const int index = game_state.phase;
+    const int chooser = play_order_chooser(index);
+    if (!nation_info.used(chooser) || phase_type_at(index) < 0) return;
+    add_headline(bounded_text("%s's %s Will Be At Position %d", nation_info[chooser].name, phase_name_at(index),
+                              play_order_position(chooser, index) + 1));
 }
 
 }  // namespace ardensk

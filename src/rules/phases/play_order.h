@@ -54,4 +54,9 @@ int nation_at_play_position(int index, int position);
 /// groups.
 int play_order_position(int nation, int index);
 
+/// The headline at the start of a phase naming the position that the
+/// nation choosing this phase's order of moves takes in it; nothing when
+/// nobody chooses.
+void report_move_orders();
+
 }  // namespace ardensk

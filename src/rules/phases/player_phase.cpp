@@ -108,11 +108,15 @@ int play_computer_seats(int next)
         if (nation_wins_at_part_start(next, type)) return kVictoryResult;
 
         announce_computer_turn(next, type);
+        before_computer_turn(next, type);
         AI_PLAY_PHASE(next);
         after_computer_turn(next, type);
         if (is_movement(type)) {
             step_phase_index(+1);
             if (battle_waiting_for(next)) AI_PLAY_PHASE(next);
+            // The computer's land combat ends as a human's does: guerrillas,
+            // ports the nation now holds, depots facing the enemy.
+            combat_part_end_work(next, current_phase_type());
             step_phase_index(-1);
         }
         if (is_dev_build()) {
@@ -138,7 +142,12 @@ int play_computer_seats(int next)
             send_move_file(played);
             add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
         }
+        // The buffers are emptied once the move file has carried them.
+        if (changed == 1) after_phase_change_work();
+        const int next_type = current_phase_type();
+        if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
         if (is_computer_player(next) == 0) {
+            after_computer_loop(next, next_type);
             if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
             return next;
         }
@@ -163,6 +172,8 @@ int end_player_phase()
         }
     }
     if (is_combat(current_phase_type())) {
+        // A move that made no battle ends its combat at once.
+        combat_part_end_work(nation, current_phase_type());
         // The next nation starts with the movement phase; after the last one
         // the clock stays on the combat phase so that the search goes on
         // after it.
@@ -182,12 +193,14 @@ int end_player_phase()
         if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
         send_move_file(played);
     }
+    if (changed == 1) after_phase_change_work();
 
     const int next_type = current_phase_type();
-    if (nation_wins_at_part_start(next, next_type)) return kVictoryResult;
+    if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
 
     if (is_computer_player(next) == 1) return play_computer_seats(next);
 
+    human_seat_work(next, next_type);
     if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
     game_host().autosave_game();
     game_host().autosave_pbem_game();

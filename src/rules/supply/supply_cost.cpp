@@ -5,8 +5,11 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
 #include "model/areas/sieges.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
 #include "model/tables/lookups_record_reads.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/phases/phase_text.h"
 #include "rules/supply/depot_range.h"
 #include "rules/supply/siege_supply.h"
 #include "rules/supply/supply_network.h"
@@ -142,6 +145,11 @@ int compute_supply_cost(int nation)
         }
     }
     return static_cast<int>(std::ceil(sum));
+}
+
+void show_supply_cost()
+{
+    show_status(bounded_text("Current Supply Cost: $%d", compute_supply_cost(game_state.current_nation)));
 }
 
 }  // namespace ardensk

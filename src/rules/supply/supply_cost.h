@@ -19,4 +19,7 @@ float unit_supply_cost(int unit);
 /// that is no nation.
 int compute_supply_cost(int nation);
 
+/// "Current Supply Cost: $<n>" for the current nation on the status line.
+void show_supply_cost();
+
 }  // namespace ardensk

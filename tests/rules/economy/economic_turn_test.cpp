@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/player_record.h"
+#include "model/store/record_layout.h"
 #include "model/store/store.h"
 #include "model/tables/dice.h"
 #include "rules/economy/economic_turn.h"
@@ -20,6 +21,17 @@ constexpr int kHolland = 42;
 
 class EconomicTurn : public EconomyTest {
 protected:
+    // A computer Britain at war with Spain, France's ally, whose last
+    // American trade was 12 of its 50.
+    void britain_at_war_with_frances_ally_spain()
+    {
+        player_info[kBritain].type = PLAYER_TYPE_EASY_AI;
+        relate(kBritain, kSpain, RELATION_WAR);
+        relate(kFrance, kSpain, RELATION_ALLIED);
+        nation_info[kSpain].money = 50;
+        nation_info[kSpain].american_trade = 12;
+    }
+
     void SetUp() override
     {
         EconomyTest::SetUp();
@@ -56,11 +68,7 @@ TEST_F(EconomicTurn, MajorsFreeStatesAndDependantsArePaidButNotInfluencedMinors)
 
 TEST_F(EconomicTurn, AComputerBritainBlocksTheAmericanTradeOfFrancesAlliesAtWarWithIt)
 {
-    player_info[kBritain].type = PLAYER_TYPE_EASY_AI;
-    relate(kBritain, kSpain, RELATION_WAR);
-    relate(kFrance, kSpain, RELATION_ALLIED);
-    nation_info[kSpain].money = 50;
-    nation_info[kSpain].american_trade = 12;
+    britain_at_war_with_frances_ally_spain();
     relate(kSpain, kUnitedStates, RELATION_NEUTRAL);
     nation_info[kSpain].trade[kUnitedStates] = 1;
     nation_info[kUnitedStates].trade[kSpain] = 1;
@@ -78,6 +86,21 @@ TEST_F(EconomicTurn, AComputerBritainBlocksTheAmericanTradeOfFrancesAlliesAtWarW
     EXPECT_EQ(nation_info[kBritain].us_trade_denied[kSpain], 1);
     // A human Britain blocks nobody.
     EXPECT_EQ(headlines("Great Britain Is Blocking American Trade To Prussia!"), 0);
+}
+
+TEST_F(EconomicTurn, WithoutAUnitedStatesBritainStillTakesTheAmericanTradeOfFrancesAllies)
+{
+    britain_at_war_with_frances_ally_spain();
+    nation_info[kSpain].trade[kUnitedStates] = 1;
+    set_text(nation_info[kUnitedStates].name, "Columbia");
+
+    run_economic_turn();
+    EXPECT_EQ(headlines("Great Britain Is Blocking American Trade To Spain!"), 1);
+    EXPECT_EQ(nation_info[kSpain].money, 50 - 12);
+    EXPECT_EQ(nation_info[kBritain].money, 12);
+    EXPECT_EQ(nation_info[kBritain].us_trade_denied[kSpain], 1);
+    EXPECT_EQ(nation_info[kSpain].trade[kUnitedStates], 1) << "the entries of a nation not named so stay";
+    EXPECT_EQ(nation_info[kUnitedStates].blocked_nations, 0);
 }
 
 TEST_F(EconomicTurn, AStrongComputerBritainMakesPeaceWithTheUnitedStates)
