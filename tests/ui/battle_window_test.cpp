@@ -1,6 +1,7 @@
 // The battle window on the demo game: a field battle at Paris set up from
 // code, shown at its opening step, through a casualty pick and its undo by
-// clicks, and at its end; screenshots go into the build folder.
+// clicks, and at its end; and the same battle fought to its end through the
+// window's lists, buttons and field clicks by two players at one machine.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -9,12 +10,16 @@
 #include "combat/battle_lists.h"
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
+#include "battle_window_player.h"
+#include "combat/combat_step_machine.h"
 #include "demo_hot_seat.h"
 #include "demo_land_move.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
+#include "support/battle_days.h"
 #include "support/context_test.h"
+#include "ui/map_selection.h"
 #include "ui/forms/battle_window.h"
 #include "ui/screen_layouts.h"
 #include "ui_support.h"
@@ -56,6 +61,8 @@ protected:
             combat_block.start_morale[side] = 3.5f;
         }
         tally_battle_side_factors(test::kDemoParis, 0);
+        Edit_Area = test::kDemoParis;
+        battle_slot = 0;
         combat_step = 0;
     }
 
@@ -75,7 +82,6 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     EXPECT_FALSE(window.FormCloseQuery());
     EXPECT_FALSE(window.close()) << "the window stays open before the battle is over";
     EXPECT_TRUE(window.isVisible());
-    test::save_screenshot(window.grab().toImage(), "battle_window_opening.png");
 
     // The attacker forms its outflanking group: a click picks a unit, a
     // double click sends it to the group and another brings it back.
@@ -130,8 +136,56 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     window.show_combat_step(14);
     EXPECT_TRUE(window.FormCloseQuery());
     EXPECT_TRUE(window.combatbutton[4]->isHidden());
-    test::save_screenshot(window.grab().toImage(), "battle_window_end.png");
     EXPECT_TRUE(window.close());
+}
+
+TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThroughTheWindow)
+{
+    ScriptedSeam seam;
+    seam.default_answer = ANSWER_YES;  // both sides fight on at the end of the day
+    Tcombatscr window;
+    window.step_captions = captions;
+    // A first day of even dice that decides nothing.
+    set_day_dice(3, 3);
+    window.open_battle(test::kDemoParis, 0);
+    window.show();
+
+    window.Panel1DblClick();
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the developer's quick end is not in this build";
+    EXPECT_TRUE(battles[test::kDemoParis][0].in_use());
+
+    test::BattleWindowPlayer player;
+    int first_day_moves = 0;
+    while (battles[test::kDemoParis][0].day == 1 && player.play(window)) ++first_day_moves;
+    ASSERT_EQ(battles[test::kDemoParis][0].day, 2) << "the battle goes on to a second day";
+    const std::vector<int> first_day(player.steps.begin(), player.steps.end());
+    EXPECT_EQ(first_day, (std::vector<int>{STEP_ATTACKER, STEP_DEFENDER, STEP_ATTACKER_DONE, STEP_DEFENDER_DONE,
+                                           STEP_ATTACKER_DONE, STEP_DEFENDER_DONE, STEP_ATTACKER_DONE,
+                                           STEP_DEFENDER_DONE}))
+        << "the chits, then three rounds each followed by both sides' losses";
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the second day opens with the attacker's chit";
+    EXPECT_FALSE(window.ComboBox1->isHidden());
+    bool fresh = false;
+    for (int die : battle_dice.combat_die) fresh = fresh || die != 3;
+    EXPECT_TRUE(fresh) << "the second day has dice of its own";
+
+    player.play_to_end(window);
+    EXPECT_TRUE(player.closed) << "the continue button closed the window at the end";
+    EXPECT_TRUE(window.FormCloseQuery());
+    EXPECT_FALSE(battles[test::kDemoParis][0].in_use()) << "the battle was concluded on the map";
+    EXPECT_EQ(ainfo[test::kDemoParis].battle_pending, 0);
+    EXPECT_GE(player.days.back(), 2);
+
+    ASSERT_FALSE(player.picks.empty()) << "casualties were picked by clicks";
+    EXPECT_EQ(player.undone, 1) << "the first pick was taken back by a right click";
+    for (const test::TakenPick& pick : player.picks) {
+        if (pick.troop_type == FACTOR_MILITIA && pick.step != 9 && pick.step != 10) {
+            EXPECT_TRUE(pick.militia_allowed) << "militia only once the militia rule allows it";
+        }
+        if (pick.cavalry_due) {
+            EXPECT_EQ(pick.troop_type, FACTOR_CAVALRY) << "the beaten side's cavalry first";
+        }
+    }
 }
 
 }  // namespace
