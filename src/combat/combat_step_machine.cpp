@@ -33,9 +33,21 @@ bool chit_missing(const BATTLE& b, int side)
     return b.type == BATTLE_TYPE_FIELD && selected_battle_chit(side) == -1;
 }
 
+// A side left without a factor in either group has nothing to pay what it
+// still owes with, and the window would wait for it for ever.
+void forgive_unpayable_losses(const BATTLE& b, int side)
+{
+    if (combat_block.losses_owed[side] == 0) return;
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if ((b.units[side][unit] != -1 || b.outflank_units[side][unit] != -1) && unit_has_current_factors(unit)) return;
+    combat_block.losses_owed[side] = 0;
+}
+
 // Waiting steps: a field battle's chit not chosen, or losses still owed.
 bool still_waiting(const BATTLE& b, int step)
 {
+    forgive_unpayable_losses(b, 0);
+    forgive_unpayable_losses(b, 1);
     if (step == STEP_ATTACKER && chit_missing(b, 0)) return true;
     if (step == STEP_DEFENDER && chit_missing(b, 1)) return true;
     if ((step == STEP_ATTACKER_DONE || step == STEP_ATTACKER_PURSUED) && combat_block.losses_owed[0] != 0) return true;
@@ -234,6 +246,8 @@ int press_pursuit_button()
         merge_outflank_group(area, slot, beaten);
         eliminate_side_main_group(area, slot, beaten);
         capture_after_battle(area, slot, beaten);
+        // Everything is gone: nothing is left owing.
+        combat_block.losses_owed[beaten] = 0;
     }
     show_game_message(-1, text, result == PURSUIT_NOT_EFFECTIVE && pursuer == 1);
     b->round = 4;

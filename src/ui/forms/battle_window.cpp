@@ -184,15 +184,15 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
     attackdiagram->setGeometry(240, kPanelTop + 10, 88, 98);
     defensediagram->setObjectName("defensediagram");
     defensediagram->setGeometry(696, kPanelTop + 10, 88, 98);
-    Label25 = new QLabel(this);
-    Label25->setObjectName("Label25");
-    Label25->setGeometry(460, kPanelTop - 24, 120, 20);
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setGeometry(24, kPanelTop + 96, 360, 18);
-    Label2 = new QLabel(this);
-    Label2->setObjectName("Label2");
-    Label2->setGeometry(640, kPanelTop + 96, 360, 18);
+    const auto make_label = [this](const char* name, const QRect& place) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        return label;
+    };
+    Label25 = make_label("Label25", QRect(460, kPanelTop - 24, 120, 20));
+    Label1 = make_label("Label1", QRect(24, kPanelTop + 96, 360, 18));
+    Label2 = make_label("Label2", QRect(640, kPanelTop + 96, 360, 18));
     for (int i = 0; i < 5; ++i) {
         combatbutton[i] = new QPushButton(QString::fromUtf8(kButtonText[i]), this);
         combatbutton[i]->setObjectName(QString("combatbutton%1").arg(i + 1));
