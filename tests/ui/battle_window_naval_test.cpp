@@ -26,6 +26,7 @@
 #include "support/dice_seeds.h"
 #include "ui/forms/battle_window.h"
 #include "ui/map_selection.h"
+#include "ui/screen_layouts.h"
 #include "ui_support.h"
 
 namespace ardensk {
@@ -111,6 +112,36 @@ TEST_F(NavalBattleWindow, AFailedEvasionLeavesTheFrigatesToRetreatAndTheBattleEn
     EXPECT_FALSE(battles[sea][0].in_use()) << "concluded on the map";
     EXPECT_NE(unit_info[british].area, sea) << "the frigates left the area";
     EXPECT_EQ(unit_info[french].area, sea);
+}
+
+TEST_F(NavalBattleWindow, AWinningFleetThatOwesNothingSwitchesItsPursuitOrderByADoubleClick)
+{
+    ScriptedSeam seam;
+    BATTLE& b = battles[sea][0];
+    b.winner = test::kDemoFrance;
+    combat_step = STEP_ATTACKER_DONE;
+    combat_block.losses_owed[0] = 0;
+    combat_block.land_strength[1] = 1;
+    Tcombatscr window;
+    window.open_battle(sea, 0);
+    const int control = screen_control_index("Aunits");
+    ASSERT_NE(control, -1);
+    ASSERT_EQ(screens[active_screen].control_unit[0][control], french);
+    int x = 0, y = 0;
+    test::control_point(control, x, y);
+    window.CombatfieldMouseDown(1, x, y);
+    ASSERT_EQ(combat_block.picked_unit, french);
+    unit_info[french].attack_chit = 0;
+    window.CombatfieldDblClick();
+    EXPECT_EQ(unit_info[french].attack_chit, 1);
+    EXPECT_EQ(seam.count_messages("Naval Pursuit Enabled"), 1);
+    window.CombatfieldDblClick();
+    EXPECT_EQ(unit_info[french].attack_chit, 0);
+    EXPECT_EQ(seam.count_messages("Naval Pursuit Disabled"), 1);
+
+    combat_step = STEP_DEFENDER_DONE;
+    window.CombatfieldDblClick();
+    EXPECT_EQ(unit_info[french].attack_chit, 0) << "not in the defender's step";
 }
 
 }  // namespace
