@@ -23,6 +23,7 @@
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/temp_folder.h"
 #include "support/dice_seeds.h"
 #include "ui/forms/battle_window.h"
 #include "ui/map_selection.h"
@@ -58,6 +59,8 @@ void set_ships(int unit, int heavy, int light)
 
 class NavalBattleWindow : public ContextTest {
 protected:
+    TempGameFolder folder;  ///< this test's own copy of the demo game
+
     void SetUp() override
     {
         test::ensure_qt_application();

@@ -20,6 +20,7 @@
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
 #include "support/context_test.h"
+#include "support/temp_folder.h"
 #include "ui/battle_input.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -32,6 +33,8 @@ namespace {
 
 class BattleWindow : public ContextTest {
 protected:
+    TempGameFolder folder;  ///< this test's own copy of the demo game
+
     void SetUp() override
     {
         test::ensure_qt_application();

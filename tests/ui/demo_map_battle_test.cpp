@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "battle_window_player.h"
 #include "combat/battle_lists.h"
@@ -130,6 +131,17 @@ TEST(DemoMapBattle, AClickOnParisInTheLandCombatPhaseFightsItsBattleInTheWindowA
     EXPECT_FALSE(battles[kParis][0].in_use()) << "the battle was concluded";
     EXPECT_EQ(ainfo[kParis].battle_pending, 0) << "the map shows no battle pending in Paris";
     EXPECT_GE(player.picks.size(), 1u) << "casualties were picked on the field";
+    const std::vector<int> first_day{STEP_ATTACKER, STEP_DEFENDER, STEP_ATTACKER_DONE, STEP_DEFENDER_DONE,
+                                     STEP_ATTACKER_DONE, STEP_DEFENDER_DONE, STEP_ATTACKER_DONE, STEP_DEFENDER_DONE};
+    ASSERT_GT(player.steps.size(), first_day.size());
+    EXPECT_TRUE(std::equal(first_day.begin(), first_day.end(), player.steps.begin())) << "three rounds on the first day";
+    EXPECT_EQ(player.days.back(), 2) << "the battle was decided on its second day";
+    // The pursuit button hands the beaten side its pursuit losses.
+    for (std::size_t i = 0; i + 1 < player.steps.size(); ++i) {
+        if (player.steps[i] == STEP_ATTACKER_PURSUIT) {
+            EXPECT_EQ(player.steps[i + 1], STEP_DEFENDER_PURSUED);
+        }
+    }
     test::save_screenshot(map.grab().toImage(), "demo_map_after_battle.png");
 }
 
