@@ -14,7 +14,7 @@
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
 #include "combat/naval_evasion.h"
-#include "demo_hot_seat.h"
+#include "demo_battle_fixture.h"
 #include "demo_land_move.h"
 #include "model/areas/area_placement.h"
 #include "model/store/store.h"
@@ -23,7 +23,6 @@
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
-#include "support/temp_folder.h"
 #include "support/dice_seeds.h"
 #include "ui/forms/battle_window.h"
 #include "ui/map_selection.h"
@@ -57,14 +56,12 @@ void set_ships(int unit, int heavy, int light)
     unit_info[unit].factors[FACTOR_TRANSPORTS][COUNTER::factor_current] = 0;
 }
 
-class NavalBattleWindow : public ContextTest {
+class NavalBattleWindow : public test::DemoBattleTest {
 protected:
-    TempGameFolder folder;  ///< this test's own copy of the demo game
-
     void SetUp() override
     {
-        test::ensure_qt_application();
-        ASSERT_TRUE(test::start_demo_hot_seat());
+        DemoBattleTest::SetUp();
+        if (HasFatalFailure()) return;
         french = first_fleet(test::kDemoFrance);
         british = first_fleet(test::kDemoBritain);
         ASSERT_NE(french, -1);

@@ -13,14 +13,13 @@
 #include "combat/battle_records.h"
 #include "battle_window_player.h"
 #include "combat/combat_step_machine.h"
-#include "demo_hot_seat.h"
+#include "demo_battle_fixture.h"
 #include "demo_land_move.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
 #include "support/context_test.h"
-#include "support/temp_folder.h"
 #include "ui/battle_input.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -31,14 +30,12 @@
 namespace ardensk {
 namespace {
 
-class BattleWindow : public ContextTest {
+class BattleWindow : public test::DemoBattleTest {
 protected:
-    TempGameFolder folder;  ///< this test's own copy of the demo game
-
     void SetUp() override
     {
-        test::ensure_qt_application();
-        ASSERT_TRUE(test::start_demo_hot_seat());
+        DemoBattleTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(screen_find("wqmlcombat"), -1);
         reset_combat_state();
         BATTLE& b = battles[test::kDemoParis][0];
