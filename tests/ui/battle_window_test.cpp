@@ -171,6 +171,9 @@ TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThrough
     bool fresh = false;
     for (int die : battle_dice.combat_die) fresh = fresh || die != 3;
     EXPECT_TRUE(fresh) << "the second day has dice of its own";
+    ASSERT_GT(window.ListBox1->count(), 0) << "the log holds the day's lines";
+    emit window.ListBox1->itemClicked(window.ListBox1->item(0));
+    EXPECT_EQ(window.ListBox1->toolTip(), window.ListBox1->item(0)->text()) << "a clicked line is the list's hint";
 
     player.play_to_end(window);
     EXPECT_TRUE(player.closed) << "the continue button closed the window at the end";

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
+#include <QCursor>
 
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
@@ -212,6 +214,12 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
     for (QWidget* w : std::initializer_list<QWidget*>{Combatfield, ComboBox1, ComboBox2, ListBox1, Label25, Label1,
                                                     Label2, attackdiagram, defensediagram})
         register_component(w);
+    // A clicked log line becomes the list's hint, shown at once: long
+    // lines do not fit the list.
+    QObject::connect(ListBox1, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+        ListBox1->setToolTip(item->text());
+        QToolTip::showText(QCursor::pos(), item->text(), ListBox1);
+    });
     QObject::connect(ComboBox1, &QComboBox::activated, [this](int) { ComboBox1Change(); });
     QObject::connect(ComboBox2, &QComboBox::activated, [this](int) { ComboBox2Change(); });
     void (Tcombatscr::*const clicks[])() = {&Tcombatscr::combatbutton1Click, &Tcombatscr::combatbutton2Click,
