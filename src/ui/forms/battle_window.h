@@ -1,7 +1,8 @@
 // The battle window (Tcombatscr): the battle field drawn from the screen
 // layout "wqmlcombat" or "Scombat", the chit lists, the log, the continue,
 // pursuit, guard and reinforcement buttons and the troop-type buttons. Its
-// handlers call the headless battle view and picks and show what they give.
+// handlers (battle_window_input.cpp) call the headless step machine, battle
+// input and view and show what they give; the map's host shows it modally.
 #pragma once
 
 #include <string>
