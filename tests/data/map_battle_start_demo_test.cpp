@@ -103,7 +103,10 @@ TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
         game_host().autosave_pbem_game();
         game_host().pbem_end_turn(0, kAustria, 1805, 1);
         EXPECT_FALSE(pbem_hand_over(kField, 0, STEP_DEFENDER, STEP_ATTACKER)) << "no battle file either";
+        game_host().show_battle_window(kField, 0);
     }
+    EXPECT_EQ(host.count("battle window " + std::to_string(kField) + " 0"), 1)
+        << "the battle window is still shown while the seat is lent";
     EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
     EXPECT_EQ(host.count("autosave"), 0);
     EXPECT_EQ(host.count("autosave pbem"), 0);
