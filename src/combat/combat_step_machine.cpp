@@ -3,6 +3,7 @@
 #include "ai/ai_combat_groups.h"
 #include "ai/ai_combat_losses.h"
 #include "combat/battle_records.h"
+#include "combat/capture.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_parts.h"
 #include "combat/pursuit.h"
@@ -11,6 +12,7 @@
 #include "combat/round_log.h"
 #include "combat/battle_window_steps.h"
 #include "dialogs/questions.h"
+#include "dialogs/sounds.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
@@ -31,9 +33,21 @@ bool chit_missing(const BATTLE& b, int side)
     return b.type == BATTLE_TYPE_FIELD && selected_battle_chit(side) == -1;
 }
 
+// A side left without a factor in either group has nothing to pay what it
+// still owes with, and the window would wait for it for ever.
+void forgive_unpayable_losses(const BATTLE& b, int side)
+{
+    if (combat_block.losses_owed[side] == 0) return;
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if ((b.units[side][unit] != -1 || b.outflank_units[side][unit] != -1) && unit_has_current_factors(unit)) return;
+    combat_block.losses_owed[side] = 0;
+}
+
 // Waiting steps: a field battle's chit not chosen, or losses still owed.
 bool still_waiting(const BATTLE& b, int step)
 {
+    forgive_unpayable_losses(b, 0);
+    forgive_unpayable_losses(b, 1);
     if (step == STEP_ATTACKER && chit_missing(b, 0)) return true;
     if (step == STEP_DEFENDER && chit_missing(b, 1)) return true;
     if ((step == STEP_ATTACKER_DONE || step == STEP_ATTACKER_PURSUED) && combat_block.losses_owed[0] != 0) return true;
@@ -194,7 +208,61 @@ bool after_round_losses(BATTLE& b, int area, int slot, int& step)
     return step == STEP_DEFENDER_DONE;
 }
 
+// The pursuit text of the button, with the line the result adds.
+std::string pursuit_button_text(const BATTLE& b, int pursuer, int result, const PursuitOutcome& out)
+{
+    const char* pursuing = nation_name_of(battle_side_nation(b, pursuer));
+    std::string text = bounded_text(pursuer == 0 ? "%s Pursuit: Class:%d  Die:%d Mod:%d Net:%d Perc Loss:%d \nCav:%d/Inf:%d/Mil:%d"
+                                                 : "%s Pursuit: Class:%d  Die:%d Mod:%d Net:%d Perc Loss:%d\nCav:%d/Inf:%d/Mil:%d",
+                                    pursuing, out.pursuit_class, out.die, out.modifier, out.die + out.modifier,
+                                    out.percentage, out.cavalry_loss, out.infantry_loss, out.militia_loss);
+    if (result == PURSUIT_NOT_EFFECTIVE) text += bounded_text("\n%s Pursuit Not Effective!", pursuing);
+    if (result == PURSUIT_ELIMINATED)
+        text += bounded_text("\n%s Pursuit Totally Eliminated %s Forces!", pursuing,
+                             nation_name_of(battle_side_nation(b, 1 - pursuer)));
+    return text;
+}
+
 }  // namespace
+
+int press_pursuit_button()
+{
+    const int area = Edit_Area;
+    const int slot = battle_slot;
+    BATTLE* b = find_battle(area, slot);
+    if (b == nullptr || (combat_step != STEP_ATTACKER_PURSUIT && combat_step != STEP_DEFENDER_PURSUIT))
+        return combat_step;
+    const int previous = combat_step;
+    const int pursuer = combat_step == STEP_ATTACKER_PURSUIT ? 0 : 1;
+    const int beaten = 1 - pursuer;
+    play_sound(11);
+    apply_pending_casualties(0);
+    apply_pending_casualties(1);
+    PursuitOutcome out;
+    const int result = resolve_pursuit(area, slot, pursuer, out);
+    const std::string text = pursuit_button_text(*b, pursuer, result, out);
+    append_battle_log(text);
+    if (result == PURSUIT_ELIMINATED) {
+        merge_outflank_group(area, slot, beaten);
+        eliminate_side_main_group(area, slot, beaten);
+        capture_after_battle(area, slot, beaten);
+        // Everything is gone: nothing is left owing.
+        combat_block.losses_owed[beaten] = 0;
+    }
+    show_game_message(-1, text, result == PURSUIT_NOT_EFFECTIVE && pursuer == 1);
+    b->round = 4;
+    if (side_is_computer(*b, beaten)) {
+        merge_outflank_group(area, slot, 0);
+        merge_outflank_group(area, slot, 1);
+        apply_pending_casualties(beaten);
+        allocate_combat_losses(area, slot, beaten);
+        report_round_losses(area, slot, beaten, 3);
+    }
+    tally_battle_side_factors(area, slot);
+    combat_step = pursuer == 0 ? STEP_DEFENDER_PURSUED : STEP_ATTACKER_PURSUED;
+    pbem_hand_over(area, slot, combat_step, previous);
+    return combat_step;
+}
 
 int advance_combat_step()
 {

@@ -47,6 +47,12 @@ int advance_combat_step();
 /// hands an e-mail battle over, and at step 14 concludes the battle.
 ContinueOutcome press_continue_button();
 
+/// The pursuit button in the pursuit steps 7 (attacker) and 8 (defender):
+/// the pursuit resolved and told to all, then the beaten side removes its
+/// pursuit losses (step 10 or 9; a computer side at once). The new step;
+/// other steps are left as they are.
+int press_pursuit_button();
+
 /// The first unit shown in "Aunits" (side 0) or "Dunits" (side 1) of the
 /// current screen becomes the picked unit; nothing when none shows.
 void pick_first_side_unit(int side);

@@ -14,6 +14,7 @@ void GameHost::autosave_game() {}
 void GameHost::autosave_pbem_game() {}
 void GameHost::set_turn_controls(int) {}
 void GameHost::headlines_changed() {}
+void GameHost::show_battle_window(int, int) {}
 
 GameHost& game_host()
 {

@@ -1,6 +1,6 @@
 // The one interface through which the game logic calls up into what runs
-// it: the saves and e-mail files of the running game, and what the map
-// window shows (its turn controls and its headlines).
+// it: the saves and e-mail files of the running game, what the map window
+// shows (its turn controls and its headlines) and the battle window.
 //
 // The program installs its host at start; until then, and in tests that
 // install none, a null host answers every call by doing nothing (nothing
@@ -31,6 +31,11 @@ public:
     // The headline log or the status line changed: the map window shows
     // them again.
     virtual void headlines_changed();
+
+    // Fights the prepared battle battles[area][slot] in the battle window,
+    // shown modally; returns once the window has closed. The null host
+    // shows nothing and returns at once.
+    virtual void show_battle_window(int area, int slot);
 };
 
 // The installed host; the null host until the program or a test installs

@@ -9,7 +9,6 @@
 #include "combat/battle_records.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
-#include "combat/battle_window_host.h"
 #include "combat/battle_window_steps.h"
 #include "combat/city_assault.h"
 #include "combat/combat_step_machine.h"
@@ -43,6 +42,7 @@ public:
     void autosave_pbem_game() override {}
     void set_turn_controls(int value) override { inner_.set_turn_controls(value); }
     void headlines_changed() override { inner_.headlines_changed(); }
+    void show_battle_window(int area, int slot) override { inner_.show_battle_window(area, slot); }
     GameHost& inner() { return inner_; }
 
 private:
@@ -88,7 +88,7 @@ void fight_in_window(int area, int slot)
     setup_battle_screen(area, slot);
     battle_slot = slot;
     activate_battle_window(area, slot);
-    battle_window_host().show_battle_window(area, slot);
+    game_host().show_battle_window(area, slot);
 }
 
 // After a naval battle against a computer defender the map finishes the

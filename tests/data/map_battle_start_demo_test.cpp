@@ -8,7 +8,6 @@
 
 #include "ai/ai_combat_losses.h"
 #include "built_scenario.h"
-#include "combat/battle_window_host.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "model/tables/dice.h"
@@ -30,8 +29,14 @@ namespace {
 
 // Plays both sides of the battle window: "Assault" against "Defend", each
 // side removing its losses, fighting on each day, until the window closes.
-class ScriptedBattleWindow final : public BattleWindowHost {
+class ScriptedBattleWindow final : public GameHost {
 public:
+    ScriptedBattleWindow() { install_game_host(this); }
+    ~ScriptedBattleWindow() override
+    {
+        if (&game_host() == this) install_game_host(nullptr);
+    }
+
     int shown = 0;
     int clicks = 0;
     bool closed = false;
@@ -65,9 +70,7 @@ protected:
         ASSERT_EQ(read_tables_file(tables.c_str()), kRulesTableCount);
         ASSERT_EQ(load_program_texts(), "");
         seam.default_answer = ANSWER_YES;
-        install_battle_window_host(&battle_window);
     }
-    void TearDown() override { install_battle_window_host(nullptr); }
 };
 
 TEST_F(MapBattleStart, TheClickedBattleIsFoughtInTheWindowAndTheMapShowsItsResult)
@@ -100,7 +103,10 @@ TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
         game_host().autosave_pbem_game();
         game_host().pbem_end_turn(0, kAustria, 1805, 1);
         EXPECT_FALSE(pbem_hand_over(kField, 0, STEP_DEFENDER, STEP_ATTACKER)) << "no battle file either";
+        game_host().show_battle_window(kField, 0);
     }
+    EXPECT_EQ(host.count("battle window " + std::to_string(kField) + " 0"), 1)
+        << "the battle window is still shown while the seat is lent";
     EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
     EXPECT_EQ(host.count("autosave"), 0);
     EXPECT_EQ(host.count("autosave pbem"), 0);

@@ -43,6 +43,12 @@ void RecordingHost::headlines_changed()
     if (on_headlines_changed) on_headlines_changed();
 }
 
+void RecordingHost::show_battle_window(int area, int slot)
+{
+    calls.push_back("battle window " + std::to_string(area) + " " + std::to_string(slot));
+    if (on_battle_window) on_battle_window(area, slot);
+}
+
 int RecordingHost::count(const std::string& line) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));

@@ -27,12 +27,16 @@ public:
     void set_turn_controls(int value) override;
     // Not logged (it comes with every headline); runs on_headlines_changed.
     void headlines_changed() override;
+    // "battle window <area> <slot>"; then runs on_battle_window, the test's
+    // driver of the window, when set.
+    void show_battle_window(int area, int slot) override;
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
 
     std::vector<std::string> calls;             ///< the log, oldest first
     std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set
+    std::function<void(int area, int slot)> on_battle_window;  ///< plays the shown battle, when set
 };
 
 }  // namespace ardensk

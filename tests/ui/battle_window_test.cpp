@@ -1,20 +1,28 @@
 // The battle window on the demo game: a field battle at Paris set up from
 // code, shown at its opening step, through a casualty pick and its undo by
-// clicks, and at its end; screenshots go into the build folder.
+// clicks, and at its end; and the same battle fought to its end through the
+// window's lists, buttons and field clicks by two players at one machine.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "combat/battle_lists.h"
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
-#include "demo_hot_seat.h"
+#include "battle_window_player.h"
+#include "combat/combat_step_machine.h"
+#include "demo_battle_fixture.h"
 #include "demo_land_move.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
+#include "support/battle_days.h"
 #include "support/context_test.h"
+#include "ui/battle_input.h"
+#include "ui/map_selection.h"
+#include "ui/map_view.h"
 #include "ui/forms/battle_window.h"
 #include "ui/screen_layouts.h"
 #include "ui_support.h"
@@ -22,12 +30,12 @@
 namespace ardensk {
 namespace {
 
-class BattleWindow : public ContextTest {
+class BattleWindow : public test::DemoBattleTest {
 protected:
     void SetUp() override
     {
-        test::ensure_qt_application();
-        ASSERT_TRUE(test::start_demo_hot_seat());
+        DemoBattleTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(screen_find("wqmlcombat"), -1);
         reset_combat_state();
         BATTLE& b = battles[test::kDemoParis][0];
@@ -56,6 +64,8 @@ protected:
             combat_block.start_morale[side] = 3.5f;
         }
         tally_battle_side_factors(test::kDemoParis, 0);
+        Edit_Area = test::kDemoParis;
+        battle_slot = 0;
         combat_step = 0;
     }
 
@@ -75,7 +85,6 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     EXPECT_FALSE(window.FormCloseQuery());
     EXPECT_FALSE(window.close()) << "the window stays open before the battle is over";
     EXPECT_TRUE(window.isVisible());
-    test::save_screenshot(window.grab().toImage(), "battle_window_opening.png");
 
     // The attacker forms its outflanking group: a click picks a unit, a
     // double click sends it to the group and another brings it back.
@@ -130,8 +139,179 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     window.show_combat_step(14);
     EXPECT_TRUE(window.FormCloseQuery());
     EXPECT_TRUE(window.combatbutton[4]->isHidden());
-    test::save_screenshot(window.grab().toImage(), "battle_window_end.png");
     EXPECT_TRUE(window.close());
+}
+
+TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThroughTheWindow)
+{
+    ScriptedSeam seam;
+    seam.default_answer = ANSWER_YES;  // both sides fight on at the end of the day
+    Tcombatscr window;
+    window.step_captions = captions;
+    // A first day of even dice that decides nothing.
+    set_day_dice(3, 3);
+    window.open_battle(test::kDemoParis, 0);
+    window.show();
+
+    window.Panel1DblClick();
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the developer's quick end is not in this build";
+    EXPECT_TRUE(battles[test::kDemoParis][0].in_use());
+
+    test::BattleWindowPlayer player;
+    int first_day_moves = 0;
+    while (battles[test::kDemoParis][0].day == 1 && player.play(window)) ++first_day_moves;
+    ASSERT_EQ(battles[test::kDemoParis][0].day, 2) << "the battle goes on to a second day";
+    const std::vector<int> first_day(player.steps.begin(), player.steps.end());
+    EXPECT_EQ(first_day, (std::vector<int>{STEP_ATTACKER, STEP_DEFENDER, STEP_ATTACKER_DONE, STEP_DEFENDER_DONE,
+                                           STEP_ATTACKER_DONE, STEP_DEFENDER_DONE, STEP_ATTACKER_DONE,
+                                           STEP_DEFENDER_DONE}))
+        << "the chits, then three rounds each followed by both sides' losses";
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the second day opens with the attacker's chit";
+    EXPECT_FALSE(window.ComboBox1->isHidden());
+    bool fresh = false;
+    for (int die : battle_dice.combat_die) fresh = fresh || die != 3;
+    EXPECT_TRUE(fresh) << "the second day has dice of its own";
+    ASSERT_GT(window.ListBox1->count(), 0) << "the log holds the day's lines";
+    emit window.ListBox1->itemClicked(window.ListBox1->item(0));
+    EXPECT_EQ(window.ListBox1->toolTip(), window.ListBox1->item(0)->text()) << "a clicked line is the list's hint";
+
+    player.play_to_end(window);
+    EXPECT_TRUE(player.closed) << "the continue button closed the window at the end";
+    EXPECT_TRUE(window.FormCloseQuery());
+    EXPECT_FALSE(battles[test::kDemoParis][0].in_use()) << "the battle was concluded on the map";
+    EXPECT_EQ(ainfo[test::kDemoParis].battle_pending, 0);
+    EXPECT_GE(player.days.back(), 2);
+
+    ASSERT_FALSE(player.picks.empty()) << "casualties were picked by clicks";
+    EXPECT_EQ(player.undone, 1) << "the first pick was taken back by a right click";
+    for (const test::TakenPick& pick : player.picks) {
+        if (pick.troop_type == FACTOR_MILITIA && pick.step != 9 && pick.step != 10) {
+            EXPECT_TRUE(pick.militia_allowed) << "militia only once the militia rule allows it";
+        }
+        if (pick.cavalry_due) {
+            EXPECT_EQ(pick.troop_type, FACTOR_CAVALRY) << "the beaten side's cavalry first";
+        }
+    }
+}
+
+// Two French leaders of one seniority, the first commanding from the
+// defender's leader control and the second listed with the corps.
+class LeaderSwap : public BattleWindow {
+protected:
+    void SetUp() override
+    {
+        BattleWindow::SetUp();
+        for (int unit : unit_info.used_indices()) {
+            if (unit_info[unit].nation != test::kDemoFrance || !unit_is_kind(unit, UNIT_KIND_LEADER)) continue;
+            (commander == -1 ? commander : second) = unit;
+            if (second != -1) break;
+        }
+        ASSERT_NE(second, -1);
+        BATTLE& b = battles[test::kDemoParis][0];
+        b.units[1][commander] = 1;
+        b.units[1][second] = 1;
+        screen_add_unit(commander, "wqmlcombat", "Dleader");
+        screen_add_unit(second, "wqmlcombat", "Dunits");
+        unit_info[commander].seniority = 2;
+        unit_info[second].seniority = 2;
+        combat_step = STEP_DEFENDER;
+    }
+
+    // Clicks the second leader on the field and double clicks it.
+    void double_click_second(Tcombatscr& window)
+    {
+        const SCREEN& s = screens[active_screen];
+        for (int c = 0; c < kScreenElements; ++c) {
+            if (std::string(s.control_name[c]) != "Dunits" || s.control_unit[0][c] != second) continue;
+            window.CombatfieldMouseDown(1, s.control_pos[c].x + 4, s.control_pos[c].y + 4);
+            ASSERT_EQ(combat_block.picked_unit, second) << "a click on a leader of the side picks it";
+            window.CombatfieldDblClick();
+            return;
+        }
+        ADD_FAILURE() << "the second leader is not on the field";
+    }
+
+    int commander = -1;
+    int second = -1;
+};
+
+// The second leader's seniority, and whether it takes the command.
+struct SwapCase {
+    int seniority;  ///< the second leader's seniority (the commander's is 2)
+    bool swapped;   ///< the two leaders change places
+};
+
+class LeaderSwapCases : public LeaderSwap, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(LeaderSwapCases, ALeaderOfTheCommandersSeniorityTakesTheCommandByADoubleClick)
+{
+    ScriptedSeam seam;
+    unit_info[second].seniority = static_cast<std::int8_t>(GetParam().seniority);
+    Tcombatscr window;
+    window.open_battle(test::kDemoParis, 0);
+    double_click_second(window);
+    const bool swapped = GetParam().swapped;
+    EXPECT_EQ(screen_find_unit_control(second), swapped ? "Dleader" : "Dunits");
+    EXPECT_EQ(screen_find_unit_control(commander), swapped ? "Dunits" : "Dleader");
+    EXPECT_EQ(seam.count_messages("Leaders Swapped"), swapped ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seniorities, LeaderSwapCases,
+                         ::testing::Values(SwapCase{2, true},    // the same seniority: they swap
+                                           SwapCase{3, false}));  // another seniority: nothing changes
+
+TEST_F(BattleWindow, AClickOnTheTitleShowsTheMapInTheFieldAndTheNextClickTheBattle)
+{
+    Tcombatscr window;
+    window.step_captions = captions;
+    window.open_battle(test::kDemoParis, 0);
+    const SCREEN& s = screens[active_screen];
+    int title = -1;
+    for (int l = 0; l < kScreenElements && title == -1; ++l)
+        if (std::string(s.label_name[l]) == "Title") title = l;
+    ASSERT_NE(title, -1);
+    window.CombatfieldMouseDown(1, s.label_pos[title].x + 4, s.label_pos[title].y + 4);
+    EXPECT_EQ(combat_map_view, 1);
+    EXPECT_TRUE(window.ListBox1->isHidden());
+    window.CombatfieldMouseDown(1, 500, 400);
+    EXPECT_EQ(combat_map_view, 0);
+    EXPECT_FALSE(window.ListBox1->isHidden());
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the clicks changed nothing in the battle";
+}
+
+TEST_F(BattleWindow, AClickOnAPageButtonTurnsThePageOfItsList)
+{
+    Tcombatscr window;
+    window.open_battle(test::kDemoParis, 0);
+    const SCREEN& s = screens[active_screen];
+    int box = -1;
+    for (int b = 0; b < 2 && box == -1; ++b)
+        if (s.scroll_list[b][0] != '\0' && s.layer_limit[screen_control_index(s.scroll_list[b])] > 1) box = b;
+    if (box == -1) GTEST_SKIP() << "the demo's battle layout has no page button";
+    const int first = screen_control_index(s.scroll_list[box]);
+    const int x = s.scroll_pos[box].x + 2;
+    const int y = s.scroll_pos[box].y + 2;
+    window.CombatfieldMouseDown(1, x, y);
+    EXPECT_EQ(s.control_layer[first], 1);
+    for (int page = 1; page < s.layer_limit[first]; ++page) window.CombatfieldMouseDown(1, x, y);
+    EXPECT_EQ(s.control_layer[first], 0) << "past the last page the list shows its first again";
+}
+
+TEST_F(BattleWindow, TheReinforcementButtonWaitsUntilTheCasualtiesAreRemoved)
+{
+    ScriptedSeam seam;
+    combat_step = STEP_DEFENDER_DONE;
+    combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
+    combat_block.losses_owed[1] = 2;
+    combat_block.land_strength[1] = 20;
+    Tcombatscr window;
+    window.open_battle(test::kDemoParis, 0);
+    window.combatbutton[4]->click();
+    EXPECT_EQ(seam.count_messages("Please Resolve All Casualties Before Selecting Reinforcments.This Will Eliminate "
+                                  "Casualty UNDO!"),
+              1);
+    EXPECT_EQ(combat_block.reinforcement_state[1], 0) << "no roll while losses are owed";
+    EXPECT_EQ(combat_block.losses_owed[1], 2);
 }
 
 }  // namespace

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "combat/battle_records.h"
-#include "combat/battle_window_host.h"
 #include "combat/combat_step_machine.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/recording_host.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "ui/map_clicks.h"
@@ -19,20 +19,6 @@ namespace ardensk {
 namespace {
 
 using namespace query_scenario;
-
-// Records the battle shown and ends it at once, as a player clicking
-// through a battle without a round.
-class EndingBattleWindow final : public BattleWindowHost {
-public:
-    int area_shown = -1;
-    ContinueOutcome outcome = ContinueOutcome::stays_open;
-    void show_battle_window(int area, int /*slot*/) override
-    {
-        area_shown = area;
-        combat_step = STEP_OVER;
-        outcome = press_continue_button();
-    }
-};
 
 class MapBattleClick : public ContextTest {
 protected:
@@ -49,21 +35,29 @@ protected:
         b.units[0][1] = 1;
         b.units[1][2] = 1;
         ainfo[kLorraine].battle_pending = 1;
-        install_battle_window_host(&battle_window);
+        // The window records the battle shown and ends it at once, as a
+        // player clicking through a battle without a round.
+        host.on_battle_window = [this](int area, int) {
+            area_shown = area;
+            combat_step = STEP_OVER;
+            outcome = press_continue_button();
+        };
     }
-    ~MapBattleClick() override { install_battle_window_host(nullptr); }
 
     ScenarioBuilder s;
     ScriptedSeam seam;
     RecordingMapWindow window;
-    EndingBattleWindow battle_window;
+    RecordingHost host;
+    int area_shown = -1;
+    ContinueOutcome outcome = ContinueOutcome::stays_open;
 };
 
 TEST_F(MapBattleClick, APressOnTheBattleAreaOpensItsBattleAndTheMapShowsTheEnd)
 {
     map_press(window, MAP_BUTTON_LEFT, 60 + (kLorraine % 30) * 120, 60 + (kLorraine / 30) * 120 + 40);
-    EXPECT_EQ(battle_window.area_shown, kLorraine);
-    EXPECT_EQ(battle_window.outcome, ContinueOutcome::closes);
+    EXPECT_EQ(area_shown, kLorraine);
+    EXPECT_EQ(host.count("battle window " + std::to_string(kLorraine) + " 0"), 1);
+    EXPECT_EQ(outcome, ContinueOutcome::closes);
     EXPECT_FALSE(battles[kLorraine][0].in_use()) << "the battle was concluded";
     EXPECT_EQ(ainfo[kLorraine].battle_pending, 0);
     EXPECT_GE(window.count("redraw"), 1);

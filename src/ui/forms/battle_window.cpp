@@ -9,14 +9,20 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
+#include <QCursor>
 
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
 #include "combat/combat_round.h"
+#include "combat/combat_step_machine.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "rules/phases/phase_text.h"
+#include "ui/battle_input.h"
 #include "ui/battle_view.h"
+#include "ui/map_selection.h"
+#include "ui/map_view.h"
 #include "ui/screen_layouts.h"
 
 namespace ardensk {
@@ -58,10 +64,17 @@ protected:
         QPainter p(this);
         const SCREEN* s = screens.find(active_screen);
         const bool naval = s != nullptr && std::string(s->name) == "Scombat";
+        // The place of the set-up's pictures: the battle field picture is
+        // drawn here under the layout, once the set-up loads it; until then
+        // the ground is a plain gradient of land or sea.
         QLinearGradient ground(0, 0, 0, height());
         ground.setColorAt(0, naval ? QColor(40, 70, 110) : QColor(96, 116, 62));
         ground.setColorAt(1, naval ? QColor(18, 36, 66) : QColor(62, 78, 40));
         p.fillRect(rect(), ground);
+        if (combat_map_view == 1) {
+            draw_viewing_map(p);
+            return;
+        }
         if (s == nullptr) return;
         p.setFont(QFont("Sans", 8));
         for (int c = 0; c < kScreenElements; ++c) {
@@ -80,7 +93,7 @@ protected:
             p.drawRect(box.adjusted(0, 0, -1, -1));
             const COUNTER* u = unit_info.find(unit);
             if (u == nullptr) continue;
-            const int side = battle_side_of_unit(Edit_Area_of(), 0, unit);
+            const int side = battle_side_of_unit(Edit_Area, battle_slot, unit);
             p.setPen(QColor(30, 26, 16));
             std::string text = u->name;
             if (side == -1 || battle_side_seen(side)) {
@@ -102,7 +115,10 @@ protected:
         }
     }
 
-    void mouseDoubleClickEvent(QMouseEvent*) override { window_.CombatfieldDblClick(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) window_.CombatfieldDblClick();
+    }
 
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -110,14 +126,20 @@ protected:
     }
 
 private:
-    int Edit_Area_of() const;
+    // The map shown inside the field: the caption box over the map's place.
+    void draw_viewing_map(QPainter& p)
+    {
+        const QRect box(0, 0, width(), height());
+        p.fillRect(box, QColor(0, 0, 0));
+        p.setPen(QPen(QColor(128, 128, 128), 2));
+        p.drawRect(box.adjusted(1, 1, -2, -2));
+        p.setPen(QColor(255, 255, 255));
+        p.setFont(QFont("Serif", 22));
+        p.drawText(box, Qt::AlignCenter, kViewingMapText);
+    }
+
     Tcombatscr& window_;
 };
-
-int battle_area = -1;  // the area the field paints; set by open_battle
-int battle_slot_shown = 0;
-
-int BattleField::Edit_Area_of() const { return battle_area; }
 
 const char* layout_of(int area, int slot)
 {
@@ -164,9 +186,15 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
     attackdiagram->setGeometry(240, kPanelTop + 10, 88, 98);
     defensediagram->setObjectName("defensediagram");
     defensediagram->setGeometry(696, kPanelTop + 10, 88, 98);
-    Label25 = new QLabel(this);
-    Label25->setObjectName("Label25");
-    Label25->setGeometry(460, kPanelTop - 24, 120, 20);
+    const auto make_label = [this](const char* name, const QRect& place) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setGeometry(place);
+        return label;
+    };
+    Label25 = make_label("Label25", QRect(460, kPanelTop - 24, 120, 20));
+    Label1 = make_label("Label1", QRect(24, kPanelTop + 96, 360, 18));
+    Label2 = make_label("Label2", QRect(640, kPanelTop + 96, 360, 18));
     for (int i = 0; i < 5; ++i) {
         combatbutton[i] = new QPushButton(QString::fromUtf8(kButtonText[i]), this);
         combatbutton[i]->setObjectName(QString("combatbutton%1").arg(i + 1));
@@ -183,19 +211,28 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
         SpeedButton[t]->hide();
         QObject::connect(SpeedButton[t], &QToolButton::clicked, [this, t] { SpeedButtonClick(t + 1); });
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{Combatfield, ComboBox1, ComboBox2, ListBox1, Label25, attackdiagram,
-                                                    defensediagram})
+    for (QWidget* w : std::initializer_list<QWidget*>{Combatfield, ComboBox1, ComboBox2, ListBox1, Label25, Label1,
+                                                    Label2, attackdiagram, defensediagram})
         register_component(w);
+    // A clicked log line becomes the list's hint, shown at once: long
+    // lines do not fit the list.
+    QObject::connect(ListBox1, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+        ListBox1->setToolTip(item->text());
+        QToolTip::showText(QCursor::pos(), item->text(), ListBox1);
+    });
     QObject::connect(ComboBox1, &QComboBox::activated, [this](int) { ComboBox1Change(); });
     QObject::connect(ComboBox2, &QComboBox::activated, [this](int) { ComboBox2Change(); });
+    void (Tcombatscr::*const clicks[])() = {&Tcombatscr::combatbutton1Click, &Tcombatscr::combatbutton2Click,
+                                            &Tcombatscr::combatbutton3Click, &Tcombatscr::combatbutton4Click,
+                                            &Tcombatscr::combatbutton5Click};
+    for (int i = 0; i < 5; ++i)
+        QObject::connect(combatbutton[i], &QPushButton::clicked, [this, click = clicks[i]] { (this->*click)(); });
 }
 
 void Tcombatscr::open_battle(int area, int slot)
 {
     area_ = area;
     slot_ = slot;
-    battle_area = area;
-    battle_slot_shown = slot;
     screen_select(layout_of(area, slot));
     game_context.combat.battle_screen = active_screen;
     ComboBox1->clear();
@@ -263,9 +300,7 @@ void Tcombatscr::refresh_battle_screen()
 void Tcombatscr::show_combat_step(int step)
 {
     const BattleStepView view = show_combat_step_view(area_, slot_, step, step_captions);
-    QWidget* controls[kBattleControlCount] = {ComboBox1,       ComboBox2,       ListBox1,        combatbutton[0],
-                                              combatbutton[1], combatbutton[2], combatbutton[3], combatbutton[4]};
-    for (int c = 0; c < kBattleControlCount; ++c) set_control(controls[c], view.controls[c]);
+    apply_controls(view);
     const char* layout = layout_of(area_, slot_);
     screen_set_label_text(layout, "Message", view.caption);
     screen_set_element_visible(layout, kScreenControls, "AOunits", view.outflank_group_shown[0]);
@@ -274,6 +309,13 @@ void Tcombatscr::show_combat_step(int step)
     apply_casualty_buttons();
     show_diagrams(view);
     refresh_battle_screen();
+}
+
+void Tcombatscr::apply_controls(const BattleStepView& view)
+{
+    QWidget* controls[kBattleControlCount] = {ComboBox1,       ComboBox2,       ListBox1,        combatbutton[0],
+                                              combatbutton[1], combatbutton[2], combatbutton[3], combatbutton[4]};
+    for (int c = 0; c < kBattleControlCount; ++c) set_control(controls[c], view.controls[c]);
 }
 
 void Tcombatscr::show_diagrams(const BattleStepView& view)
@@ -299,92 +341,7 @@ void Tcombatscr::apply_casualty_buttons()
     }
 }
 
-void Tcombatscr::SpeedButtonClick(int n)
-{
-    if (n < 1 || n > 8) return;
-    combat_block.loss_troop_type = n - 1;
-    for (int t = 0; t < 8; ++t) SpeedButton[t]->setChecked(t == n - 1);
-}
-
-void Tcombatscr::ComboBox1Change()
-{
-    choose_battle_chit(area_, slot_, 0, ComboBox1->currentIndex(), ComboBox1->currentText().toStdString());
-    if (combat_block.attack_chit != ComboBox1->currentIndex()) ComboBox1->setCurrentIndex(-1);
-}
-
-void Tcombatscr::ComboBox2Change()
-{
-    choose_battle_chit(area_, slot_, 1, ComboBox2->currentIndex(), ComboBox2->currentText().toStdString());
-    if (combat_block.defense_chit != ComboBox2->currentIndex()) ComboBox2->setCurrentIndex(-1);
-}
-
-void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
-{
-    const int side = acting_side_of_step(combat_step);
-    const bool loss_step = combat_step == 5 || combat_step == 6 || combat_step == 9 || combat_step == 10;
-    if (button == 2) {
-        if (loss_step) {
-            undo_casualty_pick(area_, slot_, side);
-        } else if (SCREEN* shown = screens.find(active_screen)) {
-            shown->selection[0] = shown->selection[1] = -1;
-            shown->label_clicked = 0;
-        }
-        refresh_battle_fields();
-        refresh_battle_screen();
-        return;
-    }
-    const SCREEN* s = screens.find(active_screen);
-    const int control = screen_control_at(active_screen, x, y);
-    if (s == nullptr || control < 0 || control >= kScreenElements) return;
-    const int first = screen_control_index(s->control_name[control]);
-    const int unit = screen_unit_in(*s, control, first == -1 ? 0 : s->control_layer[first]);
-    if (combat_step == 2 || combat_step == 3) {
-        const std::string list = s->control_name[control];
-        const bool own = combat_step == 2 ? (list == "Aunits" || list == "AOunits") : (list == "Dunits" || list == "DOunits");
-        combat_block.picked_unit = own ? unit : -1;
-        return;
-    }
-    if (!loss_step) return;
-    if (unit != -1 && unit == combat_block.picked_unit) {
-        take_casualty_pick(area_, slot_);
-    } else if (unit != -1 && battle_side_of_unit(area_, slot_, unit) == side) {
-        combat_block.picked_unit = unit;
-    }
-    apply_casualty_buttons();
-    refresh_battle_fields();
-    refresh_battle_screen();
-}
-
-void Tcombatscr::CombatfieldDblClick()
-{
-    BATTLE* b = find_battle(area_, slot_);
-    const int p = combat_block.picked_unit;
-    if (b == nullptr || (combat_step != 2 && combat_step != 3) || p < 0 || p >= kUnitCount) return;
-    const int side = combat_step - 2;
-    const std::string main = side == 0 ? "Aunits" : "Dunits";
-    const std::string outflank = side == 0 ? "AOunits" : "DOunits";
-    const std::string list = screen_find_unit_control(p);
-    bool moved = false;
-    if (list == main && screen_count_units(main) >= 2 && screen_count_units(outflank) <= 9) {
-        screen_remove_unit(p, "wqmlcombat", main);
-        moved = screen_add_unit(p, "wqmlcombat", outflank) != -1;
-        if (moved) b->outflank_units[side][p] = get_unit_size_class(p);
-        else screen_add_unit(p, "wqmlcombat", main);
-    } else if (list == outflank) {
-        screen_remove_unit(p, "wqmlcombat", outflank);
-        screen_add_unit(p, "wqmlcombat", main);
-        b->outflank_units[side][p] = -1;
-        moved = true;
-    }
-    tally_battle_side_factors(area_, slot_);
-    if (moved) {
-        compute_battle_modifiers(area_, slot_);
-        refresh_battle_fields();
-    }
-    refresh_battle_screen();
-}
-
-bool Tcombatscr::FormCloseQuery() const { return combat_step >= 14; }
+bool Tcombatscr::FormCloseQuery() const { return battle_closed_ || battle_window_may_close(); }
 
 void Tcombatscr::closeEvent(QCloseEvent* event)
 {

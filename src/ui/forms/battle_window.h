@@ -1,7 +1,8 @@
 // The battle window (Tcombatscr): the battle field drawn from the screen
 // layout "wqmlcombat" or "Scombat", the chit lists, the log, the continue,
 // pursuit, guard and reinforcement buttons and the troop-type buttons. Its
-// handlers call the headless battle view and picks and show what they give.
+// handlers (battle_window_input.cpp) call the headless step machine, battle
+// input and view and show what they give; the map's host shows it modally.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/gui/form.h"
 
 class QComboBox;
+class QMenu;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -36,12 +38,26 @@ public:
     /// Double clicks on the field: in steps 2 and 3 the picked unit joins or
     /// leaves its side's outflanking group.
     void CombatfieldDblClick();
+    /// The chit lists' choice: the attack (1) and defence (2) chit.
     void ComboBox1Change();
     void ComboBox2Change();
     /// Selects troop type n - 1 for the casualty picks (buttons 1..8).
     void SpeedButtonClick(int n);
-    /// The window may close only once the battle is over (step 14 or more).
+    /// The buttons: the guard all in (1), pursuit (2), continue (3), the
+    /// guard in support (4) and the reinforcements (5).
+    void combatbutton1Click();
+    void combatbutton2Click();
+    void combatbutton3Click();
+    void combatbutton4Click();
+    void combatbutton5Click();
+    /// A double click on the panel: in a developer build the battle ends
+    /// at once and is concluded; nothing otherwise.
+    void Panel1DblClick();
+    /// The window may close only once the battle is over or handed over
+    /// (step 14 or 15), or concluded by the continue button.
     bool FormCloseQuery() const;
+    /// True once the continue button has ended the battle in hand.
+    bool battle_closed() const { return battle_closed_; }
 
     /// Lines of the step captions, by step.
     std::vector<std::string> step_captions;
@@ -50,7 +66,10 @@ public:
     QComboBox* ComboBox1 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QListWidget* ListBox1 = nullptr;
-    QLabel* Label25 = nullptr;
+    QLabel* Label25 = nullptr;          ///< the day of the battle
+    QLabel* Label1 = nullptr;           ///< the attacker's guard commitment
+    QLabel* Label2 = nullptr;           ///< the defender's guard commitment
+    QMenu* reinforcement_menu = nullptr;  ///< the units the reinforcement button offers
     QLabel* attackdiagram = nullptr;   ///< the attacker's chit or result
     QLabel* defensediagram = nullptr;  ///< the defender's chit or result
     QPushButton* combatbutton[5] = {};   ///< combatbutton1 .. combatbutton5
@@ -59,14 +78,26 @@ public:
 protected:
     /// Refuses the close (also the system close command) before step 14.
     void closeEvent(QCloseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void apply_casualty_buttons();
     void fill_log();
     void show_diagrams(const struct BattleStepView& view);
+    /// Applies the controls' visibility and places that the view changes.
+    void apply_controls(const struct BattleStepView& view);
+    void chit_list_changed(int side, QComboBox* list);
+    void guard_button(int commitment);
+    void battle_closes();
+    void offer_reinforcements(const std::vector<int>& units);
 
     int area_ = -1;
     int slot_ = 0;
+    bool battle_closed_ = false;  ///< the continue button ended the battle in hand
 };
+
+/// Fights the prepared battle [area][slot] in a new battle window shown
+/// modally, with the step captions of its kind; the window's modal result.
+int fight_battle_in_window(int area, int slot);
 
 }  // namespace ardensk

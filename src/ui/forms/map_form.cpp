@@ -32,6 +32,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/phase_buttons_panel.h"
 #include "ui/forms/area_panel.h"
+#include "ui/forms/battle_window.h"
 #include "ui/forms/nation_panels.h"
 #include "ui/forms/unit_panel.h"
 #include "ui/game_file_actions.h"
@@ -673,6 +674,11 @@ void TMap::MapHost::autosave_game()
 void TMap::MapHost::autosave_pbem_game()
 {
     ardensk::autosave_pbem_game();
+}
+
+void TMap::MapHost::show_battle_window(int area, int slot)
+{
+    fight_battle_in_window(area, slot);
 }
 
 void TMap::show_headlines()

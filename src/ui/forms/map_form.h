@@ -200,13 +200,15 @@ private:
 
     // While the map window lives it is the game's host for what it shows:
     // the headline lists and the status line follow the headline log; and
-    // the autosaves the rules ask for are written.
+    // the autosaves the rules ask for are written; and a battle is fought
+    // in the battle window, shown modally over the map.
     class MapHost final : public GameHost {
     public:
         explicit MapHost(TMap& map) : map_(map) {}
         void headlines_changed() override { map_.show_headlines(); }
         void autosave_game() override;
         void autosave_pbem_game() override;
+        void show_battle_window(int area, int slot) override;
 
     private:
         TMap& map_;
