@@ -21,7 +21,6 @@
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 #include "model/tables/game_definition_record.h"
-#include "ui/diplomacy_requests.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {
@@ -303,19 +302,6 @@ void usapeace_action(MapClickWindow& window)
     mark_nation_changed(nation);
     mark_nation_changed(us);
     window.update_nation_panels();
-}
-
-void bind_diplomacy_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("declarewar", [window] { declarewar_action(*window); });
-    handlers.set("recalldow", [window] { recalldow_action(*window); });
-    handlers.set("tryalliance", [window] { tryalliance_action(*window); });
-    handlers.set("breakally", [window] { breakally_action(*window); });
-    handlers.set("truce", [window] { truce_action(*window); });
-    handlers.set("startstopusatrade", [window] { startstopusatrade_action(*window); });
-    handlers.set("denyusatrade", [window] { denyusatrade_action(*window); });
-    handlers.set("usapeace", [window] { usapeace_action(*window); });
-    bind_diplomacy_requests(handlers, window);
 }
 
 }  // namespace ardensk

@@ -297,17 +297,4 @@ void lendtomp_action(MapClickWindow& window)
     window.update_nation_panels();
 }
 
-void bind_diplomacy_requests(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("nextcall", [window] { nextcall_action(*window); });
-    handlers.set("callally", [window] { callally_action(*window); });
-    handlers.set("sueforpeace", [window] { sueforpeace_action(*window); });
-    handlers.set("reqaccess", [window] { reqaccess_action(*window); });
-    handlers.set("denyaccess", [window] { denyaccess_action(*window); });
-    handlers.set("supportminor", [window] { supportminor_action(*window); });
-    handlers.set("deductvps", [window] { deductvps_action(*window); });
-    handlers.set("actonminor", [window] { actonminor_action(*window); });
-    handlers.set("lendtomp", [window] { lendtomp_action(*window); });
-}
-
 }  // namespace ardensk
