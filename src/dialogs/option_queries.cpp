@@ -155,4 +155,10 @@ bool host_admin_option_on()
     return option_table.used(kOptionIndexHostAdmin) && option_table[kOptionIndexHostAdmin].on == 1;
 }
 
+bool no_british_french_alliance_option_on()
+{
+    return option_table.used(kOptionIndexNoBritishFrenchAlliance) &&
+           option_table[kOptionIndexNoBritishFrenchAlliance].on == 1;
+}
+
 }  // namespace ardensk

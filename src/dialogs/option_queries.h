@@ -84,4 +84,8 @@ bool is_wqm_combat_on();
 /// Option slot 2: the host's game-administration functions.
 bool host_admin_option_on();
 
+/// Option slot 10: France and Great Britain may neither ally nor make an
+/// informal peace.
+bool no_british_french_alliance_option_on();
+
 }  // namespace ardensk

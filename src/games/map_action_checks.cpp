@@ -1,5 +1,6 @@
 #include "games/map_action_checks.h"
 
+#include "dialogs/option_queries.h"
 #include "model/areas/area_record.h"
 #include "model/store/game_context.h"
 #include "model/store/store.h"
@@ -7,6 +8,7 @@
 #include "rules/diplomacy/war_between.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
+#include "rules/nations/rules_library.h"
 #include "rules/nations/relation_reads.h"
 
 namespace ardensk {
@@ -21,7 +23,9 @@ constexpr int kNotAMajorPower = 13;
 constexpr int kNotAMinor = 14;
 constexpr int kAreaNotControlled = 15;
 constexpr int kNoPort = 16;
+constexpr int kBritainAndFrance = 11;
 constexpr int kNotYourUnit = 24;
+constexpr int kNotAtWar = 35;
 constexpr int kNoMoney = 38;
 constexpr int kTradesWithAmericanTrader = 39;
 constexpr int kAmericanTraderWithoutAgreement = 40;
@@ -29,6 +33,10 @@ constexpr int kNoLightShips = 46;
 constexpr int kNotConqueredByYou = 51;
 constexpr int kNotControlledByYou = 52;
 constexpr int kNeitherMajorNorFreeState = 94;
+constexpr int kBothManipulationSlotsUsed = 66;
+constexpr int kAlreadyManipulated = 67;
+constexpr int kNoSpecialRule8 = 11;
+constexpr int kVictoryPointRule = 8;
 
 bool war_or_declaration(int a, int b)
 {
@@ -73,15 +81,6 @@ int mission_checks(int acting)
     return -1;
 }
 
-int declaration_checks(int acting, int target)
-{
-    if (const int reason = target_checks(acting, target); reason != -1) return reason;
-    if (cannot_receive_dow(target) == 1) return kCannotReceiveDow;
-    const int code = relation_of(acting, target);
-    if (code == RELATION_WAR || code == RELATION_DOW_PENDING || code == RELATION_DOW_PENDING_ALLY) return kAlreadyAtWar;
-    return -1;
-}
-
 int trade_checks(int kind, int acting, int target)
 {
     if (const int reason = target_checks(acting, target); reason != -1) return reason;
@@ -105,6 +104,91 @@ int minor_checks(int kind, int acting, int target)
     return -1;
 }
 
+// The tests between two nations, one flag each, run in the order below.
+enum PairTest : unsigned {
+    kTestNotMinor = 1U << 0,
+    kTestSelf = 1U << 1,
+    kTestNoTarget = 1U << 2,
+    kTestBritainAndFrance = 1U << 3,
+    kTestCannotReceiveDow = 1U << 4,
+    kTestAtWarOrDeclaring = 1U << 5,
+    kTestNotMajor = 1U << 6,
+    kTestNotAtWar = 1U << 7,
+    kTestSlotsUsed = 1U << 8,
+    kTestAlreadyManipulated = 1U << 9,
+    kTestNoSpecialRule8 = 1U << 10,
+};
+
+struct PairKind {
+    int kind;        ///< the check_map_action kind
+    unsigned tests;  ///< the PairTest flags it runs
+};
+
+const PairKind kPairKinds[] = {
+    {kMapActionManipulation, kTestNotMinor | kTestSelf | kTestNoTarget | kTestCannotReceiveDow |
+                                 kTestAtWarOrDeclaring | kTestSlotsUsed | kTestAlreadyManipulated},
+    {kMapActionDeclareWar, kTestSelf | kTestNoTarget | kTestCannotReceiveDow | kTestAtWarOrDeclaring},
+    {kMapActionCallAlly, 0},
+    {kMapActionInformalPeace, kTestSelf | kTestNoTarget | kTestBritainAndFrance | kTestNotMajor | kTestNotAtWar},
+    {kMapActionAccess, kTestSelf | kTestNoTarget | kTestAtWarOrDeclaring | kTestNotMajor},
+    {kMapActionDeductVictoryPoints, kTestSelf | kTestNoTarget | kTestNotMajor | kTestNotAtWar | kTestNoSpecialRule8},
+};
+
+const PairKind* find_pair_kind(int kind)
+{
+    for (const PairKind& entry : kPairKinds)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
+}
+
+bool britain_and_france(int a, int b)
+{
+    return (a == MAJOR_FRANCE && b == MAJOR_GREAT_BRITAIN) || (a == MAJOR_GREAT_BRITAIN && b == MAJOR_FRANCE);
+}
+
+bool manipulates(int acting, int target)
+{
+    for (int slot : nation_info[acting].manipulation_target)
+        if (slot == target) return true;
+    return false;
+}
+
+bool both_manipulation_slots_used(int acting)
+{
+    for (int slot : nation_info[acting].manipulation_target)
+        if (slot == -1) return false;
+    return true;
+}
+
+// The nation-pair tests of one kind; the tests that read a nation's record
+// run only for a nation in use (an acting nation out of range fails the
+// first of them that needs it with the no-target code).
+int pair_checks(unsigned tests, int acting, int target)
+{
+    const bool has_target = nation_info.used(target);
+    const bool has_acting = nation_info.used(acting);
+    const auto on = [tests](PairTest test) { return (tests & test) != 0; };
+    if (on(kTestNotMinor) && target != -1 && has_target && nation_kind_of(target) != NATION_KIND_MINOR)
+        return kNotAMinor;
+    if (on(kTestSelf) && acting == target) return kSelfTarget;
+    if (on(kTestNoTarget) && !has_target) return kNoTarget;
+    if (on(kTestBritainAndFrance) && britain_and_france(acting, target) && no_british_french_alliance_option_on())
+        return kBritainAndFrance;
+    if (!has_target || !has_acting) return tests == 0 ? -1 : kNoTarget;
+    if (on(kTestCannotReceiveDow) && cannot_receive_dow(target) == 1) return kCannotReceiveDow;
+    if (on(kTestAtWarOrDeclaring)) {
+        const int code = relation_of(acting, target);
+        if (code == RELATION_WAR || code == RELATION_DOW_PENDING || code == RELATION_DOW_PENDING_ALLY)
+            return kAlreadyAtWar;
+    }
+    if (on(kTestNotMajor) && !is_major_power(target)) return kNotAMajorPower;
+    if (on(kTestNotAtWar) && relation_of(acting, target) != RELATION_WAR) return kNotAtWar;
+    if (on(kTestSlotsUsed) && both_manipulation_slots_used(acting)) return kBothManipulationSlotsUsed;
+    if (on(kTestAlreadyManipulated) && manipulates(acting, target)) return kAlreadyManipulated;
+    if (on(kTestNoSpecialRule8) && nation_special_rule(acting, kVictoryPointRule) == 0) return kNoSpecialRule8;
+    return -1;
+}
+
 int gift_checks(int acting, int target)
 {
     if (const int reason = target_checks(acting, target); reason != -1) return reason;
@@ -119,8 +203,8 @@ int gift_checks(int acting, int target)
 // Least form until every kind of the map actions' checks is built.
 int check_map_action(int kind, int acting, int target)
 {
+    if (const PairKind* pair = find_pair_kind(kind)) return pair_checks(pair->tests, acting, target);
     switch (kind) {
-    case kMapActionDeclareWar: return declaration_checks(acting, target);
     case kMapActionBuildShips: return area_checks(acting, true);
     case kMapActionBuildLand: return area_checks(acting, false);
     case kMapActionTrade:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ai/ai_reach_factors.h"
 #include "dialogs/questions.h"
 #include "games/map_action_checks.h"
 #include "games/player_record.h"
@@ -21,7 +22,6 @@
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 #include "model/tables/game_definition_record.h"
-#include "ui/diplomacy_requests.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {
@@ -85,9 +85,20 @@ bool declaration_refused(int declarer, int target, MapClickWindow& window)
                              "Home Nation!");
         return true;
     }
-    if (nation_kind_of(target) == NATION_KIND_MINOR && area_control_kind(target) == -2) {
-        message_to(declarer, "You CANNOT Declare War On An Ally's Influenced Or Allied Minor Country!");
-        return true;
+    if (nation_kind_of(target) == NATION_KIND_MINOR) {
+        if (area_control_kind(target) == -2) {
+            message_to(declarer, "You CANNOT Declare War On An Ally's Influenced Or Allied Minor Country!");
+            return true;
+        }
+        // Forces still to be placed this turn may yet reach the minor, so
+        // the player decides.
+        int by_sea = 0;
+        if (ai_route_to_target(declarer, target, by_sea) == -1 &&
+            ask_yes_no(declarer,
+                       "You MUST Be Able To Reach The Minor Nation In Order To DOW!\nYou MAY Have Units To Be "
+                       "Placed To Reach It This Turn?",
+                       "Do You Wish To Continue?") == ANSWER_NO)
+            return true;
     }
     if (nation_info[declarer].enforced_peace[target] >= 1) {
         message_to(declarer,
@@ -303,19 +314,6 @@ void usapeace_action(MapClickWindow& window)
     mark_nation_changed(nation);
     mark_nation_changed(us);
     window.update_nation_panels();
-}
-
-void bind_diplomacy_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("declarewar", [window] { declarewar_action(*window); });
-    handlers.set("recalldow", [window] { recalldow_action(*window); });
-    handlers.set("tryalliance", [window] { tryalliance_action(*window); });
-    handlers.set("breakally", [window] { breakally_action(*window); });
-    handlers.set("truce", [window] { truce_action(*window); });
-    handlers.set("startstopusatrade", [window] { startstopusatrade_action(*window); });
-    handlers.set("denyusatrade", [window] { denyusatrade_action(*window); });
-    handlers.set("usapeace", [window] { usapeace_action(*window); });
-    bind_diplomacy_requests(handlers, window);
 }
 
 }  // namespace ardensk

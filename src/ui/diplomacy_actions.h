@@ -5,9 +5,6 @@
 // and in message boxes; the window redraws and refreshes its panels.
 #pragma once
 
-#include <memory>
-
-#include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
@@ -41,8 +38,5 @@ void denyusatrade_action(MapClickWindow& window);
 
 /// "usapeace": the local nation makes peace with the United States (-5 PP).
 void usapeace_action(MapClickWindow& window);
-
-/// Binds the actions above and the diplomacy requests by their names; the handlers share the window.
-void bind_diplomacy_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

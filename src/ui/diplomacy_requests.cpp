@@ -8,6 +8,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/dice.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/alliance_calls.h"
 #include "rules/diplomacy/diplomacy_chain.h"
@@ -28,11 +29,12 @@ namespace ardensk {
 namespace {
 
 constexpr int kNoCall = 48;
-constexpr int kCallKind = 26;
-constexpr int kAccessKind = 51;
-constexpr int kVictoryPointsKind = 55;
-constexpr int kManipulationKind = 0;
+// The questions put to another nation's player, by the action asking.
+constexpr int kCallQuestion = 26;
+constexpr int kAccessQuestion = 51;
 constexpr int kLabelManipulated = 38;
+constexpr int kNuisanceRollBase = 3;
+constexpr int kNuisanceRollSpread = 12;
 
 void status_and_headline(const std::string& text)
 {
@@ -58,14 +60,32 @@ int first_enemy(int nation)
     return -1;
 }
 
-void answer_access(int asking, int asked)
+// Puts the access question to the asked nation's player and sets its entry
+// for the asking nation; true when granted.
+bool answer_access(int asking, int asked)
 {
-    const bool granted = ask_player(asking, asked, kAccessKind) == ANSWER_YES;
-    set_access(asked, asking, granted ? ACCESS_VOLUNTARY : ACCESS_NONE);
+    const bool granted = ask_player(asking, asked, kAccessQuestion) == ANSWER_YES;
+    set_access(asking, asked, granted ? ACCESS_VOLUNTARY : ACCESS_NONE);
     mark_nation_changed(asked);
     status_and_headline(granted ? bounded_text("Access Granted By %s To %s", nation_name_of(asked),
                                                nation_name_of(asking))
                                 : bounded_text("%s Refused Access!", nation_name_of(asked)));
+    return granted;
+}
+
+// A refused access request makes the asker more of a nuisance: its rating
+// rises, and a roll of 3..14 below the rating costs it a political point.
+void nuisance_roll(int nation)
+{
+    NATION& asker = nation_info[nation];
+    asker.nuisance_rating += 1;
+    mark_nation_changed(nation);
+    const int roll = roll_dice(kNuisanceRollBase, kNuisanceRollSpread);
+    status_and_headline(bounded_text("%s Nuisance Rating:%d  Nuisance Roll (1d12):%d", nation_name_of(nation),
+                                     asker.nuisance_rating, roll));
+    if (roll >= asker.nuisance_rating) return;
+    status_and_headline(bounded_text("%s -1 PP Diplomatic Nuisance Penalty", nation_name_of(nation)));
+    gain_political_points(nation, -1);
 }
 
 }  // namespace
@@ -85,7 +105,7 @@ void nextcall_action(MapClickWindow& window)
         }
     }
     if (caller < 0) return show_error(kNoCall);
-    const bool refused = enforced_peace_between(nation, enemy) || ask_player(enemy, nation, kCallKind) == ANSWER_NO;
+    const bool refused = enforced_peace_between(nation, enemy) || ask_player(enemy, nation, kCallQuestion) == ANSWER_NO;
     if (refused) {
         break_alliance(nation, caller);
         alliance_lost_headlines(caller, nation, nation, 1);
@@ -110,7 +130,7 @@ void callally_action(MapClickWindow& window)
 {
     const int nation = acting_current_nation();
     if (!nation_numbers(nation)) return refuse_with_beep();
-    if (const int reason = check_map_action(kCallKind, nation, -1); reason != -1) return show_error(reason);
+    if (const int reason = check_map_action(kMapActionCallAlly, nation, -1); reason != -1) return show_error(reason);
     mark_allied_nations(nation);
     const int ally = choose_marked_nation(nation, "Select Ally...");
     if (!nation_numbers(ally)) return;
@@ -127,7 +147,7 @@ void callally_action(MapClickWindow& window)
     mark_nation_changed(aggressor);
     mark_nation_changed(nation);
     const bool refused =
-        enforced_peace_between(ally, aggressor) || ask_player(aggressor, ally, kCallKind) == ANSWER_NO;
+        enforced_peace_between(ally, aggressor) || ask_player(aggressor, ally, kCallQuestion) == ANSWER_NO;
     if (refused) {
         add_headline(bounded_text("%s Refused A Call From An Ally!", nation_name_of(ally)));
         break_alliance(ally, nation);
@@ -184,8 +204,8 @@ void reqaccess_action(MapClickWindow& window)
     const int nation = acting_current_nation();
     const int target = selected_area_nation();
     if (!nation_numbers(nation, target) || has_access(nation, target) == 1) return refuse_with_beep();
-    if (const int reason = check_map_action(kAccessKind, nation, target); reason != -1) return show_error(reason);
-    answer_access(nation, target);
+    if (const int reason = check_map_action(kMapActionAccess, nation, target); reason != -1) return show_error(reason);
+    if (!answer_access(nation, target)) nuisance_roll(nation);
     window.update_nation_panels();
 }
 
@@ -196,7 +216,9 @@ void denyaccess_action(MapClickWindow& window)
     if (!nation_numbers(nation, target)) return refuse_with_beep();
     const int given = nation_info[target].access[nation];
     if (given != ACCESS_VOLUNTARY && given < ACCESS_TEMPORARY_1) return refuse_with_beep();
-    if (const int reason = check_map_action(kAccessKind, target, -1); reason != -1) return show_error(reason);
+    // The nation that gave the access is judged toward the one holding it:
+    // judged toward no nation, the check could only ever refuse.
+    if (const int reason = check_map_action(kMapActionAccess, target, nation); reason != -1) return show_error(reason);
     answer_access(nation, target);
     window.update_nation_panels();
 }
@@ -216,7 +238,7 @@ void deductvps_action(MapClickWindow& window)
     const int nation = get_local_nation();
     const int target = selected_area_nation();
     if (!nation_numbers(nation, target) || nation_info[nation].vp_gain == 0) return refuse_with_beep();
-    if (const int reason = check_map_action(kVictoryPointsKind, nation, target); reason != -1)
+    if (const int reason = check_map_action(kMapActionDeductVictoryPoints, nation, target); reason != -1)
         return show_error(reason);
     const int points = nation_info[nation].vp_gain / 3;
     if (ask_yes_no(nation, bounded_text("You Will Deduct %d VPs From %s", points, nation_name_of(target)),
@@ -250,7 +272,7 @@ void actonminor_action(MapClickWindow& window)
         if (slot == 0) window.show_free_state_panel(target);
         return;
     }
-    if (const int reason = check_map_action(kManipulationKind, nation, target); reason != -1)
+    if (const int reason = check_map_action(kMapActionManipulation, nation, target); reason != -1)
         return show_error(reason);
     const int control = area_control_kind(target);
     if (control == -1)
@@ -295,19 +317,6 @@ void lendtomp_action(MapClickWindow& window)
     add_headline(text);
     show_game_message(nation, text, true);
     window.update_nation_panels();
-}
-
-void bind_diplomacy_requests(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("nextcall", [window] { nextcall_action(*window); });
-    handlers.set("callally", [window] { callally_action(*window); });
-    handlers.set("sueforpeace", [window] { sueforpeace_action(*window); });
-    handlers.set("reqaccess", [window] { reqaccess_action(*window); });
-    handlers.set("denyaccess", [window] { denyaccess_action(*window); });
-    handlers.set("supportminor", [window] { supportminor_action(*window); });
-    handlers.set("deductvps", [window] { deductvps_action(*window); });
-    handlers.set("actonminor", [window] { actonminor_action(*window); });
-    handlers.set("lendtomp", [window] { lendtomp_action(*window); });
 }
 
 }  // namespace ardensk

@@ -4,9 +4,6 @@
 // economic manipulation of a minor and loans to an ally.
 #pragma once
 
-#include <memory>
-
-#include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
@@ -43,8 +40,5 @@ void actonminor_action(MapClickWindow& window);
 /// "lendtomp": the local nation lends an ally money, paid at the next
 /// economic phase and taken from its treasury at once.
 void lendtomp_action(MapClickWindow& window);
-
-/// Binds the actions above by their names.
-void bind_diplomacy_requests(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

@@ -30,13 +30,11 @@
 #include "rules/supply/depot_removal_check.h"
 #include "rules/supply/supply_cost.h"
 #include "ui/action_dialog_forms.h"
-#include "ui/forage_actions.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
 #include "ui/piracy_screen.h"
 #include "ui/screen_layouts.h"
-#include "ui/state_actions.h"
 
 namespace ardensk {
 namespace {
@@ -341,18 +339,8 @@ void exeguerrilla_handler(MapClickWindow& window)
     redraw_and_refresh(window);
 }
 
-void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("buildship", [window] { buildship_action(*window); });
-    handlers.set("buildland", [window] { buildland_action(*window); });
-    handlers.set("trade", [window] { trade_action(*window); });
-    handlers.set("stoptrade", [window] { stoptrade_action(*window); });
-    handlers.set("addpiracy", [window] { add_mission_action(*window, true); });
-    handlers.set("addantipiracy", [window] { add_mission_action(*window, false); });
-    handlers.set("placedepot", [window] { placedepot_action(*window); });
-    handlers.set("givemoney", [window] { givemoney_action(*window); });
-    bind_state_actions(handlers, window);
-    bind_forage_actions(handlers, window);
-}
+void addpiracy_action(MapClickWindow& window) { add_mission_action(window, true); }
+
+void addantipiracy_action(MapClickWindow& window) { add_mission_action(window, false); }
 
 }  // namespace ardensk

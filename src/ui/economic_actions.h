@@ -5,9 +5,6 @@
 // and in the headlines; the window redraws and refreshes its panels.
 #pragma once
 
-#include <memory>
-
-#include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
@@ -32,6 +29,10 @@ void stoptrade_action(MapClickWindow& window);
 /// off the map on that mission.
 void add_mission_action(MapClickWindow& window, bool piracy);
 
+/// "addpiracy" and "addantipiracy" as the action table runs them.
+void addpiracy_action(MapClickWindow& window);
+void addantipiracy_action(MapClickWindow& window);
+
 /// "placedepot": removes the selected depot to the force pool, or places a
 /// waiting depot in the selected area ($1 outside the setup phase).
 void placedepot_action(MapClickWindow& window);
@@ -43,10 +44,5 @@ void givemoney_action(MapClickWindow& window);
 /// 77 when the current nation rolled its guerrilla check already, else the
 /// check and, when it rolled for no province, the occupiers' hunt.
 void exeguerrilla_handler(MapClickWindow& window);
-
-/// Binds the actions of this file, the state actions and the forage
-/// actions by their names;
-/// the window must outlive the table.
-void bind_economic_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

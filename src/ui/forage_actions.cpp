@@ -214,10 +214,4 @@ void autoforage_action(MapClickWindow& window)
     window.refresh_map();
 }
 
-void bind_forage_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("forage1", [window] { forage1_action(*window); });
-    handlers.set("autoforage", [window] { autoforage_action(*window); });
-}
-
 }  // namespace ardensk

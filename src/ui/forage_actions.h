@@ -4,9 +4,6 @@
 // leave each unit foraged (supply state 2) or failed (3).
 #pragma once
 
-#include <memory>
-
-#include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
@@ -21,8 +18,5 @@ void forage1_action(MapClickWindow& window);
 /// modifiers feeds it at once; otherwise it rolls when the supply rules find
 /// a supply source for its area.
 void autoforage_action(MapClickWindow& window);
-
-/// Binds the two actions by their names.
-void bind_forage_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

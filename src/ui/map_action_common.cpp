@@ -3,12 +3,17 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "ui/map_selection.h"
+#include "ui/diplomacy_actions.h"
+#include "ui/diplomacy_requests.h"
+#include "ui/economic_actions.h"
 #include "ui/editor_actions.h"
 #include "ui/fleet_actions.h"
+#include "ui/forage_actions.h"
 #include "ui/garrison_actions.h"
+#include "ui/map_selection.h"
 #include "ui/move_actions.h"
 #include "ui/order_actions.h"
+#include "ui/state_actions.h"
 #include "ui/unit_actions.h"
 
 namespace ardensk {
@@ -53,8 +58,42 @@ void window_seam_beep() { window_seam().beep(); }
 
 namespace {
 
-// The handlers of the unit, movement and battle actions, by action name.
+// The handlers of the map's actions, by action name.
 const MapWindowAction kWindowActions[] = {
+    // Diplomacy.
+    {"declarewar", declarewar_action},
+    {"recalldow", recalldow_action},
+    {"tryalliance", tryalliance_action},
+    {"breakally", breakally_action},
+    {"truce", truce_action},
+    {"startstopusatrade", startstopusatrade_action},
+    {"denyusatrade", denyusatrade_action},
+    {"usapeace", usapeace_action},
+    {"nextcall", nextcall_action},
+    {"callally", callally_action},
+    {"sueforpeace", sueforpeace_action},
+    {"reqaccess", reqaccess_action},
+    {"denyaccess", denyaccess_action},
+    {"supportminor", supportminor_action},
+    {"deductvps", deductvps_action},
+    {"actonminor", actonminor_action},
+    {"lendtomp", lendtomp_action},
+    // Economic actions and the actions on states.
+    {"buildship", buildship_action},
+    {"buildland", buildland_action},
+    {"trade", trade_action},
+    {"stoptrade", stoptrade_action},
+    {"addpiracy", addpiracy_action},
+    {"addantipiracy", addantipiracy_action},
+    {"placedepot", placedepot_action},
+    {"givemoney", givemoney_action},
+    {"forage1", forage1_action},
+    {"autoforage", autoforage_action},
+    {"createfs", createfs_action},
+    {"downgrade", downgrade_action},
+    {"createk", createk_action},
+    {"cede", cede_action},
+    // Unit organisation, movement and battle.
     {"cancelaction", cancel_action},
     {"addtounit", add_to_unit_action},
     {"addtogarrison", add_to_garrison_action},
@@ -85,10 +124,10 @@ const MapWindowAction kWindowActions[] = {
 
 std::span<const MapWindowAction> map_window_actions() { return kWindowActions; }
 
-void bind_map_window_actions(MapActionHandlers& handlers, MapClickWindow& window)
+void bind_map_window_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
 {
     for (const MapWindowAction& action : map_window_actions())
-        handlers.set(action.name, [&window, run = action.run] { run(window); });
+        handlers.set(action.name, [window, run = action.run] { run(*window); });
 }
 
 }  // namespace ardensk

@@ -1,8 +1,10 @@
-// What the map's unit, movement and battle actions share: the tests of the
-// selection they start with, the showing of a failed legality test, and
-// the table that binds them to their action names.
+// What the map's actions share: the tests of the selection they start with,
+// the showing of a failed legality test, and the one table that binds every
+// headless action (unit organisation, movement and battle, economic and
+// diplomacy) to its action name.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -37,11 +39,13 @@ struct MapWindowAction {
     void (*run)(MapClickWindow& window);  ///< its handler
 };
 
-/// Every unit organisation, movement and battle action built so far.
+/// Every headless map action built so far, one row each: adding an action
+/// is adding its row.
 std::span<const MapWindowAction> map_window_actions();
 
-/// Binds every action of map_window_actions to the window (which must
-/// outlive the handlers).
-void bind_map_window_actions(MapActionHandlers& handlers, MapClickWindow& window);
+/// Binds every action of map_window_actions by its name, so that the
+/// toolbar, the phase buttons and the keyboard reach it through the
+/// handlers; the handlers share the window.
+void bind_map_window_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

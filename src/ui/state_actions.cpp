@@ -417,12 +417,4 @@ void cede_action(MapClickWindow& window)
     after_cession(nation, receiver, province_info[province].owner, window);
 }
 
-void bind_state_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window)
-{
-    handlers.set("createfs", [window] { createfs_action(*window); });
-    handlers.set("downgrade", [window] { downgrade_action(*window); });
-    handlers.set("createk", [window] { createk_action(*window); });
-    handlers.set("cede", [window] { cede_action(*window); });
-}
-
 }  // namespace ardensk

@@ -3,9 +3,6 @@
 // cession of a province to an ally (one a turn).
 #pragma once
 
-#include <memory>
-
-#include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
@@ -25,8 +22,5 @@ void createk_action(MapClickWindow& window);
 /// "cede": cedes the selected province (or the kingdom of Poland) to an
 /// ally the player chooses; one cession a turn.
 void cede_action(MapClickWindow& window);
-
-/// Binds the actions above by their names.
-void bind_state_actions(MapActionHandlers& handlers, const std::shared_ptr<MapClickWindow>& window);
 
 }  // namespace ardensk

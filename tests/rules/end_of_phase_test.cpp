@@ -564,7 +564,7 @@ TEST_F(EndOfPhase, TheHandOverTidiesTheEndedPhaseAndResetsTheNextNationsTurn)
     spain.manipulation_target[0] = MAJOR_FRANCE;
     spain.manipulation_money[1] = 30;
     spain.playback_direction = -1;
-    spain.access_requests = 2;
+    spain.nuisance_rating = 2;
     spain.trade_refused = 1;
     spain.mutual_dow = 1;
     spain.cessions = 1;
@@ -579,7 +579,7 @@ TEST_F(EndOfPhase, TheHandOverTidiesTheEndedPhaseAndResetsTheNextNationsTurn)
     EXPECT_EQ(spain.manipulation_target[0], -1);
     EXPECT_EQ(spain.manipulation_money[1], 0);
     EXPECT_EQ(spain.playback_direction, 1);
-    EXPECT_EQ(spain.access_requests, 0);
+    EXPECT_EQ(spain.nuisance_rating, 0);
     EXPECT_EQ(spain.trade_refused, 0);
     EXPECT_EQ(spain.mutual_dow, 0);
     EXPECT_EQ(spain.cessions, 0);

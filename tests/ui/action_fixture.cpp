@@ -7,8 +7,7 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/nation_record.h"
 #include "support/scenario_builder.h"
-#include "ui/diplomacy_actions.h"
-#include "ui/economic_actions.h"
+#include "ui/map_action_common.h"
 #include "ui/map_selection.h"
 #include "ui/program_texts.h"
 
@@ -104,8 +103,7 @@ ActionTest::ActionTest()
     unit_costs(*this);
     Edit_Area = -1;
     unit_selected = -1;
-    bind_economic_actions(handlers, window);
-    bind_diplomacy_actions(handlers, window);
+    bind_map_window_actions(handlers, window);
     headline_log().headlines.clear();
     show_status("");
 }

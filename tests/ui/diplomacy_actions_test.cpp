@@ -8,6 +8,8 @@
 
 #include "action_fixture.h"
 #include "model/tables/dice.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_record.h"
 #include "rules/economy/american_trade_roll.h"
 #include "rules/nations/relation_reads.h"
 #include "platform/window_seam.h"
@@ -60,6 +62,42 @@ TEST_F(DiplomacyActions, ADeclinedDeclarationChangesNothingAndARecallWithoutOneI
     EXPECT_EQ(nation_info[kFrance].pp_adjustment, 0);
     run("recalldow");
     EXPECT_EQ(status_line().error_number, 88);
+}
+
+TEST_F(DiplomacyActions, AMinorOutOfReachIsDeclaredOnOnlyWhenThePlayerGoesOn)
+{
+    select(kMunich);
+    seam.answer(ANSWER_NO);
+    run("declarewar");
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text,
+              "You MUST Be Able To Reach The Minor Nation In Order To DOW!\nYou MAY Have Units To Be Placed To Reach "
+              "It This Turn?\nDo You Wish To Continue?");
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_NEUTRAL);
+
+    seam.answer(ANSWER_YES);
+    seam.answer(ANSWER_YES);
+    run("declarewar");
+    ASSERT_EQ(seam.questions.size(), 3u);
+    EXPECT_EQ(seam.questions[2].text, "Declaration of War\nDECLARE WAR On Bavaria (1 PP)?");
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_DOW_PENDING);
+}
+
+TEST_F(DiplomacyActions, AMinorWithinReachOfACorpsIsDeclaredOnWithoutTheRouteQuestion)
+{
+    scenario.connect(kParis, kMunich, 0);
+    scenario.unit_class(0, "Corps", UNIT_KIND_CORPS, kFrance).movement = 3;
+    COUNTER& corps = scenario.unit(0, "I Corps", kFrance, 0, kParis, 0);
+    corps.movement = 3;
+    corps.movement_points = 3;
+    corps.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 5;
+    select(kMunich);
+    seam.answer(ANSWER_YES);
+    run("declarewar");
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "Declaration of War\nDECLARE WAR On Bavaria (1 PP)?");
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_DOW_PENDING);
+    EXPECT_EQ(corps.movement_points, 3) << "the route test leaves the corps' points as they were";
 }
 
 TEST_F(DiplomacyActions, APreDeclarationInTheSetupPhaseCostsNothingAndOnlyAMajorMayBeChosen)

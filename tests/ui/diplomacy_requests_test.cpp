@@ -3,9 +3,12 @@
 // is not there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "action_fixture.h"
+#include "games/player_record.h"
+#include "model/tables/dice.h"
 #include "platform/window_seam.h"
 #include "rules/nations/relation_reads.h"
 #include "ui/map_selection.h"
@@ -13,7 +16,21 @@
 namespace ardensk::test {
 namespace {
 
-class DiplomacyRequests : public ActionTest {};
+class DiplomacyRequests : public ActionTest {
+protected:
+    /// France at war with Austria and holding the victory-point rule (8):
+    /// what the deduction of victory points needs.
+    static void france_may_deduct_from_austria()
+    {
+        nation_info[kFrance].relation[kAustria] = RELATION_WAR;
+        nation_info[kAustria].relation[kFrance] = RELATION_WAR;
+        char* rules = nation_info[kFrance].special_rules;
+        std::snprintf(rules, sizeof nation_info[kFrance].special_rules, "%s", "1000000010000000");
+    }
+
+    /// Austria's seat is played at this machine, so its player answers.
+    static void austria_answers_here() { player_info[kAustria].type = PLAYER_TYPE_HUMAN; }
+};
 
 struct DeductionCase {
     int gain;
@@ -25,6 +42,7 @@ class VictoryPointDeduction : public DiplomacyRequests, public ::testing::WithPa
 TEST_P(VictoryPointDeduction, AThirdOfTheGainIsTakenFromBothSidesAndTheGainIsUsedUp)
 {
     const DeductionCase c = GetParam();
+    france_may_deduct_from_austria();
     nation_info[kFrance].vp_gain = c.gain;
     nation_info[kFrance].vp = 30;
     nation_info[kAustria].vp = 30;
@@ -114,6 +132,64 @@ TEST_F(DiplomacyRequests, ALoanToAnAllyIsTakenNowAndPaidAtTheNextEconomicPhase)
     EXPECT_EQ(nation_info[kFrance].money, 38);
     EXPECT_TRUE(has_headline("Spain Gains $2 From France At Next Economic Phase"));
     EXPECT_EQ(seam.count_messages("Spain Gains $2 From France At Next Economic Phase"), 1);
+}
+
+struct RefusedAccessCase {
+    int rating;      ///< France's nuisance rating before the request
+    int draw;        ///< the dice draw: the roll is 3 + draw
+    bool penalised;  ///< a roll below the raised rating costs a political point
+};
+
+class RefusedAccess : public DiplomacyRequests, public ::testing::WithParamInterface<RefusedAccessCase> {};
+
+TEST_P(RefusedAccess, RaisesTheNuisanceRatingAndARollBelowItCostsAPoliticalPoint)
+{
+    const RefusedAccessCase c = GetParam();
+    nation_info[kFrance].nuisance_rating = c.rating;
+    austria_answers_here();
+    select(kVienna);
+    seam.answer(ANSWER_NO);
+    script_dice({c.draw});
+    run("reqaccess");
+    const int roll = 3 + c.draw;
+    EXPECT_EQ(nation_info[kAustria].access[kFrance], ACCESS_NONE);
+    EXPECT_TRUE(has_headline("Austria Refused Access!"));
+    EXPECT_EQ(nation_info[kFrance].nuisance_rating, c.rating + 1);
+    EXPECT_TRUE(has_headline("France Nuisance Rating:" + std::to_string(c.rating + 1) +
+                             "  Nuisance Roll (1d12):" + std::to_string(roll)));
+    EXPECT_EQ(has_headline("France -1 PP Diplomatic Nuisance Penalty"), c.penalised);
+    EXPECT_EQ(nation_info[kFrance].pp, c.penalised ? 19 : 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(DiplomacyRequests, RefusedAccess,
+                         ::testing::Values(RefusedAccessCase{3, 0, true}, RefusedAccessCase{3, 1, false},
+                                           RefusedAccessCase{0, 0, false}));
+
+TEST_F(DiplomacyRequests, GrantedAccessIsEnteredWithoutANuisanceRoll)
+{
+    austria_answers_here();
+    select(kVienna);
+    seam.answer(ANSWER_YES);
+    run("reqaccess");
+    EXPECT_EQ(nation_info[kAustria].access[kFrance], ACCESS_VOLUNTARY);
+    EXPECT_EQ(status_line().text, "Access Granted By Austria To France");
+    EXPECT_EQ(nation_info[kFrance].nuisance_rating, 0);
+}
+
+TEST_F(DiplomacyRequests, AccessGivenIsConfirmedOrWithdrawnByTheNationThatGaveIt)
+{
+    nation_info[kAustria].access[kFrance] = ACCESS_VOLUNTARY;
+    austria_answers_here();
+    select(kVienna);
+    seam.answer(ANSWER_YES);
+    run("denyaccess");
+    EXPECT_EQ(nation_info[kAustria].access[kFrance], ACCESS_VOLUNTARY);
+    EXPECT_TRUE(has_headline("Access Granted By Austria To France"));
+    seam.answer(ANSWER_NO);
+    run("denyaccess");
+    EXPECT_EQ(nation_info[kAustria].access[kFrance], ACCESS_NONE);
+    EXPECT_TRUE(has_headline("Austria Refused Access!"));
+    EXPECT_EQ(nation_info[kFrance].nuisance_rating, 0) << "no nuisance roll";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ protected:
         labels[48] = "Select Area To Land...";
         labels[122] = "Stack Formed: Click Destination...";
         set_program_text_lines(TEXT_LABELS, labels);
-        bind_map_window_actions(handlers, window);
+        bind_map_window_actions(handlers, shared_window);
     }
 
     void phase(int type) { phase_defs[0].type = type; }
@@ -67,7 +68,8 @@ protected:
 
     ScenarioBuilder s;
     ScriptedSeam seam;
-    RecordingMapWindow window;
+    std::shared_ptr<RecordingMapWindow> shared_window = std::make_shared<RecordingMapWindow>();
+    RecordingMapWindow& window = *shared_window;
     MapActionHandlers handlers;
 };
 

@@ -53,7 +53,7 @@ TEST_P(ActionsWithoutSelection, ShowTheNoUnitErrorAndChangeNothing)
 INSTANTIATE_TEST_SUITE_P(MapActions, ActionsWithoutSelection,
                          ::testing::Values("undomove", "movetocity", "movefromcity", "attackport", "clearleader",
                                            "lendunit", "unitlevy", "deletecounter", "loadunit", "unloadunit",
-                                           "toggleins"));
+                                           "toggleins", "setleader", "unittounit", "addtounit", "stackmove"));
 
 TEST_F(MoveActions, AnAssaultWithoutASelectedAreaDoesNothing)
 {

@@ -23,7 +23,20 @@ constexpr int kPassenger = 6;
 
 void set_type_code(COUNTER& u, const char* code) { std::strncpy(u.type_code, code, sizeof u.type_code - 1); }
 
-class UnitActions : public MapActionTest {};
+class UnitActions : public MapActionTest {
+protected:
+    // A French fleet carrying a corps in the port box of the area (Brest's
+    // port, or the Channel at sea) is told to unload.
+    void unload_from(int area)
+    {
+        place(s, kFleet, kFrance, kFleetClass, area, AREALOC_PORT, {{FACTOR_TRANSPORTS, 4}});
+        place(s, kPassenger, kFrance, kCorpsClass, kBrest, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 2}});
+        ASSERT_NE(load_unit(kFleet, kPassenger), -1);
+        unit_selected = kFleet;
+        Edit_Area = area;
+        run("unloadunit");
+    }
+};
 
 TEST_F(UnitActions, LendingALeaderLendsTheCorpsItCommandsWithIt)
 {
@@ -187,12 +200,7 @@ TEST_F(UnitActions, AnAcceptedDemobilisationTakesTheGarrisonOffTheMap)
 
 TEST_F(UnitActions, UnloadingInAPortLandsAtOnce)
 {
-    place(s, kFleet, kFrance, kFleetClass, kBrest, AREALOC_PORT, {{FACTOR_TRANSPORTS, 4}});
-    place(s, kPassenger, kFrance, kCorpsClass, kBrest, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 2}});
-    ASSERT_NE(load_unit(kFleet, kPassenger), -1);
-    unit_selected = kFleet;
-    Edit_Area = kBrest;
-    run("unloadunit");
+    unload_from(kBrest);
     EXPECT_EQ(unit_info[kPassenger].area, kBrest);
     EXPECT_EQ(unit_info[kPassenger].slot, AREALOC_FIELD_FIRST);
     EXPECT_EQ(status(), "Units Landed.");
@@ -201,17 +209,23 @@ TEST_F(UnitActions, UnloadingInAPortLandsAtOnce)
 
 TEST_F(UnitActions, UnloadingAtSeaWaitsForTheClickOnACoast)
 {
-    place(s, kFleet, kFrance, kFleetClass, kChannel, AREALOC_PORT, {{FACTOR_TRANSPORTS, 4}});
-    place(s, kPassenger, kFrance, kCorpsClass, kBrest, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 2}});
-    ASSERT_NE(load_unit(kFleet, kPassenger), -1);
-    unit_selected = kFleet;
-    Edit_Area = kChannel;
-    run("unloadunit");
+    unload_from(kChannel);
     EXPECT_EQ(map_action_mode, MAP_MODE_UNLOAD);
     EXPECT_EQ(action_arg1, kFleet);
     EXPECT_EQ(action_arg2, kChannel);
     EXPECT_EQ(status(), "Select Area To Land...");
     EXPECT_EQ(window.count("landing outline 6 20"), 1);
+}
+
+TEST_F(UnitActions, AClickOnTheCoastCompletesTheUnloadingAtSea)
+{
+    unload_from(kChannel);
+    ASSERT_EQ(map_action_mode, MAP_MODE_UNLOAD);
+    ASSERT_NE(unit_info[kPassenger].area, kBrest) << "carried";
+    map_press(window, MAP_BUTTON_LEFT, 60 + (kBrest % 30) * 120, 60 + (kBrest / 30) * 120 + 40);
+    EXPECT_EQ(unit_info[kPassenger].area, kBrest);
+    EXPECT_EQ(get_first_passenger(kFleet), -1);
+    EXPECT_NE(map_action_mode, MAP_MODE_UNLOAD);
 }
 
 TEST_F(UnitActions, LoadingOutsideAPortIsRefused)

@@ -56,7 +56,7 @@ RequestAnswer answer_request(int requester, int target)
         return nation_info[target].reactions.alliance[requester] == 1 ? RequestAnswer::accepted
                                                                       : RequestAnswer::refused;
     const int nuisance = roll_dice(3, 12);
-    if (nuisance < nation_info[requester].access_requests) {
+    if (nuisance < nation_info[requester].nuisance_rating) {
         add_headline(bounded_text("%s -1 PP Diplomatic Nuisance Penalty", nation_name_of(requester)));
         gain_political_points(requester, -1);
         return RequestAnswer::penalised;

@@ -94,7 +94,7 @@ struct NATION {
     std::int32_t manipulation_applied;      ///< manipulation level in force for the economic phase
     std::int32_t newly_controlled;          ///< 1 for a minor that came under a major's control this turn
     std::int32_t alliance_partner;          ///< the major whose alliance the computer player weighs for it; -1 = none
-    std::int32_t access_requests;           ///< access requests made this turn
+    std::int32_t nuisance_rating;           ///< refused access requests this turn; a nuisance roll below it costs 1 PP
     std::int32_t kingdom_min_provinces;     ///< listed provinces a major must control before it may create this state
     std::int32_t reserved_6256;             ///< set to -1 by the turn reset and at the month end; nothing reads it
     std::int32_t awaiting_replies;          ///< questions sent to other players and not yet answered
@@ -246,7 +246,7 @@ ARDENSK_CHECK_OFFSET(NATION, reserved_6232, 6232);
 ARDENSK_CHECK_OFFSET(NATION, manipulation_applied, 6236);
 ARDENSK_CHECK_OFFSET(NATION, newly_controlled, 6240);
 ARDENSK_CHECK_OFFSET(NATION, alliance_partner, 6244);
-ARDENSK_CHECK_OFFSET(NATION, access_requests, 6248);
+ARDENSK_CHECK_OFFSET(NATION, nuisance_rating, 6248);
 ARDENSK_CHECK_OFFSET(NATION, kingdom_min_provinces, 6252);
 ARDENSK_CHECK_OFFSET(NATION, reserved_6256, 6256);
 ARDENSK_CHECK_OFFSET(NATION, awaiting_replies, 6260);

@@ -23,7 +23,7 @@ void reset_nation_turn_fields(int nation)
     }
     n->playback_direction = 1;
     n->reserved_6196 = 0;
-    n->access_requests = 0;
+    n->nuisance_rating = 0;
     n->reserved_6256 = -1;
     n->trade_refused = 0;  // the "question put this turn" flag
     n->mutual_dow = 0;

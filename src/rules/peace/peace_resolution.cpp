@@ -8,7 +8,7 @@
 #include "ai/ai_nation_record.h"
 #include "ai/ai_peace_answers.h"
 #include "ai/ai_surrender_terms.h"
-#include "dialogs/option_record.h"
+#include "dialogs/option_queries.h"
 #include "games/systems_test_log.h"
 #include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
@@ -137,11 +137,7 @@ bool france_and_britain(int a, int b)
     return (a == MAJOR_FRANCE && b == MAJOR_GREAT_BRITAIN) || (a == MAJOR_GREAT_BRITAIN && b == MAJOR_FRANCE);
 }
 
-bool no_british_french_peace()
-{
-    return option_table.used(kOptionIndexNoBritishFrenchAlliance) &&
-           option_table[kOptionIndexNoBritishFrenchAlliance].on == 1;
-}
+bool no_british_french_peace() { return no_british_french_alliance_option_on(); }
 
 void settle_informal_peace(Resolution& r, Enemy& e)
 {

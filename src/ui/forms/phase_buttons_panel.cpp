@@ -7,8 +7,6 @@
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_queries.h"
-#include "ui/diplomacy_actions.h"
-#include "ui/economic_actions.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
@@ -17,7 +15,6 @@
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_selection.h"
-#include "ui/forms/map_click_target.h"
 #include "ui/map_action_common.h"
 
 namespace ardensk {
@@ -62,13 +59,8 @@ void connect_command_buttons(TMap& map)
     actions.set("showsurrendersettings", [] {
         if (gui::Form* peace = find_shell_window("surrenderparms")) peace->show_modal();
     });
-    // The map's actions, headless, over the map window: unit organisation,
-    // movement and battle from their table, economic and diplomacy by family.
-    const auto action_window = std::make_shared<MapFormClicks>(map);
-    for (const MapWindowAction& action : map_window_actions())
-        actions.set(action.name, [action_window, run = action.run] { run(*action_window); });
-    bind_economic_actions(actions, action_window);
-    bind_diplomacy_actions(actions, action_window);
+    // The map's headless actions, from their one table, over the map window.
+    bind_map_window_actions(actions, std::make_shared<MapFormClicks>(map));
     for (int k = 0; k < kToolbarButtons; ++k)
         if (auto* button = map.component<gui::SpeedButton>(toolbar_button_name(k)))
             button->on_click = [&map, k] { run_toolbar_button(map.actions, k); };

@@ -80,7 +80,7 @@ TEST_F(AllianceRequests, AComputerTargetNotAskedBackRefusesAndANuisanceCostsAPoi
     resolve_alliance_requests();
     EXPECT_EQ(headlines_written().back(), "France Refuses The Request");
 
-    nation_info[kFrance].access_requests = 15;  // above every nuisance roll 3..14
+    nation_info[kFrance].nuisance_rating = 15;  // above every nuisance roll 3..14
     resolve_alliance_requests();
     EXPECT_EQ(headlines_written().back(), "France -1 PP Diplomatic Nuisance Penalty");
     EXPECT_EQ(nation_info[kFrance].pp, 9);
