@@ -23,6 +23,11 @@ struct BattleWindowSetup {
 /// The view of the battle window for the battle [area][slot] as prepared.
 BattleWindowSetup battle_window_setup(int area, int slot);
 
+/// For the group "flank" (any other name does nothing): shows or hides the
+/// outflank count labels ("AOgds" .. "AOart", "DOgds" .. "DOart") and
+/// their pictures ("AOgdspic" ..) of side 0 or 1 on the named screen.
+void show_outflank_fields(const std::string& screen_name, int side, const std::string& group, bool visible);
+
 /// Adds the unit's current factors to the side's tallies of the battle:
 /// ships in naval battles, land factors in land battles.
 void tally_unit_into_battle(int side, int unit, int area, int slot);
