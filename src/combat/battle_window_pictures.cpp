@@ -57,7 +57,7 @@ std::array<std::string, 2> load_battlefield_bitmaps()
 
 ChitPicturePaths load_chit_pictures(int battle_type)
 {
-    ChitPicturePaths paths{};
+    ChitPicturePaths paths;  // every entry an empty text
     if (!has_chit_pictures(battle_type)) return paths;
     for (int i = 0; i < kChitPictureCount; ++i) {
         const std::string attack = bounded_text("%sLAWQM%d.bmp", kMisc, i);

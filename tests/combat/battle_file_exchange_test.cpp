@@ -16,7 +16,10 @@
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "model/tables/game_definition_state.h"
+#include "ui/map_battle_start.h"
+#include "platform/scripted_seam.h"
 #include "support/combat_fixture.h"
+#include "support/recording_map_window.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -199,6 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"cut short in the unit records", Spoil::cut_in_units, BATTLE_FILE_BAD_UNITS},
         RefusalCase{"cut short in the dice", Spoil::cut_in_dice, BATTLE_FILE_BAD_DICE},
         RefusalCase{"bytes after the dice", Spoil::bytes_after, BATTLE_FILE_BAD_DICE}));
+
+TEST_F(BattleFileExchange, AClickOnTheBattleRefusesAForeignFileInTheGamesWords)
+{
+    ScriptedSeam seam;
+    RecordingMapWindow map;
+    BattleFileParts p = parts();
+    p.header.sender = kPrussia;
+    write_parts(p);
+    corps(33, kAustria, 1, {{FACTOR_INFANTRY, 4}});  // the defender has decisions to make
+    ainfo[kField].battle_pending = 1;
+    EXPECT_TRUE(start_battle_from_map(map, kField)) << "the click ends here";
+    EXPECT_EQ(seam.count_messages("Could Not Load Battle!\nBattle File Was Not Sent By Your Opponent In This Battle!"),
+              1);
+    EXPECT_EQ(ainfo[kField].battle_pending, 1) << "the battle waits for the right file";
+}
 
 TEST_F(BattleFileExchange, AFileShorterThanItsHeaderIsRefused)
 {

@@ -11,6 +11,7 @@
 #include "combat/battle_unit_pass.h"
 #include "combat/battle_window_steps.h"
 #include "model/areas/area_record.h"
+#include "ui/screen_layouts.h"
 
 namespace ardensk::battle_test {
 namespace {
@@ -206,6 +207,33 @@ TEST_F(BattleListing, NationsNotAtWarFightAsTheBoxMajoritiesInALandCombatPhase)
 
     phase(kFrance, 5);
     EXPECT_EQ(battle_side_nations(b, kDresden).attacker, kSaxony) << "outside the land combat phase";
+}
+
+}  // namespace
+}  // namespace ardensk::battle_test
+
+namespace ardensk::battle_test {
+namespace {
+
+TEST_F(BattleListing, AnOutflankingGroupTakesTenUnitsAndAFurtherOneStaysWithTheMainGroup)
+{
+    SCREEN& screen = battle_window(3);
+    set_text(screen.name, "wqmlcombat");
+    for (int c = 0; c < 12; ++c) set_text(screen.control_name[c], "AOunits");
+    for (int c = 12; c < 16; ++c) set_text(screen.control_name[c], "Aunits");
+    for (int c = 16; c < 18; ++c) set_text(screen.control_name[c], "Dunits");
+    BATTLE& b = open(kLorraine, kFrance, kBritain, BATTLE_TYPE_FIELD);
+    for (int id = 30; id < 41; ++id) {
+        unit(id, kFrance, kCorpsClass, kLorraine, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 1}});
+        list(b, 0, id);
+        b.outflank_units[0][id] = 1;
+    }
+    unit(45, kBritain, kCorpsClass, kLorraine, AREALOC_FIELD_OPPOSING, {{FACTOR_INFANTRY, 5}});
+    prepare(kLorraine);
+    EXPECT_EQ(screen_count_units("AOunits"), 10);
+    EXPECT_EQ(screen_count_units("Aunits"), 1);
+    EXPECT_EQ(b.outflank_units[0][40], -1) << "the eleventh stays with the main group";
+    EXPECT_NE(b.outflank_units[0][39], -1);
 }
 
 }  // namespace
