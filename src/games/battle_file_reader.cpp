@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "combat/battle_records.h"
@@ -32,14 +31,19 @@ constexpr std::size_t kHeaderBytes = sizeof(COMM_HEADER);
 constexpr std::size_t kBattleAt = kHeaderBytes;
 constexpr std::size_t kCombatBlockAt = kBattleAt + sizeof(BATTLE);
 constexpr std::size_t kUnitsAt = kCombatBlockAt + sizeof(COMBAT_BLOCK);
+constexpr std::size_t kLargestFile = kUnitsAt + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE);
 
-// The whole file, or nothing when it cannot be opened.
+// The whole file, or nothing when it cannot be opened. No more than the
+// largest battle file is read: a longer one is refused for the bytes after
+// its dice.
 bool read_file(const std::string& path, std::vector<char>& bytes)
 {
     if (path.empty()) return false;
     std::ifstream in(resolve_game_path(path), std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes.resize(kLargestFile + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return true;
 }
 
