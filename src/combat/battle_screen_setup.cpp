@@ -1,9 +1,12 @@
 #include "combat/battle_screen_setup.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "combat/battle_record_leaders.h"
 #include "combat/battle_records.h"
+#include "combat/battle_unit_pass.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
@@ -24,19 +27,9 @@ namespace {
 
 constexpr const char* kLandLayout = "wqmlcombat";
 constexpr const char* kNavalLayout = "Scombat";
+constexpr int kOutflankGroupMost = 10;  ///< units an outflanking group holds
 
 bool is_land(int type) { return is_land_battle_type(type); }
-
-// The outflank count labels and pictures of a side's group, shown or hidden.
-void show_outflank_fields(const char* layout, int side, bool visible)
-{
-    static constexpr const char* kTypes[] = {"gds", "inf", "mil", "cav", "art"};
-    const std::string prefix = side == 0 ? "AO" : "DO";
-    for (const char* t : kTypes) {
-        screen_set_element_visible(layout, kScreenLabels, prefix + t, visible);
-        screen_set_element_visible(layout, kScreenControls, prefix + t + "pic", visible);
-    }
-}
 
 int land_factors(int unit)
 {
@@ -45,29 +38,17 @@ int land_factors(int unit)
     return sum;
 }
 
-// Day one: the commanders and the start counts of corps, garrisons and fleets.
-void count_at_start(BATTLE& b, int unit, int side, int leader)
-{
-    if (unit == leader) b.start_leader[side] = unit;
-    const int kind = unit_kind(unit);
-    if (is_land(b.type) && (kind == UNIT_KIND_CORPS || kind == UNIT_KIND_GARRISON)) {
-        if (kind == UNIT_KIND_CORPS) ++b.start_counts[side == 0 ? 0 : 2];
-        b.start_counts[side == 0 ? 4 : 5] += land_factors(unit);
-    }
-    if (!is_land(b.type) && kind == UNIT_KIND_FLEET) {
-        ++b.start_counts[side == 0 ? 1 : 3];
-        b.start_counts[side == 0 ? 6 : 7] +=
-            unit_current_factors(unit, FACTOR_HEAVY_SHIPS) + unit_current_factors(unit, FACTOR_LIGHT_SHIPS);
-    }
-}
-
 // The unit goes into its list on the screen; false when the list is full.
-bool show_unit(const BATTLE& b, int unit, int side, int leader, const char* layout)
+// An outflanking group holds at most ten units: a further one stays with
+// the main group.
+bool show_unit(BATTLE& b, int unit, int side, int leader, const char* layout)
 {
     if (unit_kind(unit) == UNIT_KIND_DEPOT && unit_current_factors(unit, FACTOR_INFANTRY) == 0 &&
         unit_current_factors(unit, FACTOR_MILITIA) == 0)
         return true;
     const std::string prefix = side == 0 ? "A" : "D";
+    if (b.outflank_units[side][unit] != -1 && screen_count_units(prefix + "Ounits") >= kOutflankGroupMost)
+        b.outflank_units[side][unit] = -1;
     const bool outflank = b.outflank_units[side][unit] != -1;
     const std::string list = unit == leader ? prefix + "leader" : prefix + (outflank ? "Ounits" : "units");
     tally_unit_into_battle(side, unit, b.area, b.slot);
@@ -102,10 +83,22 @@ void start_values(BATTLE& b, int area, int slot)
     b.corps_count[0] = count_battle_side_corps(area, slot, 1);
     b.corps_count[1] = count_battle_side_corps(area, slot, 0);
     computer_morale_bonus(b);
+    if (side_attacked_across_river(area, slot, 0) == 1) b.river_assault[0] = b.river_assault[1] = 1;
     set_opening_combat_step(area, slot);
 }
 
 }  // namespace
+
+void show_outflank_fields(const std::string& screen_name, int side, const std::string& group, bool visible)
+{
+    if (group != "flank" || !valid_side(side)) return;
+    static constexpr const char* kTypes[] = {"gds", "inf", "mil", "cav", "art"};
+    const std::string prefix = side == 0 ? "AO" : "DO";
+    for (const char* t : kTypes) {
+        screen_set_element_visible(screen_name, kScreenLabels, prefix + t, visible);
+        screen_set_element_visible(screen_name, kScreenControls, prefix + t + "pic", visible);
+    }
+}
 
 void tally_unit_into_battle(int side, int unit, int area, int slot)
 {
@@ -158,8 +151,8 @@ void setup_battle_screen(int area, int slot)
     BATTLE* found = find_battle(area, slot);
     if (found == nullptr || !found->in_use()) return;
     BATTLE& b = *found;
-    if ((b.type == BATTLE_TYPE_INTERCEPTION || b.type == BATTLE_TYPE_PORT_ATTACK) && ainfo[area].port == 0)
-        b.type = BATTLE_TYPE_NAVAL;
+    const BattleSideNations sides = battle_side_nations(b, area);
+    settle_battle_kind(b, area);
     const bool land = is_land(b.type);
     const char* layout = land ? kLandLayout : kNavalLayout;
     // Without the layout (a game whose database lacks it) the battle is
@@ -171,8 +164,8 @@ void setup_battle_screen(int area, int slot)
     }
     game_context.combat.battle_screen = screen_find(layout);
     if (land && has_layout) {
-        show_outflank_fields(layout, 0, false);
-        show_outflank_fields(layout, 1, false);
+        show_outflank_fields(layout, 0, "flank", false);
+        show_outflank_fields(layout, 1, "flank", false);
     }
     if (b.type == BATTLE_TYPE_SIEGE || b.type == BATTLE_TYPE_GARRISON_ATTACK)
         combat_block.city_controller_at_start = ainfo[area].city_controller;
@@ -188,10 +181,13 @@ void setup_battle_screen(int area, int slot)
         for (int t = 0; t < 8; ++t) b.tally[side][0][t] = b.start_tally[side][0][t] = 0;
     }
     const int leaders[2] = {get_battle_side_leader(area, slot, 0), get_battle_side_leader(area, slot, 1)};
-    for (int unit = 0; unit < kUnitCount; ++unit) {
+    const std::vector<int> gone = list_units_for_battle(b, sides);
+    for (int side = 0; side < 2 && b.day == 1; ++side)
+        if (unit_kind(leaders[side]) == UNIT_KIND_LEADER) b.start_leader[side] = leaders[side];
+    for (const int unit : unit_info.used_indices()) {
+        if (std::find(gone.begin(), gone.end(), unit) != gone.end()) continue;
         for (int side = 0; side < 2; ++side) {
             if (b.units[side][unit] == -1 && b.outflank_units[side][unit] == -1) continue;
-            if (b.day == 1) count_at_start(b, unit, side, leaders[side]);
             if (!has_layout) tally_unit_into_battle(side, unit, area, slot);
             else if (!show_unit(b, unit, side, leaders[side], layout)) return;
         }

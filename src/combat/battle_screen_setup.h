@@ -17,11 +17,24 @@ struct BattleWindowSetup {
     std::string field_picture;              ///< game path of the battle field's picture
     std::vector<std::string> attack_chits;  ///< the attack chit list, in chit order
     std::vector<std::string> defense_chits; ///< the defence chit list, in chit order
+    std::string attack_prompt;              ///< text of the empty attack chit list ("Select Attack")
+    std::string defense_prompt;             ///< text of the empty defence chit list ("Select Defense")
     std::string message;                    ///< a refusal of the preparation ("Unable To Add Unit To Aunits"); empty
 };
 
+/// Empties the chit lists and sets their prompts; for a field battle (5)
+/// fills them with the non-empty keys among the first ten columns (attack)
+/// and the first ten non-empty row keys (defence) of "wqmcombatops", in
+/// table order, so that a chit's list index is its chit number.
+void fill_chit_lists(int battle_type, BattleWindowSetup& view);
+
 /// The view of the battle window for the battle [area][slot] as prepared.
 BattleWindowSetup battle_window_setup(int area, int slot);
+
+/// For the group "flank" (any other name does nothing): shows or hides the
+/// outflank count labels ("AOgds" .. "AOart", "DOgds" .. "DOart") and
+/// their pictures ("AOgdspic" ..) of side 0 or 1 on the named screen.
+void show_outflank_fields(const std::string& screen_name, int side, const std::string& group, bool visible);
 
 /// Adds the unit's current factors to the side's tallies of the battle:
 /// ships in naval battles, land factors in land battles.

@@ -7,6 +7,7 @@
 
 #include "combat/battle_records.h"
 #include "combat/battle_screen_setup.h"
+#include "combat/battle_window_pictures.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
 #include "combat/round_chit_pick.h"
@@ -25,25 +26,15 @@ namespace {
 
 constexpr const char* kChitTable = "wqmcombatops";
 
-std::string field_picture(int tag)
-{
-    switch (tag) {
-    case BATTLE_TYPE_NAVAL:
-    case BATTLE_TYPE_INTERCEPTION:
-    case BATTLE_TYPE_FLEET_ENTRY: return ".\\Graphics\\ui\\windows\\seacombatfield.bmp";
-    case BATTLE_TYPE_FIELD:
-    case BATTLE_TYPE_GARRISON_ATTACK:
-    case BATTLE_TYPE_TRIVIAL: return ".\\Graphics\\ui\\windows\\ruralcombatfieldwqm.bmp";
-    case BATTLE_TYPE_SIEGE: return ".\\Graphics\\ui\\windows\\siegecombatfieldwqm.bmp";
-    case BATTLE_TYPE_PORT_ATTACK: return ".\\Graphics\\ui\\windows\\blockadecombatfieldwqm.bmp";
-    default: return {};
-    }
-}
+}  // namespace
 
-// The chit lists of a land battle: the table's first ten column keys and
-// its first ten row keys, empty keys left out.
-void fill_chit_lists(BattleWindowSetup& view)
+void fill_chit_lists(int battle_type, BattleWindowSetup& view)
 {
+    view.attack_chits.clear();
+    view.defense_chits.clear();
+    view.attack_prompt = "Select Attack";
+    view.defense_prompt = "Select Defense";
+    if (battle_type != BATTLE_TYPE_FIELD) return;
     TableKeyList keys{};
     const int columns = list_table_columns(kChitTable, keys);
     for (int c = 0; c < columns && c < 10; ++c)
@@ -53,6 +44,8 @@ void fill_chit_lists(BattleWindowSetup& view)
     for (int r = 0; r < 10; ++r)
         if (keys[r][0] != '\0') view.defense_chits.emplace_back(keys[r]);
 }
+
+namespace {
 
 void wind_gauge_message(BATTLE& b)
 {
@@ -98,8 +91,10 @@ BattleWindowSetup battle_window_setup(int area, int slot)
     const bool besieger_attacks = is_computer_player(b->attacker) == 1 || city_besieger(area) == b->attacker;
     const int captions = b->type == BATTLE_TYPE_GARRISON_ATTACK && besieger_attacks ? 10 : b->type;
     view.captions_file = bounded_text(".\\Data\\programtext\\kvlcombatlabels%d.txt", captions);
-    view.field_picture = field_picture(view.form_tag);
-    if (is_land_battle_type(b->type)) fill_chit_lists(view);
+    const BattleBackground background = draw_battle_background(view.form_tag);
+    view.field_picture = field_picture_path(background.field_picture);
+    // Every land battle lists the field battle's chits.
+    if (background.land) fill_chit_lists(BATTLE_TYPE_FIELD, view);
     return view;
 }
 

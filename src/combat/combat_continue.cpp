@@ -30,9 +30,6 @@ namespace ardensk {
 
 namespace {
 
-// The exchange folder of battle files.
-std::string battles_folder() { return (game_folder() / "Battles").string(); }
-
 bool pbem_between_humans(const BATTLE& b)
 {
     return (game_state.play_mode == 3 || game_state.play_mode == 4) && !side_is_computer(b, 0) &&

@@ -1,11 +1,20 @@
 #include "games/battle_files.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "combat/battle_records.h"
+#include "games/comm_state.h"
+#include "games/load_counters.h"
+#include "games/pending_interactions.h"
+#include "model/store/game_context.h"
 #include "model/store/store.h"
+#include "platform/paths.h"
+#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {
@@ -22,28 +31,96 @@ int acting_side(int step)
     }
 }
 
+// The local seat's sequence counter of communication files, read as a
+// number from its leading digits; 0 without any.
+int local_sequence()
+{
+    return static_cast<int>(std::strtol(game_context.saved_game.save_header.sequence, nullptr, 10));
+}
+
+constexpr int kAwaitedBattleInteraction = 5;  ///< INTERACTION.kind of a message awaiting a battle file
+
+bool write_all(std::FILE* file, const void* data, std::size_t size) { return std::fwrite(data, size, 1, file) == 1; }
+
 }  // namespace
 
-// Least form until the battle exchange files are built.
-int load_battle_file(int, int, const std::string&, int) { return -1; }
+std::string battles_folder() { return (game_folder() / "Battles").string(); }
 
-// Least form until the battle exchange files are built: the records only.
+int get_awaited_battle_area()
+{
+    const int nation = game_state.current_nation;
+    const int first = first_pending_interaction(nation);
+    if (first < 0 || !pending_interactions.valid_index(nation)) return -1;
+    const auto& p = pending_interactions[nation][first];
+    return p.kind == kAwaitedBattleInteraction ? p.value1 : -1;
+}
+
+std::string battle_file_path(int area, int slot, const std::string& folder)
+{
+    if (!ainfo.valid_index(area) || (slot != 0 && slot != 1)) return {};
+    std::string area_name = ainfo[area].name;
+    for (char& c : area_name)
+        if (c == ' ') c = '_';
+    const std::string name = "pbembattle_" + std::string(game_state.game_name) + "_" + area_name + std::to_string(slot) + ".battle";
+    const std::optional<std::filesystem::path> path = path_in_folder(resolve_game_path(folder), name);
+    return path ? path->string() : std::string();
+}
+
+int battle_file_exists(int area, int slot, const std::string& folder)
+{
+    const std::string path = battle_file_path(area, slot, folder);
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error) ? 1 : 0;
+}
+
+int purge_battle_files(int area, int slot, const std::string& folder)
+{
+    const std::string path = battle_file_path(area, slot, folder);
+    std::error_code error;
+    return !path.empty() && std::filesystem::remove(path, error) ? 1 : 0;
+}
+
 int write_battle_file(int area, int slot, int nation, int step, const std::string& folder)
 {
     const BATTLE* b = find_battle_const(area, slot);
     if (b == nullptr || !b->in_use()) return -1;
+    const std::string path = battle_file_path(area, slot, folder);
+    if (path.empty()) return -1;
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const std::string path = (std::filesystem::path(folder) / bounded_text("battle_%d_%d.wqm", area, slot)).string();
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+
+    const int local = get_local_nation();
+    COMM_HEADER header{};
+    header.sequence = local_sequence();
+    header.type = kCommFileBattle;
+    std::snprintf(header.game_name, sizeof header.game_name, "%s", game_state.game_name);
+    header.turn = game_state.turn;
+    header.phase = game_state.phase;
+    header.sender = local;
+    header.next_nation = nation;
+    header.param1 = step;
+    header.param2 = area;
+    header.param3 = slot;
+    header.param4 = b->attacker;
+    header.param5 = b->defender;
+    LoadKey key = running_game_load_key(local);
+    const std::string battle_key = make_battle_key(area, b->type, b->attacker, b->defender,
+                                                   game_context.communication.loaded_battle_step);
+    key.key = battle_key;
+    header.version = get_load_count(key);
+
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return -2;
-    const std::int32_t head[2] = {nation, step};
-    bool ok = std::fwrite(head, sizeof head, 1, file) == 1;
-    ok = ok && std::fwrite(b, sizeof *b, 1, file) == 1;
-    ok = ok && std::fwrite(&combat_block, sizeof combat_block, 1, file) == 1;
-    ok = ok && std::fwrite(&battle_dice, sizeof battle_dice, 1, file) == 1;
-    ok = std::fclose(file) == 0 && ok;
-    return ok ? 1 : -2;
+    if (file == nullptr) return -1;
+    int result = 1;
+    if (!write_all(file, &header, sizeof header)) result = -2;
+    else if (!write_all(file, b, sizeof *b)) result = -3;
+    else if (!write_all(file, &combat_block, sizeof combat_block)) result = -4;
+    for (int unit = 0; unit < kUnitCount && result == 1; ++unit)
+        if ((b->units[0][unit] != -1 || b->units[1][unit] != -1) && !write_all(file, &unit_info[unit], sizeof(COUNTER)))
+            result = -5;
+    if (result == 1 && !write_all(file, &battle_dice, sizeof battle_dice)) result = -6;
+    if (std::fclose(file) != 0 && result == 1) result = -6;
+    return result;
 }
 
 int get_battle_acting_nation(int area, int slot, int previous_step, int step)

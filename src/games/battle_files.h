@@ -1,26 +1,77 @@
 // The battle exchange files of play by e-mail: a battle between two human
-// nations goes back and forth as a file until it is concluded.
+// nations goes back and forth as a file until it is concluded. A file is a
+// communication header, the battle record, the combat block, the records of
+// the units the battle lists and the battle's dice.
 #pragma once
 
 #include <string>
+
+#include "games/comm_header_record.h"
 
 namespace ardensk {
 
 /// The combat step at which a fight is over.
 inline constexpr int kCombatStepOver = 14;
 
-/// Reads a battle file into the battle record, the combat block and the
-/// units, and sets combat_step. With area and slot both -1 `folder_or_path`
-/// is the whole path; otherwise the name is made from the folder, the game,
-/// the area and the slot. 1 read; -1 cannot open, -2 header, -3 battle
-/// record, -4 combat block or a unit record, -5 dice.
-/// Least form: no battle file can be opened yet (-1).
+/// Results of reading a battle file.
+enum BattleFileResult : int {
+    BATTLE_FILE_READ = 1,           ///< read and applied
+    BATTLE_FILE_NOT_OPENED = -1,    ///< no such file, or it cannot be opened
+    BATTLE_FILE_BAD_HEADER = -2,    ///< the header is short, or names another game, turn, battle or kind of file
+    BATTLE_FILE_BAD_BATTLE = -3,    ///< the battle record is short or not the battle in hand
+    BATTLE_FILE_BAD_UNITS = -4,     ///< the combat block or a unit record is short, or a unit is not of the battle
+    BATTLE_FILE_BAD_DICE = -5,      ///< the dice are short, or bytes follow them
+    BATTLE_FILE_WRONG_SENDER = -6,  ///< the sender is not the other side of the battle in hand
+    BATTLE_FILE_OUT_OF_SEQUENCE = -7,  ///< the sequence counter is not this game's
+};
+
+/// The file of the battle [area][slot] in the folder:
+/// "pbembattle_<game>_<area name, blanks as '_'><slot>.battle", the game's
+/// name made safe as a file name; empty for an area outside or a name that
+/// cannot be made safe.
+std::string battle_file_path(int area, int slot, const std::string& folder);
+
+/// The exchange folder of battle files: "Battles" in the game folder.
+std::string battles_folder();
+
+/// The area of the e-mail battle whose result the current nation awaits
+/// (its first pending interaction is a message of kind 5); -1 when none.
+int get_awaited_battle_area();
+
+/// 1 when the battle's exchange file exists in the folder, else 0.
+int battle_file_exists(int area, int slot, const std::string& folder);
+
+/// Deletes the battle's exchange file; 1 when it existed, else 0.
+int purge_battle_files(int area, int slot, const std::string& folder);
+
+/// Whose move the battle's file is: 1 the file says `nation` is to act, 0
+/// another nation is, -1 it cannot be opened, -2 its header cannot be read
+/// or the current phase is not a land combat phase (phase index 6).
+int check_battle_file(int nation, int area, int slot, const std::string& folder_or_path);
+
+/// Reads a battle file and, only when it is the battle in hand, applies it:
+/// the battle record, the combat block, the units (moved to their places)
+/// and the dice, and sets combat_step to the step the file goes on from.
+/// With area and slot both -1 `folder_or_path` is the whole path and the
+/// header names the battle. The file is the battle in hand when it is a
+/// battle file of this game and turn, for that battle and its two nations,
+/// sent by the battle's other side with this game's sequence counter, and
+/// carries exactly the units its battle record lists, each a unit the
+/// battle in hand lists, of the same nation. A refused file changes
+/// nothing. With `warn` 1 the load is counted, and a hand-over that the
+/// other side loaded more than once is announced. BATTLE_FILE_READ (1) or
+/// the refusal's BattleFileResult.
 int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn);
 
+/// The game's words for a refused battle file.
+const char* battle_file_refusal_text(int result);
+
 /// Writes the battle [area][slot] for `nation` to act on at `step` into the
-/// folder (created when missing): the battle record, the combat block and
-/// the dice. 1 written; -1 the battle is not in use; -2 cannot write.
-/// Least form: the file carries the records only, without the units.
+/// folder (created when missing), sent by the local seat: the header, the
+/// battle record, the combat block, the units it lists and the dice.
+/// 1 written; -1 the battle is not in use or the file cannot be created;
+/// -2 .. -6 the header, battle, combat block, a unit record or the dice
+/// could not be written.
 int write_battle_file(int area, int slot, int nation, int step, const std::string& folder);
 
 /// The nation that acts on the battle after a click moved it from

@@ -15,6 +15,7 @@
 #include "dialogs/option_queries.h"
 #include "dialogs/questions.h"
 #include "dialogs/sounds.h"
+#include "games/battle_files.h"
 #include "games/player_record.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
@@ -135,6 +136,42 @@ bool email_battle_between_humans(MapClickWindow& window, int area, int slot, int
     return true;
 }
 
+// The other side's hand-over of the battle, when its file is here: false
+// when the click ends (not this seat's move, or a file refused with the
+// reason in the game's words). Without a file only the current nation may
+// start the battle, and only while no other battle's result is awaited.
+bool take_battle_file(int area, int slot, const std::string& folder)
+{
+    const int local = get_local_nation();
+    if (battle_file_exists(area, slot, folder) == 1) {
+        const int check = check_battle_file(local, area, slot, folder);
+        if (check != 1) {
+            show_game_message(local,
+                              check == -2 ? "You Are Not In A Combat Phase!\nThere Should Be More Turn Files To Load?"
+                                          : "Awaiting Battle File From Opponent!",
+                              true);
+            return false;
+        }
+        const int loaded = load_battle_file(area, slot, folder, 1);
+        if (loaded != BATTLE_FILE_READ) {
+            show_game_message(local, bounded_text("Could Not Load Battle!\n%s", battle_file_refusal_text(loaded)), true);
+            return false;
+        }
+        return true;
+    }
+    if (local != game_state.current_nation) {
+        show_game_message(local, "You Are Not Involved In This Battle Or Battle Has Not Been Started Yet!", true);
+        return false;
+    }
+    const int awaited = get_awaited_battle_area();
+    if (ainfo.valid_index(awaited)) {
+        show_game_message(local, bounded_text("Please Finish Battle Of %s", ainfo[awaited].name), true);
+        return false;
+    }
+    combat_step = STEP_ATTACKER;
+    return true;
+}
+
 }  // namespace
 
 SeatLoan::SeatLoan(int nation)
@@ -185,15 +222,12 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     const bool quick = is_option_on("PBEM Quick Combat");
     const bool no_input = battle_needs_no_defender_input(area, slot) == 1;
     const bool exchange = email_play() || email_seat(first.defender);
+    const std::string folder = battles_folder();
+    if (email_play() && (quick || no_input)) purge_battle_files(area, slot, folder);
     if (exchange && !quick && !no_input) {
         if (is_option_on("Third Party Combat System"))
             show_status("The external combat system is not available: the battle is fought in the window.");
-        if (get_local_nation() != game_state.current_nation && get_local_nation() != first.defender) {
-            show_game_message(get_local_nation(),
-                              "You Are Not Involved In This Battle Or Battle Has Not Been Started Yet!", true);
-            return true;
-        }
-        combat_step = STEP_ATTACKER;
+        if (!take_battle_file(area, slot, folder)) return true;
         const int att = side_power(first.attacker);
         const int def = side_power(first.defender);
         if (is_computer_player(att) != 1 && is_computer_player(def) != 1 &&
@@ -247,8 +281,10 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     } else if (r == 0 || r == 1) {
         ainfo[area].battle_pending = 0;
         if (naval) {
+            // The side that had only transports is the one that loses them.
+            const int loser = battle_side_nation(b, r);
             resolve_unescorted_transports(area, slot, r);
-            add_headline(bounded_text("%s Loses Transports", nation_name_of(b.defender)));
+            add_headline(bounded_text("%s Loses Transports", nation_name_of(loser)));
         } else {
             const std::string text = bounded_text("%s %s", ainfo[area].name, label_line(125));
             show_status(text);

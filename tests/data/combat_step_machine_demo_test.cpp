@@ -12,6 +12,7 @@
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
+#include "games/battle_files.h"
 #include "games/player_record.h"
 #include "model/tables/dice.h"
 #include "model/tables/rules_table_record.h"
@@ -191,7 +192,8 @@ TEST_F(StepMachine, AnEmailBattleBetweenHumansIsHandedOverWhenTheOtherSideIsToAc
     select_battle_chit(0, ATTACK_CHIT_ASSAULT);
     EXPECT_EQ(press_continue_button(), ContinueOutcome::stays_open);
     EXPECT_EQ(combat_step, STEP_HANDED_OVER) << "the defender's chit is chosen at the other machine";
-    EXPECT_TRUE(std::filesystem::exists(folder.path() / "Battles" / "battle_40_0.wqm"));
+    EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 1);
+    EXPECT_EQ(battle_file_path(kField, 0, battles_folder()).find(folder.path().string()), 0u);
     EXPECT_EQ(seam.count_messages("PBEM Battle File Created And Ready!\nClick DONE To Exit"), 1);
     EXPECT_TRUE(battle_window_may_close());
     EXPECT_EQ(press_continue_button(), ContinueOutcome::closes) << "the next click closes the window";

@@ -93,6 +93,37 @@ TEST(BuiltTexts, WordTheLinesWhoseMeaningTheRulesFix)
     for (int t = 0; t < 8; ++t) EXPECT_EQ(troops[static_cast<std::size_t>(t)][0], first_letters[t]) << t;
 }
 
+TEST(BuiltTexts, TheBattleWindowsTextFileHintsItsButtonsAndNamesPicturesThatExist)
+{
+    const auto lines = test::file_lines(game_file("Data/programtext/combatscr.ini"));
+    const auto troops = test::file_lines(game_file("Data/programtext/kvltrooptypes.txt"));
+    ASSERT_EQ(troops.size(), 8u);
+    std::vector<std::string> faults;
+    int hints = 0;
+    for (const std::string& line : lines) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos) {
+            faults.push_back("no value: " + line);
+            continue;
+        }
+        const std::string key = line.substr(0, equals);
+        std::string value = line.substr(equals + 1);
+        if (key.size() > 7 && key.compare(key.size() - 7, 7, "Picture") == 0) {
+            std::replace(value.begin(), value.end(), '\\', '/');
+            if (value.rfind("./", 0) == 0) value = value.substr(2);
+            if (!fs::exists(game_file(value))) faults.push_back(key + " names a missing " + value);
+        }
+        for (int t = 0; t < 8; ++t)
+            if (key == "SpeedButton" + std::to_string(t + 1) + "Hint") {
+                ++hints;
+                if (value != troops[static_cast<std::size_t>(t)]) faults.push_back(key + " is not the troop type");
+            }
+        if (key == "combatbuttonhelpHint" && value != "View Combat Charts") faults.push_back(key + " reads " + value);
+    }
+    EXPECT_EQ(hints, 8);
+    EXPECT_TRUE(faults.empty()) << test::joined(faults);
+}
+
 TEST(BuiltHelp, OpensTheBookAtEveryTopicTheGameAsksFor)
 {
     const fs::path book = game_file("Data/helpfiles/ardensk.htm");

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_builders.h"
+#include "support/battle_file_checks.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
 #include "ui/config_file.h"
@@ -118,6 +119,8 @@ int main(int argc, char** argv)
         commands.insert(commands.end(), records, records + sizeof(MINICODE) * static_cast<std::size_t>(mc_count(0)));
         write_seed("minicode_replay_fuzz", "france.bin", Bytes(commands));
     }
+    // A battle file of a battle in hand of the demo scenario.
+    write_seed("battle_file_fuzz", "field.battle", Bytes(battle_file_of_the_battle_in_hand()));
     default_config_block();
     write_seed("config_file_fuzz", "kvl.cfg", Bytes(reinterpret_cast<const std::uint8_t*>(&config_block), sizeof config_block));
     return 0;

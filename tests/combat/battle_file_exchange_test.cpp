@@ -1,0 +1,232 @@
+// The battle files two e-mail players exchange: a file sent by the other
+// side of the battle in hand is applied; a file from another sender, out of
+// sequence, carrying a unit that is not of the battle or cut short is
+// refused and changes nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "combat/combat_step_machine.h"
+#include "games/battle_files.h"
+#include "games/player_record.h"
+#include "games/saved_games.h"
+#include "model/tables/game_definition_state.h"
+#include "ui/map_battle_start.h"
+#include "platform/scripted_seam.h"
+#include "support/combat_fixture.h"
+#include "support/recording_map_window.h"
+#include "support/temp_folder.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kOutsider = 30;  ///< an Austrian corps in Vienna, not in the battle
+constexpr int kPrussia = 3;
+
+// A battle file taken apart, to be changed and written again.
+struct BattleFileParts {
+    COMM_HEADER header{};
+    BATTLE battle{};
+    COMBAT_BLOCK block{};
+    std::vector<COUNTER> units;
+    BATTLE_DICE dice{};
+};
+
+class BattleFileExchange : public CombatTest {
+protected:
+    TempGameFolder folder;
+
+    BattleFileExchange()
+    {
+        field_armies();
+        std::snprintf(game_state.game_name, sizeof game_state.game_name, "%s", "Spring Campaign");
+        game_state.turn = 7;
+        game_state.play_mode = 3;
+        std::snprintf(save_header.sequence, sizeof save_header.sequence, "%s", "4");
+        game_context.game_definition.phase_defs[0].type = 6;
+        game_state.phase = 0;
+        game_state.current_nation = kFrance;
+        corps(kOutsider, kAustria, 1, {{FACTOR_INFANTRY, 3}}, kVienna);
+        battles[kField][0].units[1][kOutsider] = -1;
+        // Austria's machine hands the battle back to France at step 2.
+        seat(kAustria);
+        combat_step = STEP_DEFENDER;
+        EXPECT_EQ(write_battle_file(kField, 0, kFrance, 2, battles_folder()), 1);
+        seat(kFrance);
+    }
+
+    // The seat of the nation is this machine's.
+    static void seat(int local)
+    {
+        player_info[kFrance].type = local == kFrance ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT;
+        player_info[kAustria].type = local == kAustria ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT;
+    }
+
+    static std::string path() { return battle_file_path(kField, 0, battles_folder()); }
+
+    static std::vector<char> bytes()
+    {
+        std::ifstream in(path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void write_bytes(const std::vector<char>& data)
+    {
+        std::ofstream out(path(), std::ios::binary | std::ios::trunc);
+        out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    }
+
+    static BattleFileParts parts()
+    {
+        const std::vector<char> data = bytes();
+        BattleFileParts p;
+        std::size_t at = 0;
+        auto take = [&](void* into, std::size_t size) {
+            std::memcpy(into, data.data() + at, size);
+            at += size;
+        };
+        take(&p.header, sizeof p.header);
+        take(&p.battle, sizeof p.battle);
+        take(&p.block, sizeof p.block);
+        while (data.size() - at > sizeof p.dice) {
+            p.units.emplace_back();
+            take(&p.units.back(), sizeof(COUNTER));
+        }
+        take(&p.dice, sizeof p.dice);
+        return p;
+    }
+
+    static void write_parts(const BattleFileParts& p)
+    {
+        std::vector<char> data;
+        auto put = [&](const void* from, std::size_t size) {
+            const char* c = static_cast<const char*>(from);
+            data.insert(data.end(), c, c + size);
+        };
+        put(&p.header, sizeof p.header);
+        put(&p.battle, sizeof p.battle);
+        put(&p.block, sizeof p.block);
+        for (const COUNTER& u : p.units) put(&u, sizeof u);
+        put(&p.dice, sizeof p.dice);
+        write_bytes(data);
+    }
+};
+
+TEST_F(BattleFileExchange, AFileFromTheOtherSideOfTheBattleIsAppliedAndGoesOnAtItsStep)
+{
+    ASSERT_EQ(battle_file_exists(kField, 0, battles_folder()), 1);
+    EXPECT_NE(path().find("pbembattle_Spring Campaign_"), std::string::npos);
+    EXPECT_EQ(check_battle_file(kFrance, kField, 0, battles_folder()), 1) << "France is to act";
+    EXPECT_EQ(check_battle_file(kAustria, kField, 0, battles_folder()), 0);
+    battles[kField][0].morale[0] = 0.5f;
+    unit_info[12].factors[FACTOR_INFANTRY][1] = 1;
+    combat_step = STEP_ATTACKER;
+
+    ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 0), BATTLE_FILE_READ);
+    EXPECT_EQ(combat_step, 2);
+    EXPECT_FLOAT_EQ(battles[kField][0].morale[0], 5.0f) << "the sender's battle record";
+    EXPECT_EQ(unit_info[12].factors[FACTOR_INFANTRY][1], 20) << "the sender's unit records";
+    EXPECT_EQ(battles[kField][0].round, 0) << "the day's chits are still to be picked";
+}
+
+TEST_F(BattleFileExchange, AFileIsTheLocalSeatsMoveOnlyInALandCombatPhase)
+{
+    game_context.game_definition.phase_defs[0].type = 5;
+    EXPECT_EQ(check_battle_file(kFrance, kField, 0, battles_folder()), -2);
+    EXPECT_EQ(check_battle_file(kFrance, kField, 1, battles_folder()), -1) << "no file for the other slot";
+}
+
+enum class Spoil { sender_outside, sender_is_receiver, sequence, foreign_unit, changed_nation, other_turn,
+                   cut_in_units, cut_in_dice, bytes_after };
+
+struct RefusalCase {
+    const char* what;
+    Spoil spoil;
+    int expected;
+};
+
+class RefusedBattleFile : public BattleFileExchange, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedBattleFile, IsRefusedAndChangesNothing)
+{
+    const RefusalCase& c = GetParam();
+    BattleFileParts p = parts();
+    std::vector<char> data = bytes();
+    switch (c.spoil) {
+    case Spoil::sender_outside: p.header.sender = kPrussia; break;
+    case Spoil::sender_is_receiver: p.header.sender = kFrance; break;
+    case Spoil::sequence: p.header.sequence = 5; break;
+    case Spoil::other_turn: p.header.turn = 6; break;
+    case Spoil::changed_nation: p.units.back().nation = kFrance; break;
+    case Spoil::foreign_unit:
+        p.battle.units[1][kOutsider] = 1;
+        p.units.push_back(unit_info[kOutsider]);
+        break;
+    default: break;
+    }
+    write_parts(p);
+    if (c.spoil == Spoil::cut_in_units) write_bytes({data.begin(), data.end() - sizeof(BATTLE_DICE) - 100});
+    if (c.spoil == Spoil::cut_in_dice) write_bytes({data.begin(), data.end() - 1});
+    if (c.spoil == Spoil::bytes_after) {
+        data.push_back(0);
+        write_bytes(data);
+    }
+    battles[kField][0].morale[0] = 0.5f;
+    combat_step = STEP_ATTACKER;
+    const BATTLE battle_before = battles[kField][0];
+    const COMBAT_BLOCK block_before = combat_block;
+    const auto units_before = unit_info;
+
+    EXPECT_EQ(load_battle_file(kField, 0, battles_folder(), 1), c.expected) << c.what;
+    EXPECT_EQ(std::memcmp(&battles[kField][0], &battle_before, sizeof(BATTLE)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&combat_block, &block_before, sizeof(COMBAT_BLOCK)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&unit_info, &units_before, sizeof unit_info), 0) << c.what;
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << c.what;
+    EXPECT_STRNE(battle_file_refusal_text(c.expected), "") << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoilt, RefusedBattleFile,
+    ::testing::Values(
+        RefusalCase{"sent by a nation outside the battle", Spoil::sender_outside, BATTLE_FILE_WRONG_SENDER},
+        RefusalCase{"sent by the nation that is to act on it", Spoil::sender_is_receiver, BATTLE_FILE_WRONG_SENDER},
+        RefusalCase{"another sequence counter", Spoil::sequence, BATTLE_FILE_OUT_OF_SEQUENCE},
+        RefusalCase{"written in another turn", Spoil::other_turn, BATTLE_FILE_BAD_HEADER},
+        RefusalCase{"a unit the battle does not list", Spoil::foreign_unit, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"a unit record of another nation", Spoil::changed_nation, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"cut short in the unit records", Spoil::cut_in_units, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"cut short in the dice", Spoil::cut_in_dice, BATTLE_FILE_BAD_DICE},
+        RefusalCase{"bytes after the dice", Spoil::bytes_after, BATTLE_FILE_BAD_DICE}));
+
+TEST_F(BattleFileExchange, AClickOnTheBattleRefusesAForeignFileInTheGamesWords)
+{
+    ScriptedSeam seam;
+    RecordingMapWindow map;
+    BattleFileParts p = parts();
+    p.header.sender = kPrussia;
+    write_parts(p);
+    corps(33, kAustria, 1, {{FACTOR_INFANTRY, 4}});  // the defender has decisions to make
+    ainfo[kField].battle_pending = 1;
+    EXPECT_TRUE(start_battle_from_map(map, kField)) << "the click ends here";
+    EXPECT_EQ(seam.count_messages("Could Not Load Battle!\nBattle File Was Not Sent By Your Opponent In This Battle!"),
+              1);
+    EXPECT_EQ(ainfo[kField].battle_pending, 1) << "the battle waits for the right file";
+}
+
+TEST_F(BattleFileExchange, AFileShorterThanItsHeaderIsRefused)
+{
+    write_bytes({'x', 'y'});
+    EXPECT_EQ(load_battle_file(kField, 0, battles_folder(), 0), BATTLE_FILE_BAD_HEADER);
+    EXPECT_EQ(check_battle_file(kFrance, kField, 0, battles_folder()), -2);
+    std::filesystem::remove(path());
+    EXPECT_EQ(load_battle_file(kField, 0, battles_folder(), 0), BATTLE_FILE_NOT_OPENED);
+    EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 0);
+}
+
+}  // namespace
+}  // namespace ardensk

@@ -1,0 +1,104 @@
+#include "support/battle_file_checks.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "combat/battle_lists.h"
+#include "combat/battle_records.h"
+#include "games/battle_files.h"
+#include "games/player_record.h"
+#include "games/saved_games.h"
+#include "model/store/scenario_database.h"
+#include "model/store/store.h"
+#include "support/scratch_files.h"
+#include "support/store_checks.h"
+
+namespace ardensk::fuzz {
+
+namespace {
+
+constexpr int kBattleArea = 0;
+
+const GameStore& demo_store()
+{
+    static const std::unique_ptr<GameStore> store = [] {
+        const std::string path = write_scratch_file("demo.ged", {Bytes(demo_file(".\\Data\\databases\\*.ged"))});
+        require(read_scenario_database(path.c_str()) == DB_OK, "the demo database did not load");
+        auto copy = std::make_unique<GameStore>();
+        std::memcpy(static_cast<void*>(copy.get()), &live_store, sizeof(GameStore));
+        return copy;
+    }();
+    return *store;
+}
+
+void seat(int local)
+{
+    player_info[0].type = local == 0 ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT;
+    player_info[1].type = local == 1 ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT;
+}
+
+}  // namespace
+
+void set_up_battle_in_hand()
+{
+    std::memcpy(static_cast<void*>(&live_store), &demo_store(), sizeof(GameStore));
+    std::snprintf(game_state.game_name, sizeof game_state.game_name, "%s", "Fuzz");
+    game_state.turn = 3;
+    game_state.play_mode = 3;
+    std::snprintf(save_header.sequence, sizeof save_header.sequence, "%s", "2");
+    seat(0);
+    BATTLE& b = battles[kBattleArea][0];
+    empty_battle_record(b, false);
+    b.in_use_flag = 1;
+    b.undecided = 1;
+    b.area = kBattleArea;
+    b.attacker = 0;
+    b.defender = 1;
+    b.type = BATTLE_TYPE_FIELD;
+    int listed[2] = {0, 0};
+    for (const int unit : unit_info.used_indices()) {
+        const int nation = unit_info[unit].nation;
+        if ((nation == 0 || nation == 1) && listed[nation] < 2) {
+            b.units[nation][unit] = 1;
+            ++listed[nation];
+        }
+    }
+    combat_step = 1;
+}
+
+std::vector<std::uint8_t> battle_file_of_the_battle_in_hand()
+{
+    set_up_battle_in_hand();
+    seat(1);
+    const std::string folder = (scratch_folder() / "Battles").string();
+    require(write_battle_file(kBattleArea, 0, 0, 2, folder) == 1, "the seed battle file was not written");
+    std::ifstream in(battle_file_path(kBattleArea, 0, folder), std::ios::binary);
+    seat(0);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void load_battle_file_and_check(const std::string& path)
+{
+    const auto store_before = std::make_unique<GameStore>();
+    std::memcpy(static_cast<void*>(store_before.get()), &live_store, sizeof(GameStore));
+    const auto block_before = std::make_unique<COMBAT_BLOCK>(combat_block);
+    const BATTLE_DICE dice_before = battle_dice;
+    const int step_before = combat_step;
+    const int result = load_battle_file(-1, -1, path, 0);
+    require(result == BATTLE_FILE_READ || (result <= BATTLE_FILE_NOT_OPENED && result >= BATTLE_FILE_OUT_OF_SEQUENCE),
+            "the battle file reader returned a code it does not name");
+    if (result == BATTLE_FILE_READ) {
+        require(combat_step >= 0 && combat_step <= 15, "a read battle file set a step outside the machine");
+        return;
+    }
+    require(std::memcmp(store_before.get(), &live_store, sizeof(GameStore)) == 0, "a refused battle file changed the store");
+    require(std::memcmp(block_before.get(), &combat_block, sizeof(COMBAT_BLOCK)) == 0,
+            "a refused battle file changed the combat block");
+    require(std::memcmp(&dice_before, &battle_dice, sizeof(BATTLE_DICE)) == 0, "a refused battle file changed the dice");
+    require(step_before == combat_step, "a refused battle file changed the step");
+}
+
+}  // namespace ardensk::fuzz
