@@ -73,8 +73,42 @@ int battle_file_exists(int area, int slot, const std::string& folder)
     return !path.empty() && std::filesystem::is_regular_file(path, error) ? 1 : 0;
 }
 
+namespace {
+
+// A battle file of this game written in an earlier turn; a file whose
+// header cannot be read is left alone.
+bool from_an_earlier_turn(const std::filesystem::path& path)
+{
+    COMM_HEADER header{};
+    std::FILE* file = std::fopen(path.string().c_str(), "rb");
+    if (file == nullptr) return false;
+    const bool read = std::fread(&header, sizeof header, 1, file) == 1;
+    std::fclose(file);
+    return read && header.type == kCommFileBattle &&
+           std::strncmp(header.game_name, game_state.game_name, sizeof header.game_name) == 0 &&
+           header.turn < game_state.turn;
+}
+
+int purge_earlier_turns(const std::string& folder)
+{
+    const std::string prefix = "pbembattle_" + std::string(game_state.game_name) + "_";
+    std::error_code error;
+    std::filesystem::directory_iterator files(resolve_game_path(folder), error);
+    if (error) return 0;
+    int purged = 0;
+    for (const auto& entry : files) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || !name.starts_with(prefix) || !name.ends_with(".battle")) continue;
+        if (from_an_earlier_turn(entry.path()) && std::filesystem::remove(entry.path(), error)) ++purged;
+    }
+    return purged;
+}
+
+}  // namespace
+
 int purge_battle_files(int area, int slot, const std::string& folder)
 {
+    if (area == -1 && slot == -1) return purge_earlier_turns(folder);
     const std::string path = battle_file_path(area, slot, folder);
     std::error_code error;
     return !path.empty() && std::filesystem::remove(path, error) ? 1 : 0;

@@ -41,8 +41,10 @@ int get_awaited_battle_area();
 /// 1 when the battle's exchange file exists in the folder, else 0.
 int battle_file_exists(int area, int slot, const std::string& folder);
 
-/// Deletes the battle's exchange file; 1 when it existed, else 0.
-int purge_battle_files(int area, int slot, const std::string& folder);
+/// With area and slot both -1: deletes every battle file of this game
+/// from an earlier turn in the folder and returns how many; otherwise
+/// deletes the battle's exchange file: 1 when it existed, else 0.
+int purge_battle_files(int area, int slot, const std::string& folder = battles_folder());
 
 /// Whose move the battle's file is: 1 the file says `nation` is to act, 0
 /// another nation is, -1 it cannot be opened, -2 its header cannot be read

@@ -228,5 +228,23 @@ TEST_F(BattleFileExchange, AFileShorterThanItsHeaderIsRefused)
     EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 0);
 }
 
+TEST_F(BattleFileExchange, APurgeOfEarlierTurnsDeletesOnlyThisGamesOlderFiles)
+{
+    const std::filesystem::path folder_path = std::filesystem::path(path()).parent_path();
+    const std::filesystem::path other_game = folder_path / "pbembattle_Winter War_Field0.battle";
+    const std::filesystem::path unreadable = folder_path / "pbembattle_Spring Campaign_Broken0.battle";
+    std::filesystem::copy_file(path(), other_game);
+    std::ofstream(unreadable, std::ios::binary) << "xy";
+
+    EXPECT_EQ(purge_battle_files(-1, -1, battles_folder()), 0) << "the file is of this turn";
+    EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 1);
+
+    game_state.turn = 8;
+    EXPECT_EQ(purge_battle_files(-1, -1, battles_folder()), 1);
+    EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 0);
+    EXPECT_TRUE(std::filesystem::exists(other_game)) << "another game's file is not this game's to delete";
+    EXPECT_TRUE(std::filesystem::exists(unreadable)) << "a file whose header cannot be read is left alone";
+}
+
 }  // namespace
 }  // namespace ardensk

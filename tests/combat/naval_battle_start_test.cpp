@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "combat/battle_window_host.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
@@ -14,6 +13,7 @@
 #include "platform/scripted_seam.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "support/combat_fixture.h"
+#include "support/recording_host.h"
 #include "support/recording_map_window.h"
 #include "ui/map_battle_start.h"
 
@@ -21,12 +21,11 @@ namespace ardensk {
 namespace {
 
 // Decides the battle as the window would, with the given winner.
-class DecidingWindow final : public BattleWindowHost {
-public:
+struct DecidingWindow {
     int winner = -1;
     int shown = 0;
 
-    void show_battle_window(int area, int slot) override
+    void decide(int area, int slot)
     {
         ++shown;
         BATTLE& b = battles[area][slot];
@@ -40,12 +39,13 @@ class NavalBattleStart : public CombatTest {
 protected:
     ScriptedSeam seam;
     DecidingWindow window_host;
+    RecordingHost host;
     RecordingMapWindow map;
 
     NavalBattleStart()
     {
         seam.default_answer = ANSWER_YES;
-        install_battle_window_host(&window_host);
+        host.on_battle_window = [this](int area, int slot) { window_host.decide(area, slot); };
         game_context.game_definition.phase_defs[0].type = 5;
         game_state.phase = 0;
         game_state.current_nation = kFrance;
@@ -53,7 +53,6 @@ protected:
         ainfo[kField].port = PORT_MEDIUM;
         ainfo[kField].battle_pending = 1;
     }
-    ~NavalBattleStart() override { install_battle_window_host(nullptr); }
 
     BATTLE& fleets(int type, int french_transports_only, int austrian_transports_only)
     {

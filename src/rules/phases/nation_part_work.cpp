@@ -5,7 +5,7 @@
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
 #include "dialogs/option_queries.h"
-#include "games/battle_file_purge.h"
+#include "games/battle_files.h"
 #include "games/pbem_turn_flow.h"
 #include "games/player_record.h"
 #include "model/areas/port_blockade_refresh.h"

@@ -5,7 +5,7 @@
 
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
-#include "games/battle_file_purge.h"
+#include "games/battle_files.h"
 #include "games/turn_headlines.h"
 #include "model/areas/force_pools.h"
 #include "model/areas/illegal_unit_evacuation.h"
