@@ -14,6 +14,7 @@
 #include "battle_window_player.h"
 #include "combat/battle_record_leaders.h"
 #include "combat/combat_step_machine.h"
+#include "combat/round_groups.h"
 #include "combat/round_log.h"
 #include "demo_battle_fixture.h"
 #include "demo_land_move.h"
@@ -110,6 +111,16 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
         window.CombatfieldDblClick();
         EXPECT_EQ(screen_find_unit_control(moving), "Aunits");
         EXPECT_EQ(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        // Back in the group, the group is merged into the main list again
+        // (as after a break or at a day's end): the window lists it there.
+        window.CombatfieldDblClick();
+        ASSERT_EQ(screen_find_unit_control(moving), "AOunits");
+        EXPECT_EQ(merge_outflank_group(test::kDemoParis, 0, 0), 1);
+        window.show_combat_step(2);
+        EXPECT_EQ(screen_find_unit_control(moving), "Aunits");
+        EXPECT_EQ(screen_count_units("AOunits"), 0);
+        EXPECT_EQ(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        EXPECT_NE(battles[test::kDemoParis][0].units[0][moving], -1);
         combat_block.picked_unit = -1;
     }
 
