@@ -3,6 +3,8 @@
 // points move, leaders may fall, and everyone learns the result.
 #include "combat/battle_conclusion.h"
 
+#include <vector>
+
 #include "combat/battle_records.h"
 #include "combat/battle_record_sides.h"
 #include "combat/battle_setup.h"
@@ -26,6 +28,7 @@
 #include "rules/nations/relation_reads.h"
 #include "ui/map_selection.h"
 #include "ui/program_texts.h"
+#include "ui/screen_layouts.h"
 
 namespace ardensk {
 
@@ -169,14 +172,29 @@ void move_side_to_box(int area, int slot, int side, int box)
             move_unit(unit, unit_info[unit].area, box);
 }
 
-// Least form until the battle window is built: the side's listed units stand
-// for the units its controls show.
+// The units the battle window shows in the side's main list ("Aunits" or
+// "Dunits"), on every page, stop. A battle whose window layout shows none
+// of the side's listed units (fought without the window, or concluded from
+// a battle file while the layout still holds an earlier battle) stops the
+// side's listed units instead.
 void halt_side_units(int area, int slot, int side)
 {
     if (!battle_index_valid(area, slot) || (side != 0 && side != 1)) return;
     const BATTLE& b = battles[area][slot];
-    for (int unit = 0; unit < kUnitCount; ++unit) {
-        if (b.units[side][unit] == -1 || !unit_info[unit].in_use()) continue;
+    std::vector<int> halted;
+    if (const SCREEN* layout = screens.find(game_context.combat.battle_screen)) {
+        for (int control = 0; control < kScreenElements; ++control) {
+            if (!field_equals(layout->control_name[control], side == 0 ? "Aunits" : "Dunits")) continue;
+            for (int layer = 0; layer < kScreenLayers; ++layer) {
+                const int unit = screen_unit_in(*layout, control, layer);
+                if (unit_info.used(unit) && b.units[side][unit] != -1) halted.push_back(unit);
+            }
+        }
+    }
+    if (halted.empty())
+        for (int unit = 0; unit < kUnitCount; ++unit)
+            if (b.units[side][unit] != -1 && unit_info[unit].in_use()) halted.push_back(unit);
+    for (int unit : halted) {
         unit_info[unit].movement_points = 0;
         unit_info[unit].move_flag = 1;
         mark_unit_changed(unit);

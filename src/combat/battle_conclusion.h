@@ -29,7 +29,9 @@ void mark_battle_units_changed(int area, int slot);
 /// Moves every listed unit of the side to that box of its own area.
 void move_side_to_box(int area, int slot, int side, int box);
 
-/// Every listed unit of the side stops: movement points 0, halted.
+/// The units the battle window shows in the side's main list stop:
+/// movement points 0, halted (the side's listed units when the window's
+/// layout shows none of them).
 void halt_side_units(int area, int slot, int side);
 
 }  // namespace ardensk

@@ -1,8 +1,11 @@
 // Combat state beside the battle records: the combat block of the battle
 // being fought, the copy of the battle most recently concluded, which a
 // move reads after an interception, and the screen layout the battle
-// window shows.
+// window shows with the lines of its log list.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "combat/battle_record.h"
 
@@ -15,6 +18,8 @@ struct CombatState {
     int combat_step = 0;            ///< COMBAT_STEP the battle window's step machine is at; 14 once the battle is over
     int chit_selection[2] = {-1, -1};  ///< [side] the battle window's chit list selection, -1 none
     int seat_on_loan = -1;          ///< seat whose player type a battle start gave to the computer, -1 none
+    std::vector<std::string> log_list;  ///< the battle window's log list, newest line first
+    std::string log_hint;           ///< the log list's hint: the line put on top last; empty none
 };
 
 }  // namespace ardensk

@@ -8,6 +8,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "ui/map_selection.h"
+#include "ui/screen_layouts.h"
 
 namespace ardensk {
 
@@ -17,7 +18,22 @@ constexpr int kPicks = 100;
 // Third-round morale loss from which militia no longer hold a failed outflank.
 constexpr float kMilitiaBreakingLoss = 2.0f;
 
+constexpr const char* kLandLayout = "wqmlcombat";
+
 bool side_valid(int side) { return side == 0 || side == 1; }
+
+const char* outflank_list(int side) { return side == 0 ? "AOunits" : "DOunits"; }
+
+// True when a control of the side's outflank list holds the unit on any page.
+bool shown_in_outflank_list(const SCREEN& layout, int side, int unit)
+{
+    for (int control = 0; control < kScreenElements; ++control) {
+        if (!field_equals(layout.control_name[control], outflank_list(side))) continue;
+        for (int layer = 0; layer < kScreenLayers; ++layer)
+            if (screen_unit_in(layout, control, layer) == unit) return true;
+    }
+    return false;
+}
 
 bool outflank_failed(const BATTLE& b, int side)
 {
@@ -76,18 +92,38 @@ int eliminate_side_main_group(int area, int slot, int side)
     return removed;
 }
 
-// Least form until the battle window's unit controls exist: the record's
-// outflank list is moved into its main list.
+// On the land battle layout every unit that a control of the side's
+// outflank list holds, on any page, goes into the side's main list; a unit
+// the main list has no room for stays where it is, still in the outflank
+// group, rather than vanish from the battle. The record follows: the
+// merged unit's outflank entry is cleared and its main entry kept (or set,
+// for a group formed in the record alone).
 int merge_outflank_group(int area, int slot, int side)
 {
     if (!battle_index_valid(area, slot) || !side_valid(side)) return 0;
     BATTLE& b = battles[area][slot];
+    const int screen = screen_find(kLandLayout);
+    SCREEN* layout = screens.find(screen);
+    if (layout != nullptr) {
+        const char* main = side == 0 ? "Aunits" : "Dunits";
+        for (int control = 0; control < kScreenElements; ++control) {
+            if (!field_equals(layout->control_name[control], outflank_list(side))) continue;
+            for (int layer = 0; layer < kScreenLayers; ++layer) {
+                const int unit = screen_unit_in(*layout, control, layer);
+                if (!unit_info.valid_index(unit) || screen_add_unit(unit, kLandLayout, main) == -1) continue;
+                layout->control_unit[layer][control] = -1;
+                if (b.units[side][unit] == -1) b.units[side][unit] = b.outflank_units[side][unit];
+                b.outflank_units[side][unit] = -1;
+            }
+        }
+    }
     for (int unit = 0; unit < kUnitCount; ++unit) {
-        if (b.outflank_units[side][unit] == -1) continue;
-        b.units[side][unit] = b.outflank_units[side][unit];
+        if (b.outflank_units[side][unit] == -1 || (layout != nullptr && shown_in_outflank_list(*layout, side, unit)))
+            continue;
+        if (b.units[side][unit] == -1) b.units[side][unit] = b.outflank_units[side][unit];
         b.outflank_units[side][unit] = -1;
     }
-    return 1;
+    return layout != nullptr ? 1 : 0;
 }
 
 void lose_unescorted_transports(int area, int slot, int side)

@@ -23,7 +23,11 @@ int outflank_failure_side(int area, int slot);
 /// by the factors removed, which are returned.
 int eliminate_side_main_group(int area, int slot, int side);
 
-/// The side's outflank group rejoins its main group; 1 done.
+/// The side's outflank group rejoins its main group: the units of the land
+/// battle layout's "AOunits" (side 0) or "DOunits" (side 1) controls move to
+/// "Aunits" or "Dunits", and the record's outflank entries are cleared. 1,
+/// or 0 when the layout "wqmlcombat" does not exist (the record's group is
+/// merged all the same).
 int merge_outflank_group(int area, int slot, int side);
 
 /// When the side's ships are only transports, the other side takes them:

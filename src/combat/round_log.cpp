@@ -4,6 +4,7 @@
 
 #include "combat/battle_records.h"
 #include "combat/capture.h"
+#include "model/store/game_context.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/move_step_context.h"
@@ -29,8 +30,29 @@ void append_battle_log(const std::string& text)
     }
 }
 
-// Least form until the battle window is built: it has no list to show the line in.
-void add_battle_log_line(const std::string& /*text*/) {}
+void add_battle_log_line(const std::string& text)
+{
+    std::vector<std::string>& list = game_context.combat.log_list;
+    list.insert(list.begin(), text);
+    if (list.size() > static_cast<std::size_t>(kBattleLogLines)) list.resize(kBattleLogLines);
+    game_context.combat.log_hint = text;
+}
+
+void clear_battle_log_list()
+{
+    game_context.combat.log_list.clear();
+    game_context.combat.log_hint.clear();
+}
+
+const std::vector<std::string>& battle_log_list() { return game_context.combat.log_list; }
+
+const std::string& battle_log_hint() { return game_context.combat.log_hint; }
+
+void pick_battle_log_line(int row)
+{
+    const std::vector<std::string>& list = game_context.combat.log_list;
+    if (row >= 0 && row < static_cast<int>(list.size())) game_context.combat.log_hint = list[static_cast<std::size_t>(row)];
+}
 
 std::string round_losses_text(int area, int slot, int side, int r)
 {

@@ -47,8 +47,15 @@ std::string press_guard_button(int commitment, int& side);
 /// none may). Nothing in other steps.
 std::vector<int> press_reinforcement_button();
 
-/// Least form: a unit offered by the reinforcement button joins the side's
-/// main list of the battle and of the layout. False for a unit not offered.
+/// A unit offered by the reinforcement button (unit_marks 1) joins the side
+/// of the loss step (5 attacker, 6 defender): it goes into the side's main
+/// list on the layout, moves into the battle's area and is listed with the
+/// side; the log, its list and the headlines tell it. A leader attached to
+/// it comes too while the list has room, and takes the side's command when
+/// it is chosen and the commander was none or of its nation. The ratings,
+/// corps counts, tallies and modifiers are recounted. False, with a beep,
+/// for a unit not offered, outside those steps, or when the list or the
+/// move refuses it (the unit is then taken off the list again).
 bool join_battle_reinforcement(int unit);
 
 }  // namespace ardensk

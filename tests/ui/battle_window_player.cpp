@@ -72,6 +72,17 @@ void control_point(int control, int& x, int& y)
     y = s.control_pos[control].y + 4;
 }
 
+bool click_title(Tcombatscr& window)
+{
+    const SCREEN& s = screens[active_screen];
+    for (int l = 0; l < kScreenElements; ++l) {
+        if (std::string(s.label_name[l]) != "Title") continue;
+        window.CombatfieldMouseDown(1, s.label_pos[l].x + 4, s.label_pos[l].y + 4);
+        return true;
+    }
+    return false;
+}
+
 bool BattleWindowPlayer::take_one(Tcombatscr& window, int side, int control)
 {
     int x = 0, y = 0;

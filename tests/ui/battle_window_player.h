@@ -49,4 +49,8 @@ private:
 /// The field pixel inside a control of the current layout.
 void control_point(int control, int& x, int& y);
 
+/// A click on the current layout's "Title" label (which shows the map in
+/// the field); false when the layout has no title.
+bool click_title(Tcombatscr& window);
+
 }  // namespace ardensk::test

@@ -12,11 +12,19 @@
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
 #include "battle_window_player.h"
+#include "combat/battle_record_leaders.h"
 #include "combat/combat_step_machine.h"
+#include "combat/round_groups.h"
+#include "combat/round_log.h"
 #include "demo_battle_fixture.h"
 #include "demo_land_move.h"
 #include "model/store/store.h"
+#include "model/headlines/headline_log.h"
+#include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_marks.h"
+#include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
 #include "support/context_test.h"
@@ -103,6 +111,16 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
         window.CombatfieldDblClick();
         EXPECT_EQ(screen_find_unit_control(moving), "Aunits");
         EXPECT_EQ(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        // Back in the group, the group is merged into the main list again
+        // (as after a break or at a day's end): the window lists it there.
+        window.CombatfieldDblClick();
+        ASSERT_EQ(screen_find_unit_control(moving), "AOunits");
+        EXPECT_EQ(merge_outflank_group(test::kDemoParis, 0, 0), 1);
+        window.show_combat_step(2);
+        EXPECT_EQ(screen_find_unit_control(moving), "Aunits");
+        EXPECT_EQ(screen_count_units("AOunits"), 0);
+        EXPECT_EQ(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        EXPECT_NE(battles[test::kDemoParis][0].units[0][moving], -1);
         combat_block.picked_unit = -1;
     }
 
@@ -265,12 +283,7 @@ TEST_F(BattleWindow, AClickOnTheTitleShowsTheMapInTheFieldAndTheNextClickTheBatt
     Tcombatscr window;
     window.step_captions = captions;
     window.open_battle(test::kDemoParis, 0);
-    const SCREEN& s = screens[active_screen];
-    int title = -1;
-    for (int l = 0; l < kScreenElements && title == -1; ++l)
-        if (std::string(s.label_name[l]) == "Title") title = l;
-    ASSERT_NE(title, -1);
-    window.CombatfieldMouseDown(1, s.label_pos[title].x + 4, s.label_pos[title].y + 4);
+    ASSERT_TRUE(test::click_title(window));
     EXPECT_EQ(combat_map_view, 1);
     EXPECT_TRUE(window.ListBox1->isHidden());
     window.CombatfieldMouseDown(1, 500, 400);
@@ -312,6 +325,98 @@ TEST_F(BattleWindow, TheReinforcementButtonWaitsUntilTheCasualtiesAreRemoved)
               1);
     EXPECT_EQ(combat_block.reinforcement_state[1], 0) << "no roll while losses are owed";
     EXPECT_EQ(combat_block.losses_owed[1], 2);
+}
+
+
+// A French corps that is not in the battle is offered to the defender as a
+// reinforcement in its loss step.
+class Reinforcing : public BattleWindow {
+protected:
+    void SetUp() override
+    {
+        BattleWindow::SetUp();
+        if (HasFatalFailure()) return;
+        for (int unit : unit_info.used_indices()) {
+            const bool free_corps = unit_info[unit].nation == test::kDemoFrance && unit_is_kind(unit, UNIT_KIND_CORPS) &&
+                                    battles[test::kDemoParis][0].units[1][unit] == -1 &&
+                                    ainfo.used(unit_info[unit].area) && unit_info[unit].area != test::kDemoParis;
+            if (free_corps) corps = unit;
+            if (corps != -1) break;
+        }
+        ASSERT_NE(corps, -1);
+        combat_step = STEP_DEFENDER_DONE;
+        combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
+        combat_block.land_strength[1] = 20;
+        battles[test::kDemoParis][0].round = 1;
+    }
+
+    int corps = -1;
+};
+
+TEST_F(Reinforcing, AnOfferedCorpsJoinsTheDefendersListInTheBattleAreaAndTheLogShowsIt)
+{
+    ScriptedSeam seam;
+    add_battle_log_line("a line of an earlier battle");
+    Tcombatscr window;
+    window.step_captions = captions;
+    window.open_battle(test::kDemoParis, 0);
+    EXPECT_EQ(window.ListBox1->count(), 0) << "the log list is emptied each time the window is shown";
+    BATTLE& b = battles[test::kDemoParis][0];
+    const int factors = b.tally[1][0][FACTOR_INFANTRY] + b.tally[1][0][FACTOR_CAVALRY];
+    const int listed = screen_count_units("Dunits");
+
+    EXPECT_FALSE(join_battle_reinforcement(corps)) << "a unit not offered is refused";
+    EXPECT_EQ(seam.beeps, 1);
+    EXPECT_EQ(b.units[1][corps], -1);
+
+    unit_marks[static_cast<std::size_t>(corps)] = 1;
+    ASSERT_TRUE(join_battle_reinforcement(corps));
+    window.show_combat_step(combat_step);
+    EXPECT_EQ(screen_find_unit_control(corps), "Dunits");
+    EXPECT_EQ(screen_count_units("Dunits"), listed + 1);
+    EXPECT_EQ(b.units[1][corps], get_unit_size_class(corps));
+    EXPECT_EQ(unit_info[corps].area, test::kDemoParis) << "moved into the battle's area";
+    EXPECT_EQ(unit_marks[static_cast<std::size_t>(corps)], 0);
+    EXPECT_EQ(unit_selected, corps);
+    EXPECT_GT(b.tally[1][0][FACTOR_INFANTRY] + b.tally[1][0][FACTOR_CAVALRY], factors) << "its factors count";
+    const std::string line = std::string("R1: France ") + get_unit_display_name(corps) + " Reinforced Battle";
+    ASSERT_GT(window.ListBox1->count(), 0);
+    EXPECT_EQ(window.ListBox1->item(0)->text().toStdString(), line) << "on top of the window's log";
+    EXPECT_EQ(window.ListBox1->toolTip().toStdString(), line) << "and the list's hint";
+    EXPECT_STREQ(combat_block.battle_log[0], line.c_str());
+    bool headline = false;
+    for (const std::string& h : headline_log().headlines)
+        headline = headline || h.find(line + " At " + ainfo[test::kDemoParis].name) != std::string::npos;
+    EXPECT_TRUE(headline);
+
+    EXPECT_FALSE(join_battle_reinforcement(corps)) << "a unit joins once";
+    combat_step = STEP_DEFENDER_PURSUIT;
+    unit_marks[static_cast<std::size_t>(corps)] = 1;
+    EXPECT_FALSE(join_battle_reinforcement(corps)) << "only in the loss steps";
+}
+
+TEST_F(Reinforcing, ALeaderThatComesWithItsCorpsTakesTheCommandOfASideWithoutOne)
+{
+    ScriptedSeam seam;
+    int general = -1;
+    for (int unit : unit_info.used_indices())
+        if (unit_info[unit].nation == test::kDemoFrance && unit_is_kind(unit, UNIT_KIND_LEADER) &&
+            battles[test::kDemoParis][0].units[1][unit] == -1 && unit_info[unit].area == unit_info[corps].area)
+            general = unit;
+    if (general == -1) GTEST_SKIP() << "no French leader stands with the corps in the demo";
+    detach_leader(general);
+    ASSERT_EQ(attach_leader(corps, general), 1);
+    Tcombatscr window;
+    window.open_battle(test::kDemoParis, 0);
+    ASSERT_EQ(get_battle_side_leader(test::kDemoParis, 0, 1), -1);
+    unit_marks[static_cast<std::size_t>(corps)] = 1;
+    ASSERT_TRUE(join_battle_reinforcement(corps));
+    EXPECT_EQ(screen_find_unit_control(general), "Dleader");
+    EXPECT_NE(battles[test::kDemoParis][0].units[1][general], -1);
+    EXPECT_EQ(unit_info[general].area, test::kDemoParis);
+    ASSERT_GE(battle_log_list().size(), 2u);
+    EXPECT_EQ(battle_log_list()[0],
+              std::string("R1: France ") + get_unit_display_name(general) + " Reinforced Battle");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 
@@ -27,6 +29,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/map_clicks.h"
 #include "ui/map_selection.h"
+#include "ui/map_view.h"
 #include "ui_support.h"
 
 namespace ardensk {
@@ -57,6 +60,40 @@ Tcombatscr* modal_battle_window()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* window = dynamic_cast<Tcombatscr*>(w); window != nullptr && window->showing_modal()) return window;
     return nullptr;
+}
+
+// A click on the title shows the map inside the battle field, as the map
+// window shows it, centred for the battle's area, with the notice below;
+// the next click brings the battle back.
+void show_map_in_field(TMap& map, Tcombatscr& window)
+{
+    ASSERT_TRUE(test::click_title(window));
+    ASSERT_EQ(combat_map_view, 1);
+    EXPECT_TRUE(window.ListBox1->isHidden());
+    EXPECT_FALSE(window.combatbutton[2]->isEnabled()) << "the panel is disabled while the map is shown";
+    const QImage field = window.Combatfield->grab().toImage();
+    const QImage& view = map.map_surface->surface();
+    const int width = std::min(field.width(), view.width());
+    const int height = std::min(field.height() - 48, view.height());
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    int differing = 0;
+    for (int y = 0; y < height; y += 37)
+        for (int x = 0; x < width; x += 41)
+            if ((field.pixel(x, y) & 0xFFFFFF) != (view.pixel(x, y) & 0xFFFFFF)) ++differing;
+    EXPECT_EQ(differing, 0) << "the field shows the map window's view";
+    int lit = 0;
+    for (int x = 0; x < width; x += 41) lit += (field.pixel(x, height / 2) & 0xFFFFFF) != 0 ? 1 : 0;
+    EXPECT_GT(lit, 0) << "the map's picture, not a black field";
+    const MapPoint target = centring_target(kParis);
+    EXPECT_LE(map_scroll_x, target.x);
+    EXPECT_LE(map_scroll_y, target.y);
+    test::save_screenshot(window.grab().toImage(), "battle_window_map.png");
+    window.CombatfieldMouseDown(1, 500, 300);
+    EXPECT_EQ(combat_map_view, 0);
+    EXPECT_FALSE(window.ListBox1->isHidden());
+    EXPECT_TRUE(window.combatbutton[2]->isEnabled());
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "looking at the map changed nothing in the battle";
 }
 
 TEST(DemoMapBattle, AClickOnParisInTheLandCombatPhaseFightsItsBattleInTheWindowAndTheMapShowsTheResult)
@@ -99,6 +136,7 @@ TEST(DemoMapBattle, AClickOnParisInTheLandCombatPhaseFightsItsBattleInTheWindowA
             EXPECT_EQ(combat_step, STEP_ATTACKER);
             EXPECT_FALSE(window->close()) << "the window stays open before the battle is over";
             test::save_screenshot(window->grab().toImage(), "battle_window_opening.png");
+            show_map_in_field(map, *window);
         }
         // The end: the battle decided, its result shown, the last losses
         // to remove; or, when the click that decides it also concludes it,

@@ -96,6 +96,8 @@ void reset_context()
     context.combat.combat_step = 0;
     context.combat.chit_selection[0] = context.combat.chit_selection[1] = -1;
     context.combat.seat_on_loan = -1;
+    context.combat.log_list.clear();
+    context.combat.log_hint.clear();
     context.seat_passwords = SeatPasswordState{};
     context.mark_lists = MarkListState{};
     clear_record(context.saved_game.save_header);

@@ -11,16 +11,22 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QCursor>
+#include <algorithm>
 
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
+#include "combat/round_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "rules/phases/phase_text.h"
 #include "ui/battle_input.h"
 #include "ui/battle_view.h"
+#include "ui/forms/map_drawing.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/map_graphics.h"
+#include "ui/forms/shell_windows.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui/screen_layouts.h"
@@ -51,6 +57,17 @@ void draw_troop_plate(QPainter& p, const QRect& box, const std::string& name)
     p.setPen(QColor(244, 234, 208));
     p.setFont(QFont("Sans", 8, QFont::Bold));
     p.drawText(box, Qt::AlignCenter, text);
+}
+
+// The height kept for the notice under the map shown in the field.
+constexpr int kViewingMapNoticeHeight = 48;
+
+// The size of the map window's view, which the field shows while it shows
+// the map; the field's own size before the map window has shown a view.
+QSize map_view_in_field(const QSize& field)
+{
+    const QSize view = map_graphics().view_size;
+    return view.isEmpty() ? field : view;
 }
 
 // The field: paints the current layout over the battle ground.
@@ -126,16 +143,28 @@ protected:
     }
 
 private:
-    // The map shown inside the field: the caption box over the map's place.
+    // The map shown inside the field: the part of the map the map window
+    // shows, from its working tiles, at the field's top left, and under it
+    // the notice of how to return, in a caption box down to the field's
+    // foot. A map view as tall as the field keeps the notice's box at the
+    // field's foot, so that it is always seen.
     void draw_viewing_map(QPainter& p)
     {
-        const QRect box(0, 0, width(), height());
-        p.fillRect(box, QColor(0, 0, 0));
-        p.setPen(QPen(QColor(128, 128, 128), 2));
-        p.drawRect(box.adjusted(1, 1, -2, -2));
-        p.setPen(QColor(255, 255, 255));
-        p.setFont(QFont("Serif", 22));
-        p.drawText(box, Qt::AlignCenter, kViewingMapText);
+        QImage field(size(), QImage::Format_RGB32);
+        field.fill(Qt::black);
+        const QSize view = map_view_in_field(size());
+        {
+            gui::Canvas canvas(field);
+            if (map_tiles_ready) {
+                draw_overlays_into_view(map_scroll_x, map_scroll_y, view.width(), view.height());
+                split_map_rect(map_scroll_y, map_scroll_x, view.height(), view.width());
+                blit_map_overlays(canvas, map_scroll_x, map_scroll_y);
+            }
+            const int top = std::min(view.height(), height() - kViewingMapNoticeHeight);
+            draw_caption_box(canvas, 0, top, width(), height(), QColor(128, 128, 128), Qt::black, "Quixley LET", 22,
+                             Qt::white, kViewingMapText);
+        }
+        p.drawImage(0, 0, field);
     }
 
     Tcombatscr& window_;
@@ -217,6 +246,7 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
     // A clicked log line becomes the list's hint, shown at once: long
     // lines do not fit the list.
     QObject::connect(ListBox1, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+        pick_battle_log_line(ListBox1->row(item));
         ListBox1->setToolTip(item->text());
         QToolTip::showText(QCursor::pos(), item->text(), ListBox1);
     });
@@ -243,16 +273,42 @@ void Tcombatscr::open_battle(int area, int slot)
     ComboBox2->setPlaceholderText("Defence chit");
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->setCurrentIndex(-1);
+    clear_battle_log_list();
     show_combat_step(combat_step);
+}
+
+void Tcombatscr::show_map_in_field()
+{
+    // The log, the day and the troop-type buttons lie over the field: they
+    // make room for the map until the battle is shown again.
+    ListBox1->hide();
+    Label25->hide();
+    for (QToolButton* button : SpeedButton) button->hide();
+    set_panel_enabled(false);
+    if (TMap* map = shell_windows().Map) {
+        map->center_map_on_area(Edit_Area);
+    } else {
+        const QSize view = map_view_in_field(Combatfield->size());
+        const MapPoint target = centring_target(Edit_Area);
+        scroll_map_to(target.x, target.y, view.width(), view.height());
+    }
+    Combatfield->update();
+}
+
+void Tcombatscr::set_panel_enabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, attackdiagram, defensediagram, Label1,
+                                                    Label2, Label25})
+        w->setEnabled(enabled);
+    for (QPushButton* button : combatbutton) button->setEnabled(enabled);
+    for (QToolButton* button : SpeedButton) button->setEnabled(enabled);
 }
 
 void Tcombatscr::fill_log()
 {
     ListBox1->clear();
-    for (const auto& line : combat_block.battle_log) {
-        if (line[0] == '\0') break;
-        ListBox1->addItem(QString::fromUtf8(line, static_cast<int>(strnlen(line, sizeof line))));
-    }
+    for (const std::string& line : battle_log_list()) ListBox1->addItem(QString::fromStdString(line));
+    ListBox1->setToolTip(QString::fromStdString(battle_log_hint()));
 }
 
 void Tcombatscr::refresh_battle_fields()

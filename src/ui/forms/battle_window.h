@@ -81,6 +81,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    /// The map inside the field: the log hidden, the panel's controls
+    /// disabled and the map centred on the battle's area.
+    void show_map_in_field();
+    void set_panel_enabled(bool enabled);
     void apply_casualty_buttons();
     void fill_log();
     void show_diagrams(const struct BattleStepView& view);

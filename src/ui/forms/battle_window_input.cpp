@@ -130,12 +130,10 @@ void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
 {
     switch (battle_field_press(button, x, y)) {
     case FIELD_UNCHANGED: return;
-    case FIELD_MAP_SHOWN:
-        ListBox1->hide();
-        refresh_battle_screen();
-        return;
+    case FIELD_MAP_SHOWN: show_map_in_field(); return;
     case FIELD_MAP_LEFT:
         ListBox1->show();
+        set_panel_enabled(true);
         show_combat_step(combat_step);
         return;
     case FIELD_REDRAWN: break;
