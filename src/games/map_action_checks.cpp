@@ -6,6 +6,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/war_between.h"
+#include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/rules_library.h"
@@ -27,6 +28,7 @@ constexpr int kBritainAndFrance = 11;
 constexpr int kNotYourUnit = 24;
 constexpr int kNotAtWar = 35;
 constexpr int kNoMoney = 38;
+constexpr int kNoLeaderAttached = 41;
 constexpr int kTradesWithAmericanTrader = 39;
 constexpr int kAmericanTraderWithoutAgreement = 40;
 constexpr int kNoLightShips = 46;
@@ -72,12 +74,40 @@ int area_checks(int acting, bool needs_port)
     return -1;
 }
 
+// Whether the acting nation commands units of the nation: its own, those
+// of a nation it controls, and those of a nation whose capital is held by
+// a creatable state it controls.
+bool commands_units_of(int acting, int nation)
+{
+    if (acting < 0) return false;
+    if (nation == acting || controlling_power(nation) == acting) return true;
+    const int holder = free_state_of_capital(nation);
+    return holder != -1 && controlling_power(holder) == acting;
+}
+
+// The tests every action on the selected unit starts with: one is
+// selected, and the acting nation commands it.
+int selected_unit_checks(int acting, const COUNTER*& unit)
+{
+    unit = unit_info.find(game_context.selection.unit_selected);
+    if (unit == nullptr) return kNoUnit;
+    if (!commands_units_of(acting, unit->nation)) return kNotYourUnit;
+    return -1;
+}
+
 int mission_checks(int acting)
 {
-    const COUNTER* fleet = unit_info.find(game_context.selection.unit_selected);
-    if (fleet == nullptr) return kNoUnit;
-    if (fleet->nation != acting) return kNotYourUnit;
+    const COUNTER* fleet = nullptr;
+    if (const int reason = selected_unit_checks(acting, fleet); reason != -1) return reason;
     if (fleet->factors[FACTOR_LIGHT_SHIPS][COUNTER::factor_maximum] <= 0) return kNoLightShips;
+    return -1;
+}
+
+int unassign_checks(int acting)
+{
+    const COUNTER* unit = nullptr;
+    if (const int reason = selected_unit_checks(acting, unit); reason != -1) return reason;
+    if (unit->leader_link == -1) return kNoLeaderAttached;
     return -1;
 }
 
@@ -209,6 +239,7 @@ int check_map_action(int kind, int acting, int target)
     case kMapActionBuildLand: return area_checks(acting, false);
     case kMapActionTrade:
     case kMapActionStopTrade: return trade_checks(kind, acting, target);
+    case kMapActionUnassignLeader: return unassign_checks(acting);
     case kMapActionMission: return mission_checks(acting);
     case kMapActionCreateFreeState:
     case kMapActionDowngrade: return minor_checks(kind, acting, target);

@@ -260,7 +260,11 @@ void clear_leader_action(MapClickWindow& window)
 {
     if (!selection_has_unit()) return;
     if (has_admiral_at_location(unit_selected)) return show_error(kErrorAdmiral);
+    const bool led = unit_info[unit_selected].leader_link != -1;
     unassign_leader(unit_selected);
+    // A refused detachment changes nothing: the unit is halted only when
+    // its leader went.
+    if (!led || unit_info[unit_selected].leader_link != -1) return;
     unit_info[unit_selected].move_flag = 1;
     mark_unit_changed(unit_selected);
     window.show_unit_panel(unit_selected);

@@ -43,11 +43,16 @@ constexpr int kErrorNothingToTransfer = 53;
 
 int& filled_items() { return game_context.area_panel.picked_count; }
 
+// The free unit slot a garrison about to be created will take: not in use
+// yet, it is offered under its mark 2.
+bool garrison_to_be_created(int unit) { return unit_info.valid_index(unit) && unit_marks[unit] == 2; }
+
 // The unit behind an item, -1 for an empty item or one out of range.
 int picked(int item)
 {
     if (item < 0 || item >= kUnitPickItems) return -1;
-    return unit_info.used(picked_units[item]) ? picked_units[item] : -1;
+    const int unit = picked_units[item];
+    return unit_info.used(unit) || garrison_to_be_created(unit) ? unit : -1;
 }
 
 void list_unit(int unit)
@@ -270,9 +275,8 @@ UnitPickOutcome remove_selected_for_interaction(int mode)
     return outcome;
 }
 
-// The factor transfer between two units and the garrison step of the
-// add-to-garrison action belong to the unit organisation actions; until
-// they are built a pick that needs them says so and changes nothing.
+// The battle window offers its reinforcements in a menu of its own; a pick
+// of the map's popup in that mode says so and changes nothing.
 UnitPickOutcome not_yet_available()
 {
     show_status("not yet available");
@@ -316,7 +320,7 @@ bool fill_unit_pick_menu(int mode)
 {
     const int before = filled_items();
     for (int unit = 0; unit < kUnitCount; ++unit)
-        if (unit_info.used(unit) && (unit_marks[unit] == 1 || unit_marks[unit] == 2)) list_unit(unit);
+        if ((unit_info.used(unit) && unit_marks[unit] == 1) || garrison_to_be_created(unit)) list_unit(unit);
     if (filled_items() == before) return false;
     map_action_mode = mode;
     return true;
@@ -359,6 +363,8 @@ UnitPickOutcome on_unit_list_pick(int item)
 {
     const int unit = picked(item);
     if (unit == -1) return {};
+    // Only the garrison command offers a garrison still to be created.
+    if (!unit_info.used(unit) && map_action_mode != 19) return {};
     switch (map_action_mode) {
     case 19:
         if (unit_kind(unit) == UNIT_KIND_DEPOT) {

@@ -73,6 +73,53 @@ TEST_F(GarrisonTransfer, AUnitStandingWithADepotChoosesInThePopupWhatTakesItsFac
     EXPECT_EQ(unit_selected, kCorps);
 }
 
+class GarrisonBuildPick : public GarrisonTransfer {
+protected:
+    // A corps with a depot in Paris, which has no garrison, runs the
+    // garrison command: the popup's item that builds one, or -1.
+    int build_garrison_item()
+    {
+        place(s, kCorps, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 6}});
+        place(s, kOther, kFrance, kDepotClass, kParis, AREALOC_FIELD_FIRST);
+        unit_selected = kCorps;
+        Edit_Area = kParis;
+        run("addtogarrison");
+        for (int row = 0; row < unit_pick_count(); ++row)
+            if (unit_pick_caption(row) == "Build Garrison") return row;
+        return -1;
+    }
+};
+
+TEST_F(GarrisonBuildPick, WithADepotAndNoGarrisonThePopupOffersToBuildOneThatTakesTheFactors)
+{
+    const int row = build_garrison_item();
+    ASSERT_NE(row, -1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_ADD_GARRISON);
+    EXPECT_EQ(action_arg1, -1);
+    EXPECT_EQ(window.count("unit pick"), 1);
+    EXPECT_EQ(unit_pick_count(), 2) << "the depot and the garrison to build";
+    EXPECT_EQ(unit_pick_row(row).text, kCreateGarrisonText);
+    EXPECT_FALSE(unit_pick_row(row).counter);
+
+    on_unit_list_pick(row);
+    const int garrison = find_nation_garrison_in_area(kFrance, kParis);
+    ASSERT_NE(garrison, -1) << status();
+    EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
+    EXPECT_EQ(unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 0);
+    EXPECT_EQ(map_action_mode, 0);
+    EXPECT_EQ(unit_selected, kCorps);
+}
+
+TEST_F(GarrisonBuildPick, TheGarrisonToBuildIsNoUnitToPickOutsideTheGarrisonCommand)
+{
+    const int row = build_garrison_item();
+    ASSERT_NE(row, -1);
+    map_action_mode = 0;  // the mode went before the pick came
+    on_unit_list_pick(row);
+    EXPECT_EQ(unit_selected, -1);
+    EXPECT_EQ(find_nation_garrison_in_area(-1, kParis), -1);
+}
+
 enum class Setup { elsewhere, cossack, no_city, enemy_in_city, foreign_garrison, no_factors };
 
 struct RefusalCase {

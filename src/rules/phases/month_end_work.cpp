@@ -9,6 +9,7 @@
 #include "model/store/store.h"
 #include "model/units/factor_operations.h"
 #include "model/units/leaders.h"
+#include "model/units/unassign_leader.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -39,6 +40,9 @@ void send_stray_leaders_to_pool()
         // Both links break: the leader no longer commands in the pool.
         detach_leader(leader);
         (void)move_leader(leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+        // As every rule that sends a leader away: given the leader, the
+        // map's unassign step only sounds its warning.
+        unassign_leader(leader);
         u.leader_link = -1;
         mark_unit_changed(unit);
     }

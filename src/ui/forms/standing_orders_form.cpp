@@ -18,7 +18,9 @@ constexpr int kListWidth = 184;
 
 Tgendlg::Tgendlg(QWidget* parent) : gui::Form("gendlg", parent)
 {
-    setWindowFlag(Qt::FramelessWindowHint);
+    // A window of its own over the map: a child widget would be drawn inside
+    // the map and could not hold the map's clicks off while it waits.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     resize(kWidth, kHeight);
     setObjectName("gendlg");
     setStyleSheet("QWidget#gendlg { background: #3a3020; } QLabel { color: #f4ead0; font-weight: bold; }"
