@@ -32,8 +32,10 @@ void reset_unit_pick_list();
 /// listed. A box or area out of range lists nothing.
 bool fill_stack_pick_menu(int nation, int area, int box, int filter);
 
-/// Lists units 0..549 in number order whose unit_marks entry is 1 or 2;
-/// when any, the map's action mode becomes `mode`. True when any was listed.
+/// Lists units 0..549 in number order whose unit_marks entry is 1 (units in
+/// use) or 2 (the free unit slot of a garrison still to be built, offered
+/// as "Build Garrison"); when any, the map's action mode becomes `mode`.
+/// True when any was listed.
 bool fill_unit_pick_menu(int mode);
 
 /// The number of filled items.
@@ -64,7 +66,7 @@ struct UnitPickOutcome {
 
 /// The pick of item 0..29: completes the pending action mode with the unit
 /// behind it, or selects the unit. An empty item or one out of range does
-/// nothing.
+/// nothing; so does the garrison still to be built outside mode 19.
 UnitPickOutcome on_unit_list_pick(int item);
 
 }  // namespace ardensk
