@@ -15,9 +15,11 @@
 
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
+#include "combat/battle_screen_setup.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
 #include "combat/round_log.h"
+#include "dialogs/questions.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "rules/phases/phase_text.h"
@@ -81,13 +83,16 @@ protected:
         QPainter p(this);
         const SCREEN* s = screens.find(active_screen);
         const bool naval = s != nullptr && std::string(s->name) == "Scombat";
-        // The place of the set-up's pictures: the battle field picture is
-        // drawn here under the layout, once the set-up loads it; until then
-        // the ground is a plain gradient of land or sea.
-        QLinearGradient ground(0, 0, 0, height());
-        ground.setColorAt(0, naval ? QColor(40, 70, 110) : QColor(96, 116, 62));
-        ground.setColorAt(1, naval ? QColor(18, 36, 66) : QColor(62, 78, 40));
-        p.fillRect(rect(), ground);
+        // The battle field's picture under the layout; without one (a game
+        // folder lacking it) a plain ground of land or sea.
+        if (!window_.pictures().background().empty()) {
+            window_.pictures().paint_background(p, rect());
+        } else {
+            QLinearGradient ground(0, 0, 0, height());
+            ground.setColorAt(0, naval ? QColor(40, 70, 110) : QColor(96, 116, 62));
+            ground.setColorAt(1, naval ? QColor(18, 36, 66) : QColor(62, 78, 40));
+            p.fillRect(rect(), ground);
+        }
         if (combat_map_view == 1) {
             draw_viewing_map(p);
             return;
@@ -257,6 +262,8 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
                                             &Tcombatscr::combatbutton5Click};
     for (int i = 0; i < 5; ++i)
         QObject::connect(combatbutton[i], &QPushButton::clicked, [this, click = clicks[i]] { (this->*click)(); });
+    pictures_.load_battle_window_pictures();
+    pictures_.load_battlefield_bitmaps();
 }
 
 void Tcombatscr::open_battle(int area, int slot)
@@ -269,8 +276,11 @@ void Tcombatscr::open_battle(int area, int slot)
     ComboBox2->clear();
     for (int i = 0; i < kAttackChitCount; ++i) ComboBox1->addItem(QString::fromStdString(battle_chit_name(0, i)));
     for (int i = 0; i < kDefenseChitCount; ++i) ComboBox2->addItem(QString::fromStdString(battle_chit_name(1, i)));
-    ComboBox1->setPlaceholderText("Attack chit");
-    ComboBox2->setPlaceholderText("Defence chit");
+    const BattleWindowSetup setup = battle_window_setup(area, slot);
+    ComboBox1->setPlaceholderText(QString::fromStdString(setup.attack_prompt));
+    ComboBox2->setPlaceholderText(QString::fromStdString(setup.defense_prompt));
+    if (const std::string message = pictures_.draw_battle_background(setup.form_tag); !message.empty())
+        show_game_message(-1, message, false);
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->setCurrentIndex(-1);
     clear_battle_log_list();
@@ -379,11 +389,24 @@ void Tcombatscr::show_diagrams(const BattleStepView& view)
     QLabel* diagrams[2] = {attackdiagram, defensediagram};
     const int chits[2] = {combat_block.attack_chit, combat_block.defense_chit};
     for (int side = 0; side < 2; ++side) {
+        // The result or chit picture; its name where the game folder has no
+        // picture for it.
         std::string text = "?";
-        if (view.diagram_picture[side] == kBattleWinnerPicture) text = "Victory";
-        else if (view.diagram_picture[side] == kBattleLoserPicture) text = "Defeat";
-        else if (battle_side_seen(side) && chits[side] >= 0) text = battle_chit_name(side, chits[side]);
-        diagrams[side]->setText(QString::fromStdString(text));
+        const gui::Bitmap* picture = &pictures_.chit_diagram(side, -1);
+        if (view.diagram_picture[side] == kBattleWinnerPicture || view.diagram_picture[side] == kBattleLoserPicture) {
+            text = view.diagram_picture[side] == kBattleWinnerPicture ? "Victory" : "Defeat";
+            picture = &pictures_.field_picture(view.diagram_picture[side]);
+        } else if (battle_side_seen(side) && chits[side] >= 0) {
+            text = battle_chit_name(side, chits[side]);
+            picture = &pictures_.chit_diagram(side, chits[side]);
+        }
+        if (picture->empty()) {
+            diagrams[side]->setPixmap(QPixmap());
+            diagrams[side]->setText(QString::fromStdString(text));
+        } else {
+            diagrams[side]->setPixmap(picture->pixmap().scaled(diagrams[side]->size(), Qt::KeepAspectRatio));
+            diagrams[side]->setToolTip(QString::fromStdString(text));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gui/form.h"
+#include "ui/forms/battle_pictures.h"
 
 class QComboBox;
 class QMenu;
@@ -58,6 +59,8 @@ public:
     bool FormCloseQuery() const;
     /// True once the continue button has ended the battle in hand.
     bool battle_closed() const { return battle_closed_; }
+    /// The field, chit and result pictures the window paints.
+    const BattlePictures& pictures() const { return pictures_; }
 
     /// Lines of the step captions, by step.
     std::vector<std::string> step_captions;
@@ -95,6 +98,7 @@ private:
     void battle_closes();
     void offer_reinforcements(const std::vector<int>& units);
 
+    BattlePictures pictures_;
     int area_ = -1;
     int slot_ = 0;
     bool battle_closed_ = false;  ///< the continue button ended the battle in hand

@@ -96,6 +96,7 @@ void Tcombatscr::battle_closes()
 {
     battle_closed_ = true;
     show_combat_step(combat_step);
+    pictures_.free_chit_bitmaps();
     if (showing_modal()) close_modal(gui::MODAL_OK);
     hide();
 }
