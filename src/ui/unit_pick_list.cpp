@@ -25,7 +25,9 @@
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
+#include "ui/battle_input.h"
 #include "ui/garrison_actions.h"
+#include "ui/map_action_mode_codes.h"
 #include "ui/interaction_removals.h"
 #include "ui/map_selection.h"
 #include "ui/map_view.h"
@@ -275,11 +277,12 @@ UnitPickOutcome remove_selected_for_interaction(int mode)
     return outcome;
 }
 
-// The battle window offers its reinforcements in a menu of its own; a pick
-// of the map's popup in that mode says so and changes nothing.
-UnitPickOutcome not_yet_available()
+// A unit the battle window's reinforcement button offered joins the side
+// of the loss step; the battle window shows its step again, the map has
+// nothing to redraw.
+UnitPickOutcome join_picked_reinforcement(int unit)
 {
-    show_status("not yet available");
+    join_battle_reinforcement(unit);
     return {};
 }
 
@@ -384,7 +387,7 @@ UnitPickOutcome on_unit_list_pick(int item)
             outcome.redraw = true;
             return outcome;
         }
-    case 16: return not_yet_available();
+    case MAP_MODE_REINFORCE: return join_picked_reinforcement(unit);
     case 8:
     case 9:
     case 15: return remove_selected_for_interaction(map_action_mode);

@@ -4,16 +4,20 @@
 
 #include <string>
 
+#include "combat/battle_records.h"
 #include "games/interaction_record.h"
 #include "games/pending_interactions.h"
 #include "model/units/unit_marks.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "model/areas/area_placement.h"
 #include "model/headlines/headline_log.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "ui/map_action_mode_codes.h"
 #include "ui/map_selection.h"
+#include "ui/screen_layouts.h"
 
 namespace ardensk {
 namespace {
@@ -306,6 +310,38 @@ TEST_F(UnitPick, AttachingAPickedLeaderPutsItInCommand)
     EXPECT_EQ(outcome.unit_panel, 20);
     EXPECT_EQ(action_arg1, -1);
     EXPECT_EQ(unit_info[20].move_flag, 1);
+}
+
+TEST_F(UnitPick, AReinforcementPickedInTheBattleModeJoinsTheDefendersList)
+{
+    crowd_kent(s);
+    place(s, 30, kBritain, kCorpsClass, kLondon, 0, {{FACTOR_INFANTRY, 4}});
+    BATTLE& b = s.battle(kKent, 0, kFrance, kBritain);
+    b.round = 1;
+    SCREEN& layout = screens[5];
+    clear_record(layout);
+    set_text(layout.name, "wqmlcombat");
+    for (auto& layer : layout.control_unit)
+        for (std::int32_t& unit : layer) unit = -1;
+    set_text(layout.control_name[0], "Dunits");
+    set_text(layout.control_name[1], "Dleader");
+    screen_select("wqmlcombat");
+    Edit_Area = kKent;
+    battle_slot = 0;
+    combat_step = 6;  // the defender's loss step
+    clear_unit_marks();
+    unit_marks[30] = 1;
+    ASSERT_TRUE(fill_unit_pick_menu(MAP_MODE_REINFORCE));
+    on_unit_list_pick(0);
+    EXPECT_EQ(seam.beeps, 0);
+    EXPECT_EQ(unit_selected, 30);
+    EXPECT_EQ(screen_find_unit_control(30), "Dunits");
+    EXPECT_EQ(unit_info[30].area, kKent) << "moved into the battle's area";
+    EXPECT_EQ(b.units[1][30], get_unit_size_class(30));
+    EXPECT_EQ(unit_marks[30], 0);
+
+    on_unit_list_pick(0);
+    EXPECT_EQ(seam.beeps, 1) << "a unit joins once";
 }
 
 }  // namespace
