@@ -17,7 +17,7 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_scan.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"

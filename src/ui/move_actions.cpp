@@ -20,7 +20,7 @@
 #include "model/areas/area_finders.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/game_context.h"

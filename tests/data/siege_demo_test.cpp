@@ -12,7 +12,7 @@
 #include "built_scenario.h"
 #include "model/areas/area_control.h"
 #include "model/areas/area_record.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/areas/sieges.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"

@@ -45,7 +45,7 @@ const LayerRule kRules[] = {
     {R"(src/model/areas/(area_rule_queries|depot_routes|port_ship_orders)\.(h|cpp))", 5},
     // 5: the city falls and rechecks, which move units and ask the port and
     // capital rules.
-    {R"(src/model/areas/city_holders\.(h|cpp))", 5},
+    {R"(src/model/areas/city_control\.(h|cpp))", 5},
     // 5: placing a depot and finding the one that supplies an area, which
     // ask the supply rules, the route search and the phase.
     {R"(src/model/areas/(depot_placement|supplying_depots)\.(h|cpp))", 5},

@@ -19,7 +19,7 @@
 #include "rules/movement/port_fleet_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/alliances.h"
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_falls.h"

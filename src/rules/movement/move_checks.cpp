@@ -7,7 +7,7 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/areas/geography.h"
 #include "model/areas/move_costs.h"
 #include "model/areas/port_blockades.h"

@@ -1,7 +1,7 @@
 #include "rules/nations/garrison_battles.h"
 
 #include "combat/garrison_battle.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/store/store.h"
 
 namespace ardensk {

@@ -7,7 +7,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/port_fleet_moves.h"
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"

@@ -7,7 +7,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/movement/area_evacuation.h"
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"

@@ -20,7 +20,7 @@
 #include "rules/diplomacy/prisoner_release.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/movement/unit_turn_operations.h"
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"

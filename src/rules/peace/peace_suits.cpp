@@ -10,7 +10,7 @@
 #include "platform/window_seam.h"
 #include "rules/diplomacy/prisoner_release.h"
 #include "rules/nations/alliances.h"
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"

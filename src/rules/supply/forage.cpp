@@ -6,7 +6,7 @@
 
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/areas/sieges.h"
 #include "model/store/change_marks.h"
 #include "model/tables/dice.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/areas/siege_contacts.h"
 #include "model/areas/siege_moves.h"
 #include "model/areas/sieges.h"

@@ -7,7 +7,7 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/force_pools.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
 #include "support/context_test.h"

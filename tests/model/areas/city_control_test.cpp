@@ -7,7 +7,7 @@
 
 #include "model/areas/area_control.h"
 #include "model/areas/area_placement.h"
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
@@ -19,7 +19,7 @@ namespace {
 
 using namespace query_scenario;
 
-class CityHolders : public ContextTest {
+class CityControl : public ContextTest {
 protected:
     void SetUp() override
     {
@@ -29,7 +29,7 @@ protected:
     ScenarioBuilder s;
 };
 
-TEST_F(CityHolders, ABesiegedCapitalFallsToItsBesieger)
+TEST_F(CityControl, ABesiegedCapitalFallsToItsBesieger)
 {
     place(s, 30, kPrussia, kGarrisonClass, kBerlin, 1, {{FACTOR_INFANTRY, 3}});
     place(s, 31, kFrance, kCorpsClass, kBerlin, 3, {{FACTOR_INFANTRY, 6}});
@@ -49,7 +49,7 @@ TEST_F(CityHolders, ABesiegedCapitalFallsToItsBesieger)
 
 // After the fall the besieger holds the city while the area stays with the
 // province's controller, and the capital's falling count starts again.
-TEST_F(CityHolders, ControlAfterTheFallOfACapital)
+TEST_F(CityControl, ControlAfterTheFallOfACapital)
 {
     place(s, 30, kPrussia, kGarrisonClass, kBerlin, 1, {{FACTOR_INFANTRY, 3}});
     place(s, 31, kFrance, kCorpsClass, kBerlin, 3, {{FACTOR_INFANTRY, 6}});
@@ -69,7 +69,7 @@ TEST_F(CityHolders, ControlAfterTheFallOfACapital)
 // With no garrison left there is no besieging pair, and a besieger of
 // "nobody" counts as faced: the recheck keeps the siege and the holder,
 // and the city's fall decides it.
-TEST_F(CityHolders, ABesiegedCityWithoutItsGarrisonIsRechecked)
+TEST_F(CityControl, ABesiegedCityWithoutItsGarrisonIsRechecked)
 {
     place(s, 31, kFrance, kCorpsClass, kBerlin, 3, {{FACTOR_INFANTRY, 6}});
     ainfo[kBerlin].siege = 1;
@@ -81,7 +81,7 @@ TEST_F(CityHolders, ABesiegedCityWithoutItsGarrisonIsRechecked)
     EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
 }
 
-TEST_F(CityHolders, AFallWithoutABesiegerOnlyClearsTheFlags)
+TEST_F(CityControl, AFallWithoutABesiegerOnlyClearsTheFlags)
 {
     ainfo[kBerlin].siege = 1;
     ainfo[kBerlin].battle_pending = 1;
@@ -91,7 +91,7 @@ TEST_F(CityHolders, AFallWithoutABesiegerOnlyClearsTheFlags)
     EXPECT_EQ(ainfo[kBerlin].city_controller, kPrussia);
 }
 
-TEST_F(CityHolders, AnOverfullCityIsFound)
+TEST_F(CityControl, AnOverfullCityIsFound)
 {
     struct Case {
         const char* what;
@@ -108,7 +108,7 @@ TEST_F(CityHolders, AnOverfullCityIsFound)
     }
 }
 
-TEST_F(CityHolders, WarringNationsAndMinorHolders)
+TEST_F(CityControl, WarringNationsAndMinorHolders)
 {
     place(s, 30, kPrussia, kGarrisonClass, kBerlin, 1, {{FACTOR_INFANTRY, 3}});
     EXPECT_EQ(find_warring_nation_in_area(kBerlin), -1) << "a single garrison";

@@ -1,4 +1,4 @@
-#include "model/areas/city_holders.h"
+#include "model/areas/city_control.h"
 
 #include <cstdio>
 #include <cstring>

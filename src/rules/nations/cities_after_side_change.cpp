@@ -1,4 +1,4 @@
-#include "rules/nations/city_holders.h"
+#include "rules/nations/cities_after_side_change.h"
 
 #include "model/areas/area_placement.h"
 #include "model/areas/area_scan.h"
