@@ -53,7 +53,7 @@ constexpr int kLandMoveSound = 10;
 bool pbem_game() { return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT; }
 
 // The work of the phase that ends, before the sequencing takes over.
-void close_ended_phase(PhaseEndWindow& window, int type)
+void close_ended_phase(MapClickWindow& window, int type)
 {
     const int local = get_local_nation();
     const int ended = game_state.current_nation;
@@ -83,7 +83,7 @@ void close_ended_phase(PhaseEndWindow& window, int type)
 }
 
 // The window made ready for the nation and phase that are current now.
-void open_next_phase(PhaseEndWindow& window)
+void open_next_phase(MapClickWindow& window)
 {
     const int nation = game_state.current_nation;
     const int type = current_phase_type();
@@ -126,7 +126,7 @@ void open_next_phase(PhaseEndWindow& window)
 }
 
 // Hands the game to the sequencing; the result of end_player_phase.
-int hand_over(PhaseEndWindow& window)
+int hand_over(MapClickWindow& window)
 {
     const int ended = game_state.current_nation;
     close_ended_phase(window, current_phase_type());
@@ -198,7 +198,7 @@ std::string final_manpower_headline()
     return text;
 }
 
-PhaseEndOutcome end_phase(PhaseEndWindow& window)
+PhaseEndOutcome end_phase(MapClickWindow& window)
 {
     PhaseEndOutcome outcome;
     int count = 0;

@@ -115,7 +115,7 @@ int skip_flag(int nation, int slot)
 
 // A battle of e-mail play whose result this machine awaits: the player may
 // load the battle file now; a battle fought to its end is concluded.
-PhaseEndCheck check_awaited_battle(PhaseEndWindow& window)
+PhaseEndCheck check_awaited_battle(MapClickWindow& window)
 {
     const int local = get_local_nation();
     const int slot = first_pending_interaction(local);
@@ -140,19 +140,19 @@ PhaseEndCheck check_awaited_battle(PhaseEndWindow& window)
     return {};
 }
 
-PhaseEndCheck check_pick_pending(PhaseEndWindow&)
+PhaseEndCheck check_pick_pending(MapClickWindow&)
 {
     const int mode = map_action_mode;
     return {(mode >= 8 && mode <= 10) || mode == 13, {}};
 }
 
-PhaseEndCheck check_unit_support_now(PhaseEndWindow&)
+PhaseEndCheck check_unit_support_now(MapClickWindow&)
 {
     check_unit_support();
     return {};
 }
 
-PhaseEndCheck check_attacks_fought(PhaseEndWindow& window)
+PhaseEndCheck check_attacks_fought(MapClickWindow& window)
 {
     const int type = phase_type();
     if (type != PHASE_NAVAL_COMBAT && type != PHASE_LAND_COMBAT) return {};
@@ -163,7 +163,7 @@ PhaseEndCheck check_attacks_fought(PhaseEndWindow& window)
     return refused_error_line(45);
 }
 
-PhaseEndCheck check_empty_units(PhaseEndWindow&)
+PhaseEndCheck check_empty_units(MapClickWindow&)
 {
     remove_empty_units();
     return {};
@@ -171,7 +171,7 @@ PhaseEndCheck check_empty_units(PhaseEndWindow&)
 
 // A major power with special rule 1 takes its guerrillas off once no enemy
 // stands on its soil; the end goes on.
-PhaseEndCheck check_guerrillas_home(PhaseEndWindow&)
+PhaseEndCheck check_guerrillas_home(MapClickWindow&)
 {
     const int local = get_local_nation();
     if (phase_type() != PHASE_LAND_MOVE || nation_special_rule(local, 1) == 0) return {};
@@ -182,7 +182,7 @@ PhaseEndCheck check_guerrillas_home(PhaseEndWindow&)
 
 // The December economy also checks that the nation has no more Cossacks
 // out than its provinces allow.
-PhaseEndCheck check_restack(PhaseEndWindow&)
+PhaseEndCheck check_restack(MapClickWindow&)
 {
     const int type = phase_type();
     const bool december_economy = type == PHASE_ECONOMIC && game_state.month == 11;
@@ -193,7 +193,7 @@ PhaseEndCheck check_restack(PhaseEndWindow&)
 
 // Carriers still loaded at the end of the land movement: their cargo
 // starves unless the player keeps the phase going.
-PhaseEndCheck check_loaded_carriers(PhaseEndWindow& window)
+PhaseEndCheck check_loaded_carriers(MapClickWindow& window)
 {
     if (phase_type() != PHASE_LAND_MOVE || get_rule_option("wqmnw rules") == 0) return {};
     int carrier = release_cargo_of_unplaced_carriers(current());
@@ -217,7 +217,7 @@ PhaseEndCheck check_loaded_carriers(PhaseEndWindow& window)
     return {};
 }
 
-PhaseEndCheck check_unsupplied_unit(PhaseEndWindow& window)
+PhaseEndCheck check_unsupplied_unit(MapClickWindow& window)
 {
     if (phase_type() != PHASE_LAND_MOVE) return {};
     const int unit = first_unsupplied_unit(current());
@@ -232,7 +232,7 @@ PhaseEndCheck check_unsupplied_unit(PhaseEndWindow& window)
 
 // The treasury must cover the supply cost once in the last month of a
 // quarter, twice in its second month and three times in its first.
-PhaseEndCheck check_treasury(PhaseEndWindow&)
+PhaseEndCheck check_treasury(MapClickWindow&)
 {
     if (phase_type() != PHASE_LAND_MOVE) return {};
     const int nation = current();
@@ -252,7 +252,7 @@ bool unbesieged_city(int nation, int a)
     return enemy_field_box(nation, a) < 0 && sum_enemy_city_factors(nation, a) > 0;
 }
 
-PhaseEndCheck check_sieges(PhaseEndWindow&)
+PhaseEndCheck check_sieges(MapClickWindow&)
 {
     if (phase_type() != PHASE_LAND_MOVE) return {};
     const int nation = current();
@@ -276,14 +276,14 @@ PhaseEndCheck check_sieges(PhaseEndWindow&)
     return {};
 }
 
-PhaseEndCheck check_phase_skips(PhaseEndWindow&)
+PhaseEndCheck check_phase_skips(MapClickWindow&)
 {
     const int local = get_local_nation();
     if (!phase_skips_need_verifying(local, current())) return {};
     return ask_to_go_on(local, "Please Verify Your Phase Skips For The Next PBEM Turn.", "Proceed?");
 }
 
-PhaseEndCheck check_unassigned_leader(PhaseEndWindow& window)
+PhaseEndCheck check_unassigned_leader(MapClickWindow& window)
 {
     const int type = phase_type();
     if (type != PHASE_BUILDS && type != PHASE_NAVAL_MOVE && type != PHASE_LAND_MOVE) return {};
@@ -303,7 +303,7 @@ PhaseEndCheck check_unassigned_leader(PhaseEndWindow& window)
     return refused_end(question);
 }
 
-PhaseEndCheck check_setup_limit(PhaseEndWindow& window)
+PhaseEndCheck check_setup_limit(MapClickWindow& window)
 {
     if (phase_type() != PHASE_SETUP) return {};
     const int area = find_area_over_setup_limit(current());
@@ -315,7 +315,7 @@ PhaseEndCheck check_setup_limit(PhaseEndWindow& window)
     return refused_end(text);
 }
 
-PhaseEndCheck check_unplaced_unit(PhaseEndWindow&)
+PhaseEndCheck check_unplaced_unit(MapClickWindow&)
 {
     const int type = phase_type();
     if (type != PHASE_SETUP && type != PHASE_BUILDS) return {};
@@ -329,7 +329,7 @@ PhaseEndCheck check_unplaced_unit(PhaseEndWindow&)
     return ask_to_go_on(current(), bounded_text("%s Is Ready To Be Placed!", name), "Proceed?");
 }
 
-PhaseEndCheck check_insurrection_ready(PhaseEndWindow&)
+PhaseEndCheck check_insurrection_ready(MapClickWindow&)
 {
     const int type = phase_type();
     if ((type != PHASE_SETUP && type != PHASE_BUILDS) || current() != kAustria) return {};
@@ -337,7 +337,7 @@ PhaseEndCheck check_insurrection_ready(PhaseEndWindow&)
     return ask_to_go_on(current(), "Insurrection Units Ready!", "Proceed?");
 }
 
-PhaseEndCheck check_overfull_city(PhaseEndWindow& window)
+PhaseEndCheck check_overfull_city(MapClickWindow& window)
 {
     const int type = phase_type();
     if (type != PHASE_SETUP && type != PHASE_BUILDS) return {};
@@ -351,7 +351,7 @@ PhaseEndCheck check_overfull_city(PhaseEndWindow& window)
 // Factors due this turn must all be placed at setup; in a builds phase the
 // player (or the computer's rule) may leave them. The nation's capital is
 // shown.
-PhaseEndCheck forces_due_of(PhaseEndWindow& window, int nation, const std::string& text, const char* setup_pattern)
+PhaseEndCheck forces_due_of(MapClickWindow& window, int nation, const std::string& text, const char* setup_pattern)
 {
     if (!nation_info.valid_index(nation) || pool_sum(nation, game_state.turn) <= 0) return {};
     Edit_Area = nation_info[nation].capital_area;
@@ -370,7 +370,7 @@ std::string not_placed_text(int nation)
     return std::string(nation_info[nation].name) + " Factors Not Placed! " + forces_due_text(nation);
 }
 
-PhaseEndCheck check_forces_due(PhaseEndWindow& window)
+PhaseEndCheck check_forces_due(MapClickWindow& window)
 {
     const int type = phase_type();
     const int nation = current();
@@ -387,7 +387,7 @@ PhaseEndCheck check_forces_due(PhaseEndWindow& window)
     return {};
 }
 
-PhaseEndCheck check_ships_due(PhaseEndWindow& window)
+PhaseEndCheck check_ships_due(MapClickWindow& window)
 {
     const int type = phase_type();
     const int nation = current();
@@ -399,7 +399,7 @@ PhaseEndCheck check_ships_due(PhaseEndWindow& window)
     return {ask_player(nation, nation, kShipsDueQuestion) == ANSWER_NO, "question 49"};
 }
 
-PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
+PhaseEndCheck check_awaiting_replies(MapClickWindow&)
 {
     const int local = get_local_nation();
     if (phase_type() != PHASE_DIPLOMACY || !nation_info.valid_index(local)) return {};
@@ -414,7 +414,7 @@ PhaseEndCheck check_awaiting_replies(PhaseEndWindow&)
 
 // Austria is reminded to choose its insurrection areas while insurrection
 // units with infantry or militia wait in its pool.
-PhaseEndCheck check_insurrection_areas(PhaseEndWindow&)
+PhaseEndCheck check_insurrection_areas(MapClickWindow&)
 {
     if (phase_type() != PHASE_DIPLOMACY || get_local_nation() != kAustria) return {};
     if (count_insurrection_areas(kAustria) != 0) return {};
@@ -447,19 +447,19 @@ PhaseEndCheck check_access_for_russia(int nation, const char* question)
     return {true, question};
 }
 
-PhaseEndCheck check_prussian_access(PhaseEndWindow&)
+PhaseEndCheck check_prussian_access(MapClickWindow&)
 {
     return check_access_for_russia(kPrussia, "Prussia Has Not Granted Russia Access.");
 }
 
-PhaseEndCheck check_austrian_access(PhaseEndWindow&)
+PhaseEndCheck check_austrian_access(MapClickWindow&)
 {
     return check_access_for_russia(kAustria, "Austria Has Not Granted Russia Access.");
 }
 
 // A trade request made while another nation's no-trade peace term binds the
 // nation may cost it a declaration of war: a no withdraws the request.
-PhaseEndCheck check_trade_violation(PhaseEndWindow&)
+PhaseEndCheck check_trade_violation(MapClickWindow&)
 {
     const int local = get_local_nation();
     if (phase_type() != PHASE_DIPLOMACY || !nation_info.valid_index(local)) return {};
@@ -496,13 +496,13 @@ PhaseEndCheck check_advisories(std::string (*advisory)(int nation))
     return {};
 }
 
-PhaseEndCheck check_build_advisory(PhaseEndWindow&) { return check_advisories(build_advisory); }
+PhaseEndCheck check_build_advisory(MapClickWindow&) { return check_advisories(build_advisory); }
 
-PhaseEndCheck check_counter_advisory(PhaseEndWindow&) { return check_advisories(counter_advisory); }
+PhaseEndCheck check_counter_advisory(MapClickWindow&) { return check_advisories(counter_advisory); }
 
 // In an e-mail game the last nation of a phase clears the skip-once flags
 // of the phase group that just ended.
-PhaseEndCheck check_skip_once_flags(PhaseEndWindow&)
+PhaseEndCheck check_skip_once_flags(MapClickWindow&)
 {
     const int mode = game_state.play_mode;
     if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return {};
@@ -520,7 +520,7 @@ PhaseEndCheck check_skip_once_flags(PhaseEndWindow&)
     return {};
 }
 
-PhaseEndCheck check_victory(PhaseEndWindow& window)
+PhaseEndCheck check_victory(MapClickWindow& window)
 {
     if (game_context.end_of_phase.play_on_after_victory != 0) return {};
     const int winner = find_winning_nation();

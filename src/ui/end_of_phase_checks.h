@@ -17,7 +17,7 @@ struct PhaseEndCheck {
 /// A check: its number in the list and what it does.
 struct PhaseEndCheckEntry {
     int number;
-    PhaseEndCheck (*run)(PhaseEndWindow& window);
+    PhaseEndCheck (*run)(MapClickWindow& window);
 };
 
 /// A refusal of the end: the systems test counts it as an illegal turn

@@ -26,7 +26,7 @@ namespace {
 
 }  // namespace
 
-PhaseEndCheck check_capital_held(PhaseEndWindow& window)
+PhaseEndCheck check_capital_held(MapClickWindow& window)
 {
     const int local = get_local_nation();
     if (current_phase_type() != PHASE_DIPLOMACY || !nation_info.valid_index(local)) return {};
@@ -56,7 +56,7 @@ PhaseEndCheck check_capital_held(PhaseEndWindow& window)
     return refused_end(text);
 }
 
-PhaseEndCheck check_multiple_declarations(PhaseEndWindow& window)
+PhaseEndCheck check_multiple_declarations(MapClickWindow& window)
 {
     if (current_phase_type() != PHASE_DIPLOMACY_MULTI_DOW) return {};
     const int nation = game_state.current_nation;
@@ -73,7 +73,7 @@ PhaseEndCheck check_multiple_declarations(PhaseEndWindow& window)
     return {true, question};
 }
 
-PhaseEndCheck check_wars_without_conditions(PhaseEndWindow&)
+PhaseEndCheck check_wars_without_conditions(MapClickWindow&)
 {
     if (current_phase_type() == PHASE_SETUP) return {};
     const int local = get_local_nation();
@@ -88,7 +88,7 @@ PhaseEndCheck check_wars_without_conditions(PhaseEndWindow&)
     return {};
 }
 
-PhaseEndCheck check_waiting_for_others(PhaseEndWindow&)
+PhaseEndCheck check_waiting_for_others(MapClickWindow&)
 {
     if (current_phase_type() != PHASE_DIPLOMACY) return {};
     const int mode = game_state.play_mode;

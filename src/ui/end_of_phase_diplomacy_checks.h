@@ -10,17 +10,17 @@ namespace ardensk {
 
 /// A nation whose capital an enemy holds must settle with a minor holder
 /// first, or sue a major holder for peace.
-PhaseEndCheck check_capital_held(PhaseEndWindow& window);
+PhaseEndCheck check_capital_held(MapClickWindow& window);
 
 /// Warns of a declaration of war that another major power makes on the same
 /// nation; "No" shows that nation's capital.
-PhaseEndCheck check_multiple_declarations(PhaseEndWindow& window);
+PhaseEndCheck check_multiple_declarations(MapClickWindow& window);
 
 /// Asks about every major power the local nation is at war with and has
 /// chosen no peace conditions for.
-PhaseEndCheck check_wars_without_conditions(PhaseEndWindow& window);
+PhaseEndCheck check_wars_without_conditions(MapClickWindow& window);
 
 /// The last nation of an e-mail diplomacy phase waits for the others.
-PhaseEndCheck check_waiting_for_others(PhaseEndWindow& window);
+PhaseEndCheck check_waiting_for_others(MapClickWindow& window);
 
 }  // namespace ardensk

@@ -1,8 +1,15 @@
-// What the map's click dispatch asks of the map window: redraws, the panels,
-// the cursor and the unit pick popup. The map form implements it; the tests
-// put a recording double in its place, so that the dispatch runs headless.
-// Every method does nothing by default.
+// What the map's click dispatch, its actions and the end of a phase ask of
+// the map window: redraws, the panels, the cursor, the unit pick popup, the
+// phase buttons and the windows shown from the map. The map form implements
+// it; the tests put recording doubles in its place, so that the dispatch
+// and the end of a phase run headless. Every method does nothing by default.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/phase_buttons.h"
 
 namespace ardensk {
 
@@ -17,6 +24,12 @@ public:
     virtual void redraw_map_overlays() {}
     /// Copies the part of the map in view onto the window.
     virtual void refresh_map() {}
+    /// Every overlay redrawn and the view refreshed.
+    void redraw_map()
+    {
+        redraw_map_overlays();
+        refresh_map();
+    }
     /// Draws one area's counters again (`flag` 1 also its neighbours').
     virtual void draw_area_units(int /*area*/, int /*flag*/) {}
     /// Colours every area by its controller.
@@ -29,8 +42,11 @@ public:
     virtual void show_unit_panel(int /*unit*/) {}
     /// Fills the selected-area panel; -1 empties it.
     virtual void show_area_panel(int /*area*/) {}
-    /// Makes the area the selected one and brings it into view.
+    /// Makes the area the selected one and brings it into view: its panel
+    /// filled, the map refreshed.
     virtual void select_map_area(int /*area*/) {}
+    /// The map centred on the area and refreshed.
+    virtual void center_map_on_area(int /*area*/) {}
     /// The nation panels and the top bar follow the game state.
     virtual void update_nation_panels() {}
     /// The panel of a free state (a minor) follows the game state.
@@ -61,6 +77,27 @@ public:
     /// Pops the editor's area menu up at the mouse cursor (its items run
     /// "Add To/Create Garrison", "Add Province" and "Create Kingdom").
     virtual void pop_up_editor_area_menu() {}
+
+    // The end of a phase.
+    /// The victory window for the winner: the map hidden, the main menu
+    /// shown, the victory window shown modally.
+    virtual void show_victory(int /*winner*/) {}
+    /// The map hidden and the main menu shown (after a password violation).
+    virtual void back_to_main_menu() {}
+    /// The phase buttons put on the window.
+    virtual void show_phase_buttons(const PhaseButtonsView& /*view*/) {}
+    /// "Rewind Moves" and "Show Moves" enabled, the selected-nation and
+    /// free-state panels hidden.
+    virtual void after_phase_ended() {}
+    /// The top bar, the nation panels and the control colours of the map
+    /// for the nation now to play.
+    virtual void show_turn() {}
+    /// Runs another map action by name ("pbemfastforward").
+    virtual void run_action(std::string_view /*name*/) {}
+    /// The open dialog "Load Battle" for a battle file of e-mail play
+    /// ("Battle Files|*.battle" in ".\\Battles"): the chosen file's path, or
+    /// nothing when the player cancelled.
+    virtual std::optional<std::string> choose_battle_file() { return std::nullopt; }
 };
 
 }  // namespace ardensk

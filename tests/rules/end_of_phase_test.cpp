@@ -28,7 +28,7 @@ constexpr int kParis = 10;
 constexpr int kLeaderClass = 3;
 
 // Records what the end of a phase asked of the window.
-class RecordingWindow final : public PhaseEndWindow {
+class RecordingWindow final : public MapClickWindow {
 public:
     void center_map_on_area(int area) override { centred.push_back(area); }
     void show_victory(int winner) override { victories.push_back(winner); }

@@ -11,8 +11,10 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_overview.h"
+#include "ui/forms/phase_buttons_panel.h"
 #include "model/units/unit_marks.h"
 #include "rules/nations/nation_queries.h"
+#include "ui/map_actions.h"
 #include "ui/map_selection.h"
 #include "ui/unit_pick_list.h"
 
@@ -33,6 +35,47 @@ void MapFormClicks::show_unit_panel(int unit) { map_.show_unit_panel(unit); }
 void MapFormClicks::show_area_panel(int area) { map_.show_area_panel(area); }
 
 void MapFormClicks::select_map_area(int area) { map_.select_map_area(0, area); }
+
+void MapFormClicks::center_map_on_area(int area)
+{
+    if (area < 0) return;
+    map_.center_map_on_area(area);
+    map_.refresh_map();
+}
+
+void MapFormClicks::show_victory(int winner)
+{
+    map_.back_to_main_menu();
+    if (gui::Form* victory = find_shell_window("victory")) {
+        victory->Tag = winner;
+        victory->show_modal();
+    }
+}
+
+void MapFormClicks::back_to_main_menu() { map_.back_to_main_menu(); }
+
+void MapFormClicks::show_phase_buttons(const PhaseButtonsView& view) { apply_phase_buttons_view(map_, view); }
+
+void MapFormClicks::after_phase_ended()
+{
+    for (const char* name : {"SpeedButton25", "SpeedButton26"})
+        if (auto* button = map_.component<gui::SpeedButton>(name)) button->setEnabled(true);
+    if (map_.selected_nation_panel) map_.selected_nation_panel->hide();
+    if (map_.free_state_panel) map_.free_state_panel->hide();
+}
+
+void MapFormClicks::show_turn()
+{
+    ardensk::colour_areas_by_control();
+    map_.show_running_game();
+}
+
+void MapFormClicks::run_action(std::string_view name) { run_map_action(map_.actions, name); }
+
+std::optional<std::string> MapFormClicks::choose_battle_file()
+{
+    return map_.choose_load_file({"Load Battle", "Battle Files|*.battle", "battle", ".\\Battles"});
+}
 
 void MapFormClicks::update_nation_panels() { map_.update_nation_panels(); }
 

@@ -1,5 +1,6 @@
-// The map window as the click dispatch sees it: redraws, panels, cursor
-// and popup carried out on the map form.
+// The map window as the click dispatch, the map's actions and the end of a
+// phase see it: redraws, panels, cursor, popup and phase buttons carried out
+// on the map form.
 #pragma once
 
 #include "ui/map_click_window.h"
@@ -30,6 +31,14 @@ public:
     void show_standing_orders(int kind) override;
     bool open_map_in_editor() override;
     void pop_up_editor_area_menu() override;
+    void center_map_on_area(int area) override;
+    void show_victory(int winner) override;
+    void back_to_main_menu() override;
+    void show_phase_buttons(const PhaseButtonsView& view) override;
+    void after_phase_ended() override;
+    void show_turn() override;
+    void run_action(std::string_view name) override;
+    std::optional<std::string> choose_battle_file() override;
 
 private:
     TMap& map_;

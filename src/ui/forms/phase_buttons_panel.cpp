@@ -14,6 +14,7 @@
 #include "ui/forms/nation_panels.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/end_of_phase.h"
 #include "ui/map_selection.h"
 #include "ui/map_action_common.h"
 
@@ -88,55 +89,6 @@ void apply_phase_buttons_view(const TMap& map, const PhaseButtonsView& view)
         apply_button(map.component<gui::SpeedButton>(phase_button_name(i)), view[static_cast<std::size_t>(i)], true);
 }
 
-void MapPhaseEndWindow::center_map_on_area(int area)
-{
-    if (area < 0) return;
-    map_.center_map_on_area(area);
-    map_.refresh_map();
-}
-
-void MapPhaseEndWindow::select_map_area(int area) { map_.select_map_area(0, area); }
-
-void MapPhaseEndWindow::redraw_map()
-{
-    redraw_map_overlays();
-    map_.refresh_map();
-}
-
-void MapPhaseEndWindow::show_victory(int winner)
-{
-    map_.back_to_main_menu();
-    if (gui::Form* victory = find_shell_window("victory")) {
-        victory->Tag = winner;
-        victory->show_modal();
-    }
-}
-
-void MapPhaseEndWindow::back_to_main_menu() { map_.back_to_main_menu(); }
-
-void MapPhaseEndWindow::show_phase_buttons(const PhaseButtonsView& view) { apply_phase_buttons_view(map_, view); }
-
-void MapPhaseEndWindow::after_phase_ended()
-{
-    for (const char* name : {"SpeedButton25", "SpeedButton26"})
-        if (auto* button = map_.component<gui::SpeedButton>(name)) button->setEnabled(true);
-    if (map_.selected_nation_panel) map_.selected_nation_panel->hide();
-    if (map_.free_state_panel) map_.free_state_panel->hide();
-}
-
-void MapPhaseEndWindow::show_turn()
-{
-    colour_areas_by_control();
-    map_.show_running_game();
-}
-
-void MapPhaseEndWindow::run_action(std::string_view name) { run_map_action(map_.actions, name); }
-
-std::optional<std::string> MapPhaseEndWindow::choose_battle_file()
-{
-    return map_.choose_load_file({"Load Battle", "Battle Files|*.battle", "battle", ".\\Battles"});
-}
-
 void TMap::show_toolbar_buttons() { apply_toolbar_view(*this, toolbar_view()); }
 
 void TMap::set_phase_buttons(int phase, int force)
@@ -146,7 +98,7 @@ void TMap::set_phase_buttons(int phase, int force)
 
 void TMap::endphaseExecute()
 {
-    MapPhaseEndWindow window(*this);
+    MapFormClicks window(*this);
     end_phase(window);
 }
 
