@@ -278,8 +278,8 @@ UnitPickOutcome remove_selected_for_interaction(int mode)
 }
 
 // A unit the battle window's reinforcement button offered joins the side
-// of the loss step; the battle window shows its step again, the map has
-// nothing to redraw.
+// of the loss step (a refusal beeps). The battle window redraws its own
+// step; nothing on the map changes.
 UnitPickOutcome join_picked_reinforcement(int unit)
 {
     join_battle_reinforcement(unit);
