@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/store/record_array.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -35,6 +36,11 @@ struct CopyCase {
     std::size_t size;    // bytes copied
     std::size_t changed; // the one byte (from the start of the pages) whose source differs
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    print_fields(os, "offset", c.offset, "size", c.size, "changed", c.changed);
+}
 
 class CopyChanged : public ::testing::TestWithParam<CopyCase> {};
 

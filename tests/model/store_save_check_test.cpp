@@ -14,6 +14,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_reload.h"
 #include "platform/paths.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
@@ -116,6 +117,11 @@ struct VersionCase {
     const char* database;
     int compared;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os)
+{
+    print_fields(os, "database", c.database, "compared", c.compared);
+}
 
 class SaveVersions : public SaveCheck, public ::testing::WithParamInterface<VersionCase> {};
 

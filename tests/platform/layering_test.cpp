@@ -10,6 +10,7 @@
 
 #include "layer_table.h"
 #include "source_tree.h"
+#include "support/case_print.h"
 
 namespace fs = std::filesystem;
 
@@ -43,6 +44,11 @@ struct VerdictCase {
     const char* included;
     bool allowed;
 };
+
+void PrintTo(const VerdictCase& c, std::ostream* os)
+{
+    print_fields(os, "includer", c.includer, "included", c.included);
+}
 
 class LayerTableVerdict : public ::testing::TestWithParam<VerdictCase> {};
 

@@ -4,6 +4,7 @@
 
 #include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_turn_marker.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 
@@ -60,6 +61,8 @@ struct TieCase {
     int code;
     int expected;
 };
+
+void PrintTo(const TieCase& c, std::ostream* os) { print_fields(os, "code", c.code); }
 
 class ControllingPowerByTie : public NationQueries, public ::testing::WithParamInterface<TieCase> {};
 

@@ -7,6 +7,7 @@
 #include "model/units/unit_fixtures.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "model/headlines/headline_log.h"
@@ -217,6 +218,11 @@ struct CapitalCase {
     int status;
     int expected;
 };
+
+void PrintTo(const CapitalCase& c, std::ostream* os)
+{
+    print_fields(os, "nation", c.nation, "area", c.area, "status", c.status);
+}
 
 class CapitalStatus : public Provinces, public ::testing::WithParamInterface<CapitalCase> {};
 

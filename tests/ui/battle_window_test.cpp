@@ -27,6 +27,7 @@
 #include "model/units/unit_queries.h"
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "ui/battle_input.h"
 #include "ui/map_selection.h"
@@ -258,6 +259,8 @@ struct SwapCase {
     int seniority;  ///< the second leader's seniority (the commander's is 2)
     bool swapped;   ///< the two leaders change places
 };
+
+void PrintTo(const SwapCase& c, std::ostream* os) { print_fields(os, "seniority", c.seniority); }
 
 class LeaderSwapCases : public LeaderSwap, public ::testing::WithParamInterface<SwapCase> {};
 

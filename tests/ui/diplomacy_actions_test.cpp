@@ -14,6 +14,7 @@
 #include "rules/nations/relation_reads.h"
 #include "platform/window_seam.h"
 #include "ui/map_selection.h"
+#include "support/case_print.h"
 
 namespace ardensk::test {
 namespace {
@@ -25,6 +26,11 @@ struct DeclarationCase {
     int declared;     ///< the code it holds after
     int restored;     ///< the code a recall leaves
 };
+
+void PrintTo(const DeclarationCase& c, std::ostream* os)
+{
+    print_fields(os, "before", c.before, "declared", c.declared);
+}
 
 class Declarations : public DiplomacyActions, public ::testing::WithParamInterface<DeclarationCase> {};
 
@@ -185,6 +191,11 @@ struct TradeRollCase {
     int blocked;  ///< nations whose American trade Britain blocks
     bool war;     ///< Britain and the United States go to war
 };
+
+void PrintTo(const TradeRollCase& c, std::ostream* os)
+{
+    print_fields(os, "year", c.year, "roll", c.roll, "blocked", c.blocked, "war", c.war);
+}
 
 class AmericanTradeRoll : public DiplomacyActions, public ::testing::WithParamInterface<TradeRollCase> {};
 

@@ -12,6 +12,7 @@
 #include "platform/window_seam.h"
 #include "rules/nations/relation_reads.h"
 #include "ui/map_selection.h"
+#include "support/case_print.h"
 
 namespace ardensk::test {
 namespace {
@@ -36,6 +37,8 @@ struct DeductionCase {
     int gain;
     int deducted;
 };
+
+void PrintTo(const DeductionCase& c, std::ostream* os) { print_fields(os, "gain", c.gain); }
 
 class VictoryPointDeduction : public DiplomacyRequests, public ::testing::WithParamInterface<DeductionCase> {};
 
@@ -139,6 +142,8 @@ struct RefusedAccessCase {
     int draw;        ///< the dice draw: the roll is 3 + draw
     bool penalised;  ///< a roll below the raised rating costs a political point
 };
+
+void PrintTo(const RefusedAccessCase& c, std::ostream* os) { print_fields(os, "rating", c.rating, "draw", c.draw); }
 
 class RefusedAccess : public DiplomacyRequests, public ::testing::WithParamInterface<RefusedAccessCase> {};
 

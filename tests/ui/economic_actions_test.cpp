@@ -11,6 +11,7 @@
 #include "ui/economic_actions.h"
 #include "ui/map_selection.h"
 #include "ui/piracy_screen.h"
+#include "support/case_print.h"
 
 namespace ardensk::test {
 namespace {
@@ -53,6 +54,11 @@ struct PortCase {
     int ordered;   ///< ships the player is offered and takes
     int error;     ///< the error line shown, -1 none
 };
+
+void PrintTo(const PortCase& c, std::ostream* os)
+{
+    print_fields(os, "port_size", c.port_size, "building", c.building, "ordered", c.ordered);
+}
 
 class PortCapacity : public EconomicActions, public ::testing::WithParamInterface<PortCase> {};
 
@@ -108,6 +114,11 @@ struct MissionCase {
     bool refused;
 };
 
+void PrintTo(const MissionCase& c, std::ostream* os)
+{
+    print_fields(os, "weather_zone", c.weather_zone, "month", c.month);
+}
+
 class PiracyInWinter : public EconomicActions, public ::testing::WithParamInterface<MissionCase> {};
 
 TEST_P(PiracyInWinter, AFleetInTheNorthernZoneIsRefusedInDecemberJanuaryAndFebruary)
@@ -158,6 +169,8 @@ struct DepotCase {
     int money_after;
     int error;  ///< -1 placed
 };
+
+void PrintTo(const DepotCase& c, std::ostream* os) { print_fields(os, "phase_type", c.phase_type, "money", c.money); }
 
 class DepotPlacement : public EconomicActions, public ::testing::WithParamInterface<DepotCase> {};
 

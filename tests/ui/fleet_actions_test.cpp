@@ -60,6 +60,8 @@ struct PlaceCase {
     const char* message;       ///< the message shown, "" none
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
 class AddToFleetPlaces : public AddToFleet, public ::testing::WithParamInterface<PlaceCase> {};
 
 TEST_P(AddToFleetPlaces, DecideWhetherTheFleetReachesThePort)

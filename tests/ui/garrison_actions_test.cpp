@@ -6,6 +6,7 @@
 #include "model/areas/force_pools.h"
 #include "model/areas/box_queries.h"
 #include "map_action_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -21,6 +22,11 @@ struct ExceptionCase {
     int area;
     int owner;
 };
+
+void PrintTo(const ExceptionCase& c, std::ostream* os)
+{
+    print_fields(os, "current", c.current, "year", c.year, "area", c.area, "owner", c.owner);
+}
 
 class SetupExceptionAreas : public MapActionTest, public ::testing::WithParamInterface<ExceptionCase> {};
 

@@ -128,6 +128,8 @@ struct RefusalCase {
     int error;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class GarrisonTransferRefusals : public GarrisonTransfer, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(GarrisonTransferRefusals, ShowTheirErrorAndMakeNoGarrison)

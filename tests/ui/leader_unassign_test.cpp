@@ -92,6 +92,8 @@ struct RefusalCase {
     const char* status;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class LeaderUnassignRefusals : public LeaderUnassign, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(LeaderUnassignRefusals, ShowTheirErrorLineAndChangeNothingNotEvenTheMoveFlag)

@@ -27,6 +27,8 @@ struct ReachedAction {
     const char* name;  ///< an action of one family
 };
 
+void PrintTo(const ReachedAction& c, std::ostream* os) { *os << c.name; }
+
 class ButtonsReachTheTable : public MapActionTest, public ::testing::WithParamInterface<ReachedAction> {};
 
 // Without a selection every action refuses in its own way (an error line or

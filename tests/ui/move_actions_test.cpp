@@ -11,6 +11,7 @@
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
 #include "map_action_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -182,6 +183,11 @@ struct AssaultCase {
     bool battle_window;        ///< the assault battle is fought
     int city_controller_after;
 };
+
+void PrintTo(const AssaultCase& c, std::ostream* os)
+{
+    print_fields(os, "auto_breach", c.auto_breach, "garrison_orders", c.garrison_orders);
+}
 
 class AssaultWithAutoBreach : public MapActionTest, public ::testing::WithParamInterface<AssaultCase> {};
 

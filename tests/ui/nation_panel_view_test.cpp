@@ -20,6 +20,7 @@
 #include "rules/economy/economic_phase.h"
 #include "platform/scripted_seam.h"
 #include "platform/window_seam.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "ui/map_selection.h"
@@ -156,6 +157,8 @@ struct ManpowerCase {
     int expected;
 };
 
+void PrintTo(const ManpowerCase& c, std::ostream* os) { *os << c.name; }
+
 class TopBarManpower : public NationPanels, public ::testing::WithParamInterface<ManpowerCase> {};
 
 TEST_P(TopBarManpower, MeansTheProvincesOutsideTheEconomicPhase)
@@ -184,6 +187,8 @@ struct ZoneCase {
     ZoneColour colour;
     const char* text;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { print_fields(os, "points", c.points); }
 
 class PoliticalZones : public NationPanels, public ::testing::WithParamInterface<ZoneCase> {};
 
@@ -286,6 +291,8 @@ struct SelectedCase {
     const char* numbers;
 };
 
+void PrintTo(const SelectedCase& c, std::ostream* os) { *os << c.name; }
+
 class SelectedNation : public NationPanels, public ::testing::WithParamInterface<SelectedCase> {};
 
 TEST_P(SelectedNation, ShowsItsStatusFiguresAndNumbers)
@@ -385,6 +392,11 @@ struct ScheduleCase {
     const char* date;
 };
 
+void PrintTo(const ScheduleCase& c, std::ostream* os)
+{
+    print_fields(os, "position", c.position, "highest", c.highest);
+}
+
 class Schedules : public NationPanels, public ::testing::WithParamInterface<ScheduleCase> {};
 
 TEST_P(Schedules, DateThePositionFromJanuary1805)
@@ -453,6 +465,11 @@ struct DominanceCase {
     bool option_on;
     const char* text;
 };
+
+void PrintTo(const DominanceCase& c, std::ostream* os)
+{
+    print_fields(os, "nation", c.nation, "level", c.level, "option_on", c.option_on);
+}
 
 class Dominance : public NationPanels, public ::testing::WithParamInterface<DominanceCase> {};
 

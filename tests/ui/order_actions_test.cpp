@@ -24,6 +24,8 @@ struct OrdersCase {
     const char* opened;      ///< the dialog's Tag that opens, "" none
 };
 
+void PrintTo(const OrdersCase& c, std::ostream* os) { *os << c.name; }
+
 class UnitOrders : public MapActionTest, public ::testing::WithParamInterface<OrdersCase> {};
 
 TEST_P(UnitOrders, OpenTheDialogForTheKindOfOrdersTheUnitTakes)

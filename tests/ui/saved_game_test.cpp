@@ -166,6 +166,8 @@ struct VersionCase {
     const char* name;  ///< the case's name in the test list
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
+
 class SavedGameVersions : public SavedGames, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(SavedGameVersions, ANewerVersionIsRefusedAndChangesNothing)

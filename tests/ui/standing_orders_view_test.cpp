@@ -6,6 +6,7 @@
 
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "ui/program_texts.h"
 #include "ui/forms/standing_orders_form.h"
@@ -36,6 +37,11 @@ struct OrdersCase {
     int pick;           ///< the first list's item chosen before OK
     int after;          ///< COUNTER.standing_orders after OK
 };
+
+void PrintTo(const OrdersCase& c, std::ostream* os)
+{
+    print_fields(os, "kind", c.kind, "stored_orders", c.stored_orders, "selected", c.selected, "pick", c.pick);
+}
 
 class FirstListOrders : public StandingOrders, public ::testing::WithParamInterface<OrdersCase> {};
 

@@ -8,6 +8,7 @@
 #include "platform/window_seam.h"
 #include "rules/nations/relation_reads.h"
 #include "ui/map_selection.h"
+#include "support/case_print.h"
 
 namespace ardensk::test {
 namespace {
@@ -130,6 +131,11 @@ struct PolandCase {
     int poland_toward_france;
     int given;  ///< the relation Spain and Poland receive
 };
+
+void PrintTo(const PolandCase& c, std::ostream* os)
+{
+    print_fields(os, "france_toward_poland", c.france_toward_poland, "poland_toward_france", c.poland_toward_france);
+}
 
 class PolandCession : public Cessions, public ::testing::WithParamInterface<PolandCase> {};
 

@@ -10,6 +10,7 @@
 #include "rules/nations/nation_record.h"
 #include "ui/unit_pick_list.h"
 #include "map_action_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -95,6 +96,8 @@ struct LevyCase {
     int mode_after;
 };
 
+void PrintTo(const LevyCase& c, std::ostream* os) { print_fields(os, "month", c.month, "type_code", c.type_code); }
+
 class FeudalLevy : public MapActionTest, public ::testing::WithParamInterface<LevyCase> {};
 
 TEST_P(FeudalLevy, IsRaisedOnlyInDecemberForAFeudalUnit)
@@ -143,6 +146,11 @@ struct RemovalCase {
     int area_after;        ///< where the unit ends; the area it stood in when it stays
     const char* status;    ///< the status line afterwards
 };
+
+void PrintTo(const RemovalCase& c, std::ostream* os)
+{
+    print_fields(os, "phase", c.phase, "class_index", c.class_index, "type_code", c.type_code);
+}
 
 class RemovalToThePool : public MapActionTest, public ::testing::WithParamInterface<RemovalCase> {};
 

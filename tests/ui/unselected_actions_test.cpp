@@ -10,12 +10,15 @@ namespace ardensk {
 namespace {
 
 struct UnselectedCase {
+    const char* what;                     ///< the row's name
     const char* action;                   ///< run by name when set
     void (*direct)(MapClickWindow& window);  ///< run directly otherwise
     int error;                            ///< the error line shown, -1 none
     int beeps;                            ///< the beeps heard
     const char* message;                  ///< the message shown, "" none
 };
+
+void PrintTo(const UnselectedCase& c, std::ostream* os) { *os << c.what; }
 
 class UnselectedActions : public MapActionTest, public ::testing::WithParamInterface<UnselectedCase> {};
 
@@ -25,7 +28,7 @@ TEST_P(UnselectedActions, RefuseAndAskNothing)
     phase(PHASE_BUILDS);
     unit_selected = -1;
     Edit_Area = -1;
-    const std::string name = c.action != nullptr ? c.action : "a direct action";
+    const std::string name = c.what;
     if (c.action != nullptr) run(c.action);
     else c.direct(window);
     EXPECT_EQ(status_line().error_number, c.error) << name;
@@ -42,12 +45,12 @@ TEST_P(UnselectedActions, RefuseAndAskNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     MapActions, UnselectedActions,
-    ::testing::Values(UnselectedCase{"addtofleet", nullptr, -1, 1, "You Must Select A Fleet!"},
-                      UnselectedCase{"unitorders", nullptr, -1, 0, ""},
-                      UnselectedCase{nullptr, transfer_unit_to_garrison, 0, 1, ""},
-                      UnselectedCase{nullptr, editor_add_to_garrison, 0, 1, ""},
-                      UnselectedCase{nullptr, editor_add_province, -1, 1, ""},
-                      UnselectedCase{nullptr, editor_create_kingdom, -1, 1, ""}));
+    ::testing::Values(UnselectedCase{"addtofleet", "addtofleet", nullptr, -1, 1, "You Must Select A Fleet!"},
+                      UnselectedCase{"unitorders", "unitorders", nullptr, -1, 0, ""},
+                      UnselectedCase{"transfer_unit_to_garrison", nullptr, transfer_unit_to_garrison, 0, 1, ""},
+                      UnselectedCase{"editor_add_to_garrison", nullptr, editor_add_to_garrison, 0, 1, ""},
+                      UnselectedCase{"editor_add_province", nullptr, editor_add_province, -1, 1, ""},
+                      UnselectedCase{"editor_create_kingdom", nullptr, editor_create_kingdom, -1, 1, ""}));
 
 }  // namespace
 }  // namespace ardensk

@@ -12,6 +12,7 @@
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
+#include "support/case_print.h"
 #include "support/context_snapshot.h"
 
 namespace ardensk {
@@ -135,6 +136,8 @@ struct OffMapCase {
     int expected_slot;
 };
 
+void PrintTo(const OffMapCase& c, std::ostream* os) { print_fields(os, "code", c.code, "box", c.box); }
+
 class OffMapPlaces : public PlacementScenario, public ::testing::WithParamInterface<OffMapCase> {};
 
 TEST_P(OffMapPlaces, SetTheUnitsPlace)
@@ -212,6 +215,8 @@ struct BoxChoiceCase {
     int wanted;        ///< the box asked for
     int expected;      ///< the box chosen
 };
+
+void PrintTo(const BoxChoiceCase& c, std::ostream* os) { *os << c.what; }
 
 class BoxChoice : public PlacementScenario, public ::testing::WithParamInterface<BoxChoiceCase> {};
 

@@ -110,6 +110,8 @@ struct ModeCase {
     int picked;              ///< picked_stack_slot after the press
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
 class MapHitModes : public MapHitTests, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(MapHitModes, APressOnASquareDecidesTheSelectionAsTheModeSays)

@@ -86,6 +86,8 @@ struct CostCase {
     int expected;
 };
 
+void PrintTo(const CostCase& c, std::ostream* os) { *os << c.what; }
+
 class MoveCosts : public PathSearch, public ::testing::WithParamInterface<CostCase> {
 protected:
     void SetUp() override

@@ -101,6 +101,8 @@ struct FailureCase {
     double result;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class LookupFailures : public TableLookupsTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(LookupFailures, ShowTheirTextOnceAndReturnTheirValue)

@@ -6,6 +6,7 @@
 #include "model/tables/lookups_combat_mods.h"
 #include "model/tables/lookups_combat_results.h"
 #include "model/units/unit_record.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -18,6 +19,11 @@ struct LetterCase {
     int result;
     int die;  // with morale, casualty, strategic and tactical the next four numbers
 };
+
+void PrintTo(const LetterCase& c, std::ostream* os)
+{
+    print_fields(os, "letter", std::string(1, c.letter), "side", c.side, "die", c.die);
+}
 
 class CombatLetters : public TableLookupsTest, public ::testing::WithParamInterface<LetterCase> {};
 
@@ -98,6 +104,8 @@ struct TerrainCase {
     int result;
     int attacker_casualty, attacker_morale, defender_casualty, defender_morale;
 };
+
+void PrintTo(const TerrainCase& c, std::ostream* os) { print_fields(os, "terrain", c.terrain); }
 
 class TerrainMods : public TableLookupsTest, public ::testing::WithParamInterface<TerrainCase> {};
 
@@ -229,6 +237,8 @@ struct CasualtyCase {
     int stored_modifier;
 };
 
+void PrintTo(const CasualtyCase& c, std::ostream* os) { *os << c.name; }
+
 class CasualtyRolls : public TableLookupsTest, public ::testing::WithParamInterface<CasualtyCase> {};
 
 TEST_P(CasualtyRolls, RollFromTheStoredDice)
@@ -296,6 +306,8 @@ struct DeveloperCase {
     int side;
     int roll;
 };
+
+void PrintTo(const DeveloperCase& c, std::ostream* os) { *os << c.name; }
 
 class DeveloperDiceRolls : public TableLookupsTest, public ::testing::WithParamInterface<DeveloperCase> {};
 

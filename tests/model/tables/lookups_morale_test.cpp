@@ -3,6 +3,7 @@
 #include "lookup_fixture.h"
 #include "model/tables/lookups_morale.h"
 #include "model/units/unit_classes.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -113,6 +114,11 @@ struct DominanceCase {
     float infantry_bonus;
     float cavalry_bonus;
 };
+
+void PrintTo(const DominanceCase& c, std::ostream* os)
+{
+    print_fields(os, "nation", c.nation, "dominance", c.dominance, "infantry", c.infantry, "cavalry", c.cavalry);
+}
 
 class DominanceMorale : public UnitMoraleLookups, public ::testing::WithParamInterface<DominanceCase> {};
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "table_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -39,6 +40,12 @@ struct ModeCase {
     int code;
     const char* text;  // the cell found, when the code is 1
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    print_fields(os, "mode", c.mode, "row_key", c.row_key, "column_key", c.column_key, "row", c.row,
+                 "column", c.column, "row_number", c.row_number, "column_number", c.column_number);
+}
 
 class TableLookupModes : public RulesTables, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -153,6 +160,8 @@ struct NumberCase {
     int value;
     float real;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { print_fields(os, "text", c.text); }
 
 class TableCellNumbers : public RulesTables, public ::testing::WithParamInterface<NumberCase> {};
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/tables/table_text.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -13,6 +14,8 @@ struct SplitCase {
     const char* before;
     const char* after;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os) { print_fields(os, "text", c.text, "separator", c.separator); }
 
 class TableTextSplit : public ::testing::TestWithParam<SplitCase> {};
 
@@ -52,6 +55,11 @@ struct BetweenCase {
     const char* extract;
     int consumed;
 };
+
+void PrintTo(const BetweenCase& c, std::ostream* os)
+{
+    print_fields(os, "text", c.text, "open", c.open, "close", c.close);
+}
 
 class TableTextBetween : public ::testing::TestWithParam<BetweenCase> {};
 

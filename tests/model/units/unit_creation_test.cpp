@@ -8,6 +8,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
 #include "platform/scripted_seam.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
@@ -65,6 +66,11 @@ struct NewCounterCase {
     int expected_class;  // -1: refused
     const char* expected_name;
 };
+
+void PrintTo(const NewCounterCase& c, std::ostream* os)
+{
+    print_fields(os, "nation", c.nation, "kind", c.kind, "factor_type", c.factor_type);
+}
 
 class NewCounters : public UnitCreation, public ::testing::WithParamInterface<NewCounterCase> {};
 

@@ -4,6 +4,7 @@
 #include "model/areas/force_pools.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_factors.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "unit_fixtures.h"
@@ -66,6 +67,8 @@ struct PoolDrawCase {
     int count;
     int expected_added;
 };
+
+void PrintTo(const PoolDrawCase& c, std::ostream* os) { *os << c.what; }
 
 class PoolDraws : public UnitFactors, public ::testing::WithParamInterface<PoolDrawCase> {};
 
@@ -161,6 +164,11 @@ struct EmbarkCase {
     int expected_added;
 };
 
+void PrintTo(const EmbarkCase& c, std::ostream* os)
+{
+    print_fields(os, "transports", c.transports, "factor_type", c.factor_type, "asked", c.asked);
+}
+
 class EmbarkationPort : public UnitFactors, public ::testing::WithParamInterface<EmbarkCase> {};
 
 TEST_P(EmbarkationPort, LimitsWhatACorpsTakesToWhatTheFleetCarries)
@@ -197,6 +205,8 @@ struct StrengthCase {
     int is_empty;          // 1: unit_is_empty gives the unit, 0: -1
     int has_no_strength;  // 1 or -1
 };
+
+void PrintTo(const StrengthCase& c, std::ostream* os) { *os << c.what; }
 
 class Strength : public UnitFactors, public ::testing::WithParamInterface<StrengthCase> {};
 

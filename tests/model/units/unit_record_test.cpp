@@ -4,6 +4,7 @@
 
 #include "model/units/unit_classes.h"
 #include "model/units/unit_counters.h"
+#include "support/case_print.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -84,6 +85,8 @@ struct SpecialCodeCase {
     int type;
     int expected;
 };
+
+void PrintTo(const SpecialCodeCase& c, std::ostream* os) { print_fields(os, "code", c.code, "type", c.type); }
 
 class SpecialUnitTypes : public ::testing::TestWithParam<SpecialCodeCase> {};
 

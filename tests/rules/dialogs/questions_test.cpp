@@ -48,6 +48,8 @@ struct WhoCase {
     bool window;
 };
 
+void PrintTo(const WhoCase& c, std::ostream* os) { *os << c.what; }
+
 class WhoAnswers : public Questions, public ::testing::WithParamInterface<WhoCase> {};
 
 TEST_P(WhoAnswers, OnlyThePersonAtThisMachineSeesTheWindow)

@@ -14,6 +14,7 @@
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/economy_fixture.h"
 #include "rules/nations/nation_codes.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -53,6 +54,8 @@ struct ElnCase {
     int bavaria_income;
     int bavaria_manpower;
 };
+
+void PrintTo(const ElnCase& c, std::ostream* os) { *os << c.what; }
 
 class ElnRolls : public EconomicPhaseTest, public ::testing::WithParamInterface<ElnCase> {};
 
@@ -110,6 +113,8 @@ struct MinorCase {
     int manpower;
 };
 
+void PrintTo(const MinorCase& c, std::ostream* os) { *os << c.what; }
+
 class MinorPay : public EconomicPhaseTest, public ::testing::WithParamInterface<MinorCase> {};
 
 TEST_P(MinorPay, DoubleIncomeAndMaintenanceUnlessTheComputerPlaysTheController)
@@ -156,6 +161,8 @@ struct UnitCost {
     int cost;  ///< France's maintenance for it
 };
 
+void PrintTo(const UnitCost& c, std::ostream* os) { *os << c.what; }
+
 class Maintenance : public EconomicPhaseTest, public ::testing::WithParamInterface<UnitCost> {};
 
 TEST_P(Maintenance, WhatEachUnitCostsItsNation)
@@ -193,6 +200,8 @@ struct GoldCase {
     int captured;
     const char* headline;
 };
+
+void PrintTo(const GoldCase& c, std::ostream* os) { *os << c.what; }
 
 class SpanishGold : public EconomicPhaseTest, public ::testing::WithParamInterface<GoldCase> {};
 
@@ -232,6 +241,8 @@ struct BankruptcyCase {
     bool bankrupt;
 };
 
+void PrintTo(const BankruptcyCase& c, std::ostream* os) { *os << c.what; }
+
 class Bankruptcy : public EconomicPhaseTest, public ::testing::WithParamInterface<BankruptcyCase> {};
 
 TEST_P(Bankruptcy, AnEmptyTreasuryAfterMaintenanceCostsThreePoints)
@@ -265,6 +276,8 @@ struct ManipulationCase {
     int applied;
     const char* headline;
 };
+
+void PrintTo(const ManipulationCase& c, std::ostream* os) { *os << c.what; }
 
 class Manipulation : public EconomicPhaseTest, public ::testing::WithParamInterface<ManipulationCase> {};
 
@@ -307,6 +320,11 @@ struct DominanceCase {
     int level;
     int income;
 };
+
+void PrintTo(const DominanceCase& c, std::ostream* os)
+{
+    print_fields(os, "nation", c.nation, "province", c.province, "level", c.level);
+}
 
 class Dominance : public EconomicPhaseTest, public ::testing::WithParamInterface<DominanceCase> {};
 

@@ -10,6 +10,7 @@
 #include "rules/economy/economic_phase.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/reinforcement_conversion.h"
+#include "support/case_print.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
@@ -80,6 +81,8 @@ struct DominanceCase {
     int level;
     int expected;
 };
+
+void PrintTo(const DominanceCase& c, std::ostream* os) { print_fields(os, "nation", c.nation, "level", c.level); }
 
 class DominanceShift : public ProvinceSums, public ::testing::WithParamInterface<DominanceCase> {};
 

@@ -7,6 +7,7 @@
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
+#include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 
@@ -35,6 +36,8 @@ struct DateCase {
     const char* long_text;
     const char* short_text;
 };
+
+void PrintTo(const DateCase& c, std::ostream* os) { print_fields(os, "start_year", c.start_year, "turn", c.turn); }
 
 class TurnDates : public Calendar, public ::testing::WithParamInterface<DateCase> {};
 

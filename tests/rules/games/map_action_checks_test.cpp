@@ -54,6 +54,8 @@ struct CheckCase {
     int expected;           ///< -1 allowed, else the error line
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.situation; }
+
 class NationPairChecks : public ContextTest, public ::testing::WithParamInterface<CheckCase> {
 protected:
     NationPairChecks()

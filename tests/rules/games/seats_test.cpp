@@ -112,6 +112,8 @@ struct LocalCase {
     int expected;  // -1: the current nation
 };
 
+void PrintTo(const LocalCase& c, std::ostream* os) { *os << c.what; }
+
 class LocalNation : public Seats, public ::testing::WithParamInterface<LocalCase> {};
 
 TEST_P(LocalNation, FollowsThePlayModeAndFallsBackToTheCurrentNation)

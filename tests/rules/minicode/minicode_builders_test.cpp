@@ -25,6 +25,8 @@ struct BuilderCase {
     std::array<int, 4> place = {-1, -1, -1, -1};  ///< area, box, class, nation
 };
 
+void PrintTo(const BuilderCase& c, std::ostream* os) { *os << c.name; }
+
 class BuilderRoundTrip : public MinicodeScenario, public ::testing::WithParamInterface<BuilderCase> {
 protected:
     void SetUp() override

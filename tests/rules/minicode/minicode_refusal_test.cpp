@@ -22,6 +22,8 @@ struct RefusalCase {
     const char* reason;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 // A valid record of each kind that France may send, before it is spoiled.
 void fill_valid(MINICODE& r, int kind)
 {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/areas/area_record.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
@@ -9,6 +11,7 @@
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
+#include "support/case_print.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -21,6 +24,23 @@ using namespace query_scenario;
 struct Factors {
     int guard = 0, infantry = 0, militia = 0, cavalry = 0, artillery = 0, heavy = 0, light = 0, transports = 0;
 };
+
+/// The factors that are not zero, e.g. "{1 heavy 3 light}".
+void PrintTo(const Factors& f, std::ostream* os)
+{
+    const std::pair<const char*, int> counts[] = {{"guard", f.guard},         {"infantry", f.infantry},
+                                                  {"militia", f.militia},     {"cavalry", f.cavalry},
+                                                  {"artillery", f.artillery}, {"heavy", f.heavy},
+                                                  {"light", f.light},         {"transports", f.transports}};
+    const char* gap = "";
+    *os << '{';
+    for (const auto& [name, count] : counts) {
+        if (count == 0) continue;
+        *os << gap << count << ' ' << name;
+        gap = " ";
+    }
+    *os << '}';
+}
 
 class Carriers : public ContextTest {
 protected:
@@ -117,6 +137,11 @@ struct CapacityCase {
     int result;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* os)
+{
+    print_fields(os, "fleet", c.fleet, "cargo", c.cargo, "extra", c.extra, "with_extra", c.with_extra);
+}
+
 class FleetCapacity : public Carriers, public ::testing::WithParamInterface<CapacityCase> {};
 
 TEST_P(FleetCapacity, CoversTheCargoAndTheExtraUnit)
@@ -143,6 +168,8 @@ struct TransportCase {
     Factors unit;
     bool transport_only;
 };
+
+void PrintTo(const TransportCase& c, std::ostream* os) { print_fields(os, "unit", c.unit); }
 
 class TransportOnly : public Carriers, public ::testing::WithParamInterface<TransportCase> {};
 

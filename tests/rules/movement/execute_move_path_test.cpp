@@ -67,6 +67,8 @@ struct PlainMoveCase {
     bool still_in_move;    ///< the map stays in move mode
 };
 
+void PrintTo(const PlainMoveCase& c, std::ostream* os) { *os << c.name; }
+
 class PlainMove : public ExecuteMovePath, public ::testing::WithParamInterface<PlainMoveCase> {};
 
 TEST_P(PlainMove, EndsWherePlannedWithItsMovementPaid)
@@ -130,6 +132,8 @@ struct DepotCase {
     int supply;      ///< its supply state after the move
     bool in_move;    ///< the map stays in move mode
 };
+
+void PrintTo(const DepotCase& c, std::ostream* os) { *os << c.name; }
 
 class DepotOnTheWay : public ExecuteMovePath, public ::testing::WithParamInterface<DepotCase> {};
 

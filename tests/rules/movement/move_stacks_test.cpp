@@ -7,6 +7,7 @@
 #include "model/units/unit_record.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
+#include "support/case_print.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -79,6 +80,11 @@ struct FleetCase {
     int phase;
     bool taken;
 };
+
+void PrintTo(const FleetCase& c, std::ostream* os)
+{
+    print_fields(os, "heavy", c.heavy, "light", c.light, "transports", c.transports, "phase", c.phase);
+}
 
 class FightingShipsOnly : public MoveStacks, public ::testing::WithParamInterface<FleetCase> {};
 
@@ -158,6 +164,8 @@ struct OwnerCase {
     int owner;
 };
 
+void PrintTo(const OwnerCase& c, std::ostream* os) { print_fields(os, "nation", c.nation, "lender", c.lender); }
+
 class StackOwner : public MoveStacks, public ::testing::WithParamInterface<OwnerCase> {};
 
 TEST_P(StackOwner, IsReadFromTheLastMember)
@@ -215,6 +223,8 @@ struct CompactCase {
     std::vector<int> compacted;
     int moves;
 };
+
+void PrintTo(const CompactCase& c, std::ostream* os) { print_fields(os, "path", c.path); }
 
 class CompactPath : public MoveStacks, public ::testing::WithParamInterface<CompactCase> {};
 

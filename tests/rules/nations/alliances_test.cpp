@@ -141,6 +141,8 @@ struct StandingWar {
     bool partner_at_war;
 };
 
+void PrintTo(const StandingWar& c, std::ostream* os) { *os << c.what; }
+
 class WarThatGoesOn : public LapseOfWar, public ::testing::WithParamInterface<StandingWar> {};
 
 TEST_P(WarThatGoesOn, WhileEitherSideStandsOnTheOthersSoilOrThePartnerFights)

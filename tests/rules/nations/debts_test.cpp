@@ -47,6 +47,8 @@ struct InstalmentCase {
     bool short_paid;
 };
 
+void PrintTo(const InstalmentCase& c, std::ostream* os) { *os << c.what; }
+
 class DebtInstalments : public Debts, public ::testing::WithParamInterface<InstalmentCase> {};
 
 TEST_P(DebtInstalments, PayAsMuchAsTheTreasuryAllows)

@@ -34,6 +34,8 @@ struct DepotCase {
     bool removed;
 };
 
+void PrintTo(const DepotCase& c, std::ostream* os) { *os << c.name; }
+
 class DepotLosses : public ContextTest {
 protected:
     void SetUp() override

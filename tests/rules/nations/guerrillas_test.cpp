@@ -63,6 +63,8 @@ struct CheckCase {
     int militia;        ///< its current militia then
 };
 
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
 class GuerrillaChecks : public Guerrillas, public ::testing::WithParamInterface<CheckCase> {};
 
 TEST_P(GuerrillaChecks, AProvinceWithEnemiesRaisesTheValueLessTheRoll)
@@ -123,6 +125,8 @@ struct HuntCase {
     int engaged;      ///< French corps in Potsdam engaged in a battle
     bool removed;
 };
+
+void PrintTo(const HuntCase& c, std::ostream* os) { *os << c.name; }
 
 class GuerrillaHunts : public Guerrillas, public ::testing::WithParamInterface<HuntCase> {};
 

@@ -153,6 +153,8 @@ struct MinorCase {
     int france_pp;
 };
 
+void PrintTo(const MinorCase& c, std::ostream* os) { *os << c.what; }
+
 class MinorFalls : public NationFalls, public ::testing::WithParamInterface<MinorCase> {};
 
 TEST_P(MinorFalls, AMinorWhoseCapitalAnEnemyHoldsFallsAtTheSecondCallWithItsPoints)
@@ -240,6 +242,8 @@ struct MajorCase {
     int status_second_call;
 };
 
+void PrintTo(const MajorCase& c, std::ostream* os) { *os << c.what; }
+
 class MajorFalls : public NationFalls, public ::testing::WithParamInterface<MajorCase> {};
 
 TEST_P(MajorFalls, AMajorReachesItsSecondTurnOfFallingByItsSeatsLevel)
@@ -296,6 +300,8 @@ struct ProvinceCase {
     int controller_after;
     int mark_after;
 };
+
+void PrintTo(const ProvinceCase& c, std::ostream* os) { *os << c.what; }
 
 class ProvinceFalls : public NationFalls, public ::testing::WithParamInterface<ProvinceCase> {};
 
@@ -488,6 +494,8 @@ struct TransferCase {
     int prussia_pp;
     const char* headline;   ///< the "Falls To" text, "" for none
 };
+
+void PrintTo(const TransferCase& c, std::ostream* os) { *os << c.what; }
 
 class Transfers : public NationFalls, public ::testing::WithParamInterface<TransferCase> {};
 

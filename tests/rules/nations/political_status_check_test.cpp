@@ -10,6 +10,7 @@
 #include "rules/economy/economy_fixture.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/political_status_check.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -39,6 +40,8 @@ struct ZoneCase {
     int lost;           ///< political_status_check (France)
     const char* headline;
 };
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.what; }
 
 class ZoneLosses : public PoliticalStatusCheck, public ::testing::WithParamInterface<ZoneCase> {};
 
@@ -134,6 +137,8 @@ struct ElnRollCase {
     int result;
     const char* headline;
 };
+
+void PrintTo(const ElnRollCase& c, std::ostream* os) { print_fields(os, "points", c.points, "roll", c.roll); }
 
 class ElnRoll : public EconomyTest, public ::testing::WithParamInterface<ElnRollCase> {};
 

@@ -35,6 +35,8 @@ struct EvacuationCase {
     bool found;       ///< the port must be left
 };
 
+void PrintTo(const EvacuationCase& c, std::ostream* os) { *os << c.name; }
+
 class PortClearing : public ContextTest {
 protected:
     void SetUp() override
@@ -157,6 +159,8 @@ struct BuildingPortCase {
     int ships_turn;  ///< turn stamp of its heavy ships
     int found;       ///< first_building_port (France)
 };
+
+void PrintTo(const BuildingPortCase& c, std::ostream* os) { *os << c.name; }
 
 class BuildingPorts : public PortClearing, public ::testing::WithParamInterface<BuildingPortCase> {};
 

@@ -36,6 +36,8 @@ struct ToggleCase {
     int after[3];
 };
 
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
+
 class InsurrectionSlots : public ContextTest, public ::testing::WithParamInterface<ToggleCase> {
 protected:
     void SetUp() override { build_held_in_summer(s); }
@@ -154,6 +156,8 @@ struct FeudalCase {
     bool back;
     int infantry_after;
 };
+
+void PrintTo(const FeudalCase& c, std::ostream* os) { *os << c.name; }
 
 class FeudalReturns : public SpecialUnits, public ::testing::WithParamInterface<FeudalCase> {};
 

@@ -52,6 +52,8 @@ struct PathCase {
     bool cleared;
 };
 
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 class StalePathStarts : public TurnHousekeeping, public ::testing::WithParamInterface<PathCase> {};
 
 TEST_P(StalePathStarts, AreClearedOnlyBeforeAnArea)

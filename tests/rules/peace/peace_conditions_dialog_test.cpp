@@ -8,6 +8,7 @@
 #include "rules/peace/peace_conditions_dialog.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/peace/peace_terms.h"
+#include "support/case_print.h"
 #include "support/context_snapshot.h"
 
 namespace ardensk::peace_test {
@@ -62,6 +63,8 @@ struct OfferedCase {
     std::vector<std::string> beyond_b;  ///< the conditions after "Cede 1 Province"
 };
 
+void PrintTo(const OfferedCase& c, std::ostream* os) { print_fields(os, "loser", c.loser, "mode", c.mode); }
+
 class OfferedConditions : public PeaceDialog, public ::testing::WithParamInterface<OfferedCase> {};
 
 TEST_P(OfferedConditions, EachModeOffersItsOwnHarderTermsAndOnlyTheLoserTheyNameGetsThem)
@@ -114,6 +117,8 @@ struct MoveCase {
     int step;
     int lands_at;  ///< where the selected condition ends
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { print_fields(os, "selected", c.selected, "step", c.step); }
 
 class ConditionMoves : public PeaceDialog, public ::testing::WithParamInterface<MoveCase> {};
 

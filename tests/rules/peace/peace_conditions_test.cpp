@@ -12,6 +12,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_conditions.h"
 #include "rules/peace/peace_terms.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -57,6 +58,8 @@ struct ConditionCase {
     std::function<void(PeaceTest&)> setup;  ///< before the term is applied (may be empty)
     std::function<void()> check;            ///< after it (may be empty)
 };
+
+void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
 
 class EachCondition : public PeaceConditions, public ::testing::WithParamInterface<ConditionCase> {};
 
@@ -170,6 +173,8 @@ struct CorpsCountCase {
     int announced;  ///< the number the headline demands
     int removed;
 };
+
+void PrintTo(const CorpsCountCase& c, std::ostream* os) { print_fields(os, "corps_on_land", c.corps_on_land); }
 
 class ThreeCorps : public PeaceConditions, public ::testing::WithParamInterface<CorpsCountCase> {};
 

@@ -13,6 +13,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/peace/peace_terms.h"
+#include "support/case_print.h"
 #include "support/context_snapshot.h"
 
 namespace ardensk {
@@ -125,6 +126,8 @@ struct InformalCase {
     bool agreed;
 };
 
+void PrintTo(const InformalCase& c, std::ostream* os) { *os << c.name; }
+
 class InformalPeace : public PeaceResolution, public ::testing::WithParamInterface<InformalCase> {};
 
 TEST_P(InformalPeace, IsMadeWhenBothSidesWantIt)
@@ -182,6 +185,8 @@ struct SeparatePeaceCase {
     int mode;      ///< France's surrender mode toward Spain
     Lines expected;
 };
+
+void PrintTo(const SeparatePeaceCase& c, std::ostream* os) { *os << c.name; }
 
 class SeparatePeace : public PeaceResolution, public ::testing::WithParamInterface<SeparatePeaceCase> {};
 
@@ -272,6 +277,8 @@ struct EasternCase {
     int year;
     Lines applied;  ///< the headlines of the terms applied
 };
+
+void PrintTo(const EasternCase& c, std::ostream* os) { print_fields(os, "year", c.year); }
 
 class FranceAndTheEasternPowers : public PeaceResolution, public ::testing::WithParamInterface<EasternCase> {};
 

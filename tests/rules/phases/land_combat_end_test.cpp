@@ -13,6 +13,7 @@
 #include "rules/phases/land_combat_end.h"
 #include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -87,6 +88,11 @@ struct DepotCase {
     int enemy_box;  ///< where the French corps stands; -1 none
     bool removed;
 };
+
+void PrintTo(const DepotCase& c, std::ostream* os)
+{
+    print_fields(os, "depot_box", c.depot_box, "enemy_box", c.enemy_box);
+}
 
 class DepotRemoval : public LandCombatEnd, public ::testing::WithParamInterface<DepotCase> {};
 

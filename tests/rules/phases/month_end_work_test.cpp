@@ -15,6 +15,7 @@
 #include "rules/phases/phase_search.h"
 #include "rules/phases/phase_work.h"
 #include "rules/sequencing_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -67,6 +68,11 @@ struct AvailableCase {
     const char* headline;   ///< what follows its name; "" when it still waits
 };
 
+void PrintTo(const AvailableCase& c, std::ostream* os)
+{
+    print_fields(os, "class_index", c.class_index, "type_code", c.type_code, "due_turn", c.due_turn);
+}
+
 class UnitsBecomingAvailable : public MonthEndWork, public ::testing::WithParamInterface<AvailableCase> {};
 
 TEST_P(UnitsBecomingAvailable, AUnitWhoseTurnHasPassedComesToThePoolWithItsHeadline)
@@ -102,6 +108,8 @@ struct PeaceCase {
     bool breaks;         ///< the alliance ends
     int relation_after;  ///< France's relation toward Spain afterwards
 };
+
+void PrintTo(const PeaceCase& c, std::ostream* os) { print_fields(os, "months", c.months, "relation", c.relation); }
 
 class EnforcedPeace : public MonthEndWork, public ::testing::WithParamInterface<PeaceCase> {};
 

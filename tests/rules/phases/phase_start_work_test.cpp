@@ -20,6 +20,7 @@
 #include "rules/phases/scripted_turn_rules.h"
 #include "rules/sequencing_fixture.h"
 #include "ui/program_texts.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -65,6 +66,12 @@ struct LoanCase {
     bool lent;
 };
 
+void PrintTo(const LoanCase& c, std::ostream* os)
+{
+    print_fields(os, "unit", c.unit, "lender", c.lender, "month", c.month, "area", c.area, "peace", c.peace,
+                 "infantry", c.infantry, "militia", c.militia, "cavalry", c.cavalry);
+}
+
 class LoansOf1812 : public SequencingTest, public ::testing::WithParamInterface<LoanCase> {};
 
 TEST_P(LoansOf1812, ACorpsNearMoscowIsLentToFranceWhenADiplomacyPhaseStarts)
@@ -108,6 +115,11 @@ struct SubsidyCase {
     int paid;
 };
 
+void PrintTo(const SubsidyCase& c, std::ostream* os)
+{
+    print_fields(os, "britain_seat", c.britain_seat, "relation", c.relation, "peace", c.peace, "counter", c.counter);
+}
+
 class BritishSubsidy : public SequencingTest, public ::testing::WithParamInterface<SubsidyCase> {};
 
 TEST_P(BritishSubsidy, AComputerBritainPaysItsPrussianAllyWhatItSetAside)
@@ -143,6 +155,8 @@ struct VictoryCase {
     int vp_needed;
     int result;
 };
+
+void PrintTo(const VictoryCase& c, std::ostream* os) { print_fields(os, "vp", c.vp, "vp_needed", c.vp_needed); }
 
 class EconomicVictory : public SequencingTest, public ::testing::WithParamInterface<VictoryCase> {};
 
