@@ -82,10 +82,7 @@ COUNTER& DiplomacyTest::unit(int id, const char* name, int nation, int class_ind
 {
     COUNTER& u = s.unit(id, name, nation, class_index, area, box);
     const int type = unit_classes[class_index].kind == UNIT_KIND_FLEET ? FACTOR_HEAVY_SHIPS : FACTOR_INFANTRY;
-    if (unit_classes[class_index].kind != UNIT_KIND_LEADER) {
-        u.factors[type][COUNTER::factor_current] = factor;
-        u.factors[type][COUNTER::factor_maximum] = factor;
-    }
+    if (unit_classes[class_index].kind != UNIT_KIND_LEADER) set_unit_factors(u, {{type, factor}});
     return u;
 }
 
