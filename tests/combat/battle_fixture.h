@@ -1,6 +1,7 @@
-// The small map of the query tests with the helpers the battle tests share:
-// a battle record opened between two nations, units listed with a side, and
-// the current nation and phase type set.
+// The small map of the query tests on the battle-test base, for the tests of
+// battle records, lists and the battle window: an emptied battle record
+// opened between two nations, units listed with a side at their size class,
+// and the current nation and phase type set.
 #pragma once
 
 #include "combat/battle_lists.h"
@@ -8,14 +9,14 @@
 #include "model/tables/game_definition_state.h"
 #include "model/units/unit_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "support/context_test.h"
+#include "support/battle_test.h"
 #include "support/query_scenario.h"
 
 namespace ardensk::battle_test {
 
 using namespace query_scenario;
 
-class BattleFixture : public ContextTest {
+class BattleFixture : public BattleTest {
 protected:
     BattleFixture() { build(s); }
 
@@ -66,7 +67,7 @@ protected:
         game_state.current_nation = nation;
     }
 
-    ScenarioBuilder s;
+    ScenarioBuilder& s = scenario;  ///< the short name these tests use
 };
 
 }  // namespace ardensk::battle_test

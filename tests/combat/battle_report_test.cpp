@@ -145,8 +145,8 @@ TEST_F(BattleReportTest, QuietReportOfTwoComputerPlayers)
 {
     BATTLE& b = field_battle();
     combat_block.pursuit_result[0] = 0;
-    set_computer(MAJOR_FRANCE);
-    set_computer(MAJOR_AUSTRIA, 2);
+    computer_seat(MAJOR_FRANCE);
+    computer_seat(MAJOR_AUSTRIA, 2);
     scenario.option(19, "Quiet Battle Reports", true);
     EXPECT_EQ(compose_battle_report(kUlm, 0).lines,
               (std::vector<std::string>{"LAND BATTLE: France Attacking Austria At Ulm",

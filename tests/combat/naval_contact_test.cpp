@@ -158,7 +158,7 @@ TEST_F(NavalContact, ComputerEdgeAgainstAHumanMajorByZone)
         const int computer = c.computer_attacks ? MAJOR_FRANCE : MAJOR_GREAT_BRITAIN;
         const int human = c.computer_attacks ? MAJOR_GREAT_BRITAIN : MAJOR_FRANCE;
         player_info[human].type = PLAYER_TYPE_HUMAN;
-        set_computer(computer, c.level);
+        computer_seat(computer, c.level);
         nation_info[human].pp = c.defender_pp;
         roll_wind_gauge(kNorthSea, 0);
         const int side = c.computer_attacks ? 0 : 1;

@@ -3,13 +3,11 @@
 #include <fstream>
 
 #include "model/areas/geography.h"
-#include "model/headlines/headline_log.h"
 #include "model/tables/dice.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
-#include "support/headline_lines.h"
 #include "ui/program_texts.h"
 
 namespace ardensk {
@@ -35,12 +33,6 @@ COUNTER& ready(COUNTER& u)
     u.supply_state = 0;
     set_text(u.type_code, "0");
     return u;
-}
-
-void set_factor(COUNTER& u, int type, int count)
-{
-    u.factors[type][COUNTER::factor_maximum] = static_cast<std::int8_t>(count);
-    u.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(count);
 }
 
 }  // namespace
@@ -87,11 +79,11 @@ COUNTER& TheatreTest::placed(int id, int nation, int kind, int area, int box, co
 COUNTER& TheatreTest::corps(int id, int nation, int area, int box, Land f)
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_CORPS, area, box, "");
-    set_factor(u, FACTOR_GUARD, f.guard);
-    set_factor(u, FACTOR_INFANTRY, f.infantry);
-    set_factor(u, FACTOR_MILITIA, f.militia);
-    set_factor(u, FACTOR_CAVALRY, f.cavalry);
-    set_factor(u, FACTOR_ARTILLERY, f.artillery);
+    set_unit_factors(u, {{FACTOR_GUARD, f.guard},
+                         {FACTOR_INFANTRY, f.infantry},
+                         {FACTOR_MILITIA, f.militia},
+                         {FACTOR_CAVALRY, f.cavalry},
+                         {FACTOR_ARTILLERY, f.artillery}});
     u.land_flag = 1;
     return u;
 }
@@ -100,8 +92,7 @@ COUNTER& TheatreTest::garrison(int id, int nation, int area, int box, int infant
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_GARRISON, area, box, "");
     set_text(u.name, "Garrison");
-    set_factor(u, FACTOR_INFANTRY, infantry);
-    set_factor(u, FACTOR_MILITIA, militia);
+    set_unit_factors(u, {{FACTOR_INFANTRY, infantry}, {FACTOR_MILITIA, militia}});
     u.land_flag = 1;
     u.standing_orders = 8;
     return u;
@@ -110,9 +101,7 @@ COUNTER& TheatreTest::garrison(int id, int nation, int area, int box, int infant
 COUNTER& TheatreTest::fleet(int id, int nation, int area, int box, int heavy, int light, int transports)
 {
     COUNTER& u = placed(id, nation, UNIT_KIND_FLEET, area, box, "Squadron ");
-    set_factor(u, FACTOR_HEAVY_SHIPS, heavy);
-    set_factor(u, FACTOR_LIGHT_SHIPS, light);
-    set_factor(u, FACTOR_TRANSPORTS, transports);
+    set_unit_factors(u, {{FACTOR_HEAVY_SHIPS, heavy}, {FACTOR_LIGHT_SHIPS, light}, {FACTOR_TRANSPORTS, transports}});
     u.naval_flag = 1;
     return u;
 }
@@ -129,24 +118,12 @@ COUNTER& TheatreTest::leader(int id, int nation, int area, int box, int strategi
 BATTLE& TheatreTest::battle_of(int type, int area, int attacker, int defender, std::initializer_list<int> attackers,
                               std::initializer_list<int> defenders)
 {
-    BATTLE& b = scenario.battle(area, 0, attacker, defender);
-    b.area = area;
-    b.type = type;
-    b.morale[0] = 3.0f;
-    b.morale[1] = 3.0f;
+    BATTLE& b = open_battle(area, attacker, defender, type);
     for (int unit : attackers) b.units[0][unit] = 2;
     for (int unit : defenders) b.units[1][unit] = 2;
     tally_battle_side_factors(area, 0);
     return b;
 }
-
-void TheatreTest::set_war(int a, int b)
-{
-    nation_info[a].relation[b] = RELATION_WAR;
-    nation_info[b].relation[a] = RELATION_WAR;
-}
-
-void TheatreTest::set_computer(int nation, int player_type) { player_info[nation].type = static_cast<std::int8_t>(player_type); }
 
 void TheatreTest::set_phase_type(int type)
 {
@@ -196,11 +173,6 @@ void TheatreTest::seed_for_d10(std::initializer_list<int> dice)
             if (random(10) + 1 != die) return false;
         return true;
     });
-}
-
-std::vector<std::string> TheatreTest::headlines_written()
-{
-    return headlines_in_written_order();
 }
 
 std::vector<std::string> TheatreTest::golden(const char* name)

@@ -11,14 +11,22 @@
 #include <vector>
 
 #include "combat/battle_records.h"
+#include "platform/scripted_seam.h"
+#include "support/battle_test.h"
 #include "support/dice_seeds.h"
 #include "table_fixture.h"
 
 namespace ardensk {
 
-class TheatreTest : public RulesTablesTest {
+class TheatreTest : public BattleTest {
 protected:
     TheatreTest();
+
+    ScriptedSeam seam;
+
+    // The next rules table to build, from index 0.
+    int next_table = 0;
+    RulesTableBuilder table(const char* name, int row_step = 1) { return RulesTableBuilder(next_table++, name, row_step); }
 
     // Land areas: Ulm (10, Austrian) with its neighbours Danube (11, plain
     // border), Black Forest (12, forest, difficult border) and Alps (13,
@@ -47,8 +55,6 @@ protected:
     BATTLE& battle_of(int type, int area, int attacker, int defender, std::initializer_list<int> attackers,
                       std::initializer_list<int> defenders);
 
-    void set_war(int a, int b);
-    void set_computer(int nation, int player_type = 3);
     void set_phase_type(int type);
 
     // The "pursuitclass", "pursuit" and "guardcommit" tables.
@@ -62,8 +68,6 @@ protected:
     static void seed_for_d6(std::initializer_list<int> dice);
     static void seed_for_d10(std::initializer_list<int> dice);
 
-    // Headlines in the order written, without their date.
-    static std::vector<std::string> headlines_written();
     // The expected text in tests/combat/golden/<name>, one line each.
     static std::vector<std::string> golden(const char* name);
 };

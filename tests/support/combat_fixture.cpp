@@ -1,6 +1,5 @@
 #include "support/combat_fixture.h"
 
-#include "model/headlines/headline_log.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/map_selection.h"
@@ -11,8 +10,7 @@ CombatTest::CombatTest()
 {
     scenario.nation(kFrance, "France", NATION_KIND_MAJOR);
     scenario.nation(kAustria, "Austria", NATION_KIND_MAJOR);
-    nation_info[kFrance].relation[kAustria] = RELATION_WAR;
-    nation_info[kAustria].relation[kFrance] = RELATION_WAR;
+    set_war(kFrance, kAustria);
     nation_info[kAustria].capital_area = kVienna;
     scenario.land_area(kField, "Moravia", kAustria, 1);
     scenario.land_area(kVienna, "Vienna", kAustria, 1);
@@ -27,11 +25,7 @@ CombatTest::CombatTest()
 
 BATTLE& CombatTest::battle(int type)
 {
-    BATTLE& b = scenario.battle(kField, 0, kFrance, kAustria);
-    b.area = kField;
-    b.type = type;
-    b.morale[0] = 3.0f;
-    b.morale[1] = 3.0f;
+    BATTLE& b = open_battle(kField, kFrance, kAustria, type);
     Edit_Area = kField;
     battle_slot = 0;
     return b;
@@ -42,10 +36,7 @@ int CombatTest::corps(int id, int nation, int side, std::initializer_list<std::p
 {
     COUNTER& u = scenario.unit(id, "Corps", nation, kCorpsClass, area, box);
     u.land_flag = 1;
-    for (const auto& [type, count] : factors) {
-        u.factors[type][COUNTER::factor_maximum] = static_cast<std::int8_t>(count);
-        u.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(count);
-    }
+    set_unit_factors(u, factors);
     if (side >= 0) battles[kField][0].units[side][id] = 2;
     retally();
     return id;
@@ -69,21 +60,13 @@ int CombatTest::fleet(int id, int nation, int side, std::initializer_list<std::p
 {
     COUNTER& u = scenario.unit(id, "Squadron", nation, kFleetClass, kField, 4);
     u.naval_flag = 1;
-    for (const auto& [type, count] : factors) {
-        u.factors[type][COUNTER::factor_maximum] = static_cast<std::int8_t>(count);
-        u.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(count);
-    }
+    set_unit_factors(u, factors);
     battles[kField][0].units[side][id] = 3;
     retally();
     return id;
 }
 
 void CombatTest::retally() { tally_battle_side_factors(kField, 0); }
-
-bool CombatTest::has_headline(const std::string& text)
-{
-    return headlines_as_text().find(text) != std::string::npos;
-}
 
 BATTLE& CombatTest::field_armies()
 {
@@ -96,11 +79,6 @@ BATTLE& CombatTest::field_armies()
     b.morale[0] = 5.0f;
     b.morale[1] = 3.5f;
     return b;
-}
-
-void CombatTest::computer_seat(int nation, int player_type)
-{
-    player_info[nation].type = static_cast<std::int8_t>(player_type);
 }
 
 }  // namespace ardensk

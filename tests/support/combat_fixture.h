@@ -1,20 +1,19 @@
-// Small battles built in code: France (0) attacks Austria (6) in a land
-// area, with corps, leaders and fleets whose factors the test sets.
+// Small battles built in code on the battle-test base: France (0) attacks
+// Austria (6) in a land area, with corps, leaders and fleets whose factors
+// the test sets.
 #pragma once
 
 #include <initializer_list>
-#include <string>
 #include <utility>
 
 #include "combat/battle_records.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "support/context_test.h"
-#include "support/scenario_builder.h"
+#include "support/battle_test.h"
 
 namespace ardensk {
 
-class CombatTest : public ContextTest {
+class CombatTest : public BattleTest {
 protected:
     static constexpr int kFrance = 0;
     static constexpr int kAustria = 6;
@@ -24,8 +23,6 @@ protected:
     static constexpr int kCorpsClass = 1;
     static constexpr int kLeaderClass = 2;
     static constexpr int kFleetClass = 3;
-
-    ScenarioBuilder scenario;
 
     CombatTest();
 
@@ -48,12 +45,6 @@ protected:
     BATTLE& field_armies();
     // Both sides' tallies recounted from the listed units.
     void retally();
-
-    // Whether a headline holds the text.
-    static bool has_headline(const std::string& text);
-
-    // Makes the nation's seat a computer player of the type.
-    void computer_seat(int nation, int player_type);
 };
 
 }  // namespace ardensk

@@ -87,10 +87,7 @@ COUNTER& place(ScenarioBuilder& s, int id, int nation, int class_index, int area
     char name[64];
     std::snprintf(name, sizeof name, "%.2s %d", nation_info[nation].name, id);
     COUNTER& u = s.unit(id, name, nation, class_index, area, box);
-    for (const auto& [type, count] : factors) {
-        u.factors[type][COUNTER::factor_maximum] = static_cast<std::int8_t>(count);
-        u.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(count);
-    }
+    set_unit_factors(u, factors);
     return u;
 }
 

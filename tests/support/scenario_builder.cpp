@@ -238,4 +238,12 @@ void build_sample_scenario()
     set_text(pending.text, "Battle at Champagne");
 }
 
+void set_unit_factors(COUNTER& u, std::initializer_list<std::pair<int, int>> factors)
+{
+    for (const auto& [type, count] : factors) {
+        u.factors[type][COUNTER::factor_maximum] = static_cast<std::int8_t>(count);
+        u.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(count);
+    }
+}
+
 }  // namespace ardensk

@@ -3,6 +3,9 @@
 // straight into a freshly reset live store.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "model/store/store.h"
 
 namespace ardensk {
@@ -53,5 +56,8 @@ public:
 // A store filled with a bit of everything: nations, areas with boxes and
 // units, provinces, options and two undecided battles.
 void build_sample_scenario();
+
+// Sets the unit's current and maximum factors by {FACTOR_TYPE, count} pairs.
+void set_unit_factors(COUNTER& u, std::initializer_list<std::pair<int, int>> factors);
 
 }  // namespace ardensk

@@ -26,14 +26,16 @@
 namespace ardensk {
 namespace {
 
+using namespace diplomacy_test;
+
 
 class DiplomacyChain : public DiplomacyChainTest {};
 
 TEST_F(DiplomacyChain, ADeclarationIsCarriedOutAndAnotherRecalledWithTheirCosts)
 {
-    relate(kFrance, kAustria, RELATION_DOW_PENDING);
-    relate(kFrance, kSaxony, RELATION_DOW_PENDING);
-    relate(kPrussia, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kAustria, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kPrussia, kSaxony, RELATION_DOW_PENDING);
     nation_info[kFrance].enforced_peace[kPrussia] = 2;
     for (int major = 0; major < kMajorPowerCount; ++major) nation_info[major].reactions.accept_control[kSaxony] = -1;
     nation_info[kFrance].reactions.accept_control[kSaxony] = 1;
@@ -48,7 +50,7 @@ TEST_F(DiplomacyChain, ADeclarationIsCarriedOutAndAnotherRecalledWithTheirCosts)
     // The calls to the allies of the nations declared war on (and of the
     // aggressors) come after the declarations, and the trade requests'
     // heading before the end; those steps add their own lines.
-    EXPECT_EQ(headlines(),
+    EXPECT_EQ(headlines_written(),
               (Lines{"Minor Diplomacy Random Order", "Fr, Gr, Sp, Pr, Tu, Ru, Au",
                      "France Recalling DOW On Saxony Due To Prussia Mandatory Peace", "France Still Loses 1 PP!",
                      "France Declares War On Austria", "France Loses 3 PP", "Prussia Declares War On Saxony",
@@ -75,18 +77,18 @@ TEST_F(DiplomacyChain, ABuildsPhaseWithNothingRecordedWritesOnlyTheFixedHeadline
     script_dice({3, 3, 0, 1, 2, 4, 5, 6});
     run_diplomacy_chain();
     // "Resolving Trade Requests..." joins these once the trade step is in.
-    EXPECT_EQ(headlines(), (Lines{"Minor Diplomacy Random Order", "Gr, Sp, Pr, Fr, Tu, Ru, Au", "Resolving Trade Requests..."}));
+    EXPECT_EQ(headlines_written(), (Lines{"Minor Diplomacy Random Order", "Gr, Sp, Pr, Fr, Tu, Ru, Au", "Resolving Trade Requests..."}));
     for (int major = 0; major < kMajorPowerCount; ++major) EXPECT_EQ(nation_info[major].pp, kStartPoints);
 }
 
 TEST_F(DiplomacyChain, ComputerPlayersWithdrawDeclarationsThatBecameIllegal)
 {
     player_info[kFrance].type = PLAYER_TYPE_MED_AI;
-    relate(kFrance, kBavaria, RELATION_DOW_PENDING);
-    relate(kFrance, kSaxony, RELATION_DOW_PENDING_ALLY);
-    relate(kPrussia, kHesse, RELATION_DOW_PENDING);
-    relate_both(kBavaria, kAustria, RELATION_FREE_STATE);
-    relate_both(kHesse, kAustria, RELATION_FREE_STATE);
+    relate_one_way(kFrance, kBavaria, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kSaxony, RELATION_DOW_PENDING_ALLY);
+    relate_one_way(kPrussia, kHesse, RELATION_DOW_PENDING);
+    relate(kBavaria, kAustria, RELATION_FREE_STATE);
+    relate(kHesse, kAustria, RELATION_FREE_STATE);
 
     ai_withdraw_illegal_dows();
 
@@ -98,9 +100,9 @@ TEST_F(DiplomacyChain, ComputerPlayersWithdrawDeclarationsThatBecameIllegal)
 
 TEST_F(DiplomacyChain, TheSharedStepsMarkEnemiesAndClearPeaceRequests)
 {
-    relate(kBritain, kFrance, RELATION_WAR);
-    relate(kBritain, kSpain, RELATION_WAR);
-    relate(kBritain, kBavaria, RELATION_WAR);
+    relate_one_way(kBritain, kFrance, RELATION_WAR);
+    relate_one_way(kBritain, kSpain, RELATION_WAR);
+    relate_one_way(kBritain, kBavaria, RELATION_WAR);
     nation_marks[kRussia] = 1;
     mark_enemy_majors(kBritain);
     for (int n = 0; n < kNationCount; ++n)
@@ -122,7 +124,7 @@ TEST_F(DiplomacyChain, BuildsWaitingForAMajorOrItsFreeStateCancelItsBuildsSkip)
     }
     for (int n : {kFrance, kBritain, kSpain, kHesse}) force_pool_clear_turn(n, -1);
     force_pool_add(kFrance, game_state.turn, 1, 2);  // infantry waiting
-    relate_both(kSpain, kHesse, RELATION_FREE_STATE);
+    relate(kSpain, kHesse, RELATION_FREE_STATE);
     force_pool_add(kHesse, game_state.turn - 1, 5, 1);  // a ship of its free state
 
     cancel_phase_skips();

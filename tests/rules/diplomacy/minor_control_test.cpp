@@ -18,6 +18,8 @@
 namespace ardensk {
 namespace {
 
+using namespace diplomacy_test;
+
 
 /// The draws that put the seven majors in index order.
 void majors_in_index_order()
@@ -38,9 +40,9 @@ protected:
 
 TEST_F(MinorControl, APatronNotAtWarWithItsMinorKeepsItAsAFreeState)
 {
-    relate_both(kBavaria, kAustria, RELATION_INFLUENCED);
+    relate(kBavaria, kAustria, RELATION_INFLUENCED);
     EXPECT_EQ(resolve_minor_control_roll(-1, kBavaria), kAustria);
-    EXPECT_EQ(headlines(), (Lines{"Austria GAINS CONTROL Of Bavaria"}));
+    EXPECT_EQ(headlines_written(), (Lines{"Austria GAINS CONTROL Of Bavaria"}));
     EXPECT_EQ(nation_info[kAustria].pp, kStartPoints + 1);
     EXPECT_EQ(relation_of(kBavaria, kAustria), RELATION_FREE_STATE);
     EXPECT_EQ(relation_of(kAustria, kBavaria), RELATION_FREE_STATE);
@@ -49,19 +51,19 @@ TEST_F(MinorControl, APatronNotAtWarWithItsMinorKeepsItAsAFreeState)
 
 TEST_F(MinorControl, TheBestRollOfTheWillingMajorsTakesTheMinor)
 {
-    relate_both(kPrussia, kBavaria, RELATION_WAR);
-    relate_both(kBavaria, kAustria, RELATION_INFLUENCED);
-    relate(kRussia, kAustria, RELATION_ALLIED);
-    relate(kRussia, kBavaria, RELATION_DOW_PENDING);  // a major allied to the patron declares: a roll decides
+    relate(kPrussia, kBavaria, RELATION_WAR);
+    relate(kBavaria, kAustria, RELATION_INFLUENCED);
+    relate_one_way(kRussia, kAustria, RELATION_ALLIED);
+    relate_one_way(kRussia, kBavaria, RELATION_DOW_PENDING);  // a major allied to the patron declares: a roll decides
     only_willing(kBavaria, {kFrance, kAustria});
-    relate_both(kFrance, kPrussia, RELATION_WAR);
+    relate(kFrance, kPrussia, RELATION_WAR);
     minor_modifier(kAustria, kBavaria, 1);
     majors_in_index_order();
     script_dice({2, 3});  // France rolls 3, Austria 4
 
     EXPECT_EQ(resolve_minor_control_roll(-1, kBavaria), kFrance) << "a tie keeps the earlier major";
 
-    EXPECT_EQ(headlines(), (Lines{"France Attempts Control Of Bavaria",
+    EXPECT_EQ(headlines_written(), (Lines{"France Attempts Control Of Bavaria",
                                   "France Rolls 3, Minor 0, Status 0, At War 2, Total 5",
                                   "Austria Attempts Control Of Bavaria",
                                   "Austria Rolls 4, Minor 1, Status 0, At War 0, Total 5",
@@ -77,8 +79,8 @@ TEST_F(MinorControl, TheNewControllerGetsTheMinorsForcesToPlace)
     scenario.unit_class(1, "Garrison", UNIT_KIND_GARRISON, kBavaria);
     scenario.unit(1, "Bavarian Corps", kBavaria, 0, 30, 0);
     scenario.unit(2, "Munich Garrison", kBavaria, 1, 30, 1);
-    relate_both(kPrussia, kBavaria, RELATION_WAR);
-    relate_both(kFrance, kAustria, RELATION_WAR);
+    relate(kPrussia, kBavaria, RELATION_WAR);
+    relate(kFrance, kAustria, RELATION_WAR);
     only_willing(kBavaria, {kFrance});
     nation_marks[kBavaria] = 1;
     majors_in_index_order();
@@ -86,7 +88,7 @@ TEST_F(MinorControl, TheNewControllerGetsTheMinorsForcesToPlace)
 
     resolve_minor_control();
 
-    const Lines lines = headlines();
+    const Lines lines = headlines_written();
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[lines.size() - 3], "France GAINS CONTROL Of Bavaria");
     EXPECT_EQ(lines[lines.size() - 2], "Bavaria Is Now France " + label_line(128));
@@ -98,8 +100,8 @@ TEST_F(MinorControl, TheNewControllerGetsTheMinorsForcesToPlace)
 
 TEST_F(MinorControl, WithNobodyWillingTheStrongestEnemyConquersTheMinor)
 {
-    relate_both(kFrance, kBavaria, RELATION_WAR);
-    relate_both(kPrussia, kBavaria, RELATION_WAR);
+    relate(kFrance, kBavaria, RELATION_WAR);
+    relate(kPrussia, kBavaria, RELATION_WAR);
     nation_info[kFrance].money = 30;
     nation_info[kPrussia].money = 10;
     only_willing(kBavaria, {});
@@ -108,7 +110,7 @@ TEST_F(MinorControl, WithNobodyWillingTheStrongestEnemyConquersTheMinor)
 
     resolve_minor_control();
 
-    EXPECT_EQ(headlines(), (Lines{"No Major Power Assumed Control Of Bavaria", "France Political Status 20 + Money $30",
+    EXPECT_EQ(headlines_written(), (Lines{"No Major Power Assumed Control Of Bavaria", "France Political Status 20 + Money $30",
                                   "Prussia Political Status 20 + Money $10", "Bavaria Automatically Conquered By France",
                                   "France Gains 1 PP For Conquering Bavaria", "Bavaria Falls To France"}));
     // One point for the conquest, one for the lands handed over.
@@ -122,13 +124,13 @@ TEST_F(MinorControl, WithNobodyWillingTheStrongestEnemyConquersTheMinor)
 
 TEST_F(MinorControl, ATieForTheConquestIsRolledOffUntilOneRollIsBest)
 {
-    relate_both(kFrance, kBavaria, RELATION_WAR);
-    relate_both(kPrussia, kBavaria, RELATION_WAR);
+    relate(kFrance, kBavaria, RELATION_WAR);
+    relate(kPrussia, kBavaria, RELATION_WAR);
     script_dice({2, 2, 1, 4});  // 3 and 3, then 2 and 5
 
     conquer_uncontrolled_minor(-1, kBavaria);
 
-    EXPECT_EQ(headlines(), (Lines{"No Major Power Assumed Control Of Bavaria", "France Political Status 20 + Money $0",
+    EXPECT_EQ(headlines_written(), (Lines{"No Major Power Assumed Control Of Bavaria", "France Political Status 20 + Money $0",
                                   "Prussia Political Status 20 + Money $0", "Rolling Tie Breaker",
                                   "France Rolls 1d6, Roll = 3", "Prussia Rolls 1d6, Roll = 3",
                                   "France Rolls 1d6, Roll = 2", "Prussia Rolls 1d6, Roll = 5",
@@ -142,7 +144,7 @@ TEST_F(MinorControl, AFreeStateAndAMinorWithoutEnemiesAreLeftAsTheyAre)
     scenario.land_area(30, "Munich", kBavaria, -1);
     scenario.unit_class(0, "Corps", UNIT_KIND_CORPS, kBavaria);
     scenario.unit(1, "Bavarian Corps", kBavaria, 0, 30, 0);
-    relate_both(kBavaria, kAustria, RELATION_FREE_STATE);
+    relate(kBavaria, kAustria, RELATION_FREE_STATE);
     EXPECT_EQ(resolve_minor_control_roll(-1, kBavaria), kMinorIsFreeState);
     EXPECT_EQ(set_minor_status(kBavaria, kMinorIsFreeState, true), 0);
     EXPECT_EQ(set_minor_status(kBavaria, kSaxony, true), 0) << "a minor is no controller";
@@ -152,13 +154,13 @@ TEST_F(MinorControl, AFreeStateAndAMinorWithoutEnemiesAreLeftAsTheyAre)
     conquer_uncontrolled_minor(-1, kSaxony);
     conquer_uncontrolled_minor(-1, -1);
     conquer_uncontrolled_minor(100, kSaxony);
-    EXPECT_TRUE(headlines().empty());
+    EXPECT_TRUE(headlines_written().empty());
 
     nation_marks[kBavaria] = 1;
     nation_marks[kSaxony] = 1;
     majors_in_index_order();
     resolve_minor_control();
-    EXPECT_TRUE(headlines().empty());
+    EXPECT_TRUE(headlines_written().empty());
     EXPECT_EQ(relation_of(kBavaria, kAustria), RELATION_FREE_STATE);
     EXPECT_EQ(unit_info[1].area, 30) << "the free state's corps stays where it stands";
     EXPECT_EQ(nation_info[kSaxony].status, NATION_STATUS_NORMAL);

@@ -15,6 +15,8 @@
 namespace ardensk {
 namespace {
 
+using namespace diplomacy_test;
+
 
 struct AttemptCase {
     const char* what;
@@ -34,7 +36,7 @@ class MinorDiplomacyAttempt : public DiplomacyChainTest, public ::testing::WithP
 TEST_P(MinorDiplomacyAttempt, TheNetAgainstTheMinorsNumbersDecides)
 {
     const AttemptCase& c = GetParam();
-    if (c.patron != -1) relate_both(kBavaria, c.patron, c.tie);
+    if (c.patron != -1) relate(kBavaria, c.patron, c.tie);
     script_dice({c.roll - 1, c.defence_draw});
 
     EXPECT_EQ(resolve_minor_diplomacy_attempt(kFrance, kBavaria, c.money), c.expected) << c.what;
@@ -44,7 +46,7 @@ TEST_P(MinorDiplomacyAttempt, TheNetAgainstTheMinorsNumbersDecides)
     find_first_relation(kBavaria, partner, code);
     EXPECT_EQ(partner, c.after_partner) << c.what;
     EXPECT_EQ(code, c.after_code) << c.what;
-    const Lines lines = headlines();
+    const Lines lines = headlines_written();
     ASSERT_EQ(lines.size(), 3u) << c.what;
     EXPECT_EQ(lines[0], "France Diplomacy On Bavaria Inf:4 Ally:7");
     EXPECT_EQ(lines[1], "France Roll:" + std::to_string(c.roll) + " Mod:" + std::to_string(c.money) +
@@ -73,13 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MinorDiplomacyAttempt, AnotherMajorsMinorDefendsWithItsPatronsModifiers)
 {
-    relate_both(kBavaria, kAustria, RELATION_INFLUENCED);
+    relate(kBavaria, kAustria, RELATION_INFLUENCED);
     status_modifier(kStartPoints, 1);
     minor_modifier(kAustria, kBavaria, 2);
     minor_modifier(kFrance, kBavaria, -1);
     script_dice({5, 2});
     EXPECT_EQ(resolve_minor_diplomacy_attempt(kFrance, kBavaria, 3), 0);
-    const Lines lines = headlines();
+    const Lines lines = headlines_written();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], "France Roll:6 Mod:3 Net:9");
     EXPECT_EQ(lines[2], "Bavaria Roll:3 Mod:6 Net:9");
@@ -87,10 +89,10 @@ TEST_F(MinorDiplomacyAttempt, AnotherMajorsMinorDefendsWithItsPatronsModifiers)
 
 TEST_F(MinorDiplomacyAttempt, AMinorWithADeclarationPendingGivesNoResult)
 {
-    relate(kPrussia, kBavaria, RELATION_DOW_PENDING);
+    relate_one_way(kPrussia, kBavaria, RELATION_DOW_PENDING);
     script_dice({9, 0});
     EXPECT_EQ(resolve_minor_diplomacy_attempt(kFrance, kBavaria, 5), 0);
-    EXPECT_EQ(headlines(), (Lines{"No Results For France Diplomacy On Bavaria"}));
+    EXPECT_EQ(headlines_written(), (Lines{"No Results For France Diplomacy On Bavaria"}));
 }
 
 class MinorDiplomacyStep : public DiplomacyChainTest {};
@@ -113,7 +115,7 @@ TEST_F(MinorDiplomacyStep, TheMajorsActInTheirDrawnOrderAndEveryTargetIsUsedUp)
 
     resolve_minor_diplomacy();
 
-    EXPECT_EQ(headlines(),
+    EXPECT_EQ(headlines_written(),
               (Lines{"Minor Diplomacy Random Order", "Gr, Sp, Pr, Tu, Ru, Au, Fr",
                      "Great Britain Diplomacy On Hesse Inf:4 Ally:7", "Great Britain Roll:2 Mod:1 Net:3",
                      "Hesse Roll:5 Mod:0 Net:5", "France Diplomacy On Bavaria Inf:4 Ally:7",
@@ -132,9 +134,9 @@ TEST_F(MinorDiplomacyStep, TheMajorsActInTheirDrawnOrderAndEveryTargetIsUsedUp)
 
 TEST_F(MinorDiplomacyStep, TheFirstRelationPassesOverPeaceAndWar)
 {
-    relate(kBavaria, kFrance, RELATION_WAR);
-    relate(kBavaria, kPrussia, 7);
-    relate(kBavaria, kAustria, RELATION_ALLIED);
+    relate_one_way(kBavaria, kFrance, RELATION_WAR);
+    relate_one_way(kBavaria, kPrussia, 7);
+    relate_one_way(kBavaria, kAustria, RELATION_ALLIED);
     int partner = 0;
     int code = 0;
     EXPECT_EQ(find_first_relation(kBavaria, partner, code), kAustria);

@@ -15,23 +15,25 @@
 namespace ardensk {
 namespace {
 
+using namespace diplomacy_test;
+
 
 class MultipleDeclarations : public DiplomacyChainTest {
 protected:
     void declare_on_bavaria(std::initializer_list<int> majors)
     {
-        for (int major : majors) relate(major, kBavaria, RELATION_DOW_PENDING);
+        for (int major : majors) relate_one_way(major, kBavaria, RELATION_DOW_PENDING);
     }
 };
 
 TEST_F(MultipleDeclarations, TwoDeclarersNotAtWarPayForTheMinorAndTheirNewWar)
 {
-    relate_both(kBavaria, kAustria, RELATION_INFLUENCED);
+    relate(kBavaria, kAustria, RELATION_INFLUENCED);
     declare_on_bavaria({kFrance, kPrussia});
 
     resolve_multiple_dow(kFrance, kBavaria);
 
-    EXPECT_EQ(headlines(),
+    EXPECT_EQ(headlines_written(),
               (Lines{"Resolving Bavaria Multiple DOW!", "France Declares War On Bavaria", "France Loses 1 PP",
                      "Prussia Declares War On Bavaria", "Prussia Loses 1 PP", "France Declares War On Prussia",
                      "Prussia Declares War On France", "France Loses 3 PP", "Prussia Loses 3 PP"}));
@@ -54,7 +56,7 @@ TEST_F(MultipleDeclarations, TwoDeclarersNotAtWarPayForTheMinorAndTheirNewWar)
 
 TEST_F(MultipleDeclarations, DeclarersAlreadyAtWarPayOnlyForTheMinor)
 {
-    relate_both(kFrance, kPrussia, RELATION_WAR);
+    relate(kFrance, kPrussia, RELATION_WAR);
     declare_on_bavaria({kFrance, kPrussia});
     resolve_multiple_dow(kPrussia, kBavaria);
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints - 1);
@@ -63,14 +65,14 @@ TEST_F(MultipleDeclarations, DeclarersAlreadyAtWarPayOnlyForTheMinor)
 
 TEST_F(MultipleDeclarations, OnlyTheLowerNumberedOfTwoMarriedAlliesPaysForMarriageAndAlliance)
 {
-    relate_both(kFrance, kPrussia, RELATION_ALLIED);
+    relate(kFrance, kPrussia, RELATION_ALLIED);
     nation_info[kFrance].royal_marriage[kPrussia] = 1;
     nation_info[kPrussia].royal_marriage[kFrance] = 1;
     declare_on_bavaria({kFrance, kPrussia});
 
     resolve_multiple_dow(kFrance, kBavaria);
 
-    const Lines lines = headlines();
+    const Lines lines = headlines_written();
     const Lines pair(lines.begin() + 5, lines.end());
     EXPECT_EQ(pair, (Lines{"France Declares War On Prussia", "France Loses -1 PP Due To Royal Marriage With Prussia",
                            "Royal Marriage Between France And Prussia Is Broken",
@@ -84,8 +86,8 @@ TEST_F(MultipleDeclarations, OnlyTheLowerNumberedOfTwoMarriedAlliesPaysForMarria
 // wars only when it was already at war with every other declarer.
 TEST_F(MultipleDeclarations, WithThreeDeclarersOnlyOneAtWarWithAllOthersIsSparedTheNewWars)
 {
-    relate_both(kFrance, kRussia, RELATION_WAR);
-    relate_both(kPrussia, kRussia, RELATION_WAR);
+    relate(kFrance, kRussia, RELATION_WAR);
+    relate(kPrussia, kRussia, RELATION_WAR);
     declare_on_bavaria({kFrance, kPrussia, kRussia});
 
     resolve_multiple_dow(kFrance, kBavaria);
@@ -98,8 +100,8 @@ TEST_F(MultipleDeclarations, WithThreeDeclarersOnlyOneAtWarWithAllOthersIsSpared
 
 TEST_F(MultipleDeclarations, FreeStatesOfTheDeclarersJoinTheirWars)
 {
-    relate_both(kSaxony, kFrance, RELATION_FREE_STATE);
-    relate_both(kHesse, kPrussia, RELATION_FREE_STATE);
+    relate(kSaxony, kFrance, RELATION_FREE_STATE);
+    relate(kHesse, kPrussia, RELATION_FREE_STATE);
     declare_on_bavaria({kFrance, kPrussia});
     resolve_multiple_dow(kFrance, kBavaria);
     EXPECT_EQ(relation_of(kSaxony, kBavaria), RELATION_WAR);
@@ -111,11 +113,11 @@ TEST_F(MultipleDeclarations, FreeStatesOfTheDeclarersJoinTheirWars)
 
 TEST_F(MultipleDeclarations, TheWarningFindsTheFirstMinorAnotherMajorDeclaresOnToo)
 {
-    relate(kFrance, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kSaxony, RELATION_DOW_PENDING);
     EXPECT_EQ(find_multiple_dow_target(kFrance), -1);
-    relate(kFrance, kBavaria, RELATION_DOW_PENDING_ALLY);
-    relate(kAustria, kBavaria, RELATION_DOW_PENDING);
-    relate(kAustria, kSaxony, RELATION_WAR);
+    relate_one_way(kFrance, kBavaria, RELATION_DOW_PENDING_ALLY);
+    relate_one_way(kAustria, kBavaria, RELATION_DOW_PENDING);
+    relate_one_way(kAustria, kSaxony, RELATION_WAR);
     EXPECT_EQ(find_multiple_dow_target(kFrance), kBavaria);
     EXPECT_EQ(find_multiple_dow_target(kPrussia), -1);
     EXPECT_EQ(find_multiple_dow_target(-1), -1);

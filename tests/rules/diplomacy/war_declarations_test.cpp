@@ -18,19 +18,21 @@
 namespace ardensk {
 namespace {
 
+using namespace diplomacy_test;
+
 
 class WarDeclarations : public DiplomacyChainTest {};
 
 TEST_F(WarDeclarations, ADeclarationOnAMajorCostsThreeAndAMarriageOneMore)
 {
-    relate(kFrance, kPrussia, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kPrussia, RELATION_DOW_PENDING);
     nation_info[kFrance].royal_marriage[kPrussia] = 1;
     nation_info[kPrussia].royal_marriage[kFrance] = 1;
     nation_info[kFrance].access[kPrussia] = 1;
 
     EXPECT_EQ(execute_dow(kFrance, kPrussia), kDowDeclared);
 
-    EXPECT_EQ(headlines(), (Lines{"France Declares War On Prussia", "France Loses 3 PP",
+    EXPECT_EQ(headlines_written(), (Lines{"France Declares War On Prussia", "France Loses 3 PP",
                                   "France Loses -1 PP Due To Royal Marriage With Prussia",
                                   "Royal Marriage Between France And Prussia Is Broken"}));
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints - 4);
@@ -45,12 +47,12 @@ TEST_F(WarDeclarations, ADeclarationOnAMajorCostsThreeAndAMarriageOneMore)
 
 TEST_F(WarDeclarations, AlliesDeclaringOnEachOtherBothPayForTheAllianceAndTheWar)
 {
-    relate_both(kFrance, kPrussia, RELATION_DOW_PENDING_ALLY);
+    relate(kFrance, kPrussia, RELATION_DOW_PENDING_ALLY);
 
     EXPECT_EQ(execute_dow(kFrance, kPrussia), kDowDeclared);
 
     const std::string broken = label_line(74);
-    EXPECT_EQ(headlines(), (Lines{broken + " France Loses 2 PP", broken + " Prussia Loses 2 PP",
+    EXPECT_EQ(headlines_written(), (Lines{broken + " France Loses 2 PP", broken + " Prussia Loses 2 PP",
                                   "France Declares War On Prussia", "France Loses 3 PP",
                                   "Prussia Declares War On France", "Prussia Loses 3 PP"}));
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints - 5);
@@ -62,11 +64,11 @@ TEST_F(WarDeclarations, AlliesDeclaringOnEachOtherBothPayForTheAllianceAndTheWar
 TEST_F(WarDeclarations, InASetupPhaseAWarCostsNothing)
 {
     phase_defs[game_state.phase].type = PHASE_SETUP;
-    relate(kFrance, kPrussia, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kPrussia, RELATION_DOW_PENDING);
 
     EXPECT_EQ(execute_dow(kFrance, kPrussia), kDowDeclared);
 
-    EXPECT_EQ(headlines(), (Lines{"War Exists Between France And Prussia"}));
+    EXPECT_EQ(headlines_written(), (Lines{"War Exists Between France And Prussia"}));
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints);
     EXPECT_NE(std::string(turn_headlines[0].text).find("War Exists Between France And Prussia"), std::string::npos);
     EXPECT_EQ(nation_info[kPrussia].dow_received[kFrance], -1);
@@ -83,29 +85,29 @@ TEST_F(WarDeclarations, RefusedDeclarationsStayPending)
         {"on another major's free state", kBavaria, 0},
         {"under an enforced peace", kPrussia, 4},
     };
-    relate_both(kBavaria, kAustria, RELATION_FREE_STATE);
+    relate(kBavaria, kAustria, RELATION_FREE_STATE);
     for (const Case& c : cases) {
-        relate(kFrance, c.target, RELATION_DOW_PENDING);
-        relate(kPrussia, kFrance, RELATION_DOW_PENDING);
+        relate_one_way(kFrance, c.target, RELATION_DOW_PENDING);
+        relate_one_way(kPrussia, kFrance, RELATION_DOW_PENDING);
         nation_info[kFrance].enforced_peace[kPrussia] = c.enforced_peace;
         EXPECT_EQ(execute_dow(kFrance, c.target), kDowRefused) << c.what;
         EXPECT_EQ(relation_of(kFrance, c.target), RELATION_DOW_PENDING) << c.what;
         EXPECT_EQ(nation_info[kFrance].pp, kStartPoints) << c.what;
     }
-    EXPECT_TRUE(headlines().empty());
+    EXPECT_TRUE(headlines_written().empty());
     // A mutual declaration is recorded even when refused.
     EXPECT_EQ(nation_info[kFrance].mutual_dow, 1);
 }
 
 TEST_F(WarDeclarations, ADeclarationOnAMinorEndsAThirdMajorsTieAndMarksTheMinor)
 {
-    relate_both(kBavaria, kAustria, RELATION_INFLUENCED);
-    relate_both(kSaxony, kFrance, RELATION_FREE_STATE);
-    relate(kFrance, kBavaria, RELATION_DOW_PENDING);
+    relate(kBavaria, kAustria, RELATION_INFLUENCED);
+    relate(kSaxony, kFrance, RELATION_FREE_STATE);
+    relate_one_way(kFrance, kBavaria, RELATION_DOW_PENDING);
 
     EXPECT_EQ(execute_dow(kFrance, kBavaria), kDowDeclared);
 
-    EXPECT_EQ(headlines(), (Lines{"France Declares War On Bavaria", "France Loses 1 PP"}));
+    EXPECT_EQ(headlines_written(), (Lines{"France Declares War On Bavaria", "France Loses 1 PP"}));
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints - 1);
     EXPECT_EQ(relation_of(kAustria, kBavaria), RELATION_NEUTRAL);
     EXPECT_EQ(relation_of(kBavaria, kAustria), RELATION_NEUTRAL);
@@ -116,7 +118,7 @@ TEST_F(WarDeclarations, ADeclarationOnAMinorEndsAThirdMajorsTieAndMarksTheMinor)
 
 TEST_F(WarDeclarations, ClearingAMinorsControlOnlyTouchesItsOwnPatron)
 {
-    relate_both(kBavaria, kAustria, RELATION_ALLIED);
+    relate(kBavaria, kAustria, RELATION_ALLIED);
     EXPECT_EQ(clear_minor_control(kFrance, kBavaria), 0);
     EXPECT_EQ(relation_of(kBavaria, kAustria), RELATION_ALLIED);
     EXPECT_EQ(clear_minor_control(kAustria, kBavaria), RELATION_ALLIED);
@@ -137,14 +139,14 @@ class DowRecalls : public DiplomacyChainTest, public ::testing::WithParamInterfa
 TEST_P(DowRecalls, ARivalDeclarerMakesTheDeclarerRecallAndPay)
 {
     const RecallCase& c = GetParam();
-    relate(kFrance, kSaxony, RELATION_DOW_PENDING);
-    relate(kPrussia, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kPrussia, kSaxony, RELATION_DOW_PENDING);
     nation_info[kFrance].enforced_peace[kPrussia] = c.enforced_peace;
     nation_info[kFrance].reactions.withdraw_dows[kSaxony][kPrussia] = static_cast<std::int8_t>(c.withdraw_choice);
 
     resolve_dow_recalls();
 
-    EXPECT_EQ(headlines(), (Lines{c.recall_line, "France Still Loses 1 PP!"}));
+    EXPECT_EQ(headlines_written(), (Lines{c.recall_line, "France Still Loses 1 PP!"}));
     EXPECT_EQ(nation_info[kFrance].pp, kStartPoints - 1);
     EXPECT_EQ(relation_of(kFrance, kSaxony), RELATION_NEUTRAL);
     EXPECT_EQ(relation_of(kPrussia, kSaxony), RELATION_DOW_PENDING) << "the rival keeps its declaration";
@@ -162,13 +164,13 @@ TEST_F(WarDeclarations, ADeclarerWhoseCorpsStandInTheRivalsHomeIsForcedToRecall)
     scenario.land_area(14, "Berlin", kPrussia, 3);
     scenario.unit_class(0, "Corps", UNIT_KIND_CORPS, kFrance);
     scenario.unit(1, "I Corps", kFrance, 0, 14, 0);
-    relate(kFrance, kSaxony, RELATION_DOW_PENDING);
-    relate(kPrussia, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kPrussia, kSaxony, RELATION_DOW_PENDING);
     nation_marks[kSaxony] = 1;
 
     resolve_dow_recalls();
 
-    EXPECT_EQ(headlines(), (Lines{"France Has Forces In Prussia", "France Forced To Recall DOW On Saxony",
+    EXPECT_EQ(headlines_written(), (Lines{"France Has Forces In Prussia", "France Forced To Recall DOW On Saxony",
                                   "France Still Loses 1 PP!"}));
     EXPECT_EQ(relation_of(kFrance, kSaxony), RELATION_NEUTRAL);
     EXPECT_EQ(nation_marks[kSaxony], 1) << "Prussia still declares on Saxony";
@@ -176,14 +178,14 @@ TEST_F(WarDeclarations, ADeclarerWhoseCorpsStandInTheRivalsHomeIsForcedToRecall)
 
 TEST_F(WarDeclarations, AMinorWhoseOnlyDeclarerRecalledIsUnmarked)
 {
-    relate(kFrance, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kSaxony, RELATION_DOW_PENDING);
     nation_info[kFrance].reactions.withdraw_dows[kSaxony][kPrussia] = 1;
     nation_marks[kSaxony] = 1;
     resolve_dow_recalls();
     EXPECT_EQ(relation_of(kFrance, kSaxony), RELATION_DOW_PENDING) << "no rival, no recall";
     EXPECT_EQ(nation_marks[kSaxony], 1);
 
-    relate(kPrussia, kSaxony, RELATION_DOW_PENDING);
+    relate_one_way(kPrussia, kSaxony, RELATION_DOW_PENDING);
     nation_info[kPrussia].enforced_peace[kFrance] = 2;
     nation_info[kFrance].enforced_peace[kPrussia] = 2;
     resolve_dow_recalls();
@@ -194,8 +196,8 @@ TEST_F(WarDeclarations, AMinorWhoseOnlyDeclarerRecalledIsUnmarked)
 
 TEST_F(WarDeclarations, WithdrawnDeclarationsCostAPointLeftUnclamped)
 {
-    relate(kFrance, kBavaria, RELATION_DOW_WITHDRAWN);
-    relate(kBavaria, kFrance, RELATION_INFLUENCED);
+    relate_one_way(kFrance, kBavaria, RELATION_DOW_WITHDRAWN);
+    relate_one_way(kBavaria, kFrance, RELATION_INFLUENCED);
     nation_info[kFrance].pp = 0;
 
     resolve_declarations_of_war();
@@ -206,22 +208,22 @@ TEST_F(WarDeclarations, WithdrawnDeclarationsCostAPointLeftUnclamped)
     EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_INFLUENCED);
 
     const std::string recalled = label_line(131) + " France " + label_line(51) + " Bavaria " + label_line(132);
-    EXPECT_EQ(headlines(), (Lines{recalled, "France Loses 1 PP", recalled, "France Loses 1 PP"}));
+    EXPECT_EQ(headlines_written(), (Lines{recalled, "France Loses 1 PP", recalled, "France Loses 1 PP"}));
 }
 
 TEST_F(WarDeclarations, TwoDeclarersOnOneMinorWaitForTheJointResolution)
 {
-    relate(kFrance, kBavaria, RELATION_DOW_PENDING);
-    relate(kPrussia, kBavaria, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kBavaria, RELATION_DOW_PENDING);
+    relate_one_way(kPrussia, kBavaria, RELATION_DOW_PENDING);
     resolve_declarations_of_war();
-    EXPECT_TRUE(headlines().empty());
+    EXPECT_TRUE(headlines_written().empty());
     EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_DOW_PENDING);
 
     resolve_dows_and_recalls();
     EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_WAR);
     EXPECT_EQ(relation_of(kPrussia, kBavaria), RELATION_WAR);
     EXPECT_EQ(relation_of(kFrance, kPrussia), RELATION_WAR);
-    EXPECT_EQ(headlines().front(), "Resolving Bavaria Multiple DOW!");
+    EXPECT_EQ(headlines_written().front(), "Resolving Bavaria Multiple DOW!");
     EXPECT_EQ(nation_info[kBavaria].dow_received[kFrance], -1) << "the joint resolution records no single declaration";
 }
 

@@ -25,13 +25,15 @@
 namespace ardensk {
 namespace {
 
+using namespace diplomacy_test;
+
 constexpr int kSkipSlots[] = {PHASE_SKIP_SLOT_DIPLOMACY, PHASE_SKIP_SLOT_BUILDS, PHASE_SKIP_SLOT_NAVAL};
 
 class AttackedMajor : public DiplomacyChainTest {};
 
 TEST_F(AttackedMajor, LosesItsThreeSkipsWhileTheDeclarerKeepsItsOwn)
 {
-    relate(kFrance, kAustria, RELATION_DOW_PENDING);
+    relate_one_way(kFrance, kAustria, RELATION_DOW_PENDING);
     for (int slot : kSkipSlots) {
         nation_info[kFrance].set_slot_value(slot, PHASE_SKIP_ALWAYS);
         nation_info[kAustria].set_slot_value(slot, PHASE_SKIP_ALWAYS);
