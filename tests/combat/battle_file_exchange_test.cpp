@@ -150,6 +150,8 @@ struct RefusalCase {
     int expected;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.what; }
+
 class RefusedBattleFile : public BattleFileExchange, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedBattleFile, IsRefusedAndChangesNothing)

@@ -42,6 +42,8 @@ struct ListingCase {
     int side;  ///< the side listing the unit: 0, 1, or -1 neither
 };
 
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.what; }
+
 class ListingRules : public BattleListing, public ::testing::WithParamInterface<ListingCase> {};
 
 TEST_P(ListingRules, PutsTheUnitOnTheSideItsKindOfBattleGivesIt)
@@ -130,6 +132,8 @@ struct RiverCase {
     int expected;
 };
 
+void PrintTo(const RiverCase& c, std::ostream* os) { *os << c.what; }
+
 class RiverAssault : public BattleListing, public ::testing::WithParamInterface<RiverCase> {};
 
 TEST_P(RiverAssault, IsSetWhenEveryAttackingUnitOnTheMapCrossedARiver)
@@ -168,6 +172,8 @@ struct BlockadeCase {
     int blockader;  ///< nation of the fleet in the blockade box, -1 none
     int expected_type;
 };
+
+void PrintTo(const BlockadeCase& c, std::ostream* os) { *os << c.what; }
 
 class PortAttack : public BattleListing, public ::testing::WithParamInterface<BlockadeCase> {};
 

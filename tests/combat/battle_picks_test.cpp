@@ -150,6 +150,8 @@ struct MilitiaCase {
     int expected;
 };
 
+void PrintTo(const MilitiaCase& c, std::ostream* os) { *os << c.name; }
+
 class MilitiaRule : public BattlePicks, public ::testing::WithParamInterface<MilitiaCase> {};
 
 TEST_P(MilitiaRule, DecidesWhetherMilitiaMayBeTakenNext)

@@ -5,6 +5,7 @@
 
 #include "battle_fixture.h"
 #include "ui/battle_view.h"
+#include "support/case_print.h"
 
 namespace ardensk::battle_test {
 namespace {
@@ -37,6 +38,8 @@ struct StepCase {
     int pursuit_left, continue_left, reinforce_left;
     int attacker_seen, defender_seen;  ///< COMBAT_BLOCK.chit_chosen after the step, starting from 0 and 0
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { print_fields(os, "step", c.step); }
 
 class StepVisibility : public BattleView, public ::testing::WithParamInterface<StepCase> {};
 

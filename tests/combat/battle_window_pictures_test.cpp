@@ -5,6 +5,7 @@
 
 #include "combat/battle_record.h"
 #include "combat/battle_window_pictures.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -16,6 +17,8 @@ struct DiagramCase {
     bool attack_reset;
     bool defence_reset;
 };
+
+void PrintTo(const DiagramCase& c, std::ostream* os) { print_fields(os, "type", c.type, "which", c.which); }
 
 class ChitDiagramReset : public ::testing::TestWithParam<DiagramCase> {};
 

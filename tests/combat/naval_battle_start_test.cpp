@@ -93,6 +93,8 @@ struct CleanUpCase {
     int retreating;
 };
 
+void PrintTo(const CleanUpCase& c, std::ostream* os) { *os << c.what; }
+
 class NavalCleanUp : public NavalBattleStart, public ::testing::WithParamInterface<CleanUpCase> {};
 
 TEST_P(NavalCleanUp, RetreatsTheLoserForTheComputerAndClearsTheBattle)

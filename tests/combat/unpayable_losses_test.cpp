@@ -6,6 +6,7 @@
 #include "combat/combat_step_machine.h"
 #include "platform/scripted_seam.h"
 #include "support/combat_fixture.h"
+#include "support/case_print.h"
 
 namespace ardensk {
 namespace {
@@ -15,6 +16,8 @@ struct OwedCase {
     int step_after;         ///< the step after a click of the continue button
     int owed_after;         ///< what the defender still owes then
 };
+
+void PrintTo(const OwedCase& c, std::ostream* os) { print_fields(os, "defender_infantry", c.defender_infantry); }
 
 class UnpayableLosses : public CombatTest, public ::testing::WithParamInterface<OwedCase> {
 protected:

@@ -31,6 +31,8 @@ struct AttemptCase {
     const char* defence;  ///< the minor's roll line
 };
 
+void PrintTo(const AttemptCase& c, std::ostream* os) { *os << c.what; }
+
 class MinorDiplomacyAttempt : public DiplomacyChainTest, public ::testing::WithParamInterface<AttemptCase> {};
 
 TEST_P(MinorDiplomacyAttempt, TheNetAgainstTheMinorsNumbersDecides)

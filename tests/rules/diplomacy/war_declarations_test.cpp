@@ -134,6 +134,8 @@ struct RecallCase {
     const char* recall_line;
 };
 
+void PrintTo(const RecallCase& c, std::ostream* os) { *os << c.what; }
+
 class DowRecalls : public DiplomacyChainTest, public ::testing::WithParamInterface<RecallCase> {};
 
 TEST_P(DowRecalls, ARivalDeclarerMakesTheDeclarerRecallAndPay)
