@@ -11,6 +11,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   pkg-config
+  ccache                # compiles of a fresh clone come from the cache
   libsodium-dev
   qt6-base-dev
   qt6-multimedia-dev
