@@ -2,8 +2,8 @@
 // the dice and runs the program's windows.
 #include <filesystem>
 
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "platform/paths.h"
 #include "ui/forms/program_start.h"
 

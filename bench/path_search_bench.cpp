@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
-#include "model/areas/path_search.h"
-#include "model/areas/reach_search.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
+#include "rules/areas/path_search.h"
+#include "rules/areas/reach_search.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk::bench {

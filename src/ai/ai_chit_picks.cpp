@@ -2,9 +2,9 @@
 
 #include "combat/battle_records.h"
 #include "combat/combat_round.h"
+#include "model/queries/dice.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "model/units/unit_record.h"
 
 namespace ardensk {

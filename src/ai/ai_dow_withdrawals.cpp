@@ -1,12 +1,12 @@
 #include "ai/ai_dow_withdrawals.h"
 
+#include "model/headlines/debug_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
-#include "tools/debug_log.h"
 
 namespace ardensk {
 

@@ -2,7 +2,7 @@
 // move on the map; the counters are drawn disguised while it is set.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -6,11 +6,11 @@
 #include "games/player_record.h"
 #include "model/areas/box_queries.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "rules/phases/phase_text.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/strength_percent.h"
-#include "tools/debug_log.h"
+#include "model/headlines/debug_log.h"
 
 namespace ardensk {
 

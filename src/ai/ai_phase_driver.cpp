@@ -1,15 +1,15 @@
 #include "ai/ai_phase_driver.h"
 
 #include "ai/ai_phase_entries.h"
+#include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 #include "rules/phases/player_phase.h"
-#include "tools/debug_log.h"
 
 namespace ardensk {
 

@@ -1,12 +1,12 @@
 #include "ai/ai_reach_factors.h"
 
-#include "model/areas/reach_search.h"
 #include "model/areas/reach_table.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "rules/nations/nation_queries.h"
+#include "rules/areas/reach_search.h"
 #include "rules/phases/game_clock.h"
 
 namespace ardensk {

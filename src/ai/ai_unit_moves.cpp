@@ -4,8 +4,8 @@
 #include "model/areas/area_record.h"
 #include "model/units/unit_classes.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 

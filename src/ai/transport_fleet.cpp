@@ -1,8 +1,8 @@
 #include "ai/transport_fleet.h"
 
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

@@ -1,10 +1,10 @@
 #include "ai/unit_operations.h"
 
+#include "model/headlines/debug_log.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
-#include "tools/debug_log.h"
 
 namespace ardensk {
 

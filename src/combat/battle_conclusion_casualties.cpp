@@ -6,13 +6,13 @@
 #include "dialogs/option_queries.h"
 #include "dialogs/questions.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_step_context.h"
+#include "rules/units/leaders.h"
 
 namespace ardensk {
 

@@ -6,14 +6,14 @@
 #include "combat/battle_records.h"
 #include "combat/battle_record_leaders.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/move_step_context.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -15,9 +15,9 @@
 #include "model/units/unit_record.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_halts.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
-#include "ui/map_selection.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -1,10 +1,10 @@
 #include "combat/battle_creation_parts.h"
 
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

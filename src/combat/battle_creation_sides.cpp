@@ -6,9 +6,9 @@
 #include "combat/battle_creation.h"
 #include "combat/battle_records.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "combat/combat_state.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -13,8 +13,8 @@
 #include "model/units/unit_names.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "ui/program_texts.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/program_texts.h"
 #include "combat/battle_record_sides.h"
 
 namespace ardensk {

@@ -13,13 +13,13 @@
 #include "dialogs/questions.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_morale.h"
-#include "model/tables/lookups_politics.h"
+#include "rules/lookups/lookups_morale.h"
+#include "rules/lookups/lookups_politics.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/phases/phase_text.h"
-#include "ui/screen_layouts.h"
+#include "model/session/screen_layouts.h"
 
 namespace ardensk {
 

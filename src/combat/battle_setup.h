@@ -10,7 +10,7 @@
 #include "combat/interception.h"
 #include "combat/round_groups.h"
 #include "combat/wind_gauge.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

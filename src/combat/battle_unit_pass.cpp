@@ -6,16 +6,16 @@
 #include "model/areas/geography.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
-#include "model/units/unit_factors.h"
 #include "model/units/unit_queries.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/supply/unit_supply.h"
+#include "rules/units/unit_counters.h"
+#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

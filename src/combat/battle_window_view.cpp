@@ -13,11 +13,11 @@
 #include "combat/round_chit_pick.h"
 #include "dialogs/questions.h"
 #include "model/areas/sieges.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "model/tables/rules_tables.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -4,9 +4,9 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
 #include "model/units/unit_queries.h"
 #include "model/units/unit_record.h"
+#include "rules/units/unit_counters.h"
 
 namespace ardensk {
 

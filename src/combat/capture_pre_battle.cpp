@@ -7,17 +7,17 @@
 #include "combat/capture.h"
 #include "combat/retreat.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_step_context.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
+#include "rules/units/unit_counters.h"
 
 namespace ardensk {
 

@@ -14,17 +14,17 @@
 #include "games/battle_files.h"
 #include "games/pending_interactions.h"
 #include "model/areas/sieges.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/game_host.h"
 #include "platform/paths.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/provinces.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
-#include "ui/screen_layouts.h"
 
 namespace ardensk {
 

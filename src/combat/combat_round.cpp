@@ -8,12 +8,12 @@
 #include "combat/battle_record_sides.h"
 #include "combat/round_steps.h"
 #include "dialogs/questions.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_combat_mods.h"
 #include "model/tables/rules_tables.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "ui/map_selection.h"
+#include "rules/lookups/lookups_combat_mods.h"
 
 namespace ardensk {
 

@@ -17,10 +17,10 @@
 #include "model/util/version.h"
 #include "platform/window_seam.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
-#include "ui/screen_layouts.h"
+#include "model/session/map_selection.h"
+#include "model/session/screen_layouts.h"
 
 #include <cstring>
 

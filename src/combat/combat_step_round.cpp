@@ -15,10 +15,10 @@
 #include "combat/round_log.h"
 #include "dialogs/questions.h"
 #include "dialogs/sounds.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_combat_mods.h"
+#include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

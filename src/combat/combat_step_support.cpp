@@ -11,11 +11,11 @@
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
 #include "dialogs/questions.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "platform/window_seam.h"
-#include "rules/nations/nation_queries.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "model/areas/area_control.h"
-#include "model/areas/area_placement.h"
 #include "model/areas/area_scan.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
-#include "model/tables/dice.h"
-#include "model/units/capture_unit_factors.h"
-#include "model/units/unit_counters.h"
 #include "model/units/unit_names.h"
+#include "rules/areas/area_control.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/reset_unit_to_pool.h"
-#include "ui/program_texts.h"
+#include "rules/units/capture_unit_factors.h"
+#include "rules/units/unit_counters.h"
 
 namespace ardensk {
 

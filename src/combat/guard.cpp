@@ -4,12 +4,12 @@
 
 #include "combat/battle_records.h"
 #include "dialogs/option_queries.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_combat_mods.h"
+#include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/rules_library.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

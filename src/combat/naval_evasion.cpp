@@ -4,8 +4,8 @@
 
 #include "combat/battle_records.h"
 #include "model/areas/area_scan.h"
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/phases/game_clock.h"
 
 namespace ardensk {

@@ -2,17 +2,17 @@
 // units of a contact area, position by position of its box lists.
 #include "combat/phase_battles.h"
 
-#include "model/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_control.h"
 #include "rules/movement/unit_turn_operations.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 
 namespace ardensk {

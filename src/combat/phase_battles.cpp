@@ -13,9 +13,9 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_queries.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
-#include "tools/debug_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/headlines/debug_log.h"
 
 namespace ardensk {
 namespace {

@@ -6,9 +6,9 @@
 #include "combat/battle_records.h"
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_support.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
+#include "rules/lookups/lookups_support.h"
 
 namespace ardensk {
 

@@ -7,15 +7,15 @@
 #include "combat/retreat.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
-#include "model/areas/depot_routes.h"
 #include "model/areas/geography.h"
-#include "model/areas/port_searches.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "rules/areas/depot_routes.h"
+#include "rules/areas/port_searches.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

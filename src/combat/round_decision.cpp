@@ -13,10 +13,10 @@
 #include "combat/round_steps.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/port_blockades.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/port_fleet_moves.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/provinces.h"
 
 namespace ardensk {

@@ -2,13 +2,13 @@
 
 #include "combat/battle_records.h"
 #include "combat/capture.h"
-#include "model/areas/port_searches.h"
+#include "model/session/map_selection.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "ui/map_selection.h"
-#include "ui/screen_layouts.h"
+#include "rules/areas/port_searches.h"
 
 namespace ardensk {
 

@@ -9,16 +9,16 @@
 #include "combat/round_steps.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/lookups_record_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_combat_mods.h"
-#include "model/tables/lookups_combat_results.h"
-#include "model/tables/lookups_politics.h"
-#include "model/tables/lookups_record_reads.h"
 #include "model/units/unit_record.h"
+#include "rules/lookups/lookups_combat_mods.h"
+#include "rules/lookups/lookups_combat_results.h"
+#include "rules/lookups/lookups_politics.h"
 #include "rules/movement/move_step_context.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -4,11 +4,11 @@
 
 #include "combat/battle_records.h"
 #include "combat/capture.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/move_step_context.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

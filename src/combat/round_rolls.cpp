@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/battle_records.h"
+#include "model/context/developer_dice_switches.h"
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/developer_dice_switches.h"
-#include "model/tables/dice.h"
 
 namespace ardensk {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dialogs/option_record.h"
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 
 namespace ardensk {
 

@@ -2,11 +2,11 @@
 
 #include "dialogs/option_defaults_file.h"
 #include "dialogs/option_queries.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/war_declarations.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

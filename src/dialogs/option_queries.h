@@ -8,7 +8,7 @@
 // The program asks by the name without the group letter ("Music").
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -5,11 +5,11 @@
 
 #include "dialogs/question_codes.h"
 #include "model/areas/sieges.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

@@ -4,18 +4,18 @@
 #include "dialogs/question_texts.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/geography.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
-#include "model/tables/lookups_diplomacy.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/standing_answers.h"
 #include "rules/economy/sphere_minors.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "rules/lookups/lookups_diplomacy.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

@@ -8,11 +8,11 @@
 #include "games/saved_games.h"
 #include "games/seats.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/paths.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/play_order.h"
 

@@ -11,10 +11,10 @@
 #include "games/comm_state.h"
 #include "games/load_counters.h"
 #include "games/pending_interactions.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -4,7 +4,7 @@
 // state, so that a game saved between two files keeps its marks.
 #pragma once
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

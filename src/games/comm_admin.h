@@ -3,7 +3,7 @@
 // player's phase puts it back to 0 before each move file is written.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

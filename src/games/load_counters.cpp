@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "model/headlines/headline_log.h"
+#include "model/session/config_file.h"
 #include "model/store/store.h"
 #include "rules/phases/game_clock.h"
-#include "ui/config_file.h"
 
 namespace ardensk {
 

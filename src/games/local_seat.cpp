@@ -1,8 +1,8 @@
 #include "games/local_seat.h"
 
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 

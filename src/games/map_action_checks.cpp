@@ -2,15 +2,15 @@
 
 #include "dialogs/option_queries.h"
 #include "model/areas/area_record.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/nations/rules_library.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "games/calendar.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 

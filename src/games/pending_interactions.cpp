@@ -2,10 +2,10 @@
 
 #include "dialogs/questions.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/phases/game_clock.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

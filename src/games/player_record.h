@@ -3,7 +3,7 @@
 // database, in saved games and in communication files.
 #pragma once
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/context/game_context.h"
 #include "model/store/block_table.h"
-#include "model/store/game_context.h"
 
 namespace ardensk {
 

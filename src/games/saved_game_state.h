@@ -5,7 +5,7 @@
 
 #include "games/interaction_record.h"
 #include "games/save_header_record.h"
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 
 namespace ardensk {
 

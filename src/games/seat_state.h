@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/player_record.h"
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 #include "rules/phases/game_state_record.h"
 
 namespace ardensk {

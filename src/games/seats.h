@@ -3,7 +3,7 @@
 // seat types as the players grid shows them.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

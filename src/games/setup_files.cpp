@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "games/setup_block_table.h"
-#include "model/areas/area_placement.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
-#include "model/units/factor_operations.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
+#include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/unit_counters.h"
 
 namespace ardensk {
 

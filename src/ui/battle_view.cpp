@@ -3,8 +3,8 @@
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
 #include "combat/guard.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

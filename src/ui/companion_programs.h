@@ -3,7 +3,7 @@
 // by e-mail code that runs them asks here.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -8,16 +8,16 @@
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/carrier_queries.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "model/units/carried_depots.h"
 #include "model/units/unit_classes.h"
 #include "model/util/version.h"
-#include "rules/movement/carrier_queries.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
+#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -6,16 +6,16 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/units/unit_resets.h"
+#include "rules/units/unit_resets.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "ui/garrison_actions.h"
 #include "ui/map_action_common.h"
 #include "ui/map_action_frame.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

@@ -6,16 +6,16 @@
 #include "model/areas/force_pools.h"
 #include "model/areas/geography.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
 #include "ui/map_action_common.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

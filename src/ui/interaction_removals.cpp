@@ -4,18 +4,18 @@
 
 #include "games/interaction_record.h"
 #include "games/pending_interactions.h"
-#include "model/areas/area_placement.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/phases/phase_text.h"
+#include "rules/units/leaders.h"
 #include "ui/map_clicks.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

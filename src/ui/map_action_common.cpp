@@ -1,6 +1,7 @@
 #include "ui/map_action_common.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "ui/diplomacy_actions.h"
@@ -10,7 +11,6 @@
 #include "ui/fleet_actions.h"
 #include "ui/forage_actions.h"
 #include "ui/garrison_actions.h"
-#include "ui/map_selection.h"
 #include "ui/move_actions.h"
 #include "ui/order_actions.h"
 #include "ui/state_actions.h"

@@ -8,7 +8,7 @@
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/phases/phase_text.h"
 #include "platform/window_seam.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

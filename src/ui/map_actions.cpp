@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
-#include "model/store/game_context.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 

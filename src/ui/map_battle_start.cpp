@@ -25,11 +25,11 @@
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/phases/phase_text.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_click_window.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

@@ -10,7 +10,7 @@
 #include "ui/interaction_removals.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

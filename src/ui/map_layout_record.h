@@ -2,7 +2,7 @@
 // size and its tiles.
 #pragma once
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

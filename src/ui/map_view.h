@@ -4,7 +4,7 @@
 // map picture; a click is the paint box position plus the scroll position.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "model/queries/relation_reads.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
-#include "ui/screen_layouts.h"
 
 namespace ardensk {
 

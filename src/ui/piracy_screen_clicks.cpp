@@ -1,14 +1,14 @@
 // Left clicks on the "Piracy" and "Antipiracy" list screens: a fleet's
 // control selects the fleet and shows its target; a nation's label then
 // makes that nation the fleet's target, when it has trade to prey on.
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/economy/trade.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "ui/map_click_modes.h"
-#include "ui/screen_layouts.h"
 
 namespace ardensk {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/config_file_record.h"
+#include "model/session/config_file_record.h"
 
 namespace ardensk {
 

@@ -4,8 +4,8 @@
 
 #include "games/setup_files.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

@@ -1,9 +1,9 @@
 #include "ui/standing_orders_view.h"
 
 #include "combat/combat_round.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

@@ -4,13 +4,13 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_politics.h"
+#include "rules/lookups/lookups_politics.h"
 #include "games/calendar.h"
 #include "rules/economy/economic_phase.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "games/calendar.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_morale.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/util/version.h"
+#include "rules/lookups/lookups_morale.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

@@ -1,6 +1,7 @@
 #include "ui/unit_supply_line.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
@@ -9,7 +10,6 @@
 #include "rules/supply/forage_numbers.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/supply/unit_supply.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

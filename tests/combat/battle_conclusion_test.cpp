@@ -9,7 +9,7 @@
 #include "support/combat_fixture.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 

@@ -7,7 +7,7 @@
 #include "ai/ai_unit_moves.h"
 #include "combat/battle_creation.h"
 #include "rules/movement/move_stacks.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk::battle_test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "combat/combat_round.h"
 #include "combat/round_chit_pick.h"
-#include "model/tables/developer_dice_switches.h"
+#include "model/context/developer_dice_switches.h"
 #include "support/combat_fixture.h"
 
 namespace ardensk {

@@ -11,7 +11,7 @@
 #include "combat/battle_unit_pass.h"
 #include "combat/battle_window_steps.h"
 #include "model/areas/area_record.h"
-#include "ui/screen_layouts.h"
+#include "model/session/screen_layouts.h"
 
 namespace ardensk::battle_test {
 namespace {

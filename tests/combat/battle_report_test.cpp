@@ -7,9 +7,9 @@
 #include "combat/pursuit.h"
 #include "combat/wind_gauge.h"
 #include "theatre_fixture.h"
-#include "model/tables/rule_options.h"
+#include "model/queries/rule_options.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/program_texts.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 

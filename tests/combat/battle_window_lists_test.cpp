@@ -10,7 +10,7 @@
 #include "combat/battle_conclusion.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
-#include "ui/screen_layouts.h"
+#include "model/session/screen_layouts.h"
 
 namespace ardensk::battle_test {
 namespace {

@@ -4,9 +4,9 @@
 #include "combat/garrison_battle.h"
 #include "theatre_fixture.h"
 #include "model/headlines/headline_log.h"
-#include "model/tables/rule_options.h"
+#include "model/queries/rule_options.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/program_texts.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 

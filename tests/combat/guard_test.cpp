@@ -3,7 +3,7 @@
 #include "combat/guard.h"
 #include "theatre_fixture.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/program_texts.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 

@@ -11,10 +11,10 @@
 #include "theatre_fixture.h"
 #include "games/player_record.h"
 #include "model/areas/geography.h"
-#include "model/tables/developer_dice_switches.h"
-#include "model/tables/dice.h"
+#include "model/context/developer_dice_switches.h"
+#include "model/queries/dice.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

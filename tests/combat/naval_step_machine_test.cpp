@@ -6,10 +6,10 @@
 #include "combat/battle_setup.h"
 #include "combat/combat_step_machine.h"
 #include "combat/naval_evasion.h"
+#include "model/session/map_selection.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "theatre_fixture.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

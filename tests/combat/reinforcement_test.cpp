@@ -2,7 +2,7 @@
 
 #include "combat/reinforcement.h"
 #include "theatre_fixture.h"
-#include "model/units/unit_marks.h"
+#include "rules/units/unit_marks.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -5,7 +5,7 @@
 #include "combat/combat_round.h"
 #include "combat/round_rolls.h"
 #include "support/combat_fixture.h"
-#include "model/tables/developer_dice_switches.h"
+#include "model/context/developer_dice_switches.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "model/areas/geography.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
+#include "model/session/program_texts.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

@@ -14,13 +14,13 @@
 #include "combat/round_log.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
+#include "model/session/program_texts.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "platform/paths.h"
 #include "support/battle_days.h"
 #include "support/combat_fixture.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

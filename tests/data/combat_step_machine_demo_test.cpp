@@ -14,7 +14,7 @@
 #include "combat/combat_step_machine.h"
 #include "games/battle_files.h"
 #include "games/player_record.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "model/util/version.h"
@@ -23,8 +23,8 @@
 #include "support/battle_days.h"
 #include "support/combat_fixture.h"
 #include "support/temp_folder.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 namespace {

@@ -6,8 +6,8 @@
 #include "built_scenario.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
+#include "rules/units/leaders.h"
 #include "support/context_test.h"
 
 namespace ardensk {

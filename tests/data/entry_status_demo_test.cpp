@@ -9,7 +9,7 @@
 #include "model/store/store.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 
 namespace ardensk {
 namespace {

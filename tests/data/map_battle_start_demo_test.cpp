@@ -10,7 +10,9 @@
 #include "built_scenario.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "platform/game_host.h"
@@ -21,8 +23,6 @@
 #include "support/recording_host.h"
 #include "support/recording_map_window.h"
 #include "ui/map_battle_start.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "built_scenario.h"
 #include "model/areas/geography.h"
-#include "model/areas/path_search.h"
-#include "model/areas/reach_search.h"
 #include "model/areas/reach_table.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
+#include "rules/areas/path_search.h"
+#include "rules/areas/reach_search.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -13,14 +13,14 @@
 #include "combat/battle_record_leaders.h"
 #include "combat/battle_records.h"
 #include "combat/phase_battles.h"
-#include "model/areas/area_placement.h"
+#include "rules/areas/area_placement.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
-#include "model/tables/lookups_morale.h"
-#include "model/tables/dice.h"
+#include "rules/lookups/lookups_morale.h"
+#include "model/queries/dice.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "model/units/unit_classes.h"
@@ -28,8 +28,8 @@
 #include "rules/nations/nation_codes.h"
 #include "support/battle_days.h"
 #include "support/context_test.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 namespace {

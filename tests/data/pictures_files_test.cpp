@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "built_scenario.h"
+#include "model/session/screen_record.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -15,7 +16,6 @@
 #include "platform/paths.h"
 #include "support/context_test.h"
 #include "ui/map_actions.h"
-#include "ui/screen_record.h"
 
 namespace ardensk {
 namespace {

@@ -12,11 +12,11 @@
 #include "built_scenario.h"
 #include "games/setup_files.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_test.h"
 #include "support/temp_folder.h"
 

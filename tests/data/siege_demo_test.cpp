@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "built_scenario.h"
-#include "model/areas/area_control.h"
 #include "model/areas/area_record.h"
-#include "model/areas/city_control.h"
 #include "model/areas/sieges.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_control.h"
+#include "rules/areas/city_control.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_work.h"

@@ -3,9 +3,9 @@
 // its texts ended within their fields.
 #include <cstring>
 
+#include "model/session/config_file.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
-#include "ui/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

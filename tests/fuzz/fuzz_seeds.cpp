@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/setup_files.h"
+#include "model/session/config_file.h"
 #include "model/store/scenario_database.h"
 #include "model/tables/rules_table_record.h"
 #include "platform/paths.h"
@@ -16,7 +17,6 @@
 #include "support/battle_file_checks.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
-#include "ui/config_file.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "model/session/program_texts.h"
 #include "platform/text_lines.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
-#include "ui/program_texts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

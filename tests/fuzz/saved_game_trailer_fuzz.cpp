@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "model/store/ged_header.h"
+#include "model/layout/ged_header.h"
 #include "support/saved_game_checks.h"
 #include "support/scratch_files.h"
 

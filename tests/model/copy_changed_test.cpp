@@ -8,7 +8,7 @@
 #include <sys/mman.h>
 #include <vector>
 
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 #include "support/case_print.h"
 
 namespace ardensk {

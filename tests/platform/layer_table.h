@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 namespace ardensk::test {
@@ -14,6 +15,13 @@ struct LayerRule {
     int layer;                       ///< 1 (the platform) .. 9 (the program and the data builders)
     const char* only = nullptr;      ///< when set, the files of the rule include nothing but paths matching it
 };
+
+// Every rule of the table, tried in order from the first.
+std::span<const LayerRule> layer_rules();
+
+// The pattern of the one rule that names files, not folders: the record
+// layouts and plain state structs, by their suffix.
+const char* layout_files_pattern();
 
 // The layer of a project-relative path ("src/model/store/store.h"), or
 // nullopt for a path no rule places.

@@ -64,16 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Down, or within one layer.
         VerdictCase{"src/model/store/store.h", "src/rules/nations/nation_record.h", true},
-        VerdictCase{"src/model/store/game_context.h", "src/ui/map_view_state.h", true},
-        VerdictCase{"src/model/tables/lookups_morale.cpp", "src/rules/nations/nation_queries.h", true},
-        VerdictCase{"src/model/tables/lookups_economy.cpp", "src/model/tables/lookups_record_reads.h", true},
+        VerdictCase{"src/model/context/game_context.h", "src/ui/map_view_state.h", true},
+        VerdictCase{"src/rules/lookups/lookups_morale.cpp", "src/model/queries/nation_queries.h", true},
+        VerdictCase{"src/rules/lookups/lookups_economy.cpp", "src/model/queries/lookups_record_reads.h", true},
         VerdictCase{"src/rules/nations/provinces.cpp", "src/model/headlines/headline_log.h", true},
         VerdictCase{"src/model/areas/area_boxes.cpp", "src/model/store/change_marks.h", true},
-        VerdictCase{"src/model/units/unit_resets.cpp", "src/rules/phases/game_clock.h", true},
+        VerdictCase{"src/rules/units/unit_resets.cpp", "src/rules/phases/game_clock.h", true},
         VerdictCase{"src/ui/forms/map_form.cpp", "src/platform/gui/canvas.h", true},
         VerdictCase{"src/platform/gui/canvas.h", "src/platform/gui/bitmap.h", true},
         VerdictCase{"src/platform/gui/bitmap.cpp", "src/platform/paths.h", true},
-        VerdictCase{"src/model/tables/rules_table_record.h", "src/model/store/record_array.h", true},
+        VerdictCase{"src/model/tables/rules_table_record.h", "src/model/layout/record_array.h", true},
         VerdictCase{"src/rules/nations/nation_record.h", "src/rules/nations/nation_blocks.h", true},
         VerdictCase{"data/pictures/picture_style.h", "src/platform/gui/picture_painter.h", true},
         VerdictCase{"app/main.cpp", "src/ui/forms/program_start.h", true},
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/rules/phases/phase_skips.cpp", "src/ui/headline_log.h", false},
         VerdictCase{"src/model/units/unit_record.h", "src/model/units/unit_classes.h", false},
         VerdictCase{"src/model/store/scenario_database.cpp", "src/model/areas/area_boxes.h", false},
-        VerdictCase{"src/model/units/unit_classes.cpp", "src/model/units/unit_resets.h", false},
+        VerdictCase{"src/model/units/unit_classes.cpp", "src/rules/units/unit_resets.h", false},
         VerdictCase{"src/model/areas/area_boxes.cpp", "src/games/change_marks.h", false},
-        VerdictCase{"src/model/tables/lookups_record_reads.cpp", "src/model/tables/lookups_support.h", false},
+        VerdictCase{"src/model/queries/lookups_record_reads.cpp", "src/rules/lookups/lookups_support.h", false},
         VerdictCase{"src/platform/game_host.h", "src/model/store/store.h", false},
         VerdictCase{"src/model/util/version.cpp", "src/model/store/store.h", false},
         VerdictCase{"src/ui/map_view.cpp", "src/platform/gui/canvas.h", false},
@@ -91,9 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
         // Layouts and plain state include nothing but each other.
         VerdictCase{"src/model/units/unit_state.h", "src/platform/paths.h", false},
         // The window layer knows no game, although it stands above the logic.
-        VerdictCase{"src/platform/gui/form_texts.cpp", "src/ui/program_texts.h", false},
+        VerdictCase{"src/platform/gui/form_texts.cpp", "src/model/session/program_texts.h", false},
         // A file in a folder the table does not place is refused until it is placed.
         VerdictCase{"src/newfolder/thing.cpp", "src/platform/paths.h", false}));
+
+// A rule naming single files would let a folder hold two layers, so that a
+// reader could no longer tell a file's layer from where it stands.
+TEST(Layering, EveryRuleButTheLayoutsSuffixNamesWholeFolders)
+{
+    std::string file_rules;
+    for (const LayerRule& rule : layer_rules()) {
+        const std::string pattern = rule.pattern;
+        if (pattern == layout_files_pattern()) continue;
+        const bool whole_folders = pattern.ends_with("/.*") && pattern.find("\\.") == std::string::npos;
+        if (!whole_folders) file_rules += pattern + "\n";
+    }
+    EXPECT_TRUE(file_rules.empty()) << "rules naming files:\n" << file_rules;
+}
 
 TEST(Layering, TheTablePlacesEveryFileOfTheProgram)
 {

@@ -10,6 +10,7 @@
 #include "combat/battle_record.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -18,7 +19,6 @@
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

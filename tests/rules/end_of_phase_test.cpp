@@ -12,6 +12,7 @@
 #include "combat/battle_record.h"
 #include "games/pending_interactions.h"
 #include "model/areas/force_pools.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/forces_due_texts.h"
@@ -19,7 +20,6 @@
 #include "rules/sequencing_fixture.h"
 #include "ui/end_of_phase.h"
 #include "ui/end_of_phase_checks.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/nations/nation_turn_marker.h"
 #include "support/case_print.h"
 #include "support/context_test.h"

@@ -1,7 +1,7 @@
 #include "rules/sequencing_fixture.h"
 
 #include "model/headlines/headline_log.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/phases/phase_skips.h"
 

@@ -4,8 +4,8 @@
 #include "combat/battle_records.h"
 #include "combat/combat_round.h"
 #include "combat/round_log.h"
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 
 namespace ardensk {
 

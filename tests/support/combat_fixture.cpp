@@ -1,8 +1,8 @@
 #include "support/combat_fixture.h"
 
+#include "model/session/map_selection.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

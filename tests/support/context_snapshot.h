@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

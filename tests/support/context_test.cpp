@@ -1,6 +1,6 @@
 #include "support/context_test.h"
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

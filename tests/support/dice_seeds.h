@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 
 namespace ardensk::test {
 

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/nation_record.h"
 #include "support/scenario_builder.h"
 #include "ui/map_action_common.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
 
 namespace ardensk::test {
 

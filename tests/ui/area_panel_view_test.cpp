@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "games/calendar.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "combat/battle_picks.h"
 #include "combat/battle_records.h"
+#include "model/session/map_selection.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "ui/forms/battle_window.h"
-#include "ui/map_selection.h"
-#include "ui/screen_layouts.h"
 
 namespace ardensk::test {
 

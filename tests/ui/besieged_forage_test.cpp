@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_names.h"
 #include "ui/forage_actions.h"
 #include "map_action_fixture.h"

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai_move_display.h"
+#include "model/session/map_selection.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "rules/phases/phase_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

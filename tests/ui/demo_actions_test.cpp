@@ -15,7 +15,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/player_phase.h"
 #include "model/tables/game_definition_record.h"

@@ -16,7 +16,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/area_panel_view.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "model/queries/dice.h"
 #include "model/store/database_block_table.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 #include "rules/phases/player_phase.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "ui/new_game_start.h"
 
 namespace ardensk::test {

@@ -14,7 +14,7 @@
 #include "demo_program.h"
 #include "model/areas/reach_table.h"
 #include "model/store/store.h"
-#include "model/units/leaders.h"
+#include "rules/units/leaders.h"
 #include "model/units/unit_classes.h"
 #include "model/headlines/headline_log.h"
 #include "platform/gui/controls.h"
@@ -25,7 +25,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_clicks.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 

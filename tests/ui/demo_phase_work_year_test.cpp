@@ -16,7 +16,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"

@@ -1,6 +1,6 @@
 #include "demo_program.h"
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
 

@@ -13,13 +13,13 @@
 
 #include "demo_land_move.h"
 #include "demo_program.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/standing_orders_form.h"
 #include "ui/map_actions.h"
-#include "ui/map_selection.h"
 #include "ui/standing_orders_view.h"
 
 namespace ardensk {

@@ -4,12 +4,12 @@
 #include <QTableWidget>
 #include <filesystem>
 
+#include "model/session/config_file.h"
 #include "platform/gui/grid_utils.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/temp_folder.h"
-#include "ui/config_file.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"

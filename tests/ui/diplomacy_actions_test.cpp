@@ -7,13 +7,13 @@
 #include <string>
 
 #include "action_fixture.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/economy/american_trade_roll.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 #include "platform/window_seam.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

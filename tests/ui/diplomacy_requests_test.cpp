@@ -8,10 +8,10 @@
 
 #include "action_fixture.h"
 #include "games/player_record.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "platform/window_seam.h"
-#include "rules/nations/relation_reads.h"
-#include "ui/map_selection.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

@@ -5,11 +5,11 @@
 
 #include "action_fixture.h"
 #include "model/areas/force_pools.h"
-#include "model/areas/port_ship_orders.h"
+#include "rules/areas/port_ship_orders.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "ui/economic_actions.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/piracy_screen.h"
 #include "support/case_print.h"
 

@@ -7,12 +7,12 @@
 
 #include "demo_hot_seat.h"
 #include "demo_program.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

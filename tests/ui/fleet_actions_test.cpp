@@ -3,7 +3,7 @@
 #include "ui/fleet_actions.h"
 
 #include "model/areas/force_pools.h"
-#include "model/areas/port_ship_orders.h"
+#include "rules/areas/port_ship_orders.h"
 #include "map_action_fixture.h"
 
 namespace ardensk {

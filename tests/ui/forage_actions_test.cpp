@@ -6,11 +6,11 @@
 #include <string>
 
 #include "action_fixture.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
+#include "model/session/map_selection.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "ui/map_selection.h"
 
 namespace ardensk::test {
 namespace {

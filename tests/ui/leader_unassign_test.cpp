@@ -1,7 +1,7 @@
 // Detaching a leader through the map's clear-leader action and through the
 // shared step the rules call: the headline, both links and marks, the
 // checks of the selected unit, and a leader passed on its own.
-#include "model/units/unassign_leader.h"
+#include "rules/units/unassign_leader.h"
 
 #include <string>
 

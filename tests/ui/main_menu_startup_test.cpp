@@ -5,7 +5,7 @@
 
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "games/player_record.h"
 #include "platform/scripted_seam.h"
 #include "platform/window_seam.h"
@@ -13,7 +13,7 @@
 #include "support/temp_folder.h"
 #include "model/headlines/headline_log.h"
 #include "ui/main_menu_startup.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

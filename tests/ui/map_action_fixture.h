@@ -21,8 +21,8 @@
 #include "ui/map_action_common.h"
 #include "ui/map_actions.h"
 #include "ui/map_clicks.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 

@@ -4,6 +4,7 @@
 
 #include "combat/battle_records.h"
 #include "combat/combat_step_machine.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
@@ -13,7 +14,6 @@
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "ui/map_clicks.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -22,11 +22,11 @@
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
-#include "model/areas/area_placement.h"
-#include "ui/map_selection.h"
+#include "rules/areas/area_placement.h"
+#include "model/session/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/program_texts.h"
-#include "ui/screen_layouts.h"
+#include "model/session/program_texts.h"
+#include "model/session/screen_layouts.h"
 
 namespace ardensk {
 namespace {

@@ -19,7 +19,7 @@
 #include "model/areas/reach_table.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 

@@ -17,7 +17,7 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 

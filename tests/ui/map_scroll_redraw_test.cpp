@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "model/areas/geography.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
@@ -16,7 +17,6 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/map_selection.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 

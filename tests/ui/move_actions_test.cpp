@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "combat/battle_record.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"

@@ -23,8 +23,8 @@
 #include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "ui/top_bar_view.h"
 
 namespace ardensk {

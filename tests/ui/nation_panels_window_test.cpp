@@ -9,6 +9,7 @@
 
 #include "demo_hot_seat.h"
 #include "demo_program.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/small_controls.h"
@@ -16,7 +17,6 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/map_selection.h"
 #include "ui_support.h"
 
 namespace ardensk {

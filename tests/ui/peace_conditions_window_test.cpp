@@ -9,7 +9,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/peace/peace_terms.h"
 #include "demo_hot_seat.h"
 #include "demo_program.h"

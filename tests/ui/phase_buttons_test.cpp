@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "ui/map_selection.h"
 #include "ui/option_actions.h"
 #include "ui/phase_buttons.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"

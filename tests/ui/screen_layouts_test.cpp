@@ -1,4 +1,4 @@
-#include "ui/screen_layouts.h"
+#include "model/session/screen_layouts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 
 #include "games/setup_files.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
@@ -15,7 +16,6 @@
 #include "support/file_bytes.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
-#include "ui/program_texts.h"
 #include "ui/setup_file_actions.h"
 
 namespace ardensk {

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <vector>
 
+#include "model/session/program_texts.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
 #include "ui/map_actions.h"
 #include "ui/play_clock.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

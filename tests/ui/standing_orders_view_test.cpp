@@ -8,9 +8,9 @@
 #include "model/store/store.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
-#include "ui/program_texts.h"
+#include "model/session/program_texts.h"
 #include "ui/forms/standing_orders_form.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/standing_orders_view.h"
 #include "ui_support.h"
 

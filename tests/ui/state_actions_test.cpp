@@ -6,8 +6,8 @@
 #include "action_fixture.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
-#include "rules/nations/relation_reads.h"
-#include "ui/map_selection.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

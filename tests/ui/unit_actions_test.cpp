@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "model/units/unit_names.h"
-#include "rules/movement/carrier_queries.h"
+#include "model/queries/carrier_queries.h"
 #include "rules/nations/nation_record.h"
 #include "ui/unit_pick_list.h"
 #include "map_action_fixture.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/units/unit_classes.h"
 #include "model/util/version.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

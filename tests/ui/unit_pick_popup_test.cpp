@@ -6,10 +6,10 @@
 
 #include <QWidget>
 
+#include "model/session/map_selection.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "model/areas/area_placement.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
+#include "rules/areas/area_placement.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/scenario_builder.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

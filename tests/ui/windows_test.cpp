@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -19,7 +19,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "model/headlines/headline_log.h"
-#include "ui/program_texts.h"
+#include "model/session/program_texts.h"
 #include "ui/scenario_loading.h"
 #include "ui_support.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/store/record_array.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_array.h"
+#include "model/layout/record_layout.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 #include "ui/map_actions.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/tables/rules_tables.h"
 
 namespace ardensk::data {

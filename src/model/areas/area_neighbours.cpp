@@ -8,8 +8,8 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
 #include "model/areas/reach_table.h"
+#include "model/queries/dice.h"
 #include "model/store/change_marks.h"
-#include "model/tables/dice.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

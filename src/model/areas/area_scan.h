@@ -2,10 +2,10 @@
 // in an area, in unit order, and the terms the rules judge them by.
 #pragma once
 
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk::area_scan {
 

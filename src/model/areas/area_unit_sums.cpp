@@ -5,7 +5,7 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

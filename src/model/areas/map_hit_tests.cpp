@@ -4,10 +4,10 @@
 #include <iterator>
 
 #include "model/areas/path_buffer.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "ui/map_action_mode_codes.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

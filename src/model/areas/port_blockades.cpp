@@ -1,11 +1,11 @@
 #include "model/areas/port_blockades.h"
 
 #include "model/areas/box_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/loans.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -1,8 +1,8 @@
 #include "model/areas/warring_pairs.h"
 
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

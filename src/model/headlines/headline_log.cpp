@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "platform/game_host.h"
 #include "platform/window_seam.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

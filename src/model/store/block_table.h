@@ -18,7 +18,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 #include "platform/atomic_file.h"
 
 namespace ardensk {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "model/store/ged_header.h"
+#include "model/layout/ged_header.h"
 #include "model/store/scenario_database.h"
 #include "platform/whole_file.h"
 

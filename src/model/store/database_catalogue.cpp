@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 

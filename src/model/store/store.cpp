@@ -1,6 +1,6 @@
 #include "model/store/store.h"
 
-#include "model/tables/developer_dice_switches.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/tables/rules_tables.h"
 
 namespace ardensk {

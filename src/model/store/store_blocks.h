@@ -2,7 +2,7 @@
 // settings and the working-folder block.
 #pragma once
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

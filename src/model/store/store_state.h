@@ -10,8 +10,9 @@
 #include "games/interaction_record.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
-#include "model/store/ged_header.h"
-#include "model/store/record_array.h"
+#include "model/layout/ged_header.h"
+#include "model/layout/record_array.h"
+#include "model/session/screen_record.h"
 #include "model/store/store_blocks.h"
 #include "model/tables/rule_option_record.h"
 #include "model/units/unit_record.h"
@@ -20,7 +21,6 @@
 #include "rules/nations/province_record.h"
 #include "rules/phases/game_state_record.h"
 #include "ui/map_layout_record.h"
-#include "ui/screen_record.h"
 
 namespace ardensk {
 

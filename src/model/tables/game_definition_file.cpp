@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/window_seam.h"

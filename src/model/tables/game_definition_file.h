@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "model/tables/game_definition_record.h"
 
 namespace ardensk {

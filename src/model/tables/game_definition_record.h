@@ -3,8 +3,8 @@
 // title with the file names of its scenario databases.
 #pragma once
 
-#include "model/store/record_array.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_array.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

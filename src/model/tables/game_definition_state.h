@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 #include "model/tables/game_definition_record.h"
 
 namespace ardensk {

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

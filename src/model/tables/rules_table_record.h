@@ -8,8 +8,8 @@
 
 #include <cstring>
 
-#include "model/store/record_array.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_array.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

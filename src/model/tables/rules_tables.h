@@ -9,7 +9,7 @@
 // range, so that no lookup ever reads outside a table.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "model/tables/rules_table_record.h"
 
 namespace ardensk {

@@ -2,7 +2,7 @@
 // lookup, as the game context holds them.
 #pragma once
 
-#include "model/store/record_array.h"
+#include "model/layout/record_array.h"
 #include "model/tables/rules_table_record.h"
 
 namespace ardensk {

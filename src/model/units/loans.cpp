@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "model/queries/carrier_queries.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/movement/carrier_queries.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

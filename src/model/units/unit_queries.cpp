@@ -5,8 +5,8 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/carrier_queries.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/movement/carrier_queries.h"
 
 namespace ardensk {
 

@@ -6,9 +6,9 @@
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/phases/phase_text.h"
 

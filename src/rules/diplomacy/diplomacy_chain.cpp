@@ -2,6 +2,8 @@
 
 #include "ai/ai_dow_withdrawals.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/access_and_trade.h"
@@ -15,9 +17,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/political_status_check.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/phases/phase_text.h"

@@ -3,8 +3,8 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "rules/nations/relations.h"
 #include "rules/phases/phase_text.h"
 

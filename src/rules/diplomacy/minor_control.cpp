@@ -10,9 +10,9 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
-#include "model/tables/lookups_diplomacy.h"
-#include "model/tables/lookups_politics.h"
+#include "model/queries/dice.h"
+#include "rules/lookups/lookups_diplomacy.h"
+#include "rules/lookups/lookups_politics.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/diplomacy_texts.h"
 #include "rules/diplomacy/minor_diplomacy.h"
@@ -22,11 +22,11 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_text.h"
-#include "tools/debug_log.h"
-#include "ui/map_selection.h"
+#include "model/headlines/debug_log.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

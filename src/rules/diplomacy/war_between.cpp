@@ -8,8 +8,8 @@
 #include "games/turn_headlines.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -2,12 +2,12 @@
 
 #include "dialogs/questions.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/economy/trade.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

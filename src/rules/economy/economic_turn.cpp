@@ -1,9 +1,11 @@
 #include "rules/economy/economic_turn.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/economy/american_trade_roll.h"
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/piracy.h"
@@ -12,8 +14,6 @@
 #include "rules/nations/debts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/nations/special_units.h"
 #include "rules/phases/phase_text.h"
 

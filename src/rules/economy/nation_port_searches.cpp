@@ -7,10 +7,10 @@
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
-#include "model/areas/path_search.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "rules/areas/path_search.h"
 
 namespace ardensk {
 

@@ -5,16 +5,16 @@
 
 #include "dialogs/option_queries.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_factors.h"
 #include "model/units/unit_names.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/phases/phase_text.h"
-#include "ui/program_texts.h"
+#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

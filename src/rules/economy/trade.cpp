@@ -4,15 +4,15 @@
 #include <cstring>
 #include <functional>
 
-#include "model/areas/area_control.h"
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "rules/areas/area_control.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

@@ -4,20 +4,20 @@
 #include <string>
 
 #include "model/areas/area_boxes.h"
-#include "model/areas/area_placement.h"
 #include "model/areas/force_pools.h"
+#include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
+#include "rules/areas/area_placement.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
 #include "rules/movement/move_playback.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
-#include "tools/debug_log.h"
 
 namespace ardensk {
 

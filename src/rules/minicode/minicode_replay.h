@@ -3,7 +3,7 @@
 // declarations of war, texts for the headlines and the playback markers.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

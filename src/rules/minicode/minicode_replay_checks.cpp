@@ -1,9 +1,9 @@
 #include "rules/minicode/minicode_replay_checks.h"
 
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/minicode/minicode_buffers.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "ai/ai_unit_moves.h"
-#include "model/areas/area_box_choice.h"
 #include "model/areas/area_record.h"
-#include "model/areas/move_costs.h"
 #include "model/areas/path_buffer.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/areas/move_costs.h"
 #include "rules/movement/fleet_first_step.h"
 #include "rules/movement/move_battles.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/move_step_rules.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 namespace {

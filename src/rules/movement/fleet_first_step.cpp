@@ -1,15 +1,15 @@
 #include "rules/movement/fleet_first_step.h"
 
 #include "dialogs/questions.h"
-#include "model/areas/area_box_choice.h"
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/areas/area_box_choice.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/move_stacks.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

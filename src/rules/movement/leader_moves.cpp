@@ -2,9 +2,9 @@
 
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
 #include "rules/movement/move_places.h"
+#include "rules/units/leaders.h"
 
 namespace ardensk {
 

@@ -9,15 +9,15 @@
 #include "dialogs/sounds.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/move_step_rules.h"
 #include "rules/movement/unit_halts.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

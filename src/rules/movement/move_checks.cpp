@@ -2,21 +2,21 @@
 
 #include <initializer_list>
 
-#include "model/areas/area_box_choice.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
-#include "model/areas/city_control.h"
 #include "model/areas/geography.h"
-#include "model/areas/move_costs.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/carrier_queries.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/movement/carrier_queries.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/areas/city_control.h"
+#include "rules/areas/move_costs.h"
 
 namespace ardensk {
 

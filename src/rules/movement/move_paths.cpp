@@ -2,22 +2,22 @@
 
 #include <cstdio>
 
-#include "model/areas/area_box_choice.h"
-#include "model/areas/area_placement.h"
 #include "model/areas/box_queries.h"
-#include "model/areas/move_costs.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_resets.h"
 #include "platform/window_seam.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/areas/area_placement.h"
+#include "rules/areas/move_costs.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_record.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/game_clock.h"
+#include "rules/units/leaders.h"
+#include "rules/units/unit_resets.h"
 
 namespace ardensk {
 

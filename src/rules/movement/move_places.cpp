@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "model/areas/area_boxes.h"
-#include "model/areas/area_placement.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_location.h"
 #include "platform/window_seam.h"
+#include "rules/areas/area_placement.h"
 
 namespace ardensk {
 

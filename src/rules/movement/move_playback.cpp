@@ -1,10 +1,10 @@
 #include "rules/movement/move_playback.h"
 
 #include "games/player_record.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -2,8 +2,8 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/reach_search.h"
-#include "model/areas/path_search.h"
+#include "rules/areas/reach_search.h"
+#include "rules/areas/path_search.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
@@ -12,10 +12,10 @@
 #include "model/units/unit_classes.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_paths.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/game_clock.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 

@@ -4,7 +4,7 @@
 // selected unit, leaving move mode) and the confirmation of a free state.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

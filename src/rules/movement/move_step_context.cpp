@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "rules/movement/move_stacks.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

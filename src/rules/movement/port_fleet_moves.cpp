@@ -1,11 +1,11 @@
 #include "rules/movement/port_fleet_moves.h"
 
-#include "model/areas/area_box_choice.h"
 #include "model/areas/area_neighbours.h"
-#include "model/areas/area_placement.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/unit_moves.h"
 
 namespace ardensk {

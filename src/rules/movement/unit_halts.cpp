@@ -1,11 +1,11 @@
 #include "rules/movement/unit_halts.h"
 
+#include "model/queries/carrier_queries.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/movement/carrier_queries.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

@@ -1,12 +1,12 @@
 #include "rules/movement/unit_pool_relocation.h"
 
 #include "model/areas/area_enemy_sums.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/special_unit_areas.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "rules/units/special_unit_areas.h"
 
 namespace ardensk {
 

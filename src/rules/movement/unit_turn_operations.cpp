@@ -1,19 +1,19 @@
 #include "rules/movement/unit_turn_operations.h"
 
 #include "model/areas/area_boxes.h"
-#include "model/areas/area_placement.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/unassign_leader.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
-#include "model/units/unit_factors.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/supply/supply_network.h"
 #include "rules/supply/unit_supply.h"
+#include "rules/units/unassign_leader.h"
+#include "rules/units/unit_counters.h"
+#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

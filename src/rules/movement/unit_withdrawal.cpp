@@ -5,14 +5,14 @@
 #include "ai/port_evacuation.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
-#include "model/areas/reach_search.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
+#include "rules/areas/reach_search.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_places.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
 
 namespace ardensk {
 

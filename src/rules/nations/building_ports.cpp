@@ -1,9 +1,9 @@
 #include "rules/nations/building_ports.h"
 
 #include "model/areas/force_pools.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -4,7 +4,7 @@
 // its second turn of falling (status 5) by its seat's level.
 #include "ai/unit_operations.h"
 #include "games/player_record.h"
-#include "model/areas/area_control.h"
+#include "rules/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
@@ -13,9 +13,9 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_fall_passes.h"
 #include "rules/nations/nation_falls.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/nations/port_losses.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

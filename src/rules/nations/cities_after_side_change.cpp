@@ -1,20 +1,20 @@
 #include "rules/nations/cities_after_side_change.h"
 
-#include "model/areas/area_placement.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/garrison_transfer.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_placement.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/movement/port_fleet_moves.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/provinces.h"
-#include "rules/nations/relation_reads.h"
+#include "rules/units/garrison_transfer.h"
 
 namespace ardensk {
 

@@ -5,10 +5,10 @@
 #include <iterator>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -7,7 +7,6 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/carried_depots.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -15,6 +14,7 @@
 #include "rules/phases/phase_text.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/sea_supply.h"
+#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "model/areas/force_pools.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -1,8 +1,8 @@
 #include "rules/nations/garrison_battles.h"
 
 #include "combat/garrison_battle.h"
-#include "model/areas/city_control.h"
 #include "model/store/store.h"
+#include "rules/areas/city_control.h"
 
 namespace ardensk {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/areas/area_control.h"
+#include "rules/areas/area_control.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
@@ -11,9 +11,9 @@
 #include "model/tables/game_definition_record.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_falls.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/nations/provinces.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 #include "rules/nations/relations.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_text.h"

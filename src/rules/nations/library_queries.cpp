@@ -4,13 +4,13 @@
 
 #include "model/areas/geography.h"
 #include "model/areas/warring_pairs.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/tables/lookups_diplomacy.h"
 #include "model/units/unit_classes.h"
+#include "rules/lookups/lookups_diplomacy.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

@@ -4,7 +4,7 @@
 // database, saved games and communication files, so they are file formats.
 #pragma once
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

@@ -1,8 +1,8 @@
 #include "rules/nations/nation_marks.h"
 
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 

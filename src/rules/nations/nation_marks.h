@@ -3,7 +3,7 @@
 // nation marked changed.
 #pragma once
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 
 namespace ardensk {
 

@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "rules/nations/nation_blocks.h"
 
 namespace ardensk {

@@ -3,7 +3,7 @@
 // at the next unless a siege holds it; a kingdom or free state created in
 // play falls back to the nation it was taken from once that nation's
 // capital is retaken, or loses the province to its occupier.
-#include "model/areas/area_control.h"
+#include "rules/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
@@ -13,8 +13,8 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_fall_passes.h"
 #include "rules/nations/nation_falls.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -6,7 +6,7 @@
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "model/headlines/headline_log.h"
 
 namespace ardensk {

@@ -3,18 +3,18 @@
 #include <array>
 
 #include "model/areas/force_pools.h"
-#include "model/areas/port_ship_orders.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "rules/areas/port_ship_orders.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/phases/phase_text.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

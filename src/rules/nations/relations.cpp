@@ -4,6 +4,8 @@
 
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/port_fleet_moves.h"
@@ -11,8 +13,6 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/nations/rules_library.h"
 #include "rules/phases/phase_text.h"
 

@@ -9,16 +9,15 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_factors.h"
 #include "model/units/unit_names.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_record.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
@@ -26,6 +25,7 @@
 #include "rules/supply/supply_cost.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
+#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

@@ -5,11 +5,11 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/movement/area_evacuation.h"
 #include "rules/nations/cities_after_side_change.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -12,7 +13,6 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/port_losses.h"
 #include "rules/peace/peace_removals.h"
 #include "rules/peace/peace_terms.h"

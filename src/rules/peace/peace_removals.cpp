@@ -3,9 +3,9 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -14,9 +14,9 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/peace/peace_terms.h"
 #include "rules/phases/phase_text.h"
+#include "rules/units/leaders.h"
 
 namespace ardensk {
 namespace {

@@ -4,7 +4,7 @@
 // scenario database and the saved game hold a raw image of it.
 #pragma once
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 
 namespace ardensk {
 

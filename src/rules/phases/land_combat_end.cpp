@@ -9,12 +9,12 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/depot_losses.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/port_losses.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -7,9 +7,6 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/factor_operations.h"
-#include "model/units/leaders.h"
-#include "model/units/unassign_leader.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -22,6 +19,9 @@
 #include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/phase_text.h"
 #include "rules/phases/phase_work.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/leaders.h"
+#include "rules/units/unassign_leader.h"
 
 namespace ardensk {
 

@@ -10,7 +10,7 @@
 #include "model/tables/game_definition_record.h"
 #include "model/util/version.h"
 #include "platform/game_host.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_search.h"

@@ -2,13 +2,13 @@
 
 #include "model/areas/geography.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
 
 namespace ardensk {

@@ -10,7 +10,7 @@
 #include "model/tables/game_definition_record.h"
 #include "platform/game_host.h"
 #include "platform/window_seam.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "dialogs/option_queries.h"
 #include "rules/phases/phase_text.h"

@@ -4,12 +4,12 @@
 #include "ai/ai_occupation_markers.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
-#include "model/areas/siege_moves.h"
-#include "model/units/unit_resets.h"
+#include "rules/areas/siege_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_work.h"
 #include "rules/supply/supply_cost.h"
+#include "rules/units/unit_resets.h"
 
 namespace ardensk {
 

@@ -6,20 +6,20 @@
 
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/city_control.h"
 #include "model/areas/sieges.h"
+#include "model/queries/dice.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
-#include "model/tables/dice.h"
-#include "model/units/factor_operations.h"
-#include "model/units/leaders.h"
 #include "model/units/unit_names.h"
 #include "model/util/version.h"
+#include "rules/areas/city_control.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_text.h"
 #include "rules/supply/forage_numbers.h"
 #include "rules/supply/supply_terms.h"
-#include "ui/map_selection.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/leaders.h"
 
 namespace ardensk {
 

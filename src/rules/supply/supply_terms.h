@@ -4,11 +4,11 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/path_buffer.h"
-#include "model/areas/path_search.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_queries.h"
-#include "rules/nations/relation_reads.h"
+#include "rules/areas/path_search.h"
 
 namespace ardensk::supply_terms {
 

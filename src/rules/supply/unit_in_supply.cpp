@@ -4,6 +4,7 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
+#include "model/session/map_selection.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_queries.h"
 #include "rules/nations/library_queries.h"
@@ -15,7 +16,6 @@
 #include "rules/supply/supply_network.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

@@ -1,7 +1,7 @@
 #include "ui/forms/about_form.h"
 
+#include "model/session/program_texts.h"
 #include "model/tables/game_definition_file.h"
-#include "ui/program_texts.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

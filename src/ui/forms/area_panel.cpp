@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/controls.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/unit_drawing.h"
-#include "ui/map_selection.h"
 #include "ui/map_view.h"
 
 namespace ardensk {

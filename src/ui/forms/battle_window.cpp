@@ -20,6 +20,8 @@
 #include "combat/combat_step_machine.h"
 #include "combat/round_log.h"
 #include "dialogs/questions.h"
+#include "model/session/map_selection.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "rules/phases/phase_text.h"
@@ -29,9 +31,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/map_selection.h"
 #include "ui/map_view.h"
-#include "ui/screen_layouts.h"
 
 namespace ardensk {
 

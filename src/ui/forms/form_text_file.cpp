@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "model/session/program_texts.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/form_texts.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 

@@ -10,12 +10,12 @@
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/tables/rule_options.h"
+#include "model/queries/rule_options.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
 #include "rules/phases/phase_search.h"
 #include "ui/companion_programs.h"
-#include "ui/config_file.h"
+#include "model/session/config_file.h"
 #include "games/forms/players_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
@@ -23,7 +23,7 @@
 #include "ui/forms/shell_windows.h"
 #include "model/headlines/headline_log.h"
 #include "ui/main_menu_startup.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

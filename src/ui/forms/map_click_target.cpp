@@ -12,10 +12,10 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/phase_buttons_panel.h"
-#include "model/units/unit_marks.h"
-#include "rules/nations/nation_queries.h"
+#include "rules/units/unit_marks.h"
+#include "model/queries/nation_queries.h"
 #include "ui/map_actions.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {

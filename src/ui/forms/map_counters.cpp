@@ -7,13 +7,13 @@
 #include "model/areas/area_record.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/reach_table.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/unit_drawing.h"
-#include "ui/map_selection.h"
 #include "ui/map_view.h"
 
 namespace ardensk {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "model/units/counter_pictures.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/counter_pictures.h"
 #include "ui/forms/map_overview.h"
 #include "ui/map_view.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "dialogs/option_queries.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
 #include "rules/nations/nation_record.h"
 #include "ui/forms/area_coverage.h"
 #include "ui/forms/map_drawing.h"

@@ -3,19 +3,19 @@
 #include <QApplication>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/small_controls.h"
 #include "platform/window_seam.h"
 #include "rules/economy/economic_phase.h"
-#include "rules/nations/nation_queries.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/nation_panels.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_clicks.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 

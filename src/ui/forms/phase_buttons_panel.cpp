@@ -6,7 +6,7 @@
 
 #include "model/store/store.h"
 #include "platform/paths.h"
-#include "rules/nations/nation_queries.h"
+#include "model/queries/nation_queries.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
@@ -15,7 +15,7 @@
 #include "ui/forms/map_overview.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/end_of_phase.h"
-#include "ui/map_selection.h"
+#include "model/session/map_selection.h"
 #include "ui/map_action_common.h"
 
 namespace ardensk {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/areas/area_control.h"
 #include "model/areas/box_queries.h"
 #include "model/store/store.h"
+#include "rules/areas/area_control.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "model/areas/area_box_choice.h"
+#include "rules/areas/area_box_choice.h"
 #include "model/areas/area_boxes.h"
-#include "model/areas/area_placement.h"
+#include "rules/areas/area_placement.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_fixtures.h"
 #include "model/units/unit_location.h"

@@ -5,11 +5,11 @@
 
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/session/map_selection.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_enemy_sums.h"
-#include "model/areas/area_rule_queries.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_rule_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

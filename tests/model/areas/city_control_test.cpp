@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/areas/area_control.h"
-#include "model/areas/area_placement.h"
-#include "model/areas/city_control.h"
 #include "model/store/store.h"
+#include "rules/areas/area_control.h"
+#include "rules/areas/area_placement.h"
+#include "rules/areas/city_control.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"

@@ -6,9 +6,9 @@
 
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
-#include "model/areas/illegal_unit_evacuation.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
+#include "rules/areas/illegal_unit_evacuation.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "model/areas/path_buffer.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "ui/map_action_mode_codes.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
-#include "model/areas/move_costs.h"
-#include "model/areas/path_search.h"
-#include "model/areas/reach_search.h"
 #include "model/areas/reach_table.h"
 #include "model/units/unit_fixtures.h"
+#include "rules/areas/move_costs.h"
+#include "rules/areas/path_search.h"
+#include "rules/areas/reach_search.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
 

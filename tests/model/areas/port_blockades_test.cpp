@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "model/areas/port_blockade_refresh.h"
+#include "rules/areas/port_blockade_refresh.h"
 #include "model/areas/port_blockades.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"

@@ -4,8 +4,8 @@
 
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
-#include "model/areas/port_searches.h"
 #include "model/store/store.h"
+#include "rules/areas/port_searches.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "model/areas/city_control.h"
+#include "rules/areas/city_control.h"
 #include "model/areas/siege_contacts.h"
-#include "model/areas/siege_moves.h"
+#include "rules/areas/siege_moves.h"
 #include "model/areas/sieges.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"

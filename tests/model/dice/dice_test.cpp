@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "support/context_test.h"
 
 namespace ardensk {

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "model/queries/rule_options.h"
 #include "model/store/store.h"
-#include "model/tables/rule_options.h"
 #include "support/context_test.h"
 
 namespace ardensk {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

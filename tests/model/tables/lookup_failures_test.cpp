@@ -5,12 +5,12 @@
 #include <string>
 
 #include "lookup_fixture.h"
-#include "model/tables/lookups_combat_mods.h"
-#include "model/tables/lookups_combat_results.h"
-#include "model/tables/lookups_diplomacy.h"
-#include "model/tables/lookups_economy.h"
-#include "model/tables/lookups_morale.h"
-#include "model/tables/lookups_politics.h"
+#include "rules/lookups/lookups_combat_mods.h"
+#include "rules/lookups/lookups_combat_results.h"
+#include "rules/lookups/lookups_diplomacy.h"
+#include "rules/lookups/lookups_economy.h"
+#include "rules/lookups/lookups_morale.h"
+#include "rules/lookups/lookups_politics.h"
 
 namespace ardensk {
 namespace {

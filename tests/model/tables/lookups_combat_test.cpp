@@ -2,10 +2,10 @@
 
 #include "games/player_record.h"
 #include "lookup_fixture.h"
-#include "model/tables/developer_dice_switches.h"
-#include "model/tables/lookups_combat_mods.h"
-#include "model/tables/lookups_combat_results.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/units/unit_record.h"
+#include "rules/lookups/lookups_combat_mods.h"
+#include "rules/lookups/lookups_combat_results.h"
 #include "support/case_print.h"
 
 namespace ardensk {

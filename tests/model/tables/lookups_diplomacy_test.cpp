@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lookup_fixture.h"
-#include "model/tables/lookups_diplomacy.h"
+#include "rules/lookups/lookups_diplomacy.h"
 
 namespace ardensk {
 namespace {

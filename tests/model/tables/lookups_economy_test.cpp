@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "lookup_fixture.h"
-#include "model/tables/dice.h"
-#include "model/tables/lookups_economy.h"
-#include "model/tables/lookups_politics.h"
+#include "model/queries/dice.h"
+#include "rules/lookups/lookups_economy.h"
+#include "rules/lookups/lookups_politics.h"
 
 namespace ardensk {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "lookup_fixture.h"
-#include "model/tables/lookups_morale.h"
 #include "model/units/unit_classes.h"
+#include "rules/lookups/lookups_morale.h"
 #include "support/case_print.h"
 
 namespace ardensk {

@@ -1,6 +1,6 @@
 #include "table_fixture.h"
 
-#include "model/tables/developer_dice_switches.h"
+#include "model/context/developer_dice_switches.h"
 
 namespace ardensk {
 

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "model/tables/lookups_combat_results.h"
-#include "model/tables/lookups_combat_mods.h"
+#include "rules/lookups/lookups_combat_results.h"
+#include "rules/lookups/lookups_combat_mods.h"
 #include "model/tables/table_project_file.h"
 #include "platform/paths.h"
 #include "support/file_bytes.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "model/units/counter_pictures.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/counter_pictures.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 

@@ -8,10 +8,10 @@
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
-#include "model/units/capture_unit_factors.h"
-#include "model/units/factor_operations.h"
-#include "model/units/garrison_transfer.h"
 #include "model/units/unit_classes.h"
+#include "rules/units/capture_unit_factors.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/garrison_transfer.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 

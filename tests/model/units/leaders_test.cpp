@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "model/store/store.h"
-#include "model/units/leaders.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/leaders.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_marks.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_marks.h"
+#include "rules/units/unit_marks.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
 #include "platform/scripted_seam.h"
+#include "rules/units/unit_counters.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"

@@ -6,9 +6,9 @@
 
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
 #include "model/units/unit_names.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/unit_counters.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 

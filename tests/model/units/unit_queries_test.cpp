@@ -4,10 +4,10 @@
 
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_entry_rules.h"
 #include "model/units/unit_queries.h"
-#include "model/units/unplaced_units.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/unit_entry_rules.h"
+#include "rules/units/unplaced_units.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/result_cases.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
+#include "rules/units/unit_counters.h"
 #include "support/case_print.h"
 #include "support/scenario_builder.h"
 

@@ -4,9 +4,9 @@
 
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_counters.h"
-#include "model/units/unit_resets.h"
 #include "platform/scripted_seam.h"
+#include "rules/units/unit_counters.h"
+#include "rules/units/unit_resets.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "unit_fixtures.h"

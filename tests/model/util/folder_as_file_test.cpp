@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "model/session/program_texts.h"
 #include "model/util/file_utils.h"
 #include "model/util/tag_file.h"
 #include "platform/paths.h"
 #include "support/temp_folder.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai_nation_setup.h"
+#include "model/headlines/debug_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/sequencing_fixture.h"
-#include "tools/debug_log.h"
 
 namespace ardensk {
 namespace {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ai/ai_phase_driver.h"
+#include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/sequencing_fixture.h"
-#include "tools/debug_log.h"
 
 namespace ardensk {
 namespace {

@@ -11,8 +11,8 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "ui/map_selection.h"
-#include "ui/program_texts.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk {
 namespace {

@@ -8,11 +8,11 @@
 #include "diplomacy_fixture.h"
 #include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/diplomacy/alliance_calls.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_snapshot.h"
 #include "table_fixture.h"
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "diplomacy_fixture.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_snapshot.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -10,18 +10,18 @@
 #include "ai/ai_dow_withdrawals.h"
 #include "model/areas/force_pools.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/diplomacy_chain.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/standing_answers.h"
 #include "rules/nations/forces_due_texts.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/phases/phase_work.h"
-#include "tools/debug_log.h"
+#include "model/headlines/debug_log.h"
 
 namespace ardensk {
 namespace {

@@ -5,10 +5,10 @@
 #include "model/headlines/headline_log.h"
 #include "support/headline_lines.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/program_texts.h"
+#include "model/session/program_texts.h"
 
 namespace ardensk::diplomacy_test {
 namespace {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "model/store/store.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
 #include "rules/diplomacy/diplomacy_chain.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/minor_control.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/nations/relation_reads.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 namespace {

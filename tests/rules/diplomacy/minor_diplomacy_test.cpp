@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/minor_diplomacy.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/multiple_declarations.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/prisoner_release.h"
@@ -14,7 +15,6 @@
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

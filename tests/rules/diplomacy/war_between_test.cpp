@@ -7,10 +7,10 @@
 
 #include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "games/turn_headlines.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/war_declarations.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/nations/relation_reads.h"
 
 namespace ardensk {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "games/player_record.h"
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/economy/economic_turn.h"
 #include "rules/economy/economy_fixture.h"
 #include "rules/nations/nation_codes.h"

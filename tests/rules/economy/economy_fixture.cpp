@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/headlines/headline_log.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

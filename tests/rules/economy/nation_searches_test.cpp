@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/nation_port_searches.h"
 #include "rules/economy/nation_unit_searches.h"

@@ -10,7 +10,7 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/economy/piracy.h"

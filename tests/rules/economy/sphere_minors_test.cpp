@@ -2,10 +2,10 @@
 // holdings against a major.
 #include <gtest/gtest.h>
 
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 

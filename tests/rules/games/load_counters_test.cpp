@@ -7,12 +7,12 @@
 
 #include "games/load_counters.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/config_file.h"
 #include "model/store/store.h"
 #include "support/context_test.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
-#include "ui/config_file.h"
 
 namespace ardensk {
 namespace {

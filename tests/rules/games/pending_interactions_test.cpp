@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "games/pending_interactions.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

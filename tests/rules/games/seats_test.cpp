@@ -5,11 +5,11 @@
 
 #include "games/local_seat.h"
 #include "games/seats.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_queries.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"

@@ -6,9 +6,9 @@
 
 #include "combat/battle_record.h"
 #include "minicode_fixture.h"
+#include "model/session/program_texts.h"
 #include "platform/scripted_seam.h"
 #include "rules/minicode/minicode_builders.h"
-#include "ui/program_texts.h"
 
 namespace ardensk::minicode_test {
 namespace {

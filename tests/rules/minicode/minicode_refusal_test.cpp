@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "minicode_fixture.h"
+#include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "platform/scripted_seam.h"
 #include "rules/minicode/minicode_replay.h"
 #include "support/context_snapshot.h"
-#include "tools/debug_log.h"
 
 namespace ardensk::minicode_test {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "minicode_fixture.h"
 #include "model/areas/area_boxes.h"
-#include "model/areas/area_placement.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "platform/scripted_seam.h"
+#include "rules/areas/area_placement.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/minicode/minicode_replay.h"
 #include "support/headline_lines.h"

@@ -6,7 +6,7 @@
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
 #include "platform/scripted_seam.h"
-#include "rules/movement/carrier_queries.h"
+#include "model/queries/carrier_queries.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"

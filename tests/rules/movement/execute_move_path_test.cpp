@@ -5,6 +5,7 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/path_buffer.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -17,7 +18,6 @@
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/scenario_builder.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

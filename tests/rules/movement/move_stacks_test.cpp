@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "model/areas/path_search.h"
 #include "model/areas/reach_table.h"
+#include "model/session/map_selection.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
+#include "rules/areas/path_search.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
 #include "support/case_print.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

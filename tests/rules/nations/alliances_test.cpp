@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ai/ai_nation_record.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
@@ -14,7 +15,6 @@
 #include "rules/movement/port_captures.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_snapshot.h"
 
 namespace ardensk {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/carrier_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "rules/movement/carrier_queries.h"
 #include "rules/nations/depot_losses.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/sequencing_fixture.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"

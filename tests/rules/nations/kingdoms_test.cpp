@@ -6,10 +6,10 @@
 
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/relation_reads.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/relation_reads.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 

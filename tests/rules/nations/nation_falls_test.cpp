@@ -8,11 +8,11 @@
 
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_falls.h"
-#include "rules/nations/relation_reads.h"
 #include "rules/phases/phase_text.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"

@@ -2,9 +2,9 @@
 // its fleets should make for, and an enemy convoy with troops at sea.
 #include <gtest/gtest.h>
 
+#include "model/queries/carrier_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "rules/movement/carrier_queries.h"
 #include "rules/nations/naval_searches.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

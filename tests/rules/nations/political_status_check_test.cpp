@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "model/tables/dice.h"
 #include "rules/economy/economy_fixture.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/political_status_check.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/areas/force_pools.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -17,7 +18,6 @@
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/scenario_builder.h"
-#include "ui/program_texts.h"
 
 namespace ardensk {
 namespace {

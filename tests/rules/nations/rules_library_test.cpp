@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/store/record_layout.h"
+#include "model/layout/record_layout.h"
 #include "model/units/unit_fixtures.h"
 #include "rules/nations/rules_library.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ai/ai_surrender_terms.h"
-#include "model/store/game_context.h"
-#include "model/tables/dice.h"
+#include "model/context/game_context.h"
+#include "model/queries/dice.h"
 #include "model/units/unit_record.h"
 #include "peace_fixture.h"
 #include "rules/peace/peace_terms.h"

@@ -3,7 +3,7 @@
 // what OK and Cancel leave in the nation record.
 #include <gtest/gtest.h>
 
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "peace_fixture.h"
 #include "rules/peace/peace_conditions_dialog.h"
 #include "rules/peace/peace_resolution.h"

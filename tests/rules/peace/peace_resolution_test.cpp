@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/option_record.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
 #include "model/tables/rules_tables.h"
 #include "peace_fixture.h"
 #include "rules/nations/nation_codes.h"

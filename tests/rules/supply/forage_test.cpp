@@ -7,14 +7,14 @@
 #include <string>
 
 #include "model/areas/area_record.h"
-#include "model/tables/dice.h"
+#include "model/queries/dice.h"
+#include "model/session/map_selection.h"
 #include "model/units/unit_names.h"
 #include "model/util/version.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
 #include "supply_fixture.h"
-#include "ui/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "model/areas/area_record.h"
-#include "model/store/game_context.h"
+#include "model/context/game_context.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"

@@ -1,0 +1,82 @@
+// The game context: every piece of mutable logic state of the program, in
+// one object. The store's tables, the rules tables, the game definition,
+// the dice, the headlines and the map window's logic-side state each sit in
+// a named group; the names the rest of the program uses (nation_info,
+// rules_tables, unit_selected ...) are references into it, declared by the
+// headers that own them.
+//
+// Because everything is here, one call returns the program to a fresh
+// start, and a copy of the context is a snapshot of the whole game that a
+// test can compare with the state after a rule ran. State that holds window
+// objects stays with the windows.
+#pragma once
+
+#include "combat/combat_state.h"
+#include "dialogs/dialog_state.h"
+#include "games/comm_state.h"
+#include "games/saved_game_state.h"
+#include "games/seat_state.h"
+#include "model/areas/path_state.h"
+#include "model/areas/placement_state.h"
+#include "model/headlines/headline_state.h"
+#include "model/store/store_state.h"
+#include "model/queries/dice_state.h"
+#include "model/tables/game_definition_state.h"
+#include "model/tables/rules_tables_state.h"
+#include "model/units/mark_list_state.h"
+#include "rules/minicode/minicode_state.h"
+#include "rules/movement/move_stack_state.h"
+#include "rules/peace/peace_state.h"
+#include "rules/phases/seat_password_state.h"
+#include "rules/supply/supply_state.h"
+#include "model/headlines/developer_log_state.h"
+#include "ui/map_turn_state.h"
+#include "ui/area_panel_state.h"
+#include "ui/map_window_state.h"
+#include "ui/program_state.h"
+#include "model/session/screen_layout_state.h"
+
+namespace ardensk {
+
+struct GameContext {
+    GameStore store;                     ///< every record a scenario database or a saved game holds
+    StoreBuffers buffers;                ///< records beside the store and the readers' buffers
+    RulesTablesState rules;              ///< the scenario's rules tables and the latest lookup
+    GameDefinitionState game_definition; ///< the game definition file's blocks and the help file
+    DiceState dice;                      ///< the generator and the developer's die switches
+    HeadlineState headlines;             ///< headline log, pending headlines, status line
+    MapSelectionState selection;         ///< what the map window has selected
+    MapViewState map_view;               ///< the part of the map in view
+    ReachState reach;                    ///< where the selected unit can get to
+    PathBufferState path;                ///< the last route a search built
+    MoveStackState move_stack;           ///< the units moving together
+    PlacementState placement;            ///< whether placements are forced
+    MapActionsState map_actions;         ///< the map actions' tags
+    PlayClockState play_clock;           ///< minutes of play
+    ProgramState program;                ///< the settings block and the companion programs
+    CommState communication;             ///< what the next communication file carries
+    DeveloperLogState developer_log;     ///< the computer player's reasoning, for the developer dialog
+    SeatState seats;                     ///< staged seats, the staged game state, the bid winners
+    DialogState dialogs;                 ///< the options backup, option borders, the sound warning
+    CombatState combat;                  ///< the last concluded battle
+    SeatPasswordState seat_passwords;    ///< the password step's memory between seats
+    MarkListState mark_lists;            ///< the nations and units a dialog has marked
+    ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
+    SavedGameState saved_game;           ///< save header, turn headlines, interaction responder, systems test
+    SupplyState supply;                  ///< the last depot network built, the forage switch
+    PhaseButtonState phase_buttons;      ///< the phase buttons' page and what they show
+    EndOfPhaseState end_of_phase;        ///< play on after victory, the systems-test switch
+    AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
+    PeaceEditState peace_edit;           ///< the working copy of the local nation's peace settings
+    MinicodeReplayState minicode_replay; ///< the playback buttons and the refusals of the last replay
+};
+
+// The one context of the program.
+extern GameContext game_context;
+
+// Returns every group of the context to the state of a fresh start of the
+// program: empty tables and blocks, the dice at their fixed first seed,
+// nothing selected, no headlines, no game definition.
+void reset_context();
+
+}  // namespace ardensk
