@@ -3,10 +3,10 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

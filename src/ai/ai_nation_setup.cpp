@@ -5,12 +5,12 @@
 
 #include "games/player_record.h"
 #include "model/areas/box_queries.h"
-#include "model/store/store.h"
+#include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
-#include "rules/phases/phase_text.h"
+#include "model/session/bounded_text.h"
+#include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/strength_percent.h"
-#include "model/headlines/debug_log.h"
 
 namespace ardensk {
 

@@ -3,13 +3,12 @@
 #include "ai/ai_phase_entries.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
-#include "rules/phases/player_phase.h"
 
 namespace ardensk {
 
@@ -97,11 +96,5 @@ void AI_PLAY_PHASE(int nation)
     show_status("");
 }
 
-int run_ai_players()
-{
-    const int nation = game_state.current_nation;
-    if (is_computer_player(nation) != 1) return nation;
-    return play_computer_seats(nation);
-}
 
 }  // namespace ardensk

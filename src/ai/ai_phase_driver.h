@@ -1,7 +1,7 @@
 // The computer player's phase driver: one entry plays a computer nation's
-// part of the current phase by calling the routine for the phase's type;
-// run_ai_players lets computer nations play one after another until a seat
-// with a human is to act.
+// part of the current phase by calling the routine for the phase's type.
+// The turn walk (turns/player_phase.h) lets computer nations play one after
+// another until a seat with a human is to act.
 #pragma once
 
 #include <string>
@@ -21,10 +21,5 @@ std::string ai_phase_status_text(int nation, int phase_type);
 /// does not play shows kInvalidAiPhaseText with a beep and plays nothing.
 void AI_PLAY_PHASE(int nation);
 
-/// When the current nation is computer-played, lets the computer play its
-/// seats until a nation that is not computer-played is to act. Returns the
-/// nation to act then, as end_player_phase does; the current nation when
-/// it is not computer-played.
-int run_ai_players();
 
 }  // namespace ardensk

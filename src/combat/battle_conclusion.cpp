@@ -5,8 +5,6 @@
 
 #include <vector>
 
-#include "combat/battle_records.h"
-#include "combat/battle_record_sides.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"
@@ -14,6 +12,8 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"

@@ -1,17 +1,17 @@
 // Leaders hit in battle: two sixes hit one of a side's leaders, a further
 // six kills it, anything less keeps it out for that many months.
 #include "combat/battle_conclusion.h"
-#include "combat/battle_records.h"
 #include "combat/battle_record_leaders.h"
-#include "dialogs/option_queries.h"
-#include "dialogs/questions.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
+#include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_step_context.h"
+#include "rules/questions/questions.h"
 #include "rules/units/leaders.h"
 
 namespace ardensk {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "combat/battle_conclusion.h"
-#include "combat/battle_records.h"
 #include "combat/battle_record_leaders.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"

@@ -2,22 +2,22 @@
 
 #include <algorithm>
 
-#include "ai/ai_unit_moves.h"
 #include "combat/battle_creation_parts.h"
 #include "combat/battle_lists.h"
-#include "combat/battle_record_sides.h"
-#include "combat/battle_records.h"
 #include "combat/battle_setup.h"
+#include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
 #include "model/areas/port_blockades.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_halts.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 
 namespace ardensk {
 namespace {

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "combat/battle_creation.h"
-#include "combat/battle_records.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "combat/battle_records.h"
 #include "combat/battle_setup.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/game_clock.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 namespace {

@@ -1,11 +1,11 @@
 #include "combat/battle_picks.h"
 
-#include "combat/battle_records.h"
-#include "dialogs/questions.h"
+#include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "platform/window_seam.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -3,16 +3,16 @@
 #include <cstring>
 #include <vector>
 
-#include "combat/battle_records.h"
 #include "model/areas/geography.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 namespace {

@@ -2,20 +2,20 @@
 
 #include <cstdio>
 
-#include "combat/battle_records.h"
 #include "combat/pursuit.h"
-#include "dialogs/option_queries.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/option_queries.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/rules_tables.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
-#include "model/session/program_texts.h"
-#include "combat/battle_record_sides.h"
 
 namespace ardensk {
 

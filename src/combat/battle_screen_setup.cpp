@@ -5,21 +5,21 @@
 #include <vector>
 
 #include "combat/battle_record_leaders.h"
-#include "combat/battle_records.h"
 #include "combat/battle_unit_pass.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
-#include "dialogs/questions.h"
 #include "games/player_record.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "rules/lookups/lookups_morale.h"
 #include "rules/lookups/lookups_politics.h"
-#include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
-#include "rules/phases/phase_text.h"
-#include "model/session/screen_layouts.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

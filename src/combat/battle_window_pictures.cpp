@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "combat/battle_record.h"
-#include "combat/battle_records.h"
+#include "model/queries/battle_records.h"
+#include "model/session/bounded_text.h"
 #include "platform/paths.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

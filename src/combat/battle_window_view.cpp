@@ -5,20 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "combat/battle_records.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_window_pictures.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
 #include "combat/round_chit_pick.h"
-#include "dialogs/questions.h"
 #include "model/areas/sieges.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/rules_tables.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

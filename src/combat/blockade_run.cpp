@@ -2,25 +2,25 @@
 
 #include <cstdio>
 
-#include "ai/ai_unit_moves.h"
-#include "combat/battle_records.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
-#include "dialogs/questions.h"
-#include "dialogs/sounds.h"
-#include "rules/areas/area_control.h"
+#include "combat/computer_battle.h"
 #include "model/areas/area_finders.h"
+#include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
-#include "rules/areas/port_searches.h"
 #include "model/headlines/headline_log.h"
-#include "model/store/store.h"
-#include "rules/movement/move_stacks.h"
-#include "rules/movement/port_captures.h"
-#include "rules/movement/port_fleet_moves.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
-#include "model/areas/box_queries.h"
+#include "model/session/sounds.h"
+#include "model/store/store.h"
+#include "rules/areas/area_control.h"
+#include "rules/areas/port_searches.h"
+#include "rules/movement/move_stacks.h"
+#include "rules/movement/port_captures.h"
+#include "rules/movement/port_fleet_moves.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

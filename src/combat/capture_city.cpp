@@ -1,6 +1,6 @@
 // A city taken in a siege gets its first garrison from the victors.
-#include "combat/battle_records.h"
 #include "combat/capture.h"
+#include "model/queries/battle_records.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"

@@ -1,12 +1,12 @@
 // What settles a battle before it is fought: a side with no land factors
 // loses at once, irregulars slip away, and ships that are only transports
 // are taken.
-#include "combat/battle_records.h"
-#include "combat/battle_record_sides.h"
 #include "combat/battle_setup.h"
 #include "combat/capture.h"
 #include "combat/retreat.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"

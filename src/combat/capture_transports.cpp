@@ -1,8 +1,8 @@
 // Transports caught without warships: taken by the other side, with their
 // cargo, before or after a naval battle.
-#include "combat/battle_records.h"
 #include "combat/battle_setup.h"
 #include "combat/capture.h"
+#include "model/queries/battle_records.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"

@@ -2,22 +2,22 @@
 
 #include <cstdio>
 
-#include "dialogs/question_codes.h"
-#include "dialogs/questions.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
-#include "rules/areas/city_control.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
-#include "model/store/change_marks.h"
 #include "model/queries/dice.h"
 #include "model/queries/rule_options.h"
-#include "rules/units/factor_operations.h"
-#include "rules/units/unit_factors.h"
-#include "model/units/unit_names.h"
-#include "rules/movement/leader_moves.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
+#include "model/store/change_marks.h"
+#include "model/units/unit_names.h"
+#include "rules/areas/city_control.h"
+#include "rules/movement/leader_moves.h"
+#include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

@@ -4,19 +4,19 @@
 #include <cstring>
 #include <string>
 
-#include "combat/battle_records.h"
+#include "combat/battle_files.h"
 #include "combat/battle_report.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
 #include "combat/combat_step_parts.h"
-#include "dialogs/questions.h"
-#include "dialogs/sounds.h"
-#include "games/battle_files.h"
-#include "games/pending_interactions.h"
 #include "model/areas/sieges.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
 #include "model/session/screen_layouts.h"
+#include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/game_host.h"
@@ -24,7 +24,7 @@
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/provinces.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

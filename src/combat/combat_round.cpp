@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cstring>
 
-#include "combat/battle_records.h"
 #include "combat/battle_record_leaders.h"
-#include "combat/battle_record_sides.h"
 #include "combat/round_steps.h"
-#include "dialogs/questions.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/rules_tables.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/lookups/lookups_combat_mods.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 
@@ -129,17 +129,6 @@ bool counts_for_command(int unit)
 
 }  // namespace
 
-std::string battle_chit_name(int side, int index)
-{
-    if (index < 0 || index >= kTableRows) return {};
-    TableKeyList keys{};
-    if (side == 0) {
-        if (list_table_columns(kCombatOps, keys) <= index) return {};
-    } else {
-        list_table_rows(kCombatOps, keys);
-    }
-    return std::string(keys[index]);
-}
 
 void compute_battle_modifiers(int a, int s)
 {

@@ -26,8 +26,5 @@ int get_side_ratings(int area, int slot, int side, int& penalty);
 /// combat-options table or a key is missing (shown in a message box).
 int tb_wqm_get_chit_interaction(const char* attack_chit, const char* defense_chit);
 
-/// The chit's name at its index in the combat-options table (attack chits
-/// for side 0, defence chits for side 1); empty when there is none.
-std::string battle_chit_name(int side, int index);
 
 }  // namespace ardensk

@@ -3,9 +3,7 @@
 // forced retreats; then the losses the sides remove.
 #include <string>
 
-#include "ai/ai_combat_losses.h"
-#include "combat/battle_records.h"
-#include "combat/battle_record_sides.h"
+#include "ai/answers/ai_combat_losses.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
@@ -13,13 +11,15 @@
 #include "combat/naval_evasion.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
-#include "dialogs/questions.h"
-#include "dialogs/sounds.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

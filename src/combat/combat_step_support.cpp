@@ -3,19 +3,19 @@
 // the start of the next day.
 #include <string>
 
-#include "combat/battle_records.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
 #include "combat/combat_step_parts.h"
 #include "combat/round_chit_pick.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
-#include "dialogs/questions.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "combat/battle_records.h"
-#include "dialogs/option_queries.h"
+#include "model/queries/battle_records.h"
+#include "model/session/option_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"

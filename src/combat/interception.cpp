@@ -3,27 +3,27 @@
 #include <cstdio>
 #include <vector>
 
-#include "ai/ai_unit_moves.h"
 #include "combat/naval_evasion.h"
-#include "dialogs/questions.h"
-#include "rules/areas/area_control.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/carrier_queries.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/context/developer_dice_switches.h"
-#include "model/queries/dice.h"
 #include "model/units/loans.h"
 #include "model/units/unit_queries.h"
+#include "rules/areas/area_control.h"
 #include "rules/diplomacy/war_declarations.h"
-#include "model/queries/carrier_queries.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
-#include "model/areas/box_queries.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "combat/battle_records.h"
 #include "model/areas/area_scan.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

@@ -5,6 +5,7 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
@@ -13,7 +14,6 @@
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_control.h"
 #include "rules/movement/unit_turn_operations.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 namespace {

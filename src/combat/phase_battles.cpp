@@ -4,18 +4,18 @@
 #include <utility>
 
 #include "combat/battle_creation.h"
-#include "combat/battle_record_sides.h"
-#include "combat/battle_records.h"
 #include "combat/battle_setup.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/headlines/debug_log.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_queries.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "model/headlines/debug_log.h"
 
 namespace ardensk {
 namespace {

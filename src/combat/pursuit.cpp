@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "combat/battle_records.h"
 #include "model/areas/area_record.h"
+#include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"

@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
-#include "combat/battle_records.h"
-#include "dialogs/questions.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
 #include "model/context/developer_dice_switches.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/queries/dice.h"
-#include "rules/units/unit_marks.h"
+#include "model/queries/game_clock.h"
 #include "model/units/unit_names.h"
-#include "rules/phases/game_clock.h"
-#include "combat/battle_record_sides.h"
+#include "rules/questions/questions.h"
+#include "rules/units/unit_marks.h"
 
 namespace ardensk {
 

@@ -3,12 +3,12 @@
 // leaders follow their units or are captured.
 #include "combat/retreat.h"
 
-#include "combat/battle_records.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"
 #include "combat/round_groups.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"

@@ -3,11 +3,11 @@
 // or capital that it may enter and that holds no enemy.
 #include <climits>
 
-#include "combat/battle_records.h"
 #include "combat/retreat.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/geography.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"

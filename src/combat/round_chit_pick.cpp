@@ -1,8 +1,8 @@
 #include "combat/round_chit_pick.h"
 
-#include "ai/ai_chit_picks.h"
-#include "combat/battle_records.h"
+#include "ai/answers/ai_chit_picks.h"
 #include "combat/combat_round.h"
+#include "model/queries/battle_records.h"
 #include "model/store/store.h"
 
 namespace ardensk {

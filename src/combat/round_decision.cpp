@@ -3,9 +3,7 @@
 // committed, and the cavalry loss that a beaten side owes.
 #include <algorithm>
 
-#include "ai/ai_combat_losses.h"
-#include "combat/battle_records.h"
-#include "combat/battle_record_sides.h"
+#include "ai/answers/ai_combat_losses.h"
 #include "combat/capture.h"
 #include "combat/combat_round.h"
 #include "combat/round_groups.h"
@@ -13,6 +11,8 @@
 #include "combat/round_steps.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/port_blockades.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"

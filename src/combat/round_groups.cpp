@@ -1,7 +1,7 @@
 #include "combat/round_groups.h"
 
-#include "combat/battle_records.h"
 #include "combat/capture.h"
+#include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"

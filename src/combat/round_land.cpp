@@ -3,12 +3,12 @@
 // tables with the morale each loses.
 #include <algorithm>
 
-#include "combat/battle_records.h"
 #include "combat/round_groups.h"
 #include "combat/round_rolls.h"
 #include "combat/round_steps.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/lookups_record_reads.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"

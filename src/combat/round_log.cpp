@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "combat/battle_records.h"
 #include "combat/capture.h"
 #include "model/context/game_context.h"
+#include "model/queries/battle_records.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"

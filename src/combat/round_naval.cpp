@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "combat/battle_records.h"
-#include "combat/battle_record_sides.h"
 #include "combat/round_groups.h"
 #include "combat/round_rolls.h"
 #include "combat/round_steps.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_record.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

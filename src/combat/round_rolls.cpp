@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "combat/battle_records.h"
 #include "model/context/developer_dice_switches.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "combat/battle_creation.h"
-#include "combat/battle_records.h"
-#include "games/player_record.h"
-#include "model/store/store.h"
-#include "model/queries/dice.h"
-#include "rules/lookups/lookups_politics.h"
-#include "model/queries/lookups_record_reads.h"
-#include "model/units/unit_classes.h"
-#include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
 #include "combat/battle_record_leaders.h"
-#include "combat/battle_record_sides.h"
+#include "games/player_record.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
+#include "model/queries/dice.h"
+#include "model/queries/lookups_record_reads.h"
+#include "model/queries/nation_queries.h"
+#include "model/store/store.h"
+#include "model/units/unit_classes.h"
+#include "rules/lookups/lookups_politics.h"
+#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "dialogs/questions.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/window_seam.h"
-#include "rules/phases/phase_text.h"
 #include "rules/phases/play_order.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -2,10 +2,10 @@
 
 #include <iterator>
 
-#include "dialogs/questions.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_marks.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/option_queries.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"

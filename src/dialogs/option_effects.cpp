@@ -1,8 +1,8 @@
 #include "dialogs/option_effects.h"
 
 #include "dialogs/option_defaults_file.h"
-#include "dialogs/option_queries.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"

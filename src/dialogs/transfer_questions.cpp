@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "dialogs/questions.h"
 #include "model/areas/force_pools.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "dialogs/questions.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seats.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/paths.h"
-#include "rules/phases/game_clock.h"
 #include "rules/phases/play_order.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -1,10 +1,10 @@
 #include "games/local_seat.h"
 
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "games/calendar.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "rules/phases/game_clock.h"
+#include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
 
 namespace ardensk {

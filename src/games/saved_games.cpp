@@ -6,15 +6,16 @@
 #include <system_error>
 #include <vector>
 
-#include "dialogs/option_queries.h"
-#include "games/pending_interactions.h"
 #include "games/player_record.h"
-#include "games/saved_game_file.h"
-#include "games/turn_headlines.h"
 #include "model/areas/map_hit_tests.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/option_queries.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
+#include "model/store/saved_game_file.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/table_project_file.h"
@@ -26,7 +27,6 @@
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/nations/provinces.h"
-#include "rules/phases/game_clock.h"
 #include "rules/phases/seat_password.h"
 
 namespace ardensk {

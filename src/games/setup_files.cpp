@@ -8,6 +8,7 @@
 
 #include "games/setup_block_table.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
@@ -18,7 +19,6 @@
 #include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/phases/game_clock.h"
 #include "rules/units/factor_operations.h"
 #include "rules/units/unit_counters.h"
 

@@ -3,14 +3,14 @@
 #include "games/player_record.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "dialogs/questions.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
@@ -13,7 +13,7 @@
 #include "rules/lookups/lookups_economy.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <cstring>
 
-#include "games/calendar.h"
 #include "model/areas/area_finders.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/area_control.h"
-#include "rules/phases/phase_text.h"
+#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -1,11 +1,11 @@
 #include "ui/battle_view.h"
 
 #include "combat/battle_picks.h"
-#include "combat/battle_records.h"
 #include "combat/guard.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

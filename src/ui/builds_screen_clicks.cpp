@@ -3,24 +3,24 @@
 // cannot be placed, or raises, places or buys it as the phase allows.
 #include <cstdio>
 
-#include "dialogs/questions.h"
-#include "games/calendar.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/units/factor_operations.h"
-#include "rules/units/special_unit_areas.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
 #include "rules/movement/unit_moves.h"
-#include "model/queries/nation_queries.h"
-#include "rules/phases/phase_text.h"
-#include "ui/map_click_modes.h"
+#include "rules/phases/calendar.h"
+#include "rules/questions/questions.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/special_unit_areas.h"
 #include "ui/map_clicks.h"
-#include "model/session/map_selection.h"
-#include "model/session/program_texts.h"
-#include "model/session/screen_layouts.h"
+#include "ui/map_click_modes.h"
 
 namespace ardensk {
 

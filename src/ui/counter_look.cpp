@@ -3,20 +3,20 @@
 #include <cstdio>
 
 #include "ai/ai_move_display.h"
-#include "games/calendar.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/carrier_queries.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/util/version.h"
-#include "rules/phases/game_clock.h"
+#include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/phase_text.h"
 #include "rules/units/carried_depots.h"
 
 namespace ardensk {

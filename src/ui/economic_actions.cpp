@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "dialogs/questions.h"
-#include "games/map_action_checks.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
@@ -25,8 +25,8 @@
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
+#include "rules/orders/map_action_checks.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/depot_removal_check.h"
 #include "rules/supply/supply_cost.h"

@@ -1,21 +1,21 @@
 #include "ui/editor_actions.h"
 
-#include "dialogs/questions.h"
-#include "platform/window_seam.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/units/unit_resets.h"
+#include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
+#include "rules/questions/questions.h"
+#include "rules/units/unit_resets.h"
 #include "ui/garrison_actions.h"
 #include "ui/map_action_common.h"
 #include "ui/map_action_frame.h"
-#include "model/session/map_selection.h"
 
 namespace ardensk {
 

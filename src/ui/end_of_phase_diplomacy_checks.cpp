@@ -2,11 +2,12 @@
 
 #include <string>
 
-#include "dialogs/questions.h"
 #include "games/pbem_turn_flow.h"
 #include "games/player_record.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
@@ -15,9 +16,8 @@
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_resolution.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
 #include "rules/phases/play_order.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -2,29 +2,29 @@
 
 #include <string>
 
-#include "dialogs/questions.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/units/unit_factors.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/nation_forces.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
 #include "rules/supply/siege_supply.h"
-#include "model/queries/nation_queries.h"
+#include "rules/units/unit_factors.h"
 #include "ui/map_action_frame.h"
-#include "model/session/map_selection.h"
 
 namespace ardensk {
 namespace {

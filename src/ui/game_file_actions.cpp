@@ -4,22 +4,22 @@
 #include <filesystem>
 #include <optional>
 
-#include "games/load_counters.h"
 #include "games/local_seat.h"
-#include "games/pending_interactions.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/config_file.h"
+#include "model/session/load_counters.h"
 #include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/save_database_check.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/paths.h"
 #include "rules/areas/port_blockade_refresh.h"
-#include "rules/phases/game_clock.h"
 #include "rules/units/unit_resets.h"
 #include "ui/play_clock.h"
 

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "dialogs/questions.h"
 #include "dialogs/transfer_questions.h"
-#include "games/map_action_checks.h"
 #include "model/areas/area_boxes.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/depot_queries.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
@@ -23,7 +22,8 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/rules_library.h"
-#include "rules/phases/game_clock.h"
+#include "rules/orders/map_action_checks.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/unit_in_supply.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"

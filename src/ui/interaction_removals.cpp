@@ -3,9 +3,10 @@
 #include <initializer_list>
 
 #include "games/interaction_record.h"
-#include "games/pending_interactions.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -13,7 +14,6 @@
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
 #include "rules/movement/leader_moves.h"
-#include "rules/phases/phase_text.h"
 #include "rules/units/leaders.h"
 #include "ui/map_clicks.h"
 

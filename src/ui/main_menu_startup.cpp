@@ -4,17 +4,17 @@
 
 #include "games/host_settings.h"
 #include "games/player_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/rule_options.h"
+#include "model/session/config_file.h"
+#include "model/session/map_selection.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/queries/rule_options.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
-#include "rules/phases/phase_search.h"
+#include "turns/phase_search.h"
 #include "ui/companion_programs.h"
-#include "model/session/config_file.h"
-#include "model/headlines/headline_log.h"
-#include "model/session/map_selection.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

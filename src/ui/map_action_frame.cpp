@@ -1,14 +1,14 @@
 #include "ui/map_action_frame.h"
 
-#include "dialogs/questions.h"
-#include "games/systems_test_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
+#include "model/session/map_selection.h"
+#include "model/session/systems_test_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/nations/diplomatic_texts.h"
-#include "rules/phases/phase_text.h"
 #include "platform/window_seam.h"
-#include "model/session/map_selection.h"
+#include "rules/nations/diplomatic_texts.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -4,23 +4,23 @@
 #include <cstdio>
 #include <cstring>
 
-#include "dialogs/questions.h"
 #include "model/areas/area_enemy_sums.h"
-#include "rules/areas/area_placement.h"
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "platform/window_seam.h"
 #include "model/units/unit_classes.h"
-#include "rules/units/unit_counters.h"
 #include "model/units/unit_names.h"
+#include "platform/window_seam.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_moves.h"
-#include "model/queries/relation_reads.h"
-#include "ui/map_click_modes.h"
+#include "rules/questions/questions.h"
+#include "rules/units/unit_counters.h"
 #include "ui/map_clicks.h"
-#include "model/session/map_selection.h"
+#include "ui/map_click_modes.h"
 
 namespace ardensk {
 

@@ -2,39 +2,40 @@
 // modes.
 #include <cstdio>
 
-#include "dialogs/option_queries.h"
-#include "dialogs/questions.h"
-#include "dialogs/sounds.h"
+#include "ai/ai_unit_moves.h"
 #include "dialogs/transfer_state.h"
-#include "games/systems_test_log.h"
 #include "games/local_seat.h"
-#include "games/pending_interactions.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/path_buffer.h"
-#include "rules/areas/path_search.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
+#include "model/session/option_queries.h"
+#include "model/session/pending_interactions.h"
+#include "model/session/screen_layouts.h"
+#include "model/session/sounds.h"
+#include "model/session/systems_test_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/units/factor_operations.h"
-#include "rules/units/leaders.h"
-#include "rules/units/special_unit_areas.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
+#include "rules/areas/path_search.h"
 #include "rules/movement/execute_move_path.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/game_clock.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/unit_supply.h"
-#include "ui/map_click_modes.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/leaders.h"
+#include "rules/units/special_unit_areas.h"
 #include "ui/map_clicks.h"
-#include "model/session/map_selection.h"
-#include "model/session/screen_layouts.h"
+#include "ui/map_click_modes.h"
 #include "ui/unit_supply_line.h"
 
 namespace ardensk {
@@ -188,7 +189,7 @@ void click_mode_move(MapClickWindow& window, int area)
     // began) starts a new one where it stands.
     if (path_step_of_area(unit) == -1) clear_move_path(unit);
     if (unit_orders_from_path(unit) <= 0) return;
-    execute_move_path(unit);
+    if (execute_move_path(unit) == MovePathResult::computer_moves) ai_move_unit(u.nation, unit, u.intercept_mode);
     set_land_unit_supply(unit);
     if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);
     window.redraw_map_overlays();

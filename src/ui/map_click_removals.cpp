@@ -2,15 +2,15 @@
 // fleets (mode 9) and leaders for twelve months (mode 15). The clicked unit
 // must qualify and the player confirm; the removal itself is shared with
 // the unit pick popup.
-#include "dialogs/questions.h"
+#include "model/session/bounded_text.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 #include "ui/interaction_removals.h"
-#include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
-#include "model/session/map_selection.h"
+#include "ui/map_click_modes.h"
 
 namespace ardensk {
 

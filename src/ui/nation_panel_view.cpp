@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "dialogs/option_queries.h"
-#include "dialogs/questions.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/table_text.h"
@@ -18,8 +19,7 @@
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/reinforcement_conversion.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/supply/supply_network.h"
 #include "ui/top_bar_view.h"

@@ -1,8 +1,8 @@
 #include "ui/option_actions.h"
 
 #include "dialogs/option_effects.h"
-#include "dialogs/option_queries.h"
-#include "dialogs/sounds.h"
+#include "model/session/option_queries.h"
+#include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "ui/map_actions.h"
 #include "ui/map_view.h"

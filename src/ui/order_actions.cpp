@@ -1,7 +1,6 @@
 #include "ui/order_actions.h"
 
 #include "dialogs/move_order_choice.h"
-#include "dialogs/questions.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
@@ -13,6 +12,7 @@
 #include "model/units/unit_classes.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/phases/play_order.h"
+#include "rules/questions/questions.h"
 #include "ui/map_action_common.h"
 #include "ui/map_action_frame.h"
 #include "ui/standing_orders_view.h"

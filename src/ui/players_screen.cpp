@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "dialogs/option_queries.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
-#include "rules/phases/phase_text.h"
 #include "rules/phases/seat_password.h"
 
 namespace ardensk {

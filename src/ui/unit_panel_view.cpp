@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "games/calendar.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
@@ -12,7 +12,7 @@
 #include "model/util/version.h"
 #include "rules/lookups/lookups_morale.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/phases/phase_text.h"
+#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -6,12 +6,12 @@
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"
 #include "combat/retreat.h"
-#include "support/combat_fixture.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
+#include "support/combat_fixture.h"
 
 namespace ardensk {
 namespace {

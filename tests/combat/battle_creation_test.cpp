@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
-#include "ai/ai_unit_moves.h"
 #include "combat/battle_creation.h"
-#include "rules/movement/move_stacks.h"
+#include "model/areas/box_queries.h"
 #include "model/session/map_selection.h"
+#include "rules/movement/move_stacks.h"
 
 namespace ardensk::battle_test {
 namespace {

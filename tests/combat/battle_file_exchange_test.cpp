@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_files.h"
 #include "combat/combat_step_machine.h"
-#include "games/battle_files.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "model/tables/game_definition_state.h"
-#include "ui/map_battle_start.h"
 #include "platform/scripted_seam.h"
 #include "support/combat_fixture.h"
 #include "support/recording_map_window.h"
 #include "support/temp_folder.h"
+#include "ui/map_battle_start.h"
 
 namespace ardensk {
 namespace {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "combat/battle_lists.h"
-#include "combat/battle_records.h"
+#include "model/queries/battle_records.h"
 #include "model/tables/game_definition_state.h"
 #include "model/units/unit_queries.h"
 #include "rules/nations/nation_codes.h"

@@ -8,7 +8,7 @@
 
 #include "battle_fixture.h"
 #include "combat/battle_record_leaders.h"
-#include "combat/battle_record_sides.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/units/unit_classes.h"
 
 namespace ardensk::battle_test {

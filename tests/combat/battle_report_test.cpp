@@ -6,10 +6,10 @@
 #include "combat/city_assault.h"
 #include "combat/pursuit.h"
 #include "combat/wind_gauge.h"
-#include "theatre_fixture.h"
 #include "model/queries/rule_options.h"
-#include "rules/nations/nation_codes.h"
 #include "model/session/program_texts.h"
+#include "rules/nations/nation_codes.h"
+#include "theatre_fixture.h"
 
 namespace ardensk {
 

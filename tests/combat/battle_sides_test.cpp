@@ -5,8 +5,8 @@
 
 #include "battle_fixture.h"
 #include "combat/battle_record_leaders.h"
-#include "combat/battle_record_sides.h"
 #include "combat/phase_battles.h"
+#include "model/queries/battle_record_sides.h"
 #include "model/tables/game_definition_record.h"
 
 namespace ardensk::battle_test {

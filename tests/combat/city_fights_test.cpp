@@ -2,11 +2,11 @@
 
 #include "combat/city_assault.h"
 #include "combat/garrison_battle.h"
-#include "theatre_fixture.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/rule_options.h"
-#include "rules/nations/nation_codes.h"
 #include "model/session/program_texts.h"
+#include "rules/nations/nation_codes.h"
+#include "theatre_fixture.h"
 
 namespace ardensk {
 

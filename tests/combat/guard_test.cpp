@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/guard.h"
-#include "theatre_fixture.h"
-#include "rules/nations/nation_codes.h"
 #include "model/session/program_texts.h"
+#include "rules/nations/nation_codes.h"
+#include "theatre_fixture.h"
 
 namespace ardensk {
 

@@ -4,17 +4,17 @@
 
 #include "combat/battle_setup.h"
 #include "combat/blockade_run.h"
-#include "model/units/unit_names.h"
 #include "combat/interception.h"
 #include "combat/naval_evasion.h"
 #include "combat/wind_gauge.h"
-#include "theatre_fixture.h"
 #include "games/player_record.h"
 #include "model/areas/geography.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/queries/dice.h"
-#include "rules/nations/nation_codes.h"
 #include "model/session/map_selection.h"
+#include "model/units/unit_names.h"
+#include "rules/nations/nation_codes.h"
+#include "theatre_fixture.h"
 
 namespace ardensk {
 

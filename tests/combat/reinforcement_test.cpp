@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/reinforcement.h"
-#include "theatre_fixture.h"
-#include "rules/units/unit_marks.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/unit_marks.h"
+#include "theatre_fixture.h"
 
 namespace ardensk {
 

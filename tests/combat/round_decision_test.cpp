@@ -4,8 +4,8 @@
 
 #include "combat/combat_round.h"
 #include "combat/round_steps.h"
-#include "support/combat_fixture.h"
 #include "model/context/developer_dice_switches.h"
+#include "support/combat_fixture.h"
 
 namespace ardensk {
 namespace {

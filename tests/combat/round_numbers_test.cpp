@@ -4,9 +4,9 @@
 
 #include "combat/combat_round.h"
 #include "combat/round_rolls.h"
-#include "support/combat_fixture.h"
 #include "model/context/developer_dice_switches.h"
 #include "rules/nations/nation_codes.h"
+#include "support/combat_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/battle_records.h"
+#include "model/queries/battle_records.h"
 #include "platform/scripted_seam.h"
 #include "support/battle_test.h"
 #include "support/dice_seeds.h"

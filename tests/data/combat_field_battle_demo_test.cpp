@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_combat_losses.h"
+#include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"

@@ -6,15 +6,17 @@
 #include <filesystem>
 #include <string>
 
-#include "ai/ai_combat_losses.h"
+#include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
-#include "combat/battle_setup.h"
+#include "combat/battle_files.h"
 #include "combat/battle_screen_setup.h"
+#include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
-#include "games/battle_files.h"
 #include "games/player_record.h"
 #include "model/queries/dice.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "model/util/version.h"
@@ -23,8 +25,6 @@
 #include "support/battle_days.h"
 #include "support/combat_fixture.h"
 #include "support/temp_folder.h"
-#include "model/session/map_selection.h"
-#include "model/session/program_texts.h"
 
 namespace ardensk {
 namespace {

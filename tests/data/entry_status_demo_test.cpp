@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "built_scenario.h"
-#include "support/context_test.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
+#include "support/context_test.h"
 
 namespace ardensk {
 namespace {

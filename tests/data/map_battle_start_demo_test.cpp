@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ai/ai_combat_losses.h"
+#include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"

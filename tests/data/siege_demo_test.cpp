@@ -20,9 +20,9 @@
 #include "rules/areas/city_control.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_work.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
+#include "turns/phase_work.h"
 
 namespace ardensk {
 namespace {

@@ -2,7 +2,7 @@
 // end within their fields whatever the file holds.
 #include <cstring>
 
-#include "games/systems_test_log.h"
+#include "model/session/systems_test_log.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
 

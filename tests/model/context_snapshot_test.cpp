@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/queries/dice.h"
 #include "model/units/unit_classes.h"
-#include "rules/units/unit_counters.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
+#include "rules/units/unit_counters.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "model/session/map_selection.h"
-#include "model/areas/reach_table.h"
 
 namespace ardensk {
 namespace {

@@ -38,9 +38,18 @@ const LayerRule kRules[] = {
     // unit is and where it stands; the session's selection, screens, texts
     // and settings; the headline and developer logs.
     {R"(src/model/(queries|areas|units|session|headlines)/.*)", 4},
-    // 5: the rules, battles, seats and files of games, dialogs' models and
-    // the computer player.
-    {R"(src/(rules|combat|games|dialogs|ai)/.*)", 5},
+    // 5: the rules, in an inner order. 5.0: the computer's decisions that
+    // a rule asks, which read records and queries only. 5.1: the rule
+    // families and the battles, peers of each other. 5.2: seats, saves and
+    // play by e-mail; the dialogs' models. 5.3: the computer's play. 5.4:
+    // the turn walk, which calls the computer's play, the battles, the
+    // autosave and the e-mail files down. The rules ask the computer only
+    // through its answers; only the turn walk calls its play.
+    {R"(src/ai/answers/.*)", 5, nullptr, 0},
+    {R"(src/(rules|combat)/.*)", 5, nullptr, 1},
+    {R"(src/(games|dialogs)/.*)", 5, nullptr, 2},
+    {R"(src/ai/.*)", 5, nullptr, 3},
+    {R"(src/turns/.*)", 5, nullptr, 4},
     // 6: logic-side window state and the headless twins of the forms.
     {R"(src/ui/.*)", 6},
 };
@@ -78,8 +87,11 @@ std::optional<std::string> include_break(const std::string& includer, const std:
     if (to == nullptr) return included + " has no layer";
     if (from->only != nullptr && !matches(from->only, included))
         return includer + " may include only " + from->only;
-    if (to->layer > from->layer)
-        return "layer " + std::to_string(from->layer) + " includes layer " + std::to_string(to->layer);
+    const auto name = [](const LayerRule& rule) {
+        return std::to_string(rule.layer) + (rule.layer == 5 ? "." + std::to_string(rule.rank) : "");
+    };
+    if (to->layer > from->layer || (to->layer == from->layer && to->rank > from->rank))
+        return "layer " + name(*from) + " includes layer " + name(*to);
     return std::nullopt;
 }
 

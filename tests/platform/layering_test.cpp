@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/rules/lookups/lookups_economy.cpp", "src/model/queries/lookups_record_reads.h", true},
         VerdictCase{"src/rules/nations/provinces.cpp", "src/model/headlines/headline_log.h", true},
         VerdictCase{"src/model/areas/area_boxes.cpp", "src/model/store/change_marks.h", true},
-        VerdictCase{"src/rules/units/unit_resets.cpp", "src/rules/phases/game_clock.h", true},
+        VerdictCase{"src/rules/units/unit_resets.cpp", "src/model/queries/game_clock.h", true},
         VerdictCase{"src/ui/forms/map_form.cpp", "src/platform/gui/canvas.h", true},
         VerdictCase{"src/platform/gui/canvas.h", "src/platform/gui/bitmap.h", true},
         VerdictCase{"src/platform/gui/bitmap.cpp", "src/platform/paths.h", true},
@@ -88,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/model/util/version.cpp", "src/model/store/store.h", false},
         VerdictCase{"src/ui/map_view.cpp", "src/platform/gui/canvas.h", false},
         VerdictCase{"src/ui/map_view_state.h", "src/ui/map_view.h", false},
+        // The inner order of the rules: the rules ask the computer's answers,
+        // the turn walk calls the computer's play, and not the other way.
+        VerdictCase{"src/rules/peace/peace_resolution.cpp", "src/ai/answers/ai_peace_answers.h", true},
+        VerdictCase{"src/turns/player_phase.cpp", "src/ai/ai_phase_driver.h", true},
+        VerdictCase{"src/games/saved_games.cpp", "src/rules/phases/play_order.h", true},
+        VerdictCase{"src/rules/movement/execute_move_path.cpp", "src/ai/ai_unit_moves.h", false},
+        VerdictCase{"src/ai/answers/ai_chit_picks.cpp", "src/combat/combat_round.h", false},
+        VerdictCase{"src/combat/combat_continue.cpp", "src/games/pbem_turn_flow.h", false},
+        VerdictCase{"src/ai/ai_phase_driver.cpp", "src/turns/player_phase.h", false},
         // Layouts and plain state include nothing but each other.
         VerdictCase{"src/model/units/unit_state.h", "src/platform/paths.h", false},
         // The window layer knows no game, although it stands above the logic.

@@ -9,8 +9,8 @@
 #include "model/areas/area_record.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

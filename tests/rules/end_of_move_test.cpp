@@ -15,10 +15,10 @@
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_work.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "turns/phase_work.h"
 
 namespace ardensk {
 namespace {

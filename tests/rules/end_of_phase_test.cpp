@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "combat/battle_record.h"
-#include "games/pending_interactions.h"
 #include "model/areas/force_pools.h"
 #include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/forces_due_texts.h"

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_search.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/phase_search.h"
 
 namespace ardensk {
 namespace {

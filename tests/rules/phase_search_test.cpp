@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "games/turn_headlines.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
-#include "rules/phases/phase_search.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/phase_search.h"
 
 namespace ardensk {
 namespace {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/store/store.h"
-#include "rules/phases/phase_search.h"
-#include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/phase_search.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

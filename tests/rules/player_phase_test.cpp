@@ -7,8 +7,8 @@
 #include "games/comm_admin.h"
 #include "model/store/store.h"
 #include "rules/phases/play_order.h"
-#include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

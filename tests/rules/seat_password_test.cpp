@@ -4,9 +4,9 @@
 #include <string>
 
 #include "model/store/store.h"
-#include "rules/phases/player_phase.h"
 #include "rules/phases/seat_password.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

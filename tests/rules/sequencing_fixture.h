@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/scripted_seam.h"
-#include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
 #include "support/computer_turns.h"
 #include "support/context_test.h"

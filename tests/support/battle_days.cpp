@@ -1,9 +1,9 @@
 #include "support/battle_days.h"
 
-#include "ai/ai_combat_losses.h"
-#include "combat/battle_records.h"
+#include "ai/answers/ai_combat_losses.h"
 #include "combat/combat_round.h"
 #include "combat/round_log.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"
 

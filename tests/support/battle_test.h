@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/battle_records.h"
+#include "model/queries/battle_records.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 

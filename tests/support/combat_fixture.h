@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "combat/battle_records.h"
+#include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "support/battle_test.h"

@@ -2,8 +2,8 @@
 
 #include "ai/ai_phase_driver.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

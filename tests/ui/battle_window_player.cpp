@@ -8,7 +8,7 @@
 #include <string>
 
 #include "combat/battle_picks.h"
-#include "combat/battle_records.h"
+#include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"

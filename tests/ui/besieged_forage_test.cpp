@@ -2,11 +2,11 @@
 // before anything else, fed or failed, alone or with every unit at once.
 #include <string>
 
+#include "map_action_fixture.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/units/unit_names.h"
 #include "ui/forage_actions.h"
-#include "map_action_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "demo_computer_walk.h"
-#include "model/tables/game_definition_file.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/player_phase.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

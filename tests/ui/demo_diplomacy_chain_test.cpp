@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "demo_hot_seat.h"
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/player_phase.h"
 #include "support/context_test.h"
 #include "support/temp_folder.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

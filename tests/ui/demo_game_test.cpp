@@ -6,17 +6,17 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
+#include "ui/area_panel_view.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/area_panel_view.h"
-#include "model/session/map_selection.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -12,7 +12,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
-#include "rules/phases/player_phase.h"
+#include "turns/player_phase.h"
 #include "ui/new_game_start.h"
 #include "ui/players_screen.h"
 #include "ui_support.h"

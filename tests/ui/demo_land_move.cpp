@@ -4,11 +4,11 @@
 
 #include "demo_hot_seat.h"
 #include "model/areas/reach_table.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/player_phase.h"
 #include "rules/units/leaders.h"
+#include "turns/player_phase.h"
 #include "ui/forms/map_form.h"
 #include "ui/map_clicks.h"
 #include "ui/map_view.h"

@@ -15,11 +15,11 @@
 
 #include "battle_window_player.h"
 #include "combat/battle_lists.h"
-#include "combat/battle_records.h"
 #include "combat/combat_step_machine.h"
 #include "combat/phase_battles.h"
 #include "demo_land_move.h"
 #include "demo_program.h"
+#include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"

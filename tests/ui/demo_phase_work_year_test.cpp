@@ -12,9 +12,9 @@
 #include <string>
 
 #include "demo_computer_walk.h"
+#include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
 #include "model/layout/record_layout.h"
 #include "model/store/store.h"
@@ -24,7 +24,7 @@
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/player_phase.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

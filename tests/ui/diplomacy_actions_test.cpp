@@ -8,12 +8,12 @@
 
 #include "action_fixture.h"
 #include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "rules/economy/american_trade_roll.h"
-#include "model/queries/relation_reads.h"
 #include "platform/window_seam.h"
-#include "model/session/map_selection.h"
+#include "rules/economy/american_trade_roll.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

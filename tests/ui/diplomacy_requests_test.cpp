@@ -9,9 +9,9 @@
 #include "action_fixture.h"
 #include "games/player_record.h"
 #include "model/queries/dice.h"
-#include "platform/window_seam.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
+#include "platform/window_seam.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

@@ -5,13 +5,13 @@
 
 #include "action_fixture.h"
 #include "model/areas/force_pools.h"
-#include "rules/areas/port_ship_orders.h"
+#include "model/session/map_selection.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
-#include "ui/economic_actions.h"
-#include "model/session/map_selection.h"
-#include "ui/piracy_screen.h"
+#include "rules/areas/port_ship_orders.h"
 #include "support/case_print.h"
+#include "ui/economic_actions.h"
+#include "ui/piracy_screen.h"
 
 namespace ardensk::test {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "demo_hot_seat.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/economy/economic_turn.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/game_clock.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/temp_folder.h"

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "demo_program.h"
 #include "demo_hot_seat.h"
+#include "demo_program.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
 #include "platform/gui/controls.h"
 #include "platform/scripted_seam.h"
-#include "model/tables/game_definition_record.h"
-#include "rules/phases/game_clock.h"
 #include "support/temp_folder.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"

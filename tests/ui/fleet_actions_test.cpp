@@ -2,9 +2,9 @@
 // fleet's capacity, the fleet's place against the port, and the refusals.
 #include "ui/fleet_actions.h"
 
+#include "map_action_fixture.h"
 #include "model/areas/force_pools.h"
 #include "rules/areas/port_ship_orders.h"
-#include "map_action_fixture.h"
 
 namespace ardensk {
 namespace {

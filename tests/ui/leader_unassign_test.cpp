@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "map_action_fixture.h"
 #include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
 #include "support/context_snapshot.h"
-#include "map_action_fixture.h"
 
 namespace ardensk {
 namespace {

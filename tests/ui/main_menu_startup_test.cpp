@@ -3,17 +3,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "games/player_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/layout/record_layout.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/layout/record_layout.h"
-#include "games/player_record.h"
 #include "platform/scripted_seam.h"
 #include "platform/window_seam.h"
 #include "support/context_test.h"
 #include "support/temp_folder.h"
-#include "model/headlines/headline_log.h"
 #include "ui/main_menu_startup.h"
-#include "model/session/map_selection.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

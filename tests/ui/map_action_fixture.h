@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -18,11 +20,9 @@
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
-#include "ui/map_action_common.h"
 #include "ui/map_actions.h"
+#include "ui/map_action_common.h"
 #include "ui/map_clicks.h"
-#include "model/session/map_selection.h"
-#include "model/session/program_texts.h"
 
 namespace ardensk {
 

@@ -2,8 +2,8 @@
 // the battle window for that battle; the map then shows the result.
 #include <gtest/gtest.h>
 
-#include "combat/battle_records.h"
 #include "combat/combat_step_machine.h"
+#include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"

@@ -8,25 +8,25 @@
 #include <utility>
 #include <cstring>
 
-#include "games/pending_interactions.h"
-#include "games/systems_test_log.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/session/program_texts.h"
+#include "model/session/screen_layouts.h"
+#include "model/session/systems_test_log.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/units/unit_names.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/unit_names.h"
 #include "platform/scripted_seam.h"
+#include "rules/areas/area_placement.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
-#include "rules/areas/area_placement.h"
-#include "model/session/map_selection.h"
 #include "ui/map_view.h"
-#include "model/session/program_texts.h"
-#include "model/session/screen_layouts.h"
 
 namespace ardensk {
 namespace {

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "model/tables/game_definition_file.h"
-#include "rules/areas/area_placement.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
+#include "model/session/screen_layouts.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
 #include "platform/scripted_seam.h"
+#include "rules/areas/area_placement.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "support/recording_map_window.h"
-#include "model/session/map_selection.h"
 #include "ui/piracy_screen.h"
-#include "model/session/screen_layouts.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {

@@ -6,18 +6,18 @@
 #include <QPainter>
 #include <string>
 
+#include "model/session/map_selection.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_codes.h"
 #include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "model/session/map_selection.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 

@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "combat/battle_record.h"
+#include "map_action_fixture.h"
 #include "model/context/game_context.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
-#include "map_action_fixture.h"
 #include "support/case_print.h"
 
 namespace ardensk {

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "demo_hot_seat.h"
+#include "demo_program.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
 #include "rules/peace/peace_terms.h"
-#include "demo_hot_seat.h"
-#include "demo_program.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/surrender_parms_form.h"

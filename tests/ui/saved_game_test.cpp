@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "demo_hot_seat.h"
-#include "dialogs/option_queries.h"
-#include "games/pending_interactions.h"
-#include "games/saved_game_file.h"
 #include "games/autosave.h"
 #include "games/saved_games.h"
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/session/option_queries.h"
+#include "model/session/pending_interactions.h"
+#include "model/store/saved_game_file.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"

@@ -4,13 +4,13 @@
 
 #include <QListWidget>
 
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
-#include "model/session/program_texts.h"
 #include "ui/forms/standing_orders_form.h"
-#include "model/session/map_selection.h"
 #include "ui/standing_orders_view.h"
 #include "ui_support.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "action_fixture.h"
-#include "model/units/unit_classes.h"
-#include "platform/window_seam.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
+#include "model/units/unit_classes.h"
+#include "platform/window_seam.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

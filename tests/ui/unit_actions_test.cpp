@@ -5,12 +5,12 @@
 
 #include <cstring>
 
-#include "model/units/unit_names.h"
-#include "model/queries/carrier_queries.h"
-#include "rules/nations/nation_record.h"
-#include "ui/unit_pick_list.h"
 #include "map_action_fixture.h"
+#include "model/queries/carrier_queries.h"
+#include "model/units/unit_names.h"
+#include "rules/nations/nation_record.h"
 #include "support/case_print.h"
+#include "ui/unit_pick_list.h"
 
 namespace ardensk {
 namespace {

@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "combat/battle_records.h"
 #include "games/interaction_record.h"
-#include "games/pending_interactions.h"
-#include "rules/units/unit_marks.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/session/screen_layouts.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
-#include "rules/areas/area_placement.h"
-#include "model/headlines/headline_log.h"
 #include "platform/scripted_seam.h"
+#include "rules/areas/area_placement.h"
+#include "rules/units/unit_marks.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 #include "ui/map_action_mode_codes.h"
-#include "model/session/map_selection.h"
-#include "model/session/screen_layouts.h"
 
 namespace ardensk {
 namespace {

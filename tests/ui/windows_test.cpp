@@ -3,14 +3,16 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "model/headlines/headline_log.h"
 #include "model/layout/record_layout.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/form_texts.h"
-#include "platform/scripted_seam.h"
 #include "platform/paths.h"
+#include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
@@ -18,8 +20,6 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "model/headlines/headline_log.h"
-#include "model/session/program_texts.h"
 #include "ui/scenario_loading.h"
 #include "ui_support.h"
 

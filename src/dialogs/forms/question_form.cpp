@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogs/forms/text_entry_form.h"
-#include "dialogs/question_texts.h"
+#include "rules/questions/question_texts.h"
 
 namespace ardensk {
 

@@ -4,11 +4,11 @@
 #include <QHeaderView>
 #include <QIntValidator>
 
-#include "dialogs/questions.h"
 #include "games/seats.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/phases/game_clock.h"
+#include "rules/questions/questions.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"

@@ -113,4 +113,15 @@ int box_majority_nation(int area, int box)
     return best;
 }
 
+int find_nation_unit_at(int nation, int area, int box)
+{
+    if (!nation_info.valid_index(nation) || !ainfo.used(area) || box < 0 || box >= AREALOC_BOX_COUNT) return -1;
+    for (int unit : ainfo[area].loc_units[box]) {
+        if (!unit_info.used(unit)) continue;
+        const int owner = unit_info[unit].nation;
+        if (owner == nation || relation_of(owner, nation) == RELATION_FREE_STATE) return unit;
+    }
+    return -1;
+}
+
 }  // namespace ardensk

@@ -30,4 +30,8 @@ int box_unit_count(int area, int box);
 /// the area or box is out of range.
 int box_majority_nation(int area, int box);
 
+/// The first unit in the box list of (area, box) of the nation or of one of
+/// its free states; -1 when none or for a place outside the tables.
+int find_nation_unit_at(int nation, int area, int box);
+
 }  // namespace ardensk

@@ -66,6 +66,7 @@ void reset_context()
     context.area_panel = AreaPanelState{};
     context.peace_edit = PeaceEditState{};
     context.minicode_replay = MinicodeReplayState{};
+    context.computer_play = ComputerPlayState{};
     for (SURRENDER_OFFER& offer : context.peace_edit.surrender_edit.offers) offer.conditional_offer = -1;
     context.screen_layouts = ScreenLayoutState{};
     context.reach = ReachState{};

@@ -11,6 +11,7 @@
 // objects stays with the windows.
 #pragma once
 
+#include "ai/computer_play_state.h"
 #include "combat/combat_state.h"
 #include "dialogs/dialog_state.h"
 #include "games/comm_state.h"
@@ -18,9 +19,11 @@
 #include "games/seat_state.h"
 #include "model/areas/path_state.h"
 #include "model/areas/placement_state.h"
+#include "model/headlines/developer_log_state.h"
 #include "model/headlines/headline_state.h"
-#include "model/store/store_state.h"
 #include "model/queries/dice_state.h"
+#include "model/session/screen_layout_state.h"
+#include "model/store/store_state.h"
 #include "model/tables/game_definition_state.h"
 #include "model/tables/rules_tables_state.h"
 #include "model/units/mark_list_state.h"
@@ -29,12 +32,10 @@
 #include "rules/peace/peace_state.h"
 #include "rules/phases/seat_password_state.h"
 #include "rules/supply/supply_state.h"
-#include "model/headlines/developer_log_state.h"
-#include "ui/map_turn_state.h"
 #include "ui/area_panel_state.h"
+#include "ui/map_turn_state.h"
 #include "ui/map_window_state.h"
 #include "ui/program_state.h"
-#include "model/session/screen_layout_state.h"
 
 namespace ardensk {
 
@@ -69,6 +70,7 @@ struct GameContext {
     AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
     PeaceEditState peace_edit;           ///< the working copy of the local nation's peace settings
     MinicodeReplayState minicode_replay; ///< the playback buttons and the refusals of the last replay
+    ComputerPlayState computer_play;     ///< what the rules left for the computer to play
 };
 
 // The one context of the program.

@@ -152,4 +152,9 @@ int local_nation_of(const GAME_STATE& state, const RecordArray<PLAYER, kPlayerCo
     return state.current_nation;
 }
 
+int both_computer_players(int nation_a, int nation_b)
+{
+    return is_computer_player(nation_a) == 1 && is_computer_player(nation_b) == 1 ? 2 : 0;
+}
+
 }  // namespace ardensk

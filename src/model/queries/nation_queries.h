@@ -53,4 +53,7 @@ int get_local_nation();
 /// saved game's, before it is loaded).
 int local_nation_of(const GAME_STATE& state, const RecordArray<PLAYER, kPlayerCount>& seats);
 
+/// 2 when both nations are played by the computer, else 0.
+int both_computer_players(int nation_a, int nation_b);
+
 }  // namespace ardensk

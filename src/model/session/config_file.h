@@ -1,7 +1,7 @@
 // The program's own settings file ".\kvl.cfg": three font settings and the
 // table of load counters, one fixed block held in memory and written whole.
 // This holds the block and its reading and writing; the load counters
-// (games/load_counters.h) count in it.
+// (model/session/load_counters.h) count in it.
 //
 // The file systems the game runs on have no hidden-file attribute, so the
 // file is written as it is, under its own name.

@@ -1,20 +1,20 @@
 #include "rules/areas/area_box_choice.h"
 
-#include "rules/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/box_queries.h"
-#include "rules/areas/area_placement.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
-#include "model/store/change_marks.h"
-#include "model/store/store.h"
-#include "rules/units/leaders.h"
-#include "model/units/unit_classes.h"
-#include "model/units/unit_queries.h"
-#include "rules/nations/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
+#include "rules/areas/area_control.h"
+#include "rules/areas/area_placement.h"
+#include "rules/nations/library_queries.h"
 #include "rules/supply/siege_supply.h"
+#include "rules/units/leaders.h"
 
 namespace ardensk {
 

@@ -1,19 +1,19 @@
 #include "rules/areas/area_placement.h"
 
-#include "rules/areas/area_box_choice.h"
 #include "model/areas/area_boxes.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/carrier_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/queries/carrier_queries.h"
-#include "rules/units/carried_depots.h"
 #include "model/units/unit_classes.h"
-#include "rules/units/unit_entry_rules.h"
 #include "model/units/unit_location.h"
 #include "platform/window_seam.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/units/carried_depots.h"
+#include "rules/units/unit_entry_rules.h"
 
 namespace ardensk {
 

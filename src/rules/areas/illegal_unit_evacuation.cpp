@@ -7,12 +7,12 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/movement/area_evacuation.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -1,11 +1,11 @@
 #include "rules/areas/move_costs.h"
 
-#include "dialogs/option_queries.h"
-#include "games/calendar.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

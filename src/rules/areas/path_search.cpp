@@ -6,6 +6,7 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
 #include "model/areas/reach_table.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
@@ -15,7 +16,6 @@
 #include "rules/areas/move_costs.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/nations/library_queries.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

@@ -1,12 +1,12 @@
 #include "rules/areas/supplying_depots.h"
 
 #include "model/areas/path_buffer.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/areas/path_search.h"
-#include "rules/phases/game_clock.h"
 #include "rules/supply/unit_supply.h"
 
 namespace ardensk {

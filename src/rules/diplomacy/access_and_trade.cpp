@@ -1,16 +1,16 @@
 #include "rules/diplomacy/access_and_trade.h"
 
-#include "ai/ai_diplomacy_answers.h"
+#include "ai/answers/ai_diplomacy_answers.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/nations/library_queries.h"
-#include "model/queries/nation_queries.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "model/queries/relation_reads.h"
+#include "rules/nations/library_queries.h"
 #include "rules/peace/peace_resolution.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 namespace {

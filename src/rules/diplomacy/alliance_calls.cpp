@@ -2,27 +2,27 @@
 
 #include <array>
 
-#include "ai/ai_diplomacy_answers.h"
-#include "games/map_action_checks.h"
-#include "games/turn_headlines.h"
+#include "ai/answers/ai_diplomacy_answers.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/queries/dice.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/diplomacy/minor_control.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/economy/sphere_minors.h"
+#include "rules/lookups/lookups_diplomacy.h"
+#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/alliances.h"
+#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_forces.h"
-#include "model/queries/nation_queries.h"
-#include "rules/nations/diplomatic_texts.h"
-#include "model/queries/relation_reads.h"
 #include "rules/nations/relations.h"
+#include "rules/orders/map_action_checks.h"
 #include "rules/phases/phase_skips.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 namespace {

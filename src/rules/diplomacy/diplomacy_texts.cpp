@@ -1,12 +1,12 @@
 #include "rules/diplomacy/diplomacy_texts.h"
 
 #include "model/headlines/headline_log.h"
-#include "model/store/store.h"
-#include "rules/nations/nation_codes.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
+#include "model/store/store.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/relations.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

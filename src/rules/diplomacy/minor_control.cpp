@@ -2,31 +2,31 @@
 
 #include <vector>
 
-#include "ai/ai_phase_entries.h"
-#include "ai/ai_reach_factors.h"
-#include "dialogs/question_codes.h"
-#include "dialogs/questions.h"
+#include "ai/answers/computer_setup_requests.h"
 #include "games/player_record.h"
+#include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/queries/dice.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_politics.h"
 #include "platform/window_seam.h"
+#include "rules/areas/ai_reach_factors.h"
 #include "rules/diplomacy/diplomacy_texts.h"
 #include "rules/diplomacy/minor_diplomacy.h"
+#include "rules/lookups/lookups_diplomacy.h"
+#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/phase_text.h"
-#include "model/headlines/debug_log.h"
-#include "model/session/map_selection.h"
+#include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
 
 namespace ardensk {
 
@@ -193,7 +193,7 @@ int set_minor_status(int minor, int controller, bool announce_points)
     // A free state (-2) or anything but a major keeps its present standing.
     if (!is_major_power(controller)) return 0;
     const int type = player_info.valid_index(controller) ? player_info[controller].type : -1;
-    if (type >= PLAYER_TYPE_EASY_AI && type <= PLAYER_TYPE_HARD_AI) ai_play_setup(minor);
+    if (type >= PLAYER_TYPE_EASY_AI && type <= PLAYER_TYPE_HARD_AI) owe_computer_setup(minor);
     add_headline(bounded_text("%s Is Now %s %s", nation_name_of(minor), nation_name_of(controller),
                        label_line(LABEL_FREE_STATE)));
     free_state_joins_wars(minor, controller);

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
-#include "model/store/change_marks.h"
-#include "model/store/store.h"
 #include "model/queries/dice.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_politics.h"
-#include "rules/diplomacy/diplomacy_texts.h"
-#include "rules/nations/alliances.h"
-#include "rules/nations/nation_codes.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "rules/diplomacy/diplomacy_texts.h"
+#include "rules/lookups/lookups_diplomacy.h"
+#include "rules/lookups/lookups_politics.h"
+#include "rules/nations/alliances.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/relations.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/diplomacy_texts.h"
@@ -14,7 +15,6 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -3,8 +3,12 @@
 #include <cstring>
 
 #include "games/player_record.h"
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/diplomacy_texts.h"
@@ -16,13 +20,9 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_marks.h"
-#include "model/queries/nation_queries.h"
 #include "rules/nations/provinces.h"
-#include "model/queries/relation_reads.h"
 #include "rules/nations/relations.h"
 #include "rules/nations/special_units.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

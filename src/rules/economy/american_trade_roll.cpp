@@ -1,14 +1,14 @@
 #include "rules/economy/american_trade_roll.h"
 
-#include "dialogs/questions.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/economy/trade.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 namespace {

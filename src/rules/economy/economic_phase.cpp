@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "ai/ai_economic_bonus.h"
-#include "dialogs/option_queries.h"
+#include "ai/answers/ai_economic_bonus.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -21,7 +22,6 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/political_status_check.h"
 #include "rules/nations/provinces.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 namespace {

@@ -4,6 +4,7 @@
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/economy/american_trade_roll.h"
@@ -15,7 +16,6 @@
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 namespace {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/option_queries.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -13,7 +14,6 @@
 #include "model/units/unit_names.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/phases/phase_text.h"
 #include "rules/units/unit_factors.h"
 
 namespace ardensk {

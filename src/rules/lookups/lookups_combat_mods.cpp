@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "model/store/store.h"
 #include "model/queries/lookups_record_reads.h"
 #include "model/queries/nation_queries.h"
+#include "model/store/store.h"
 #include "rules/lookups/lookups_support.h"
 
 namespace ardensk {

@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "games/player_record.h"
-#include "model/store/store.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/queries/lookups_record_reads.h"
-#include "model/units/unit_record.h"
-#include "rules/nations/nation_codes.h"
 #include "model/queries/nation_queries.h"
+#include "model/store/store.h"
+#include "model/units/unit_record.h"
 #include "rules/lookups/lookups_support.h"
+#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 

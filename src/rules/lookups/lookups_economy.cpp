@@ -1,11 +1,11 @@
 #include "rules/lookups/lookups_economy.h"
 
-#include "model/store/store.h"
 #include "model/queries/dice.h"
 #include "model/queries/lookups_record_reads.h"
 #include "model/queries/nation_queries.h"
-#include "rules/nations/nation_record.h"
+#include "model/store/store.h"
 #include "rules/lookups/lookups_support.h"
+#include "rules/nations/nation_record.h"
 
 namespace ardensk {
 

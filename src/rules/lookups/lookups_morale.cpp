@@ -1,11 +1,11 @@
 #include "rules/lookups/lookups_morale.h"
 
-#include "model/store/store.h"
 #include "model/queries/lookups_record_reads.h"
-#include "model/units/unit_classes.h"
-#include "rules/nations/nation_codes.h"
 #include "model/queries/nation_queries.h"
+#include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "rules/lookups/lookups_support.h"
+#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 

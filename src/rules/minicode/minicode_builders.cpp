@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "combat/battle_records.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/minicode/minicode_buffers.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

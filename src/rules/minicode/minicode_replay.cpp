@@ -8,6 +8,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -17,7 +18,6 @@
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
 #include "rules/movement/move_playback.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

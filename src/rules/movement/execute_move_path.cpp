@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ai/ai_unit_moves.h"
 #include "model/areas/area_record.h"
 #include "model/areas/path_buffer.h"
 #include "model/queries/nation_queries.h"
@@ -95,15 +94,11 @@ bool take_step(MoveStepContext& move, int a)
     return true;
 }
 
-}  // namespace
 
-void execute_move_path(int unit)
+// The unit (or its move stack) follows its planned path until the path or
+// its movement ends, or a step stops it.
+void follow_planned_path(int unit)
 {
-    if (!unit_info.used(unit)) return;
-    if (is_computer_player(unit_info[unit].nation) == 1) {
-        ai_move_unit(unit_info[unit].nation, unit, unit_info[unit].intercept_mode);
-        return;
-    }
     if (unit_kind(unit) == UNIT_KIND_FLEET && !move_stack_formed) {
         clear_move_stack();
         add_to_move_stack(unit);
@@ -135,6 +130,16 @@ void execute_move_path(int unit)
     }
     if (unit_info[move.unit].movement_points > 0) return;
     leave_move_mode();
+}
+
+}  // namespace
+
+MovePathResult execute_move_path(int unit)
+{
+    if (!unit_info.used(unit)) return MovePathResult::carried_out;
+    if (is_computer_player(unit_info[unit].nation) == 1) return MovePathResult::computer_moves;
+    follow_planned_path(unit);
+    return MovePathResult::carried_out;
 }
 
 }  // namespace ardensk

@@ -5,8 +5,14 @@
 
 namespace ardensk {
 
+/// What execute_move_path did with the unit.
+enum class MovePathResult {
+    carried_out,     ///< the planned move ran (or the unit is no unit)
+    computer_moves,  ///< a computer-played nation's unit: the caller hands it to the computer's own move
+};
+
 /// Carries out the unit's planned move. A computer-played nation's unit is
-/// handed to the computer player's own move.
-void execute_move_path(int unit);
+/// left as it stands, for the computer player's own move.
+MovePathResult execute_move_path(int unit);
 
 }  // namespace ardensk

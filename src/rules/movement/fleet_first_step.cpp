@@ -1,6 +1,5 @@
 #include "rules/movement/fleet_first_step.h"
 
-#include "dialogs/questions.h"
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
@@ -10,6 +9,7 @@
 #include "rules/areas/area_box_choice.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/move_stacks.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 namespace {

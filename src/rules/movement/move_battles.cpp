@@ -1,23 +1,23 @@
 #include "rules/movement/move_battles.h"
 
-#include "ai/ai_unit_moves.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
+#include "combat/computer_battle.h"
 #include "combat/interception.h"
-#include "dialogs/option_queries.h"
-#include "dialogs/questions.h"
-#include "dialogs/sounds.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
+#include "model/session/option_queries.h"
+#include "model/session/sounds.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/move_step_rules.h"
 #include "rules/movement/unit_halts.h"
-#include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/areas/box_queries.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -15,7 +16,6 @@
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_record.h"
-#include "rules/phases/game_clock.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_resets.h"
 

@@ -2,20 +2,19 @@
 
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"
-#include "rules/areas/reach_search.h"
-#include "rules/areas/path_search.h"
 #include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/path_search.h"
+#include "rules/areas/reach_search.h"
 #include "rules/movement/move_paths.h"
-#include "rules/movement/move_paths.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/game_clock.h"
-#include "model/session/map_selection.h"
 
 namespace ardensk {
 

@@ -4,13 +4,13 @@
 
 #include "model/areas/area_scan.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/reset_unit_to_pool.h"
-#include "rules/nations/nation_forces.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/phases/phase_text.h"
+#include "rules/nations/nation_forces.h"
 
 namespace ardensk {
 namespace {

@@ -1,14 +1,14 @@
 #include "rules/movement/unit_moves.h"
 
-#include "rules/areas/area_box_choice.h"
 #include "model/areas/area_boxes.h"
-#include "rules/areas/area_placement.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_location.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/move_places.h"
-#include "model/queries/nation_queries.h"
 
 namespace ardensk {
 

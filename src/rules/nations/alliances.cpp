@@ -2,27 +2,27 @@
 
 #include <vector>
 
-#include "ai/ai_phase_entries.h"
+#include "ai/answers/computer_setup_requests.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/loans.h"
 #include "platform/window_seam.h"
-#include "dialogs/question_codes.h"
-#include "dialogs/questions.h"
 #include "rules/diplomacy/prisoner_release.h"
 #include "rules/diplomacy/war_between.h"
+#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_falls.h"
-#include "model/queries/nation_queries.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/provinces.h"
-#include "model/queries/relation_reads.h"
 #include "rules/nations/relations.h"
 #include "rules/nations/territory_forces.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
 
 namespace ardensk {
 namespace {
@@ -60,7 +60,7 @@ int minor_answers_call(int caller, int minor)
 {
     change_control(caller, minor, RELATION_FREE_STATE);
     free_state_joins_wars(minor, caller);
-    if (is_computer_player(caller) == 1) ai_play_setup(minor);
+    if (is_computer_player(caller) == 1) owe_computer_setup(minor);
     add_headline(
         bounded_text("%s %s %s", nation_name_of(caller), label_line(LABEL_MAKES_A_FREE_STATE_OF), nation_name_of(minor)));
     announce_points(caller, LABEL_GAINS, 1);

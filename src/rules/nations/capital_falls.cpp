@@ -2,21 +2,21 @@
 // without opposition starts its nation's fall (status 4); held on, a minor
 // passes to its conqueror with the minors it held, and a major moves to
 // its second turn of falling (status 5) by its seat's level.
-#include "ai/unit_operations.h"
+#include "ai/answers/unit_operations.h"
 #include "games/player_record.h"
-#include "rules/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/areas/area_control.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_fall_passes.h"
 #include "rules/nations/nation_falls.h"
-#include "model/queries/nation_queries.h"
+#include "rules/nations/nation_fall_passes.h"
 #include "rules/nations/port_losses.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

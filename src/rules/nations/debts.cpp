@@ -6,10 +6,10 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 namespace {

@@ -1,8 +1,8 @@
 #include "rules/nations/diplomatic_texts.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

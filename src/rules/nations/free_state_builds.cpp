@@ -1,13 +1,13 @@
 #include "rules/nations/free_state_builds.h"
 
 #include "model/areas/area_record.h"
-#include "model/store/store.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/game_clock.h"
+#include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

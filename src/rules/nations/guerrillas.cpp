@@ -10,6 +10,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -23,7 +24,6 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
-#include "rules/phases/phase_text.h"
 #include "rules/supply/depot_sea_access.h"
 
 namespace ardensk {

@@ -3,20 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "rules/areas/area_control.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
-#include "model/store/change_marks.h"
-#include "model/tables/game_definition_record.h"
-#include "model/store/store.h"
-#include "rules/nations/nation_falls.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
-#include "rules/nations/provinces.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "rules/areas/area_control.h"
+#include "rules/nations/nation_falls.h"
+#include "rules/nations/provinces.h"
 #include "rules/nations/relations.h"
-#include "rules/phases/game_clock.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -1,18 +1,18 @@
 #include "rules/nations/nation_forces.h"
 
-#include "rules/areas/area_placement.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/units/factor_operations.h"
-#include "rules/units/leaders.h"
+#include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
-#include "rules/units/unit_counters.h"
+#include "rules/areas/area_placement.h"
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/nations/library_queries.h"
-#include "model/queries/nation_queries.h"
-#include "rules/phases/game_clock.h"
-#include "model/tables/game_definition_record.h"
+#include "rules/units/factor_operations.h"
+#include "rules/units/leaders.h"
+#include "rules/units/unit_counters.h"
 
 namespace ardensk {
 

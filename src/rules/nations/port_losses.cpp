@@ -2,22 +2,22 @@
 
 #include <array>
 
-#include "ai/port_evacuation.h"
-#include "model/areas/area_finders.h"
+#include "ai/answers/port_evacuation.h"
 #include "model/areas/area_enemy_sums.h"
+#include "model/areas/area_finders.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -3,19 +3,19 @@
 // at the next unless a siege holds it; a kingdom or free state created in
 // play falls back to the nation it was taken from once that nation's
 // capital is retaken, or loses the province to its occupier.
-#include "rules/areas/area_control.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/areas/area_control.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_fall_passes.h"
 #include "rules/nations/nation_falls.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
-#include "rules/phases/phase_text.h"
+#include "rules/nations/nation_fall_passes.h"
 
 namespace ardensk {
 

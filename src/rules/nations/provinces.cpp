@@ -4,10 +4,10 @@
 #include <string>
 
 #include "model/areas/area_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/queries/nation_queries.h"
-#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 

@@ -4,6 +4,7 @@
 
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -14,7 +15,6 @@
 #include "rules/minicode/minicode_codes.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

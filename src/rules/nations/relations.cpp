@@ -6,6 +6,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/port_fleet_moves.h"
@@ -14,7 +15,6 @@
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"
 #include "rules/nations/rules_library.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -7,10 +7,10 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "rules/movement/area_evacuation.h"
 #include "rules/nations/cities_after_side_change.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

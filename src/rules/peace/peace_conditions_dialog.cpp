@@ -5,13 +5,13 @@
 #include "model/context/game_context.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/table_text.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_dialog_support.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

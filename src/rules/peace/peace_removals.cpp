@@ -4,6 +4,7 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -15,7 +16,6 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
 #include "rules/peace/peace_terms.h"
-#include "rules/phases/phase_text.h"
 #include "rules/units/leaders.h"
 
 namespace ardensk {

@@ -4,17 +4,17 @@
 #include <array>
 #include <string>
 
-#include "ai/ai_diplomacy_answers.h"
 #include "ai/ai_nation_record.h"
-#include "ai/ai_peace_answers.h"
-#include "ai/ai_surrender_terms.h"
-#include "dialogs/option_queries.h"
-#include "games/systems_test_log.h"
-#include "games/turn_headlines.h"
+#include "ai/answers/ai_diplomacy_answers.h"
+#include "ai/answers/ai_peace_answers.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
+#include "model/session/systems_test_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/prisoner_release.h"
@@ -28,9 +28,9 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/nations/relations.h"
+#include "rules/peace/ai_surrender_terms.h"
 #include "rules/peace/peace_conditions.h"
 #include "rules/peace/peace_terms.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 namespace {

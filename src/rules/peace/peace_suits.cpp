@@ -3,8 +3,8 @@
 // the questions the map window asks when a nation sues.
 #include <string>
 
-#include "dialogs/questions.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
@@ -19,7 +19,7 @@
 #include "rules/nations/relations.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/peace/peace_terms.h"
-#include "rules/phases/phase_text.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 namespace {

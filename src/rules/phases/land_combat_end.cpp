@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ai/port_evacuation.h"
+#include "ai/answers/port_evacuation.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/area_scan.h"
@@ -10,12 +10,12 @@
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/depot_losses.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/port_losses.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

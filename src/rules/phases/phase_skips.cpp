@@ -2,16 +2,16 @@
 
 #include <cstring>
 
+#include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/forces_due_texts.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/phase_text.h"
 #include "rules/phases/play_order.h"
-#include "model/headlines/headline_log.h"
 
 namespace ardensk {
 

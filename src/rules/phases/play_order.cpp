@@ -3,15 +3,14 @@
 #include <cstdint>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/phase_search.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/game_host.h"
 #include "platform/window_seam.h"
-#include "model/queries/nation_queries.h"
-#include "rules/phases/game_clock.h"
-#include "dialogs/option_queries.h"
-#include "rules/phases/phase_text.h"
 
 namespace ardensk {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "games/calendar.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
 #include "model/units/unit_queries.h"
+#include "rules/phases/calendar.h"
 #include "rules/supply/supply_terms.h"
 
 namespace ardensk {

@@ -4,9 +4,9 @@
 #include <initializer_list>
 
 #include "model/areas/area_unit_sums.h"
+#include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

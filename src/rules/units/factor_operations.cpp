@@ -1,15 +1,15 @@
 #include "rules/units/factor_operations.h"
 
-#include "rules/areas/area_placement.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_placement.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
-#include "rules/movement/unit_moves.h"
-#include "model/queries/nation_queries.h"
 
 namespace ardensk {
 

@@ -1,13 +1,13 @@
 #include "rules/units/unassign_leader.h"
 
-#include "games/map_action_checks.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/phases/phase_text.h"
+#include "rules/orders/map_action_checks.h"
 
 #include <string>
 

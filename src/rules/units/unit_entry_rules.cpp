@@ -6,12 +6,12 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/sieges.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/library_queries.h"
-#include "rules/phases/game_clock.h"
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/transport_fleet.h"
+#include "ai/answers/transport_fleet.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/store/change_marks.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -13,7 +14,6 @@
 #include "rules/areas/area_placement.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/phases/game_clock.h"
 
 namespace ardensk {
 

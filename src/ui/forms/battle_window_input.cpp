@@ -14,9 +14,9 @@
 #include <sstream>
 
 #include "combat/battle_picks.h"
-#include "combat/battle_records.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/combat_step_machine.h"
+#include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"

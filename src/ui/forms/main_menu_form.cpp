@@ -5,25 +5,25 @@
 
 #include <cstdio>
 
-#include "dialogs/option_queries.h"
+#include "games/forms/players_form.h"
 #include "games/player_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/rule_options.h"
+#include "model/session/config_file.h"
+#include "model/session/map_selection.h"
+#include "model/session/option_queries.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "model/queries/rule_options.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
-#include "rules/phases/phase_search.h"
+#include "turns/phase_search.h"
 #include "ui/companion_programs.h"
-#include "model/session/config_file.h"
-#include "games/forms/players_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "model/headlines/headline_log.h"
 #include "ui/main_menu_startup.h"
-#include "model/session/map_selection.h"
 #include "ui/shell_texts.h"
 
 namespace ardensk {

@@ -8,14 +8,14 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/standing_orders_form.h"
 
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
+#include "rules/units/unit_marks.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/phase_buttons_panel.h"
-#include "rules/units/unit_marks.h"
-#include "model/queries/nation_queries.h"
 #include "ui/map_actions.h"
-#include "model/session/map_selection.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {

@@ -3,27 +3,26 @@
 #include <QRegion>
 #include <algorithm>
 
-#include "dialogs/option_queries.h"
 #include "model/areas/area_record.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/geography.h"
 #include "model/areas/reach_table.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/rule_options.h"
+#include "model/session/map_selection.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "model/queries/rule_options.h"
-#include "rules/units/unit_entry_rules.h"
-#include "rules/nations/rules_library.h"
 #include "rules/nations/free_state_builds.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/nation_queries.h"
 #include "rules/nations/nation_record.h"
 #include "rules/nations/rules_library.h"
-#include "rules/phases/game_clock.h"
+#include "rules/units/unit_entry_rules.h"
 #include "ui/forms/area_coverage.h"
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
-#include "model/session/map_selection.h"
 #include "ui/map_view.h"
 
 namespace ardensk {

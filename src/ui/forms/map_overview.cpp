@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/option_queries.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"

@@ -4,18 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
-#include "model/queries/nation_queries.h"
+#include "ui/end_of_phase.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
-#include "ui/forms/nation_panels.h"
 #include "ui/forms/map_overview.h"
+#include "ui/forms/nation_panels.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/end_of_phase.h"
-#include "model/session/map_selection.h"
 #include "ui/map_action_common.h"
 
 namespace ardensk {

@@ -6,11 +6,11 @@
 #include <iterator>
 #include <memory>
 
+#include "combat/battle_files.h"
 #include "combat/battle_lists.h"
-#include "combat/battle_records.h"
-#include "games/battle_files.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
+#include "model/queries/battle_records.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "support/scratch_files.h"

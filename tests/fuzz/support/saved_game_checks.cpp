@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "games/saved_games.h"
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "support/scratch_files.h"

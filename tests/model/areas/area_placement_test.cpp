@@ -2,14 +2,14 @@
 
 #include <cstring>
 
-#include "rules/areas/area_box_choice.h"
 #include "model/areas/area_boxes.h"
-#include "rules/areas/area_placement.h"
+#include "model/store/change_marks.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_fixtures.h"
 #include "model/units/unit_location.h"
-#include "model/store/change_marks.h"
 #include "platform/scripted_seam.h"
+#include "rules/areas/area_box_choice.h"
+#include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
 #include "support/case_print.h"

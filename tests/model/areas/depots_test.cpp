@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "model/areas/area_depots.h"
-#include "rules/areas/depot_placement.h"
 #include "model/areas/depot_queries.h"
-#include "rules/areas/supplying_depots.h"
-#include "model/tables/game_definition_file.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "rules/units/carried_depots.h"
+#include "model/tables/game_definition_file.h"
+#include "rules/areas/depot_placement.h"
+#include "rules/areas/supplying_depots.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/carried_depots.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "model/session/map_selection.h"
 
 namespace ardensk {
 namespace {

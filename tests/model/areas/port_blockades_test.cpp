@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "rules/areas/port_blockade_refresh.h"
 #include "model/areas/port_blockades.h"
 #include "model/store/store.h"
+#include "rules/areas/port_blockade_refresh.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"

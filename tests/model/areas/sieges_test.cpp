@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "rules/areas/city_control.h"
-#include "model/areas/siege_contacts.h"
-#include "rules/areas/siege_moves.h"
 #include "model/areas/sieges.h"
+#include "model/areas/siege_contacts.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/city_control.h"
+#include "rules/areas/siege_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"

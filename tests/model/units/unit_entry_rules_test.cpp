@@ -2,17 +2,17 @@
 // small query map: each refusal and the passes next to it.
 #include <gtest/gtest.h>
 
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
 #include "model/tables/game_definition_file.h"
+#include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/units/special_unit_areas.h"
 #include "rules/units/unit_entry_checks.h"
 #include "rules/units/unit_entry_rules.h"
-#include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
-#include "model/session/map_selection.h"
 
 namespace ardensk {
 namespace {

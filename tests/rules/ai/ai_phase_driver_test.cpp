@@ -8,6 +8,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ai/transport_fleet.h"
+#include "ai/answers/transport_fleet.h"
 #include "model/areas/area_record.h"
 #include "model/units/unit_fixtures.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/option_queries.h"
 #include "model/layout/record_layout.h"
+#include "model/session/option_queries.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 

@@ -7,8 +7,8 @@
 
 #include "dialogs/option_defaults_file.h"
 #include "dialogs/option_effects.h"
-#include "dialogs/option_queries.h"
 #include "model/areas/geography.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"

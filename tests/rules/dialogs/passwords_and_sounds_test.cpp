@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/sounds.h"
 #include "dialogs/text_entry.h"
+#include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"

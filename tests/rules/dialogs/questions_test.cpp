@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "dialogs/question_codes.h"
-#include "dialogs/question_texts.h"
-#include "dialogs/questions.h"
+#include "model/session/map_selection.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
+#include "rules/questions/question_texts.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
-#include "model/session/map_selection.h"
-#include "model/session/program_texts.h"
 
 namespace ardensk {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "diplomacy_fixture.h"
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"

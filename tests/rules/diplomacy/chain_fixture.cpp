@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "model/layout/record_layout.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/rules_tables.h"
-#include "model/layout/record_layout.h"
-#include "model/session/program_texts.h"
 
 namespace ardensk::diplomacy_test {
 

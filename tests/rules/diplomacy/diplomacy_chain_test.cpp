@@ -9,19 +9,19 @@
 
 #include "ai/ai_dow_withdrawals.h"
 #include "model/areas/force_pools.h"
-#include "model/store/store.h"
+#include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
+#include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/diplomacy/diplomacy_chain.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/standing_answers.h"
 #include "rules/nations/forces_due_texts.h"
 #include "rules/nations/nation_marks.h"
-#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
-#include "rules/phases/phase_work.h"
-#include "model/headlines/debug_log.h"
+#include "turns/diplomacy_chain.h"
+#include "turns/phase_work.h"
 
 namespace ardensk {
 namespace {

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "model/headlines/headline_log.h"
-#include "support/headline_lines.h"
-#include "model/store/store.h"
 #include "model/queries/dice.h"
+#include "model/session/program_texts.h"
+#include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "model/session/program_texts.h"
+#include "support/headline_lines.h"
 
 namespace ardensk::diplomacy_test {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "model/store/store.h"
 #include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
+#include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/diplomacy/diplomacy_chain.h"
 #include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/minor_control.h"
 #include "rules/nations/nation_marks.h"
-#include "model/queries/relation_reads.h"
+#include "turns/diplomacy_chain.h"
 
 namespace ardensk {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "games/turn_headlines.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/war_between.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/turn_headlines.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 #include "games/player_record.h"
-#include "model/headlines/headline_log.h"
-#include "model/store/store.h"
-#include "model/queries/dice.h"
-#include "model/units/unit_classes.h"
 #include "model/headlines/debug_log.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/economy_fixture.h"
 #include "rules/nations/nation_codes.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/headlines/headline_log.h"
-#include "model/store/store.h"
 #include "model/queries/dice.h"
+#include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/economy/piracy.h"
+#include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/headline_lines.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "games/calendar.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/phases/calendar.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"

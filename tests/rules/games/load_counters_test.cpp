@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "games/load_counters.h"
 #include "model/headlines/headline_log.h"
 #include "model/session/config_file.h"
+#include "model/session/load_counters.h"
 #include "model/store/store.h"
 #include "support/context_test.h"
 #include "support/file_bytes.h"

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "games/map_action_checks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/orders/map_action_checks.h"
 #include "support/context_test.h"
 #include "support/major_powers.h"
 #include "support/scenario_builder.h"

@@ -2,8 +2,8 @@
 // on the map, closed by kind and value, and the responder that works them off.
 #include <gtest/gtest.h>
 
-#include "games/pending_interactions.h"
 #include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"

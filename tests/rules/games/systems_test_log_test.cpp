@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "games/systems_test_log.h"
+#include "model/session/systems_test_log.h"
 #include "model/util/version.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/turn_headlines.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "model/areas/area_record.h"
+#include "model/queries/carrier_queries.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_record.h"
 #include "platform/scripted_seam.h"
-#include "model/queries/carrier_queries.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "ai/ai_unit_moves.h"
 #include "model/areas/area_record.h"
 #include "model/areas/path_buffer.h"
 #include "model/session/map_selection.h"
@@ -227,7 +228,9 @@ TEST_F(ExecuteMovePath, AComputerPlayedNationsUnitGoesToItsOrderedDestination)
     corps.intercept_mode = kMunich;
     plan(kCorps, {kParis, kLorraine});
 
-    execute_move_path(kCorps);
+    ASSERT_EQ(execute_move_path(kCorps), MovePathResult::computer_moves);
+    EXPECT_EQ(corps.area, kParis) << "the planned move is not the computer's";
+    ai_move_unit(kFrance, kCorps, corps.intercept_mode);
 
     EXPECT_EQ(corps.area, kMunich) << "the computer's order, not the planned Lorraine";
     EXPECT_EQ(corps.movement_points, 4) << "the computer's own move pays nothing here";

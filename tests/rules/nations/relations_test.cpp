@@ -8,9 +8,9 @@
 
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/relation_reads.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/relation_reads.h"
 #include "rules/nations/relations.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

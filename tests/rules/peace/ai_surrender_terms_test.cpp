@@ -8,11 +8,11 @@
 #include <set>
 #include <vector>
 
-#include "ai/ai_surrender_terms.h"
 #include "model/context/game_context.h"
 #include "model/queries/dice.h"
 #include "model/units/unit_record.h"
 #include "peace_fixture.h"
+#include "rules/peace/ai_surrender_terms.h"
 #include "rules/peace/peace_terms.h"
 
 namespace ardensk {

@@ -9,8 +9,8 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/minicode/minicode_buffers.h"
-#include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

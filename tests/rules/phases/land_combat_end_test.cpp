@@ -11,9 +11,9 @@
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
 #include "rules/phases/land_combat_end.h"
-#include "rules/phases/player_phase.h"
 #include "rules/sequencing_fixture.h"
 #include "support/case_print.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

@@ -12,10 +12,10 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
-#include "rules/phases/phase_search.h"
-#include "rules/phases/phase_work.h"
 #include "rules/sequencing_fixture.h"
 #include "support/case_print.h"
+#include "turns/phase_search.h"
+#include "turns/phase_work.h"
 
 namespace ardensk {
 namespace {

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "model/layout/record_layout.h"
-#include "model/store/store.h"
 #include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
+#include "model/session/program_texts.h"
+#include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/chain_fixture.h"
-#include "model/queries/relation_reads.h"
 #include "rules/phases/phase_codes.h"
-#include "rules/phases/phase_work.h"
-#include "rules/phases/player_phase.h"
 #include "rules/phases/scripted_turn_rules.h"
 #include "rules/sequencing_fixture.h"
-#include "model/session/program_texts.h"
 #include "support/case_print.h"
+#include "turns/phase_work.h"
+#include "turns/player_phase.h"
 
 namespace ardensk {
 namespace {

@@ -1,0 +1,10 @@
+#include "ai/answers/ai_diplomacy_answers.h"
+
+namespace ardensk {
+
+// Least forms until the computer player's diplomacy is built.
+int ai_trade_answer(int, int) { return 6; }
+int ai_common_enemies_mod(int, int) { return 0; }
+int ai_create_garrison(int, int) { return 0; }
+
+}  // namespace ardensk

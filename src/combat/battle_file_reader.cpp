@@ -1,0 +1,201 @@
+// Reading a battle exchange file received from the other side: the whole
+// file is read and checked against the battle in hand before any of it is
+// applied, so that a foreign, stale, tampered or cut-off file changes
+// nothing.
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "combat/battle_files.h"
+#include "games/comm_state.h"
+#include "model/context/game_context.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/load_counters.h"
+#include "model/store/store.h"
+#include "platform/paths.h"
+#include "rules/areas/area_placement.h"
+#include "rules/questions/questions.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kLandCombatPhase = 6;
+constexpr int kLastCombatStep = 15;
+constexpr std::size_t kHeaderBytes = sizeof(COMM_HEADER);
+constexpr std::size_t kBattleAt = kHeaderBytes;
+constexpr std::size_t kCombatBlockAt = kBattleAt + sizeof(BATTLE);
+constexpr std::size_t kUnitsAt = kCombatBlockAt + sizeof(COMBAT_BLOCK);
+constexpr std::size_t kLargestFile = kUnitsAt + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE);
+
+// The whole file, or nothing when it cannot be opened. No more than the
+// largest battle file is read: a longer one is refused for the bytes after
+// its dice.
+bool read_file(const std::string& path, std::vector<char>& bytes)
+{
+    if (path.empty()) return false;
+    std::ifstream in(resolve_game_path(path), std::ios::binary);
+    if (!in) return false;
+    bytes.resize(kLargestFile + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+std::string file_path(int area, int slot, const std::string& folder_or_path)
+{
+    return area == -1 && slot == -1 ? folder_or_path : battle_file_path(area, slot, folder_or_path);
+}
+
+bool listed(const BATTLE& b, int unit) { return b.units[0][unit] != -1 || b.units[1][unit] != -1; }
+
+bool listed_anywhere(const BATTLE& b, int unit)
+{
+    return listed(b, unit) || b.outflank_units[0][unit] != -1 || b.outflank_units[1][unit] != -1;
+}
+
+bool valid_entries(const BATTLE& b)
+{
+    for (const auto* group : {b.units, b.outflank_units})
+        for (int side = 0; side < 2; ++side)
+            for (int unit = 0; unit < kUnitCount; ++unit)
+                if (group[side][unit] < -1 || group[side][unit] > 3) return false;
+    return true;
+}
+
+// A received file taken apart and checked; applied only when `result` is 1.
+struct ReceivedBattle {
+    COMM_HEADER header{};
+    BATTLE battle{};
+    std::vector<int> units;  ///< the unit numbers the file carries, in order
+    std::size_t dice_at = 0;
+    int result = BATTLE_FILE_READ;
+};
+
+int check_header(const COMM_HEADER& h, int area, int slot)
+{
+    const bool named = area != -1 || slot != -1;
+    if (h.type != kCommFileBattle || std::strncmp(h.game_name, game_state.game_name, sizeof h.game_name) != 0 ||
+        h.turn != game_state.turn || h.param1 < 0 || h.param1 > kLastCombatStep)
+        return BATTLE_FILE_BAD_HEADER;
+    if (named && (h.param2 != area || h.param3 != slot)) return BATTLE_FILE_BAD_HEADER;
+    const BATTLE* hand = find_battle_const(h.param2, h.param3);
+    if (hand == nullptr || !hand->in_use() || h.param4 != hand->attacker || h.param5 != hand->defender)
+        return BATTLE_FILE_BAD_HEADER;
+    const bool from_a_side = h.sender == hand->attacker || h.sender == hand->defender;
+    if (!from_a_side || h.sender == h.next_nation) return BATTLE_FILE_WRONG_SENDER;
+    const int sequence = static_cast<int>(std::strtol(game_context.saved_game.save_header.sequence, nullptr, 10));
+    if (h.sequence != sequence) return BATTLE_FILE_OUT_OF_SEQUENCE;
+    return BATTLE_FILE_READ;
+}
+
+ReceivedBattle take_apart(const std::vector<char>& bytes, int area, int slot)
+{
+    ReceivedBattle r;
+    if (bytes.size() < kHeaderBytes) return r.result = BATTLE_FILE_BAD_HEADER, r;
+    std::memcpy(&r.header, bytes.data(), kHeaderBytes);
+    if ((r.result = check_header(r.header, area, slot)) != BATTLE_FILE_READ) return r;
+    if (bytes.size() < kCombatBlockAt) return r.result = BATTLE_FILE_BAD_BATTLE, r;
+    std::memcpy(static_cast<void*>(&r.battle), bytes.data() + kBattleAt, sizeof(BATTLE));
+    const BATTLE& hand = battles[r.header.param2][r.header.param3];
+    const BATTLE& b = r.battle;
+    if (!b.in_use() || b.attacker != hand.attacker || b.defender != hand.defender || b.type != hand.type ||
+        !valid_entries(b))
+        return r.result = BATTLE_FILE_BAD_BATTLE, r;
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if (listed(b, unit)) r.units.push_back(unit);
+    r.dice_at = kUnitsAt + r.units.size() * sizeof(COUNTER);
+    if (bytes.size() < r.dice_at) return r.result = BATTLE_FILE_BAD_UNITS, r;
+    for (std::size_t i = 0; i < r.units.size(); ++i) {
+        const int unit = r.units[i];
+        COUNTER record;
+        std::memcpy(static_cast<void*>(&record), bytes.data() + kUnitsAt + i * sizeof(COUNTER), sizeof(COUNTER));
+        const bool ours = unit_info.used(unit) && listed_anywhere(hand, unit);
+        if (!ours || record.id != unit || record.nation != unit_info[unit].nation)
+            return r.result = BATTLE_FILE_BAD_UNITS, r;
+    }
+    if (bytes.size() != r.dice_at + sizeof(BATTLE_DICE)) return r.result = BATTLE_FILE_BAD_DICE, r;
+    return r;
+}
+
+// The other side's repeated loads of the hand-over are told to everyone.
+void warn_of_repeated_loads(const COMM_HEADER& h)
+{
+    if (h.version <= 1 || !player_info.valid_index(h.sender)) return;
+    const std::string text = bounded_text("%s Loaded Battle %d Times!", player_info[h.sender].name, h.version);
+    add_headline(text);
+    show_game_message(-1, text, true);
+}
+
+void apply(const ReceivedBattle& r, const std::vector<char>& bytes, int warn)
+{
+    const COMM_HEADER& h = r.header;
+    combat_step = h.param1;
+    game_context.communication.loaded_battle_step = h.param1;
+    if (warn == 1) warn_of_repeated_loads(h);
+    BATTLE& b = battles[h.param2][h.param3];
+    b = r.battle;
+    if (warn == 1) {
+        LoadKey key = running_game_load_key(get_local_nation());
+        const std::string battle_key = make_battle_key(h.param2, b.type, b.attacker, b.defender, h.param1);
+        key.key = battle_key;
+        count_load(key);
+    }
+    std::memcpy(static_cast<void*>(&combat_block), bytes.data() + kCombatBlockAt, sizeof(COMBAT_BLOCK));
+    for (std::size_t i = 0; i < r.units.size(); ++i) {
+        const int unit = r.units[i];
+        COUNTER record;
+        std::memcpy(static_cast<void*>(&record), bytes.data() + kUnitsAt + i * sizeof(COUNTER), sizeof(COUNTER));
+        COUNTER& local = unit_info[unit];
+        if (local.area != record.area || local.slot != record.slot) {
+            remove_from_area(local.area, local.slot, unit);
+            add_to_area(unit, record.area, record.slot);
+        }
+        local = record;
+    }
+    std::memcpy(static_cast<void*>(&battle_dice), bytes.data() + r.dice_at, sizeof(BATTLE_DICE));
+    if (h.param1 >= 0 && h.param1 <= 3) b.round = 0;
+    if (h.param1 == 5) combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
+}
+
+}  // namespace
+
+int check_battle_file(int nation, int area, int slot, const std::string& folder_or_path)
+{
+    std::vector<char> bytes;
+    if (!read_file(file_path(area, slot, folder_or_path), bytes)) return -1;
+    if (bytes.size() < kHeaderBytes || current_phase_type() != kLandCombatPhase) return -2;
+    COMM_HEADER header;
+    std::memcpy(&header, bytes.data(), kHeaderBytes);
+    return header.next_nation == nation ? 1 : 0;
+}
+
+int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn)
+{
+    std::vector<char> bytes;
+    if (!read_file(file_path(area, slot, folder_or_path), bytes)) return BATTLE_FILE_NOT_OPENED;
+    const ReceivedBattle received = take_apart(bytes, area, slot);
+    if (received.result != BATTLE_FILE_READ) return received.result;
+    apply(received, bytes, warn);
+    return BATTLE_FILE_READ;
+}
+
+const char* battle_file_refusal_text(int result)
+{
+    switch (result) {
+    case BATTLE_FILE_READ: return "";
+    case BATTLE_FILE_NOT_OPENED: return "Could Not Load Battle!";
+    case BATTLE_FILE_WRONG_SENDER: return "Battle File Was Not Sent By Your Opponent In This Battle!";
+    case BATTLE_FILE_OUT_OF_SEQUENCE: return "Battle File Is Out Of Sequence! Contact Game Host!";
+    case BATTLE_FILE_BAD_UNITS: return "Battle File Holds Units Not Of This Battle!";
+    case BATTLE_FILE_BAD_DICE: return "Battle File Is Incomplete!";
+    default: return "Battle File Is Not Of This Battle!";
+    }
+}
+
+}  // namespace ardensk

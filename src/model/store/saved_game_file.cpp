@@ -1,0 +1,75 @@
+#include "model/store/saved_game_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/store/scenario_database.h"
+
+namespace ardensk {
+
+namespace {
+
+const SaveRecordBlock kRecordBlocks[] = {
+    records_block<&SavedGameState::save_header, SaveRecordBounds>("save header"),
+};
+
+constexpr std::uint64_t kBattleRecordBytes = sizeof(BATTLE);
+constexpr std::uint64_t kOptionRecordBytes = sizeof(OPTION);
+
+}  // namespace
+
+std::span<const SaveRecordBlock> save_record_blocks()
+{
+    return kRecordBlocks;
+}
+
+// Areas and provinces are written only when used; the trailer's place
+// counts every one of them.
+std::uint64_t trailer_offset(int battle_count, int option_count)
+{
+    return static_cast<std::uint64_t>(kGedTrailerBase) +
+           kBattleRecordBytes * static_cast<std::uint64_t>(std::max(battle_count, 0)) +
+           kOptionRecordBytes * static_cast<std::uint64_t>(std::max(option_count, 0));
+}
+
+std::vector<char> trailer_records(const std::vector<std::string>& log_lines, int headline_count)
+{
+    const int headlines = std::clamp(headline_count, 0, kTurnHeadlineCount);
+    std::vector<char> records((log_lines.size() + static_cast<std::size_t>(headlines)) * kTrailerLineBytes, '\0');
+    char* at = records.data();
+    for (const std::string& line : log_lines) {
+        std::memcpy(at, line.data(), std::min(line.size(), kTrailerLineBytes - 1));
+        at += kTrailerLineBytes;
+    }
+    const auto& entries = game_context.saved_game.turn_headlines;
+    for (int i = 0; i < headlines; ++i) {
+        std::memcpy(at, entries[i].text, kTrailerLineBytes);
+        at[kTrailerLineBytes - 1] = '\0';
+        at += kTrailerLineBytes;
+    }
+    return records;
+}
+
+bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer)
+{
+    if (file.size() < header_offset + sizeof(GED_HEADER)) return false;
+    const std::byte* header = file.data() + header_offset;
+    const std::int32_t log_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, log_line_count));
+    const std::int32_t headline_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, headline_count));
+    if (log_count < 0 || headline_count < 0) return false;
+    const std::uint64_t lines = static_cast<std::uint64_t>(log_count) + static_cast<std::uint64_t>(headline_count);
+    const std::uint64_t after_header = file.size() - header_offset - sizeof(GED_HEADER);
+    if (lines > after_header / kTrailerLineBytes) return false;
+
+    const char* at = reinterpret_cast<const char*>(file.data() + (file.size() - lines * kTrailerLineBytes));
+    trailer.log_lines.clear();
+    trailer.log_lines.reserve(static_cast<std::size_t>(log_count));
+    for (std::int32_t i = 0; i < log_count; ++i, at += kTrailerLineBytes)
+        trailer.log_lines.emplace_back(at, strnlen(at, kTrailerLineBytes - 1));
+    // Only as many headlines as there are entries to hold them are taken.
+    trailer.headline_count = std::min<int>(headline_count, kTurnHeadlineCount);
+    trailer.headline_records.assign(at, at + static_cast<std::size_t>(trailer.headline_count) * kTrailerLineBytes);
+    return true;
+}
+
+}  // namespace ardensk

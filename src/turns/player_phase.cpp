@@ -1,0 +1,225 @@
+#include "turns/player_phase.h"
+
+#include <cstdint>
+
+#include "ai/ai_phase_driver.h"
+#include "ai/ai_phase_entries.h"
+#include "ai/answers/computer_setup_requests.h"
+#include "combat/phase_battles.h"
+#include "games/comm_admin.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "model/tables/game_definition_record.h"
+#include "model/util/version.h"
+#include "platform/game_host.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_skips.h"
+#include "rules/phases/play_order.h"
+#include "rules/phases/seat_password.h"
+#include "turns/phase_search.h"
+#include "turns/phase_work.h"
+
+namespace ardensk {
+
+namespace {
+
+// Months of computer play after which a human seat that never got a turn
+// stops the computer loop.
+constexpr std::int64_t kMonthsOfComputerPlayForAHuman = 12;
+
+// The clock as it stood when a part of a phase began, for the move file of
+// that part.
+struct PlayedPart {
+    int nation;
+    int phase;
+    int year;
+    int month;
+
+    static PlayedPart now()
+    {
+        return {game_state.current_nation, game_state.phase, game_state.year, game_state.month};
+    }
+};
+
+bool email_play()
+{
+    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+}
+
+void step_phase_index(int by)
+{
+    const int index = game_state.phase + by;
+    if (phase_defs.valid_index(index)) game_state.phase = static_cast<std::int8_t>(index);
+}
+
+bool battle_waiting_for(int nation)
+{
+    return find_next_battle_area(nation, game_state.phase) >= 0;
+}
+
+void send_move_file(const PlayedPart& played)
+{
+    comm_admin_override = 0;
+    game_host().pbem_end_turn(played.phase, played.nation, played.year, played.month);
+}
+
+// Moves on from a phase whose last nation has played: announces the majors
+// that passed it and enters the next phase. False when no phase is left
+// that a nation plays (start_phase found none), which ends the walk.
+bool advance_phase()
+{
+    announce_passed_phase(game_state.phase);
+    return start_phase();
+}
+
+void announce_computer_turn(int nation, int type)
+{
+    const char* phase_name = phase_name_at(game_state.phase);
+    if (type == PHASE_DIPLOMACY) add_headline(bounded_text("All Playing %s ...", phase_name));
+    else add_headline(bounded_text("%s Playing %s ...", nation_info[nation].name, phase_name));
+}
+
+// Some major of the game is played by a person at this machine or by a
+// remote player.
+bool human_seat_in_game()
+{
+    for (int major = 0; major < kMajorPowerCount; ++major)
+        if (nation_info.used(major) && nation_info[major].status != NATION_STATUS_OUT && is_computer_player(major) == 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+int play_computer_seats(int next)
+{
+    // A human seat that never comes to play (an order of play that gives
+    // its place to another nation) must not keep the computer playing for
+    // ever: after a whole year of computer turns the loop gives up.
+    const bool human_waiting = human_seat_in_game();
+    const std::int64_t first_turn = game_state.turn;
+    for (;;) {
+        if (human_waiting && game_state.turn - first_turn >= kMonthsOfComputerPlayForAHuman) return kNoNationToPlay;
+        const int type = current_phase_type();
+        // A computer-played nation wins like a human one when its part of an
+        // economic phase begins.
+        if (nation_wins_at_part_start(next, type)) return kVictoryResult;
+
+        announce_computer_turn(next, type);
+        play_owed_computer_setups();
+        before_computer_turn(next, type);
+        AI_PLAY_PHASE(next);
+        after_computer_turn(next, type);
+        if (is_movement(type)) {
+            step_phase_index(+1);
+            if (battle_waiting_for(next)) AI_PLAY_PHASE(next);
+            // The computer's land combat ends as a human's does: guerrillas,
+            // ports the nation now holds, depots facing the enemy.
+            combat_part_end_work(next, current_phase_type());
+            step_phase_index(-1);
+        }
+        if (is_dev_build()) {
+            add_headline(bounded_text("%s Finished %s!", nation_info[game_state.current_nation].name,
+                                      phase_name_at(game_state.phase)));
+        }
+        const PlayedPart played = PlayedPart::now();
+
+        int changed = 0;
+        next = next_nation_in_phase(changed);
+        if (changed == 1) {
+            game_state.current_nation = next;
+            phase_over_work(type, true);
+            // Past the combat phase the computer has already fought.
+            if (is_movement(current_phase_type())) step_phase_index(+1);
+            if (!advance_phase()) return kNoNationToPlay;
+            next = first_nation_in_phase(game_state.phase);
+        }
+        if (next < 0) return kNoNationToPlay;
+        game_state.current_nation = next;
+
+        if (email_play()) {
+            send_move_file(played);
+            add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
+        }
+        // The buffers are emptied once the move file has carried them.
+        if (changed == 1) after_phase_change_work();
+        const int next_type = current_phase_type();
+        if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
+        if (is_computer_player(next) == 0) {
+            after_computer_loop(next, next_type);
+            if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
+            return next;
+        }
+    }
+}
+
+int end_player_phase()
+{
+    PlayedPart played = PlayedPart::now();
+    const int nation = game_state.current_nation;
+    const int type = current_phase_type();
+
+    player_part_end_work(nation, type);
+
+    // After its movement the nation fights its battles in the combat phase
+    // that follows.
+    if (is_movement(type)) {
+        step_phase_index(+1);
+        if (battle_waiting_for(nation)) {
+            if (email_play()) send_move_file(played);
+            return nation;
+        }
+    }
+    if (is_combat(current_phase_type())) {
+        // A move that made no battle ends its combat at once.
+        combat_part_end_work(nation, current_phase_type());
+        // The next nation starts with the movement phase; after the last one
+        // the clock stays on the combat phase so that the search goes on
+        // after it.
+        if (nation != last_nation_in_phase(game_state.phase, 0)) step_phase_index(-1);
+    }
+
+    int changed = 0;
+    int next = next_nation_in_phase(changed);
+    if (changed == 1) {
+        phase_over_work(current_phase_type(), false);
+        next = advance_phase() ? first_nation_in_phase(game_state.phase) : kNoNationToPlay;
+    }
+    if (next < 0) return kNoNationToPlay;
+    game_state.current_nation = next;
+
+    if (email_play()) {
+        if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
+        send_move_file(played);
+    }
+    if (changed == 1) after_phase_change_work();
+
+    const int next_type = current_phase_type();
+    if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
+
+    if (is_computer_player(next) == 1) return play_computer_seats(next);
+
+    human_seat_work(next, next_type);
+    if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
+    game_host().autosave_game();
+    game_host().autosave_pbem_game();
+    return next;
+}
+
+int run_ai_players()
+{
+    const int nation = game_state.current_nation;
+    if (is_computer_player(nation) != 1) return nation;
+    return play_computer_seats(nation);
+}
+
+void play_owed_computer_setups()
+{
+    for (int nation : take_owed_computer_setups()) ai_play_setup(nation);
+}
+
+}  // namespace ardensk

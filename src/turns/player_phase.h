@@ -1,0 +1,35 @@
+// Ending a nation's part of a phase: the end work of its part, its battles
+// after a movement phase, the next nation and, when the phase is over, the
+// next phase; then the computer plays its seats until a human seat is to
+// move. The map window's end-phase action and the e-mail administration
+// call it.
+#pragma once
+
+namespace ardensk {
+
+/// Result of end_player_phase when no nation is left to play any phase.
+inline constexpr int kNoNationToPlay = -1;
+
+/// Ends the current nation's part of the phase and returns the nation to
+/// play now (the current nation again while it fights the battles of its
+/// movement), kVictoryResult (255) when that nation has won, or
+/// kNoNationToPlay when no phase has a nation to play.
+int end_player_phase();
+
+/// The computer plays its seats, `next` (computer-played) first, each its
+/// part of the phase, until a nation that is not computer-played is to act;
+/// returns that nation, or kVictoryResult or kNoNationToPlay as
+/// end_player_phase does.
+int play_computer_seats(int next);
+
+/// The computer places the forces of each nation a rule gave to a
+/// computer-played major since the last call.
+void play_owed_computer_setups();
+
+/// When the current nation is computer-played, lets the computer play its
+/// seats until a nation that is not computer-played is to act. Returns the
+/// nation to act then, as end_player_phase does; the current nation when
+/// it is not computer-played.
+int run_ai_players();
+
+}  // namespace ardensk

@@ -1,0 +1,50 @@
+// The work of end_player_phase around the turns of the seats: before and
+// after each turn the computer plays, when its loop hands over to a human
+// nation, and when a human nation is to move with no computer turn before.
+#include "ai/answers/ai_occupation_markers.h"
+#include "combat/battle_lists.h"
+#include "combat/phase_battles.h"
+#include "rules/areas/siege_moves.h"
+#include "rules/movement/unit_turn_operations.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/supply/supply_cost.h"
+#include "rules/units/unit_resets.h"
+#include "turns/phase_work.h"
+
+namespace ardensk {
+
+void before_computer_turn(int nation, int type)
+{
+    if (is_movement(type)) reset_units_for_turn(nation);
+}
+
+void after_computer_turn(int nation, int type)
+{
+    if (!is_movement(type)) return;
+    if (type == PHASE_LAND_MOVE) {
+        clear_all_battles();
+        update_occupation_markers(nation);
+        release_sieges_of_nation(nation);
+        mark_battle_areas(-1);
+    }
+    reset_combat_state();
+    create_phase_battles(type, -1);
+}
+
+void after_computer_loop(int nation, int type)
+{
+    if (!is_movement(type)) return;
+    show_supply_cost();
+    reset_units_for_turn(nation);
+}
+
+void human_seat_work(int nation, int type)
+{
+    if (type == PHASE_BUILDS) update_nation_supply(nation);
+    if (!is_movement(type)) return;
+    show_supply_cost();
+    reset_units_for_turn(nation);
+    update_nation_supply(nation);
+}
+
+}  // namespace ardensk
