@@ -9,6 +9,7 @@
 #include "model/queries/rule_options.h"
 #include "model/session/program_texts.h"
 #include "rules/nations/nation_codes.h"
+#include "support/golden_text.h"
 #include "theatre_fixture.h"
 
 namespace ardensk {
@@ -101,7 +102,7 @@ TEST_F(BattleReportTest, NavalBattleWithAWindGauge)
     lost(1, 1, 1, FACTOR_LIGHT_SHIPS, 1);
 
     EXPECT_EQ(write_battle_report(MAJOR_FRANCE, kNorthSea, 0), 1);
-    EXPECT_EQ(headlines_written(), golden("naval_wind_gauge.txt"));
+    expect_golden("combat/golden/naval_wind_gauge.txt", headlines_written());
 }
 
 TEST_F(BattleReportTest, SiegeWithAnAssault)
@@ -132,13 +133,13 @@ TEST_F(BattleReportTest, SiegeWithAnAssault)
     lost(1, 1, 0, FACTOR_MILITIA, 1);
     lost(1, 1, 1, FACTOR_INFANTRY, 1);
     EXPECT_EQ(write_battle_report(MAJOR_FRANCE, kUlm, 0), 1);
-    EXPECT_EQ(headlines_written(), golden("siege_assault.txt"));
+    expect_golden("combat/golden/siege_assault.txt", headlines_written());
 }
 
 TEST_F(BattleReportTest, FieldBattleOverTwoDaysWithPursuit)
 {
     field_battle();
-    EXPECT_EQ(compose_battle_report(kUlm, 0).lines, golden("field_pursuit.txt"));
+    expect_golden("combat/golden/field_pursuit.txt", compose_battle_report(kUlm, 0).lines);
 }
 
 TEST_F(BattleReportTest, QuietReportOfTwoComputerPlayers)

@@ -1,6 +1,5 @@
 #include "theatre_fixture.h"
 
-#include <fstream>
 
 #include "model/areas/geography.h"
 #include "model/queries/dice.h"
@@ -173,15 +172,6 @@ void TheatreTest::seed_for_d10(std::initializer_list<int> dice)
             if (random(10) + 1 != die) return false;
         return true;
     });
-}
-
-std::vector<std::string> TheatreTest::golden(const char* name)
-{
-    std::ifstream in(std::string(ARDENSK_SOURCE_DIR) + "/tests/combat/golden/" + name);
-    EXPECT_TRUE(in.good()) << name;
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 }  // namespace ardensk

@@ -14,7 +14,7 @@
 #include "platform/scripted_seam.h"
 #include "support/battle_test.h"
 #include "support/dice_seeds.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 
 namespace ardensk {
 
@@ -68,8 +68,6 @@ protected:
     static void seed_for_d6(std::initializer_list<int> dice);
     static void seed_for_d10(std::initializer_list<int> dice);
 
-    // The expected text in tests/combat/golden/<name>, one line each.
-    static std::vector<std::string> golden(const char* name);
 };
 
 }  // namespace ardensk

@@ -11,7 +11,7 @@
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
 #include "support/recording_map_window.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 #include "ui/map_actions.h"
 
 namespace ardensk::test {

@@ -3,8 +3,8 @@
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/store/change_marks.h"
-#include "model/units/unit_fixtures.h"
 #include "rules/areas/port_ship_orders.h"
+#include "support/unit_fixtures.h"
 
 namespace ardensk {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "table_fixture.h"
 #include "support/case_print.h"
+#include "support/table_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -12,8 +12,8 @@
 #include "rules/lookups/lookups_combat_mods.h"
 #include "rules/lookups/lookups_combat_results.h"
 #include "support/file_bytes.h"
+#include "support/table_fixture.h"
 #include "support/temp_folder.h"
-#include "table_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "diplomacy_fixture.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/access_and_trade.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
+#include "support/diplomacy_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "diplomacy_fixture.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
@@ -14,7 +13,8 @@
 #include "rules/diplomacy/alliance_calls.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
-#include "table_fixture.h"
+#include "support/diplomacy_fixture.h"
+#include "support/table_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "diplomacy_fixture.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
@@ -13,6 +12,7 @@
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
+#include "support/diplomacy_fixture.h"
 
 namespace ardensk {
 namespace {

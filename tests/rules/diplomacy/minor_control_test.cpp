@@ -10,9 +10,9 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/minor_control.h"
 #include "rules/nations/nation_marks.h"
+#include "support/chain_fixture.h"
 #include "turns/diplomacy_chain.h"
 
 namespace ardensk {

@@ -9,8 +9,8 @@
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/minor_diplomacy.h"
+#include "support/chain_fixture.h"
 
 namespace ardensk {
 namespace {

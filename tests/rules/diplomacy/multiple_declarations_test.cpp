@@ -8,9 +8,9 @@
 
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/diplomacy/chain_fixture.h"
 #include "rules/diplomacy/multiple_declarations.h"
 #include "rules/nations/nation_marks.h"
+#include "support/chain_fixture.h"
 
 namespace ardensk {
 namespace {

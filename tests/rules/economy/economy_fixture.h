@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "support/query_scenario.h"
 #include "support/dice_seeds.h"
-#include "table_fixture.h"
+#include "support/query_scenario.h"
+#include "support/table_fixture.h"
 
 namespace ardensk {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/store/store.h"
-#include "model/units/unit_fixtures.h"
 #include "rules/minicode/minicode_buffers.h"
+#include "support/unit_fixtures.h"
 
 namespace ardensk::minicode_test {
 

@@ -8,13 +8,13 @@
 
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_file.h"
-#include "model/units/unit_fixtures.h"
 #include "platform/scripted_seam.h"
 #include "rules/movement/move_checks.h"
 #include "rules/movement/move_paths.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
 #include "support/context_snapshot.h"
+#include "support/unit_fixtures.h"
 
 namespace ardensk {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/area_record.h"
-#include "model/units/unit_fixtures.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/unit_moves.h"
+#include "support/unit_fixtures.h"
 
 namespace ardensk {
 namespace {

@@ -11,11 +11,11 @@
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/diplomacy/diplomacy_fixture.h"
 #include "rules/movement/port_captures.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_snapshot.h"
+#include "support/diplomacy_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -11,10 +11,10 @@
 #include "model/units/unit_record.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/sequencing_fixture.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/sequencing_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -12,10 +12,10 @@
 #include "rules/nations/building_ports.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
-#include "rules/sequencing_fixture.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/sequencing_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -9,10 +9,10 @@
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/port_losses.h"
-#include "rules/sequencing_fixture.h"
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/sequencing_fixture.h"
 
 namespace ardensk {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/layout/record_layout.h"
-#include "model/units/unit_fixtures.h"
 #include "rules/nations/rules_library.h"
+#include "support/unit_fixtures.h"
 
 namespace ardensk {
 namespace {

@@ -5,7 +5,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
-#include "table_fixture.h"
+#include "support/table_fixture.h"
 
 namespace ardensk::peace_test {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "rules/minicode/minicode_buffers.h"
-#include "rules/sequencing_fixture.h"
+#include "support/sequencing_fixture.h"
 #include "turns/player_phase.h"
 
 namespace ardensk {

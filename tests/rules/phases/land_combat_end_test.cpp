@@ -11,8 +11,8 @@
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
 #include "rules/phases/land_combat_end.h"
-#include "rules/sequencing_fixture.h"
 #include "support/case_print.h"
+#include "support/sequencing_fixture.h"
 #include "turns/player_phase.h"
 
 namespace ardensk {

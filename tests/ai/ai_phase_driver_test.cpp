@@ -1,0 +1,125 @@
+// The computer player's phase driver on the usual phase layout: what each
+// phase type shows and logs, the phases it refuses, and the loop that lets
+// the computer seats play until a human one.
+#include <gtest/gtest.h>
+
+#include "ai/ai_phase_driver.h"
+#include "model/headlines/debug_log.h"
+#include "model/headlines/headline_log.h"
+#include "model/store/store.h"
+#include "support/sequencing_fixture.h"
+#include "turns/player_phase.h"
+
+namespace ardensk {
+namespace {
+
+class AiPhaseDriver : public SequencingTest {
+protected:
+    void at_phase(int phase, int nation)
+    {
+        game_state.phase = static_cast<std::int8_t>(phase);
+        game_state.current_nation = nation;
+    }
+};
+
+TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
+{
+    const struct {
+        int phase;
+        const char* text;
+    } cases[] = {
+        {kSetupIndex, "Spain Playing Setup..."},
+        {kDiplomacyIndex, "Spain Playing Diplomacy..."},
+        {kBuildsIndex, "Spain Placing Builds..."},
+        {kNavalMoveIndex, "Spain Playing Naval Moves..."},
+        {kNavalCombatIndex, "Spain Playing Naval Combat..."},
+        {kLandMoveIndex, "Spain Playing Land Moves..."},
+        {kLandCombatIndex, "Spain Playing Land Combat..."},
+        {kEconomicIndex, "Spain Playing Economic..."},
+    };
+    for (const auto& c : cases) {
+        clear_debug_log();
+        at_phase(c.phase, MAJOR_SPAIN);
+        computer.turns.clear();
+        AI_PLAY_PHASE(MAJOR_SPAIN);
+        ASSERT_EQ(computer.turns.size(), 1u) << c.text;
+        EXPECT_EQ(computer.turns[0].phase, c.phase);
+        EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{c.text}));
+        EXPECT_EQ(status_line().text, "") << "the status line is cleared after the phase";
+    }
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(AiPhaseDriver, TheSecondDiplomacyTypeIsPlayedAsDiplomacy)
+{
+    set_phase(kUnusedIndex, 9, "Diplomacy Again", 1, PHASE_DIPLOMACY_MULTI_DOW);
+    at_phase(kUnusedIndex, MAJOR_TURKEY);
+    AI_PLAY_PHASE(MAJOR_TURKEY);
+    EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"Turkey Playing Diplomacy..."}));
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(AiPhaseDriver, TheMonthEndIsRefusedAndNothingIsPlayed)
+{
+    at_phase(kMonthEndIndex, MAJOR_RUSSIA);
+    AI_PLAY_PHASE(MAJOR_RUSSIA);
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text, kInvalidAiPhaseText);
+    EXPECT_TRUE(seam.messages[0].beep);
+    EXPECT_TRUE(computer.turns.empty());
+    EXPECT_TRUE(debug_log_lines().empty());
+    EXPECT_EQ(status_line().text, "");
+}
+
+TEST_F(AiPhaseDriver, TheLogMarkIsTheHeadlineCountAsThePhaseBegins)
+{
+    add_headline("one");
+    add_headline("two");
+    at_phase(kBuildsIndex, MAJOR_AUSTRIA);
+    AI_PLAY_PHASE(MAJOR_AUSTRIA);
+    EXPECT_EQ(nation_info[MAJOR_AUSTRIA].log_mark, 2);
+}
+
+TEST_F(AiPhaseDriver, ANationOutsideTheTableIsNotPlayed)
+{
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+    for (int nation : {-1, 100}) AI_PLAY_PHASE(nation);
+    EXPECT_TRUE(computer.turns.empty());
+    EXPECT_TRUE(debug_log_lines().empty());
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(AiPhaseDriver, RunAiPlayersDoesNothingWhileAHumanIsToMove)
+{
+    at_phase(kBuildsIndex, MAJOR_SPAIN);
+    EXPECT_EQ(run_ai_players(), MAJOR_SPAIN);
+    EXPECT_TRUE(computer.turns.empty());
+    EXPECT_TRUE(headline_log().headlines.empty());
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(AiPhaseDriver, RunAiPlayersPlaysTheComputerSeatsUntilAHumanOne)
+{
+    for (int major : {MAJOR_FRANCE, MAJOR_GREAT_BRITAIN}) player_info[major].type = PLAYER_TYPE_HARD_AI;
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+    EXPECT_EQ(run_ai_players(), MAJOR_SPAIN);
+    EXPECT_EQ(game_state.current_nation, MAJOR_SPAIN);
+    EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 0 at 2", "ai 1 at 2"}));
+    EXPECT_EQ(count_headlines("France Playing Builds ..."), 1);
+    EXPECT_EQ(count_headlines("Great Britain Playing Builds ..."), 1);
+}
+
+TEST_F(AiPhaseDriver, EmailPlayWritesOneTurnFilePerComputerNation)
+{
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    for (int major : {MAJOR_FRANCE, MAJOR_GREAT_BRITAIN}) player_info[major].type = PLAYER_TYPE_EASY_AI;
+    set_clock_date(1805, 1);
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+    run_ai_players();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"move file 2 0 1805 1 override 0", "move file 2 1 1805 1 override 0"}));
+    EXPECT_EQ(count_headlines("France Turn File Created!"), 1);
+    EXPECT_EQ(count_headlines("Great Britain Turn File Created!"), 1);
+}
+
+}  // namespace
+}  // namespace ardensk

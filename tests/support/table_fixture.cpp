@@ -1,0 +1,74 @@
+#include "support/table_fixture.h"
+
+#include "model/context/developer_dice_switches.h"
+
+namespace ardensk {
+
+RulesTableBuilder::RulesTableBuilder(int index, const char* name, int row_step) : index_(index)
+{
+    RULES_TABLE& t = record();
+    t.clear();
+    set_text(t.name, name);
+    t.row_step = row_step;
+}
+
+RulesTableBuilder& RulesTableBuilder::rows(std::initializer_list<const char*> keys)
+{
+    int i = 0;
+    for (const char* key : keys) set_text(record().row_keys[i++], key);
+    record().row_count = i * table_row_step(record());
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::columns(std::initializer_list<const char*> keys)
+{
+    int i = 0;
+    for (const char* key : keys) set_text(record().column_keys[i++], key);
+    record().column_count = i;
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::row_key(int index, const char* key)
+{
+    set_text(record().row_keys[index], key);
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::row_numbers(std::initializer_list<int> numbers)
+{
+    int i = 0;
+    for (int n : numbers) record().row_numbers[i++] = n;
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::column_numbers(std::initializer_list<int> numbers)
+{
+    int i = 0;
+    for (int n : numbers) record().column_numbers[i++] = n;
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::counts(int row_count, int column_count)
+{
+    record().row_count = row_count;
+    record().column_count = column_count;
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::cell(int row, int column, const char* text, int layer)
+{
+    set_text(record().cells[layer][row][column], text);
+    return *this;
+}
+
+RulesTableBuilder& RulesTableBuilder::at(const char* row_key, const char* column_key, const char* text, int sub_row, int layer)
+{
+    const int row = find_table_row(index_, row_key);
+    const int column = find_table_column(index_, column_key);
+    EXPECT_GE(row, 0) << row_key;
+    EXPECT_GE(column, 0) << column_key;
+    if (row >= 0 && column >= 0) cell(row + sub_row, column, text, layer);
+    return *this;
+}
+
+}  // namespace ardensk
