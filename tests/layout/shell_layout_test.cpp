@@ -1,7 +1,8 @@
 // The layout check over the program's windows on the demo game, at the
 // screen size this program was built for: the main menu, the players
-// screen and the map window in every phase of the game definition on both
-// pages of its phase buttons. A picture of each goes into the build folder.
+// screen, the map window in every phase of the game definition on both
+// pages of its phase buttons, and the dialogs. A picture of each goes into
+// the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <string>
 
 #include "demo_program.h"
+#include "dialogs/forms/question_form.h"
+#include "dialogs/forms/text_entry_form.h"
+#include "ui/forms/about_form.h"
 #include "games/forms/players_form.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -73,6 +77,30 @@ TEST_F(ShellLayout, TheMapWindowHasNoLayoutFaultsInAnyPhaseOnEitherPageOfItsButt
             expect_no_layout_faults(*map, "map_phase_type" + std::to_string(type) + "_page" + std::to_string(page));
         }
     }
+}
+
+// The dialogs that exist, shown over the main menu as the game shows them.
+TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
+{
+    TAbout& about = *shell_windows().About;
+    about.show();
+    expect_no_layout_faults(about, "about_box");
+    about.hide();
+
+    Tplayerqa question(QuestionWindow{"France", "Great Britain Asks For An Alliance.", "Do You Accept?", true, true});
+    question.show();
+    expect_no_layout_faults(question, "question_window");
+    question.hide();
+
+    Ttextentry password(1, "Enter It Again", "Enter A Password", "France");
+    password.show();
+    expect_no_layout_faults(password, "text_entry_window");
+    password.hide();
+
+    gui::Form& pending = *find_shell_window("skipform");
+    pending.show();
+    expect_no_layout_faults(pending, "window_still_to_come");
+    pending.hide();
 }
 
 }  // namespace
