@@ -150,8 +150,12 @@ void draw_button_pictures(PictureWriter& writer, const std::vector<std::string>&
         p.line(QPointF(5, 11), QPointF(11, 5), LineStyle{palette::gilt_light, 1.6});
     }
     writer.write(folder, "closewindowminibutton.bmp", close);
-    for (const std::string& action : phase_actions)
-        writer.write("Graphics/phasebuttons", "pb" + action + ".bmp", caption_button(80, 36, spelled_out(action)));
+    // The phase buttons stand side by side: their captions share one size.
+    std::vector<std::string> captions;
+    for (const std::string& action : phase_actions) captions.push_back(spelled_out(action));
+    const double size = common_caption_size(80, 36, captions);
+    for (std::size_t i = 0; i < phase_actions.size(); ++i)
+        writer.write("Graphics/phasebuttons", "pb" + phase_actions[i] + ".bmp", caption_button(80, 36, captions[i], size));
 }
 
 }  // namespace ardensk::pictures

@@ -66,11 +66,29 @@ Bitmap caption_button(int width, int height, std::string_view caption)
 {
     Bitmap b = blank(width, height, palette::leather_dark);
     PicturePainter p(b);
+    const TextStyle style = gilt_text(height * 0.45);
+    return caption_button(width, height, caption, fitted_size(p, caption, style, width - 10, style.pixel_size));
+}
+
+Bitmap caption_button(int width, int height, std::string_view caption, double pixel_size)
+{
+    Bitmap b = blank(width, height, palette::leather_dark);
+    PicturePainter p(b);
     leather_plate(p, QRectF(0, 0, width, height));
     TextStyle style = gilt_text(height * 0.45);
-    style.pixel_size = fitted_size(p, caption, style, width - 10, style.pixel_size);
+    style.pixel_size = pixel_size;
     p.text(QRectF(0, 0, width, height), caption, style);
     return b;
+}
+
+double common_caption_size(int width, int height, const std::vector<std::string>& captions)
+{
+    Bitmap b = blank(width, height, palette::leather_dark);
+    PicturePainter p(b);
+    const TextStyle style = gilt_text(height * 0.45);
+    double size = style.pixel_size;
+    for (const std::string& caption : captions) size = std::min(size, fitted_size(p, caption, style, width - 10, size));
+    return size;
 }
 
 double fitted_size(PicturePainter& painter, std::string_view text, TextStyle style, double width, double largest)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/gui/picture_painter.h"
 
@@ -48,6 +49,14 @@ void leather_plate(PicturePainter& painter, const QRectF& rect);
 
 // A button: the plate with its caption fitted in gilt letters.
 Bitmap caption_button(int width, int height, std::string_view caption);
+
+// The same with the caption in the given pixel size, so that a row of
+// buttons shows one size of letters.
+Bitmap caption_button(int width, int height, std::string_view caption, double pixel_size);
+
+// The largest pixel size (at most the buttons' own) at which every caption
+// fits a caption button of that size.
+double common_caption_size(int width, int height, const std::vector<std::string>& captions);
 
 // The largest text size, up to `largest`, at which the text fits the width.
 double fitted_size(PicturePainter& painter, std::string_view text, TextStyle style, double width, double largest);

@@ -343,9 +343,12 @@ PhaseEndCheck check_overfull_city(MapClickWindow& window)
     if (type != PHASE_SETUP && type != PHASE_BUILDS) return {};
     const int area = recheck_cities_find_overfull();
     if (area < 0) return {};
+    // The player must find the city to empty it: it is named on the line
+    // and selected on the map.
+    window.select_map_area(area);
     window.center_map_on_area(area);
-    show_error(106);
-    return {true, error_text(106)};
+    show_error(106, true, ainfo[area].name);
+    return {true, status_line().text};
 }
 
 // Factors due this turn must all be placed at setup; in a builds phase the

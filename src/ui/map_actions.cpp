@@ -68,6 +68,9 @@ bool run_map_action(const MapActionHandlers& handlers, std::string_view name)
     const int index = map_action_index(name);
     if (!valid_action(index)) return false;
     const auto& handler = handlers.by_index[static_cast<std::size_t>(index)];
+    // A red error line belongs to the order it refused: the next order
+    // starts without it.
+    if (status_line().is_error) show_status("");
     if (handler)
         handler();
     else if (!map_action_has_no_handler(index))

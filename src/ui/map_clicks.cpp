@@ -43,26 +43,7 @@ void right_press(MapClickWindow& window, int x, int y)
         return;
     }
     if (unit_selected != -1) {
-        if (phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_LAND_MOVE) window_seam().stop_sound_file();
-        previous_unit_selected = unit_selected;
-        unit_selected = -1;
-        window.show_unit_panel(-1);
-        const int current = game_state.current_nation;
-        if (map_action_mode == MAP_MODE_VIEW_ONLY) {
-            show_status(get_view_mode_caption());
-        } else if (first_pending_interaction(current) != -1) {
-            open_pending_interaction(current);
-            return;
-        } else {
-            map_action_mode = MAP_MODE_SELECT;
-        }
-        window.set_map_cursor(MapCursor::normal);
-        clear_move_stack();
-        clear_reach_highlight();
-        show_status("");
-        window.colour_areas_by_control();
-        window.redraw_map_overlays();
-        window.refresh_map();
+        leave_map_mode(window);
         return;
     }
     click_map_x = x + map_scroll_x;
@@ -184,8 +165,37 @@ void order_not_yet_available(const std::string& order)
     debug_log("map click: " + order + " is " + kActionNotYetAvailable);
 }
 
+void leave_map_mode(MapClickWindow& window)
+{
+    const int phase_type = click_phase_type();
+    if (unit_selected != -1) {
+        if (phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_LAND_MOVE) window_seam().stop_sound_file();
+        previous_unit_selected = unit_selected;
+        unit_selected = -1;
+        window.show_unit_panel(-1);
+    }
+    const int current = game_state.current_nation;
+    if (map_action_mode == MAP_MODE_VIEW_ONLY) {
+        show_status(get_view_mode_caption());
+    } else if (first_pending_interaction(current) != -1) {
+        open_pending_interaction(current);
+        return;
+    } else {
+        map_action_mode = MAP_MODE_SELECT;
+    }
+    window.set_map_cursor(MapCursor::normal);
+    clear_move_stack();
+    clear_reach_highlight();
+    show_status("");
+    window.colour_areas_by_control();
+    window.redraw_map_overlays();
+    window.refresh_map();
+}
+
 void map_press(MapClickWindow& window, int button, int x, int y)
 {
+    // A refused order's red line does not outlive the next click.
+    if (status_line().is_error) show_status("");
     cancel_pick_modes(window);
     show_mode_status(map_action_mode);
     // Battle files of e-mail play are looked for by the battle start.

@@ -27,6 +27,12 @@ inline constexpr int kListScreenAntipiracy = 5;
 /// A press on the map picture at (x, y), paint-box pixels.
 void map_press(MapClickWindow& window, int button, int x, int y);
 
+/// Leaves the current map mode, as a right press with a unit selected does:
+/// the unit is no longer selected, the mode is back to select (view mode
+/// stays, a pending interaction of the current nation opens instead), the
+/// planned move and the reach are cleared and the status line emptied.
+void leave_map_mode(MapClickWindow& window);
+
 /// In the modes that wait for the unit pick popup (5, 11, 19): back to mode
 /// 0 with the map redrawn. Nothing in other modes.
 void cancel_pick_modes(MapClickWindow& window);

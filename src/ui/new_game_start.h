@@ -11,6 +11,8 @@ namespace ardensk {
 /// "Initializing Game, Please Wait...": the players screen's status line
 /// while a game starts.
 inline constexpr const char* kInitializingGameText = "Initializing Game, Please Wait...";
+/// What the players screen says for its buttons of parts still to come.
+inline constexpr const char* kNotAvailableYetText = "Not Available Yet.";
 inline constexpr const char* kGameOverText = "Game Over";
 /// Growth in pixels of each counter box's height when a game starts.
 inline constexpr int kCounterBoxGrowth = 11;

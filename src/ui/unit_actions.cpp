@@ -418,7 +418,9 @@ void unit_to_unit_action(MapClickWindow& window)
     const int current = game_state.current_nation;
     if (show_check_failure(check_map_action(kCheckTransfer, current, -1))) return;
     const COUNTER& u = unit_info[unit_selected];
-    if (in_besieged_city_box(u))
+    // The besiegers' box answers for any city with own factors in it, so
+    // only a city whose siege flag is up holds its units back.
+    if (ainfo[u.area].siege == 1 && in_besieged_city_box(u))
         return show_game_message(get_local_nation(), "You CANNOT Transfer Factors Under Siege!", true);
     map_action_mode = MAP_MODE_TRANSFER;
     action_arg1 = unit_selected;

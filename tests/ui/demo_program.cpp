@@ -1,5 +1,14 @@
 #include "demo_program.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "games/forms/players_form.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_form.h"
+#include "windows/player_clicks.h"
+
 #include "model/context/game_context.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
@@ -15,5 +24,20 @@ DemoProgram::DemoProgram()
 }
 
 DemoProgram::~DemoProgram() { destroy_shell_windows(); }
+
+TMap* start_game_by_clicks()
+{
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    menu.show();
+    menu.FormActivate();
+    QApplication::processEvents();
+    if (!click(menu, "mmb1")) return nullptr;
+    TPlayers& players = *shell_windows().Players;
+    EXPECT_TRUE(players.isVisible());
+    if (!players.isVisible() || !click(players, "pb1")) return nullptr;
+    TMap* map = shell_windows().Map;
+    EXPECT_TRUE(map->isVisible());
+    return map->isVisible() ? map : nullptr;
+}
 
 }  // namespace ardensk::test

@@ -5,6 +5,10 @@
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
 
+namespace ardensk {
+class TMap;
+}
+
 namespace ardensk::test {
 
 struct DemoProgram {
@@ -17,5 +21,11 @@ struct DemoProgram {
     ScriptedSeam seam;
     bool windows_made = false;  ///< the shell windows were made
 };
+
+// The main menu shown as after its intro, then New Game and Start clicked
+// on the players screen with its default seats (France and Great Britain
+// human): the map window at the first human phase, or nullptr (with a test
+// failure) when a window did not come.
+TMap* start_game_by_clicks();
 
 }  // namespace ardensk::test

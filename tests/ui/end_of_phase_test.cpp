@@ -11,6 +11,8 @@
 
 #include "combat/battle_record.h"
 #include "model/areas/force_pools.h"
+#include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
@@ -325,6 +327,19 @@ TEST_F(EndOfPhase, AFeudalUnitWaitsForTheLandPhaseWithoutStopping)
     std::strcpy(feudal.type_code, "1400000000000000");
     EXPECT_EQ(end().stopped_at, 0);
     EXPECT_EQ(seam.count_messages("Feudal Levy Corps Is Ready To Be Placed During The Land Phase!"), 1);
+}
+
+TEST_F(EndOfPhase, AnOverfullCityIsNamedOnTheErrorLineAndSelectedOnTheMap)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    paris_held_by(MAJOR_FRANCE);
+    build.unit_class(5, "Garrison", UNIT_KIND_GARRISON, MAJOR_FRANCE);
+    build.unit(42, "Paris", MAJOR_FRANCE, 5, kParis, AREALOC_CITY_FIRST).factors[FACTOR_INFANTRY][1] = 11;
+    EXPECT_NE(end().stopped_at, 0);
+    EXPECT_TRUE(status_line().is_error);
+    EXPECT_EQ(status_line().text, error_text(106) + ": Paris");
+    EXPECT_EQ(window.selected, std::vector<int>{kParis});
+    EXPECT_EQ(window.centred, std::vector<int>{kParis});
 }
 
 TEST_F(EndOfPhase, AnUnfoughtAttackIsShownOnTheMap)

@@ -4,6 +4,7 @@
 #include "ui/garrison_actions.h"
 
 #include "model/areas/force_pools.h"
+#include "rules/areas/city_control.h"
 #include "model/areas/box_queries.h"
 #include "map_action_fixture.h"
 #include "support/case_print.h"
@@ -71,6 +72,21 @@ TEST_F(GarrisonCommand, CreatesTheCitysGarrisonAndFillsItFromThePool)
     EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 4);
     EXPECT_EQ(unit_selected, garrison);
     EXPECT_EQ(ainfo[kParis].city_controller, kFrance);
+}
+
+TEST_F(GarrisonCommand, ANewGarrisonTakesNoMoreThanItsCityHoldsAndTheEndOfThePhaseAcceptsIt)
+{
+    force_pool_add(kFrance, game_state.turn, FACTOR_INFANTRY, 12);
+    force_pool_add(kFrance, game_state.turn, FACTOR_MILITIA, 10);
+    Edit_Area = kParis;
+    run("addtogarrison");
+    const int garrison = find_nation_garrison_in_area(kFrance, kParis);
+    ASSERT_NE(garrison, -1) << status();
+    const COUNTER& g = unit_info[garrison];
+    EXPECT_EQ(g.factors[FACTOR_INFANTRY][COUNTER::factor_current], 12);
+    EXPECT_EQ(g.factors[FACTOR_MILITIA][COUNTER::factor_current], 3) << "Paris of size 3 holds 15";
+    EXPECT_EQ(force_pool_count(kFrance, game_state.turn, FACTOR_MILITIA), 7);
+    EXPECT_EQ(recheck_cities_find_overfull(), -1);
 }
 
 TEST_F(GarrisonCommand, AMinorWithoutPoolFactorsAnywhereGetsError85)

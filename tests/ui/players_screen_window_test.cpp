@@ -1,7 +1,8 @@
 // A new game driven through the windows on the demo data: New Game on the
 // main menu, the players screen with the demo scenario listed, two seats
-// made human, Start; the map window then shows the game at its first human
-// phase. Both windows are written as pictures into the build folder.
+// made human, Start, each clicked where the player clicks; the map window
+// then shows the game at its first human phase. Both windows are written as
+// pictures into the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -31,8 +33,7 @@ TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
     QApplication::processEvents();
     menu.FormActivate();
     menu.show();
-    menu.mmb1Click();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::click(menu, "mmb1"));
 
     TPlayers& players = *shell_windows().Players;
     ASSERT_TRUE(players.isVisible());
@@ -41,18 +42,15 @@ TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
     EXPECT_EQ(players.seat_grid->rowCount(), 7);
     // France and Great Britain human (the default), then a double click on
     // France makes the other majors the computer's.
-    players.seat_grid->setCurrentCell(0, 0);
-    players.StringGrid1DblClick();
+    ASSERT_TRUE(test::double_click_cell(*players.seat_grid, 0, 0));
     EXPECT_EQ(players.seat_grid->item(2, 3)->text().toStdString(), "Easy AI");
-    players.seat_grid->setCurrentCell(1, 0);
-    players.type_list->setCurrentIndex(players.type_list->findText("Human"));
-    players.ComboBox2Change();
+    ASSERT_TRUE(test::click_cell(*players.seat_grid, 1, 0));
+    ASSERT_TRUE(test::choose_in_list(*players.type_list, "Human"));
     EXPECT_EQ(players.seat_grid->item(1, 3)->text().toStdString(), "Human");
     EXPECT_EQ(players.seat_grid->item(0, 3)->text().toStdString(), "Human");
     test::save_screenshot(players.grab().toImage(), "players_screen.png");
 
-    players.pb1Click();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::click(players, "pb1"));
     TMap& map = *shell_windows().Map;
     EXPECT_FALSE(players.isVisible());
     EXPECT_TRUE(map.isVisible());

@@ -19,6 +19,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/play_clock.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -60,6 +61,9 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
     EXPECT_EQ(*offered_folder, resolve_game_path(".\\Save"));
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav"));
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav.dat"));
+    // The map is not shown here: the confirmation comes as a message.
+    EXPECT_EQ(seam.count_messages("Game Saved: Hot Seat.sav"), 1);
+    seam.messages.clear();
     destroy_shell_windows();
 
     open_shell_windows();
@@ -68,9 +72,7 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
     shell_windows().Map->choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> {
         return (folder.path() / "Save" / "Hot Seat.sav").string();
     };
-    ASSERT_TRUE(menu.load_button->on_click);
-    menu.load_button->on_click();
-    QApplication::processEvents();
+    ASSERT_TRUE(test::click(menu, "mmb2"));
     EXPECT_EQ(game_state.in_progress, 1);
     EXPECT_EQ(game_state.phase, phase);
     EXPECT_EQ(game_state.current_nation, nation);

@@ -21,8 +21,13 @@ namespace ardensk::test {
 
 void ensure_qt_application()
 {
-    // A screen of the size the game's windows are laid out for.
-    gui::ensure_offscreen_application(1024, 768, "ui_tests");
+    // A screen of the size the game's windows are laid out for; the layout
+    // tests build this file once per screen size.
+#ifndef ARDENSK_TEST_SCREEN_WIDTH
+#define ARDENSK_TEST_SCREEN_WIDTH 1024
+#define ARDENSK_TEST_SCREEN_HEIGHT 768
+#endif
+    gui::ensure_offscreen_application(ARDENSK_TEST_SCREEN_WIDTH, ARDENSK_TEST_SCREEN_HEIGHT, "ui_tests");
 }
 
 void write_image(const std::string& game_path, const QImage& image)

@@ -303,6 +303,20 @@ TEST_F(UnitActions, NoFactorsAreTransferredUnderSiege)
     EXPECT_EQ(map_action_mode, 0);
 }
 
+TEST_F(UnitActions, AGarrisonWithNoEnemyNearTransfersItsFactors)
+{
+    place(s, kCorps, kFrance, kCorpsClass, kParis, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 4}});
+    place(s, kPassenger, kFrance, kCorpsClass, kParis, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 2}});
+    ainfo[kParis].city_controller = kFrance;
+    ASSERT_EQ(ainfo[kParis].siege, 0);
+    unit_selected = kCorps;
+    Edit_Area = kParis;
+    run("unittounit");
+    for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
+    EXPECT_EQ(map_action_mode, MAP_MODE_TRANSFER);
+    EXPECT_EQ(window.count("unit pick"), 1);
+}
+
 TEST_F(UnitActions, AFourthInsurrectionAreaIsRefused)
 {
     NATION& france = nation_info[kFrance];

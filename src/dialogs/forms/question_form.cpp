@@ -33,13 +33,20 @@ Tplayerqa::Tplayerqa(const QuestionWindow& window) : Form("playerqa"), window_(w
 
     gui::lay_dialog_background(*this, *playerqabkgnd, kWidth, kHeight, ".\\Graphics\\ui\\windows\\playerqabkgnd.bmp");
 
+    // Dark letters on the light parchment of the background: the title
+    // (the dialog's only one) large, the question in ink, the prompt red.
     Label3->set_caption(window_.title);
-    Label3->set_colours(Qt::yellow, Qt::black, true);
+    QFont title_font = Label3->font();
+    title_font.setPointSize(16);
+    title_font.setBold(true);
+    Label3->setFont(title_font);
+    Label3->set_colours(QColor(70, 40, 10), Qt::black, true);
     Label3->auto_size();
+    Label3->resize(Label3->width() + 4, Label3->height() + 4);  // room for the bold letters' edges
     Label3->move((kWidth - Label3->width()) / 2, 16);
     int top = 24 + Label3->height();
-    for (auto [label, text, colour] : {std::tuple{Label1, &window_.question, QColor(Qt::white)},
-                                       std::tuple{Label2, &window_.prompt, QColor(Qt::red)}}) {
+    for (auto [label, text, colour] : {std::tuple{Label1, &window_.question, QColor(30, 20, 10)},
+                                       std::tuple{Label2, &window_.prompt, QColor(150, 0, 0)}}) {
         label->set_caption(*text);
         label->set_colours(colour, Qt::black, true);
         label->setWordWrap(true);

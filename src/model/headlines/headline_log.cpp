@@ -138,9 +138,9 @@ void show_status(const std::string& text)
     notify();
 }
 
-void show_error(int number, bool beep)
+void show_error(int number, bool beep, const std::string& detail)
 {
-    status_line() = StatusLine{error_text(number), true, number};
+    status_line() = StatusLine{detail.empty() ? error_text(number) : error_text(number) + ": " + detail, true, number};
     notify();
     if (beep) window_seam().beep();
 }

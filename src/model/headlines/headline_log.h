@@ -74,9 +74,10 @@ StatusLine& status_line();
 // Shows an information text in white; an empty text clears the line.
 void show_status(const std::string& text);
 
-// Shows error line `number` of the error texts in red; sounds the default
-// beep as well when asked.
-void show_error(int number, bool beep = true);
+// Shows error line `number` of the error texts in red, followed by
+// ": <detail>" when a detail (the place it is about) is given; sounds the
+// default beep as well when asked.
+void show_error(int number, bool beep = true, const std::string& detail = {});
 
 // The map modes the status line has a prompt for.
 inline constexpr int kMapModeNone = 0;

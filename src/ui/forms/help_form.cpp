@@ -14,6 +14,9 @@ THelp::THelp() : Form("Help")
 void THelp::FormCreate()
 {
     setWindowTitle("Talvane Engine Help System");
+    // Without a window manager to maximise it the window keeps its own
+    // size: it starts as large as the screen.
+    fill_screen();
     setWindowState(Qt::WindowMaximized);
     show_help_topic("");
 }
@@ -38,6 +41,20 @@ void show_help_topic(const std::string& anchor)
     const auto books = find_game_files(".\\Data\\helpfiles\\*.htm");
     if (books.empty()) return;
     help->help_browser->navigate(books.front().string(), anchor);
+}
+
+}  // namespace ardensk
+
+namespace ardensk {
+
+void show_help_window(const std::string& anchor)
+{
+    THelp* help = shell_windows().Help;
+    if (help == nullptr) return;
+    show_help_topic(anchor);
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 }  // namespace ardensk

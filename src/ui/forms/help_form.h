@@ -24,4 +24,8 @@ protected:
 // at the anchor when one is given; nothing when there is no help book.
 void show_help_topic(const std::string& anchor);
 
+// Shows the help window, not modally, on top of the others at the anchor
+// (the top of the book for an empty one).
+void show_help_window(const std::string& anchor);
+
 }  // namespace ardensk

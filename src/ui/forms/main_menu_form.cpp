@@ -238,7 +238,7 @@ void TMainmenu::mmb6Click()
 
 void TMainmenu::mmb8Click()
 {
-    if (shell_windows().Help) shell_windows().Help->show();
+    show_help_window("");
 }
 
 void TMainmenu::mmb7Click() { end_program(); }

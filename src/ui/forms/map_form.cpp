@@ -186,6 +186,13 @@ void TMap::connect_handlers()
     play_clock_timer.on_timer = [this] { Timer2Timer(); };
     file_watch_timer.on_timer = [this] { filewatcherTimer(); };
     on_activate = [this] { FormActivate(); };
+    // Escape leaves the map mode the player is in (a planned move, a pick).
+    on_key_down = [this](int key) {
+        if (key != Qt::Key_Escape) return;
+        MapFormClicks window(*this);
+        leave_map_mode(window);
+    };
+    setFocusPolicy(Qt::StrongFocus);
     connect_command_buttons(*this);
 }
 
@@ -200,8 +207,12 @@ bool TMap::FormCreate()
         require(missing.empty(), missing);
         load_backgrounds();
         // The side panels stand below the top bar.
-        top_bar->setGeometry(2, 2, background("tbbkimage")->width() + background("tibkimage")->width(),
-                             background("tbbkimage")->height());
+        // On a screen narrower than the bar its figures' part closes up to
+        // the screen's right edge.
+        const int bar_width = std::min(background("tbbkimage")->width() + background("tibkimage")->width(),
+                                       gui::screen_size().width() - 4);
+        top_bar->setGeometry(2, 2, bar_width, background("tbbkimage")->height());
+        background("tibkimage")->move(std::min(background("tbbkimage")->width(), bar_width - background("tibkimage")->width()), 0);
         lay_out_panels();
         if (!write_action_list_file()) show_message_box(kActionListWriteError);
         status_label->set_caption("");
@@ -369,8 +380,17 @@ void TMap::lay_out_panels()
         r.panel->setGeometry(left, screen.height() - size.height() - 2, size.width(), size.height());
         left += size.width();
     }
-    filler_panel->setGeometry(overview_panel->x() + overview_panel->width(), screen.height() - overview_panel->height() - 2,
-                         screen.width() - overview_panel->x() - overview_panel->width(), overview_panel->height());
+    // A screen too narrow for the whole row has the overview at its right
+    // edge above the row, and no filler.
+    int filler_left = overview_panel->x() + overview_panel->width();
+    if (filler_left > screen.width()) {
+        overview_panel->move(screen.width() - overview_panel->width() - 2,
+                             screen.height() - area_panel->height() - overview_panel->height() - 4);
+        filler_left = area_panel->x() + area_panel->width();
+    }
+    filler_panel->setGeometry(filler_left, screen.height() - overview_panel->height() - 2,
+                              std::max(0, screen.width() - filler_left), overview_panel->height());
+    filler_panel->setVisible(filler_panel->width() > 0);
     filler_picture->setGeometry(0, 0, filler_panel->width(), filler_panel->height());
     status_panel->setGeometry(4, 4, action_panel->width() - 8, background("msgbkimage")->height());
     background("msgbkimage")->setParent(status_panel);
@@ -379,6 +399,7 @@ void TMap::lay_out_panels()
     status_label->setGeometry(4, 0, status_panel->width() - 8, status_panel->height());
     headline_list->setGeometry(4, status_panel->y() + status_panel->height() + 2, action_panel->width() - 8,
                           std::max(20, action_panel->height() / 2 - status_panel->height()));
+    lay_out_phase_buttons(*this);
     for (gui::Panel* side : {selected_nation_panel, current_nation_panel, free_state_panel, log_window}) {
         const char* picture = side == selected_nation_panel ? "snbkimage" : side == current_nation_panel ? "cnbkimage" : side == free_state_panel ? "freestateimg" : "logtextbkgnd";
         side->resize(background(picture)->size());
@@ -594,6 +615,10 @@ void TMap::back_to_main_menu()
 
 void TMap::show_running_game()
 {
+    // A nation's turn (or a loaded game) starts with nothing selected: the
+    // unit panel shows no other player's unit.
+    unit_selected = -1;
+    show_unit_panel(-1);
     if (nation_info.valid_index(game_state.current_nation))
         center_map_on_area(nation_info[game_state.current_nation].capital_area);
     reset_schedule_positions(*this);
@@ -619,7 +644,12 @@ void TMap::savegameExecute()
         choose_save_file({"Save Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
     if (!chosen) return;
     const std::string error = save_game_action(*chosen);
-    if (!error.empty()) show_message_box(error);
+    if (!error.empty()) return show_message_box(error);
+    // The player sees that the game is in the file: on the status line over
+    // the map, in a message over the main menu.
+    const std::string saved = "Game Saved: " + std::filesystem::path(chosen_save_path(*chosen)).filename().string();
+    if (isVisible()) show_status(saved);
+    else show_message_box(saved);
 }
 
 void TMap::loadgameExecute()

@@ -102,7 +102,7 @@ void lay_out_top_bar(const gui::Form& map)
     const int right = std::min(bar->width(), map.width()) - 8;
     // On a narrow screen the figures and the phase help keep their place
     // and the buttons run beneath them.
-    const int left = std::max(0, right - 270);
+    const int left = std::max(0, right - 290);
     gui::SpeedButton* help = map.named<gui::SpeedButton>("SpeedButton32");
     help->move(std::max(0, left - help->width() - 8), std::max(0, (44 - help->height()) / 2));
     help->raise();
@@ -111,9 +111,10 @@ void lay_out_top_bar(const gui::Form& map)
     nation->setGeometry(left, 3, 124, 18);
     phase->setGeometry(left, 21, 124, 18);
     for (int i = 0; i < 3; ++i) {
-        const int column = left + 126 + 48 * i;
-        label(map, kFigureCaptions[i].name)->setGeometry(column, 5, 48, 14);
-        label(map, kFigures[i])->setGeometry(column, 21, 48, 16);
+        // Each figure's column is as wide as its longest caption, "Manpower:".
+        const int column = left + 126 + 54 * i;
+        label(map, kFigureCaptions[i].name)->setGeometry(column, 5, 54, 14);
+        label(map, kFigures[i])->setGeometry(column, 21, 54, 16);
     }
 }
 

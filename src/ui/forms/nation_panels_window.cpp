@@ -117,7 +117,7 @@ void TMap::Label24MouseDown(bool right)
 void TMap::SpeedButton32MouseDown(bool right)
 {
     const std::string topic = phase_help_topic(right ? 1 : 0);
-    if (!topic.empty()) show_help_topic(topic);
+    if (!topic.empty()) show_help_window(topic);
 }
 
 void TMap::Label90DblClick()

@@ -1,5 +1,6 @@
 #include "ui/forms/phase_buttons_panel.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -64,10 +65,38 @@ void connect_command_buttons(TMap& map)
     bind_map_window_actions(actions, std::make_shared<MapFormClicks>(map));
     for (int k = 0; k < kToolbarButtons; ++k)
         if (auto* button = map.component<gui::SpeedButton>(toolbar_button_name(k)))
-            button->on_click = [&map, k] { run_toolbar_button(map.actions, k); };
+            button->on_click = [&map, k] {
+                run_toolbar_button(map.actions, k);
+                map.show_area_panel(Edit_Area);
+            };
     for (int i = 0; i < kPhaseButtons; ++i)
         if (auto* button = map.component<gui::SpeedButton>(phase_button_name(i)))
-            button->on_click = [&map, i] { run_phase_button(map.actions, i); };
+            button->on_click = [&map, i] {
+                run_phase_button(map.actions, i);
+                // What the order changed (a declaration of war, a move)
+                // shows in the area and nation panels at once.
+                map.show_area_panel(Edit_Area);
+            };
+}
+
+void lay_out_phase_buttons(const TMap& map)
+{
+    // The pictures are 80 x 36; a button keeps a pixel of frame around its
+    // picture.
+    constexpr int kColumns = kPhaseButtons / 2;
+    constexpr int kWidth = 82;
+    constexpr int kHeight = 38;
+    const gui::Panel& panel = *map.action_panel;
+    const int top = map.headline_list->y() + map.headline_list->height() + 4;
+    const int step_x = std::max(kWidth, (panel.width() - 8) / kColumns);
+    const int left = (panel.width() - step_x * (kColumns - 1) - kWidth) / 2;
+    const int step_y = std::max(kHeight + 2, (panel.height() - top - 4) / 2);
+    for (int i = 0; i < kPhaseButtons; ++i) {
+        auto* button = map.component<gui::SpeedButton>(phase_button_name(i));
+        if (button == nullptr) continue;
+        button->setGeometry(left + (i % kColumns) * step_x, top + (i / kColumns) * step_y, kWidth, kHeight);
+        button->raise();
+    }
 }
 
 void apply_toolbar_view(const TMap& map, const ToolbarView& view)
@@ -78,7 +107,9 @@ void apply_toolbar_view(const TMap& map, const ToolbarView& view)
     if (auto* orders = map.component<gui::SpeedButton>("ordersbutton")) {
         orders->set_hint("Give Unit Orders", true);
         const char* picture = ".\\Graphics\\ui\\buttons\\ordersbutton.bmp";
-        if (std::filesystem::exists(resolve_game_path(picture))) orders->load_picture(picture);
+        // The picture carries the caption: the button shows it alone.
+        if (std::filesystem::exists(resolve_game_path(picture)) && orders->load_picture(picture, true))
+            orders->set_caption("");
         orders->show();
     }
 }

@@ -13,6 +13,11 @@ class TMap;
 // and phase button its click.
 void connect_command_buttons(TMap& map);
 
+// Places the ten phase buttons on the action panel below its headline
+// list, in two rows of five in slot order, each at its own place whichever
+// buttons a phase shows.
+void lay_out_phase_buttons(const TMap& map);
+
 // Puts the views on the buttons.
 void apply_toolbar_view(const TMap& map, const ToolbarView& view);
 void apply_phase_buttons_view(const TMap& map, const PhaseButtonsView& view);

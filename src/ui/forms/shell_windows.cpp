@@ -89,7 +89,30 @@ bool create_window(ShellWindows& w, std::string_view name)
 
 }  // namespace
 
-TPendingWindow::TPendingWindow(const char* name) : Form(name) { setWindowTitle(QString::fromUtf8(name)); }
+TPendingWindow::TPendingWindow(const char* name) : Form(name)
+{
+    setWindowTitle(QString::fromUtf8(name));
+    using gui::component_row;
+    create_components({
+        component_row<gui::Label>("", "Label1", &notice_label),
+        component_row<gui::SpeedButton>("", "closebutton", &close_button),
+    });
+    constexpr int kWidth = 360;
+    constexpr int kHeight = 120;
+    const QSize screen = gui::screen_size();
+    setGeometry((screen.width() - kWidth) / 2, (screen.height() - kHeight) / 2, kWidth, kHeight);
+    notice_label->set_caption("This Window Is Not Available Yet.");
+    notice_label->setAlignment(Qt::AlignCenter);
+    notice_label->setGeometry(10, 16, kWidth - 20, 40);
+    close_button->set_caption("Close");
+    close_button->setGeometry((kWidth - 96) / 2, kHeight - 40, 96, 28);
+    close_button->on_click = [this] { close_modal(gui::MODAL_CANCEL); hide(); };
+    on_key_down = [this](int key) {
+        if (key != Qt::Key_Escape) return;
+        close_modal(gui::MODAL_CANCEL);
+        hide();
+    };
+}
 
 bool create_shell_windows()
 {

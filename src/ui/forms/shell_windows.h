@@ -35,10 +35,14 @@ public:
 };
 
 // A window that later parts of the game fill: created at start in its
-// place, titled with its name, without controls; its actions do nothing.
+// place, titled with its name; shown, it says that it is not available yet
+// and closes by its Close button or Escape, so that a player is never left
+// in front of a window he cannot leave.
 class TPendingWindow : public gui::Form {
 public:
     explicit TPendingWindow(const char* name);
+    gui::Label* notice_label = nullptr;       ///< "Label1"
+    gui::SpeedButton* close_button = nullptr;  ///< "closebutton"
 };
 
 // The program's windows in creation order, by name.

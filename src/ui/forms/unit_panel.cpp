@@ -80,7 +80,8 @@ void lay_out_unit_panel(const gui::Form& map)
         label(map, kTroopValues[line])->setGeometry(106, top + 6, 58, 14);
     }
     gui::SpeedButton* orders = map.named<gui::SpeedButton>("ordersbutton");
-    orders->setGeometry(170, 184, 64, 22);
+    // The caption is drawn in the button's picture when it has one.
+    orders->setGeometry(150, 180, 88, 28);
     orders->set_caption("Orders");
     label(map, "Label26")->set_caption("Move:");
     label(map, "Label27")->set_caption("Morale:");

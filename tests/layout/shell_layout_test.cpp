@@ -1,0 +1,107 @@
+// The layout check over the program's windows on the demo game, at the
+// screen size this program was built for: the main menu, the players
+// screen, the map window in every phase of the game definition on both
+// pages of its phase buttons, and the dialogs. A picture of each goes into
+// the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <set>
+#include <string>
+
+#include "demo_program.h"
+#include "dialogs/forms/question_form.h"
+#include "dialogs/forms/text_entry_form.h"
+#include "ui/forms/about_form.h"
+#include "games/forms/players_form.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/shell_windows.h"
+#include "ui_support.h"
+#include "windows/layout_check.h"
+#include "windows/player_clicks.h"
+
+namespace ardensk {
+namespace {
+
+std::string screen_name()
+{
+    return std::to_string(ARDENSK_TEST_SCREEN_WIDTH) + "x" + std::to_string(ARDENSK_TEST_SCREEN_HEIGHT);
+}
+
+void expect_no_layout_faults(QWidget& window, const std::string& what)
+{
+    QApplication::processEvents();
+    const std::vector<std::string> faults = test::layout_faults(window);
+    EXPECT_TRUE(faults.empty()) << test::fault_report(what + " at " + screen_name(), faults);
+    test::save_screenshot(window.grab().toImage(), "layout_" + what + "_" + screen_name() + ".png");
+}
+
+// The demo program at its main menu, shown as after the intro.
+class ShellLayout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.windows_made);
+        menu().show();
+        menu().FormActivate();
+        QApplication::processEvents();
+    }
+    static TMainmenu& menu() { return *shell_windows().Mainmenu; }
+
+    test::DemoProgram program;
+};
+
+TEST_F(ShellLayout, TheMainMenuHasNoLayoutFaults) { expect_no_layout_faults(menu(), "main_menu"); }
+
+TEST_F(ShellLayout, ThePlayersScreenHasNoLayoutFaults)
+{
+    ASSERT_TRUE(test::click(menu(), "mmb1"));
+    expect_no_layout_faults(*shell_windows().Players, "players_screen");
+}
+
+TEST_F(ShellLayout, TheMapWindowHasNoLayoutFaultsInAnyPhaseOnEitherPageOfItsButtons)
+{
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    std::set<int> types_seen;
+    for (int phase = 0; phase < kPhaseCount; ++phase) {
+        if (!phase_defs[phase].in_use()) continue;
+        const int type = phase_defs[phase].type;
+        if (!types_seen.insert(type).second) continue;
+        for (int page = 0; page < 2; ++page) {
+            game_context.phase_buttons.phase_button_page = page;
+            map->set_phase_buttons(phase, 1);
+            expect_no_layout_faults(*map, "map_phase_type" + std::to_string(type) + "_page" + std::to_string(page));
+        }
+    }
+}
+
+// The dialogs that exist, shown over the main menu as the game shows them.
+TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
+{
+    TAbout& about = *shell_windows().About;
+    about.show();
+    expect_no_layout_faults(about, "about_box");
+    about.hide();
+
+    Tplayerqa question(QuestionWindow{"France", "Great Britain Asks For An Alliance.", "Do You Accept?", true, true});
+    question.show();
+    expect_no_layout_faults(question, "question_window");
+    question.hide();
+
+    Ttextentry password(1, "Enter It Again", "Enter A Password", "France");
+    password.show();
+    expect_no_layout_faults(password, "text_entry_window");
+    password.hide();
+
+    gui::Form& pending = *find_shell_window("skipform");
+    pending.show();
+    expect_no_layout_faults(pending, "window_still_to_come");
+    pending.hide();
+}
+
+}  // namespace
+}  // namespace ardensk

@@ -1,0 +1,133 @@
+// What a newcomer meets in his first game on the demo data, clicked where
+// he clicks: the phase buttons laid out on the action panel, the phase help
+// button opening the help window at a readable size.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "demo_program.h"
+#include "games/forms/players_form.h"
+#include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "ui/forms/main_menu_form.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/form.h"
+#include "ui/forms/help_form.h"
+#include "ui/forms/map_form.h"
+#include "ui/map_action_mode_codes.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/phase_buttons.h"
+#include "ui_support.h"
+#include "windows/player_clicks.h"
+
+namespace ardensk {
+namespace {
+
+class Newcomer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.windows_made);
+        map = test::start_game_by_clicks();
+        ASSERT_NE(map, nullptr);
+    }
+    test::DemoProgram program;
+    TMap* map = nullptr;
+};
+
+TEST_F(Newcomer, EveryShownPhaseButtonCanBeClickedWhereItIsDrawn)
+{
+    int shown = 0;
+    for (int i = 1; i <= kPhaseButtons; ++i) {
+        auto* button = map->named<gui::SpeedButton>("phasebutton" + std::to_string(i));
+        if (!button->isVisible()) continue;
+        ++shown;
+        EXPECT_EQ(test::why_not_clickable(*button), "");
+        EXPECT_TRUE(map->action_panel->rect().contains(button->geometry())) << button->objectName().toStdString();
+    }
+    EXPECT_GE(shown, 2) << "the setup phase offers its commands";
+}
+
+TEST_F(Newcomer, ThePhaseHelpButtonOpensTheHelpWindowAtTheScreensSize)
+{
+    ASSERT_TRUE(test::click(map->phase_help_button));
+    THelp& help = *shell_windows().Help;
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_GE(help.width(), gui::screen_size().width() / 2);
+    EXPECT_GE(help.height(), gui::screen_size().height() / 2);
+    EXPECT_NE(help.help_browser->address().find('#'), std::string::npos) << help.help_browser->address();
+}
+
+// The tool bar button that the game definition binds to the action, or
+// nullptr when none is.
+gui::SpeedButton* toolbar_button_for(const TMap& map, const std::string& action)
+{
+    for (int k = 0; k < kToolbarButtons; ++k)
+        if (action == game_context.game_definition.button_defs.tool_actions[k])
+            return map.component<gui::SpeedButton>(toolbar_button_name(k));
+    return nullptr;
+}
+
+TEST_F(Newcomer, SaveGameOnTheToolBarSaysOnTheStatusLineThatTheGameIsSaved)
+{
+    gui::SpeedButton* save = toolbar_button_for(*map, "savegame");
+    if (save == nullptr) GTEST_SKIP() << "the demo's tool bar has no save button";
+    map->choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> {
+        return (program.folder.path() / "Save" / "First.sav").string();
+    };
+    ASSERT_TRUE(test::click(save));
+    EXPECT_EQ(map->status_label->caption(), "Game Saved: First.sav");
+    EXPECT_TRUE(program.seam.messages.empty());
+}
+
+TEST_F(Newcomer, EscapeOnTheMapLeavesTheMapModeAndEmptiesTheUnitPanel)
+{
+    map_action_mode = MAP_MODE_MOVE;
+    for (int unit : unit_info.used_indices())
+        if (unit_info[unit].nation == game_state.current_nation) {
+            unit_selected = unit;
+            break;
+        }
+    map->activateWindow();
+    test::press_key(*map, Qt::Key_Escape);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(unit_selected, -1);
+}
+
+TEST_F(Newcomer, AWindowStillToComeSaysSoAndClosesByItsButtonOrEscape)
+{
+    gui::Form& skips = *find_shell_window("skipform");
+    test::when_modal_opens([&] {
+        EXPECT_NE(test::find_control(skips, "This Window Is Not Available Yet."), nullptr);
+        EXPECT_TRUE(test::click(skips, "Close"));
+    });
+    skips.show_modal();
+    EXPECT_FALSE(skips.isVisible());
+    test::when_modal_opens([&] { test::press_key(skips, Qt::Key_Escape); });
+    skips.show_modal();
+    EXPECT_FALSE(skips.isVisible());
+}
+
+TEST(PlayersScreenButtons, BidsAndOptionsSayThatTheyAreNotAvailableYet)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    menu.show();
+    menu.FormActivate();
+    QApplication::processEvents();  // the intro ends and the buttons show
+    ASSERT_TRUE(test::click(menu, "mmb1"));
+    TPlayers& players = *shell_windows().Players;
+    for (gui::SpeedButton* button : {players.bids_button, players.options_button}) {
+        if (!button->isVisible()) continue;
+        players.status_label->hide();
+        ASSERT_TRUE(test::click(button));
+        EXPECT_TRUE(players.status_label->isVisible());
+        EXPECT_EQ(players.status_label->caption(), "Not Available Yet.");
+    }
+}
+
+}  // namespace
+}  // namespace ardensk
