@@ -1,6 +1,7 @@
 #include "ui/unit_pick_list.h"
 
 
+#include "combat/battle_window_input.h"
 #include "dialogs/transfer_questions.h"
 #include "model/areas/area_boxes.h"
 #include "model/headlines/headline_log.h"
@@ -27,7 +28,6 @@
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
 #include "rules/units/unit_marks.h"
-#include "ui/battle_input.h"
 #include "ui/garrison_actions.h"
 #include "ui/interaction_removals.h"
 #include "ui/map_action_mode_codes.h"

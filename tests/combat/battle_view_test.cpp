@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
-#include "ui/battle_view.h"
+#include "combat/battle_window_view.h"
 #include "support/case_print.h"
 
 namespace ardensk::battle_test {

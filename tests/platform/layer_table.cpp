@@ -12,9 +12,14 @@ namespace {
 // folder of their own.
 constexpr const char* kLayoutFiles = R"(src/(.*_(record|blocks|codes|state)\.(h|cpp)|model/layout/.*))";
 
-// Tried from the top: a file's own role (a record layout, a form) decides
-// before the folder it sits in. Apart from the layouts' suffix rule, every
-// rule names whole folders: a folder holds one layer.
+// A form's headless twin stands beside the form's folder, in the logic of
+// its subsystem: what the window shows (`<window>_view`) and what its
+// clicks do (`<window>_input`).
+constexpr const char* kTwinFiles = R"(src/.*_(view|input)\.(h|cpp))";
+
+// Tried from the top: a file's own role (a record layout, a form, a form's
+// twin) decides before the folder it sits in. Apart from the two suffix
+// rules, every rule names whole folders: a folder holds one layer.
 const LayerRule kRules[] = {
     // 9: the program and the builders of the game folder.
     {R"(app/.*)", 9},
@@ -30,6 +35,8 @@ const LayerRule kRules[] = {
     // 2: record layouts, codes and plain state structs. They include nothing
     // but each other, so that any layer can hold a record.
     {kLayoutFiles, 2, kLayoutFiles},
+    // 6: the forms' headless twins, beside their forms.
+    {kTwinFiles, 6},
     // 3: the store, its files and its bookkeeping of changes; the one game
     // context; the rules tables and the game definition.
     {R"(src/model/(store|context|tables)/.*)", 3},
@@ -70,7 +77,10 @@ const LayerRule* rule_of(const std::string& path)
 
 std::span<const LayerRule> layer_rules() { return kRules; }
 
-const char* layout_files_pattern() { return kLayoutFiles; }
+bool is_suffix_rule(const LayerRule& rule)
+{
+    return rule.pattern == kLayoutFiles || rule.pattern == kTwinFiles;
+}
 
 std::optional<int> layer_of(const std::string& path)
 {

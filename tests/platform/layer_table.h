@@ -20,9 +20,9 @@ struct LayerRule {
 // Every rule of the table, tried in order from the first.
 std::span<const LayerRule> layer_rules();
 
-// The pattern of the one rule that names files, not folders: the record
-// layouts and plain state structs, by their suffix.
-const char* layout_files_pattern();
+// Whether the rule names files by their suffix rather than folders: the
+// record layouts and plain state structs, and the forms' twins.
+bool is_suffix_rule(const LayerRule& rule);
 
 // The layer of a project-relative path ("src/model/store/store.h"), or
 // nullopt for a path no rule places.

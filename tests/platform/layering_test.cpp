@@ -97,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/ai/answers/ai_chit_picks.cpp", "src/combat/combat_round.h", false},
         VerdictCase{"src/combat/combat_continue.cpp", "src/games/pbem_turn_flow.h", false},
         VerdictCase{"src/ai/ai_phase_driver.cpp", "src/turns/player_phase.h", false},
+        // A form's twin stands above the logic beside it, below the form.
+        VerdictCase{"src/combat/battle_window_view.cpp", "src/combat/combat_step_machine.h", true},
+        VerdictCase{"src/combat/forms/battle_window.cpp", "src/combat/battle_window_input.h", true},
+        VerdictCase{"src/combat/combat_continue.cpp", "src/combat/battle_window_view.h", false},
         // Layouts and plain state include nothing but each other.
         VerdictCase{"src/model/units/unit_state.h", "src/platform/paths.h", false},
         // The window layer knows no game, although it stands above the logic.
@@ -106,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A rule naming single files would let a folder hold two layers, so that a
 // reader could no longer tell a file's layer from where it stands.
-TEST(Layering, EveryRuleButTheLayoutsSuffixNamesWholeFolders)
+TEST(Layering, EveryRuleButTheSuffixRulesNamesWholeFolders)
 {
     std::string file_rules;
     for (const LayerRule& rule : layer_rules()) {
         const std::string pattern = rule.pattern;
-        if (pattern == layout_files_pattern()) continue;
+        if (is_suffix_rule(rule)) continue;
         const bool whole_folders = pattern.ends_with("/.*") && pattern.find("\\.") == std::string::npos;
         if (!whole_folders) file_rules += pattern + "\n";
     }

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "combat/battle_record.h"
+#include "combat/forms/battle_pictures.h"
 #include "support/temp_folder.h"
-#include "ui/forms/battle_pictures.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -12,6 +12,7 @@
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
+#include "combat/forms/battle_window.h"
 #include "combat/naval_evasion.h"
 #include "demo_battle_fixture.h"
 #include "demo_land_move.h"
@@ -26,7 +27,6 @@
 #include "rules/areas/area_placement.h"
 #include "support/context_test.h"
 #include "support/dice_seeds.h"
-#include "ui/forms/battle_window.h"
 #include "ui_support.h"
 
 namespace ardensk {

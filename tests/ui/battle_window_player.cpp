@@ -8,12 +8,12 @@
 #include <string>
 
 #include "combat/battle_picks.h"
+#include "combat/forms/battle_window.h"
 #include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "ui/forms/battle_window.h"
 
 namespace ardensk::test {
 

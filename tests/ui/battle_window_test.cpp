@@ -12,7 +12,9 @@
 #include "combat/battle_lists.h"
 #include "combat/battle_picks.h"
 #include "combat/battle_record_leaders.h"
+#include "combat/battle_window_input.h"
 #include "combat/combat_step_machine.h"
+#include "combat/forms/battle_window.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
 #include "demo_battle_fixture.h"
@@ -31,8 +33,6 @@
 #include "support/battle_days.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
-#include "ui/battle_input.h"
-#include "ui/forms/battle_window.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 

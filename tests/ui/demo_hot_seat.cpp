@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "games/players_screen_view.h"
 #include "model/queries/dice.h"
 #include "model/store/database_block_table.h"
 #include "model/store/database_catalogue.h"
@@ -14,7 +15,6 @@
 #include "platform/paths.h"
 #include "turns/player_phase.h"
 #include "ui/new_game_start.h"
-#include "ui/players_screen.h"
 #include "ui_support.h"
 
 namespace ardensk::test {

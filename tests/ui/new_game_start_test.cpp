@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "games/players_screen_view.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
@@ -22,7 +23,6 @@
 #include "support/context_test.h"
 #include "support/temp_folder.h"
 #include "ui/new_game_start.h"
-#include "ui/players_screen.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -12,10 +12,10 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/peace/forms/surrender_parms_form.h"
 #include "rules/peace/peace_terms.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/forms/surrender_parms_form.h"
 #include "ui/map_actions.h"
 #include "ui_support.h"
 

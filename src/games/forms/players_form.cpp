@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QIntValidator>
 
+#include "games/players_screen_view.h"
 #include "games/seats.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
@@ -14,7 +15,6 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/password_violation.h"
-#include "ui/players_screen.h"
 
 namespace ardensk {
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "combat/forms/battle_window.h"
 #include "games/autosave.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -27,7 +28,6 @@
 #include "rules/questions/questions.h"
 #include "ui/file_watcher.h"
 #include "ui/forms/area_panel.h"
-#include "ui/forms/battle_window.h"
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"

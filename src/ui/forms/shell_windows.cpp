@@ -3,11 +3,11 @@
 #include <string>
 
 #include "games/forms/players_form.h"
+#include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
-#include "ui/forms/surrender_parms_form.h"
 
 namespace ardensk {
 

@@ -1,4 +1,4 @@
-#include "ui/forms/surrender_parms_form.h"
+#include "rules/peace/forms/surrender_parms_form.h"
 
 #include <QFont>
 

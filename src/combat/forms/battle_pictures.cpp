@@ -1,4 +1,4 @@
-#include "ui/forms/battle_pictures.h"
+#include "combat/forms/battle_pictures.h"
 
 #include <QPainter>
 #include <QRect>

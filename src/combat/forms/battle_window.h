@@ -1,15 +1,15 @@
 // The battle window (Tcombatscr): the battle field drawn from the screen
 // layout "wqmlcombat" or "Scombat", the chit lists, the log, the continue,
 // pursuit, guard and reinforcement buttons and the troop-type buttons. Its
-// handlers (battle_window_input.cpp) call the headless step machine, battle
+// handlers (battle_window_events.cpp) call the headless step machine, battle
 // input and view and show what they give; the map's host shows it modally.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "combat/forms/battle_pictures.h"
 #include "platform/gui/form.h"
-#include "ui/forms/battle_pictures.h"
 
 class QComboBox;
 class QMenu;

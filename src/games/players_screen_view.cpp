@@ -1,4 +1,4 @@
-#include "ui/players_screen.h"
+#include "games/players_screen_view.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -15,14 +15,14 @@
 
 #include "combat/battle_picks.h"
 #include "combat/battle_screen_setup.h"
+#include "combat/battle_window_input.h"
+#include "combat/battle_window_view.h"
 #include "combat/combat_step_machine.h"
+#include "combat/forms/battle_window.h"
 #include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"
-#include "ui/battle_input.h"
-#include "ui/battle_view.h"
-#include "ui/forms/battle_window.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {

@@ -1,4 +1,4 @@
-#include "ui/forms/battle_window.h"
+#include "combat/forms/battle_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +15,8 @@
 
 #include "combat/battle_picks.h"
 #include "combat/battle_screen_setup.h"
+#include "combat/battle_window_input.h"
+#include "combat/battle_window_view.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"
 #include "combat/round_log.h"
@@ -25,8 +27,6 @@
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "rules/questions/questions.h"
-#include "ui/battle_input.h"
-#include "ui/battle_view.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_graphics.h"

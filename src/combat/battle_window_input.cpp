@@ -1,4 +1,4 @@
-#include "ui/battle_input.h"
+#include "combat/battle_window_input.h"
 
 #include <cstring>
 
