@@ -19,7 +19,7 @@
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
-#include "platform/game_host.h"
+#include "games/autosave.h"
 #include "platform/paths.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
@@ -93,7 +93,7 @@ bool pbem_hand_over(int area, int slot, int step, int previous_step)
     const std::string folder = battles_folder();
     const bool over = step == STEP_OVER;
     const int written = write_battle_file(area, slot, over ? found->attacker : acting, step, folder);
-    game_host().autosave_pbem_game();
+    autosave_pbem_game();
     if (written != 1) {
         show_game_message(game_state.current_nation,
                           bounded_text("Could Not Save Battle To Battles Dir RET=%d DIR=%s", written, folder.c_str()),
@@ -111,7 +111,7 @@ bool pbem_hand_over(int area, int slot, int step, int previous_step)
                             bounded_text("Awaiting Results From %s For Battle Of %s\nClick On Battle Area If File Is "
                                          "Received",
                                          nation_name_of(other), ainfo[area].name));
-    game_host().autosave_pbem_game();
+    autosave_pbem_game();
     return false;
 }
 

@@ -21,7 +21,7 @@
 #include "model/util/number_text.h"
 #include "model/util/version.h"
 #include "platform/atomic_file.h"
-#include "platform/game_host.h"
+#include "model/session/game_host.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"

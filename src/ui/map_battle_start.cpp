@@ -21,7 +21,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
-#include "platform/game_host.h"
+#include "model/session/game_host.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
@@ -32,23 +32,6 @@
 #include "model/session/map_selection.h"
 
 namespace ardensk {
-
-// Passes every call to the host it stands in for, except the game's saves
-// and e-mail files, which are not written while a seat is lent.
-class NoSavesHost final : public GameHost {
-public:
-    explicit NoSavesHost(GameHost& inner) : inner_(inner) {}
-    void pbem_end_turn(int, int, int, int) override {}
-    void autosave_game() override {}
-    void autosave_pbem_game() override {}
-    void set_turn_controls(int value) override { inner_.set_turn_controls(value); }
-    void headlines_changed() override { inner_.headlines_changed(); }
-    void show_battle_window(int area, int slot) override { inner_.show_battle_window(area, slot); }
-    GameHost& inner() { return inner_; }
-
-private:
-    GameHost& inner_;
-};
 
 namespace {
 
@@ -181,8 +164,6 @@ SeatLoan::SeatLoan(int nation)
     former_type_ = player_info[nation].type;
     player_info[nation].type = PLAYER_TYPE_HARD_AI;
     game_context.combat.seat_on_loan = nation;
-    host_ = std::make_unique<NoSavesHost>(game_host());
-    install_game_host(host_.get());
 }
 
 SeatLoan::~SeatLoan()
@@ -190,8 +171,6 @@ SeatLoan::~SeatLoan()
     if (seat_ == -1) return;
     player_info[seat_].type = static_cast<decltype(player_info[seat_].type)>(former_type_);
     game_context.combat.seat_on_loan = -1;
-    install_game_host(&host_->inner());
-    host_.reset();
 }
 
 int siege_assault_prompt(int nation, int area)

@@ -3,12 +3,10 @@
 // e-mail play needs it, and the battle window.
 #pragma once
 
-#include <memory>
 
 namespace ardensk {
 
 class MapClickWindow;
-class NoSavesHost;
 
 /// The nation's answer to the siege of the area: 1 fight the siege battle,
 /// 7 declined or ended by the assault, 2 cancelled.
@@ -19,7 +17,8 @@ int siege_assault_prompt(int nation, int area);
 bool start_battle_from_map(MapClickWindow& window, int area);
 
 /// While it lives, the defender's seat plays as the computer ("Hard AI")
-/// and no save or e-mail file of the game is written; its former type is
+/// and no save or e-mail file of the game is written (the saves and the
+/// turn files look at the loan in the combat state); its former type is
 /// back on every way out.
 class SeatLoan {
 public:
@@ -31,7 +30,6 @@ public:
 private:
     int seat_ = -1;        ///< the lent seat, -1 none
     int former_type_ = 0;  ///< its PLAYER.type before the loan
-    std::unique_ptr<NoSavesHost> host_;  ///< stands in for the game's host while the seat is lent
 };
 
 }  // namespace ardensk

@@ -40,6 +40,7 @@
 #include "rules/nations/provinces.h"
 #include "model/queries/relation_reads.h"
 #include "model/tables/game_definition_file.h"
+#include "model/session/game_host.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/play_order.h"
 #include "rules/phases/phase_text.h"
@@ -197,16 +198,16 @@ private:
     std::int8_t saved_type_ = 0;
 };
 
-void show_battle(MapClickWindow& window, int area, int slot)
+void show_battle(int area, int slot)
 {
     const DefenderSeatSwitch seat(area, slot);
-    window.show_battle_window(area, slot);
+    game_host().show_battle_window(area, slot);
 }
 
 // The battle of the area's slot 0 becomes the assault on its city and is
 // fought in the battle window; a won assault brings the attacker's city
 // box units out into the field.
-void fight_assault_battle(MapClickWindow& window, int area)
+void fight_assault_battle(int area)
 {
     reset_combat_state();
     mark_battle_areas(area);
@@ -219,7 +220,7 @@ void fight_assault_battle(MapClickWindow& window, int area)
     setup_battle_screen(area, 0);
     b.day = 1;
     b.round = 0;
-    show_battle(window, area, 0);
+    show_battle(area, 0);
     if (b.winner != b.attacker || b.winner < 0) return;
     for (int i : unit_info.used_indices()) {
         COUNTER& u = unit_info[i];
@@ -479,7 +480,7 @@ void next_battle_action(MapClickWindow& window)
         battle_slot = slot;
         b.day = 1;
         b.round = 0;
-        show_battle(window, area, slot);
+        show_battle(area, slot);
     } else if (captured == 0 || captured == 1) {
         a.battle_pending = 0;
         if (is_naval_battle_type(b.type)) {
@@ -542,7 +543,7 @@ void assault_city_action(MapClickWindow& window)
             if (orders == kGarrisonSurrendersOnBreach[0] || orders == kGarrisonSurrendersOnBreach[1])
                 area_surrenders(area, current);
             else
-                fight_assault_battle(window, area);
+                fight_assault_battle(area);
         }
     }
     window.redraw_map_overlays();

@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/model/units/unit_classes.cpp", "src/rules/units/unit_resets.h", false},
         VerdictCase{"src/model/areas/area_boxes.cpp", "src/games/change_marks.h", false},
         VerdictCase{"src/model/queries/lookups_record_reads.cpp", "src/rules/lookups/lookups_support.h", false},
-        VerdictCase{"src/platform/game_host.h", "src/model/store/store.h", false},
+        VerdictCase{"src/model/session/game_host.h", "src/rules/phases/game_clock.h", false},
         VerdictCase{"src/model/util/version.cpp", "src/model/store/store.h", false},
         VerdictCase{"src/ui/map_view.cpp", "src/platform/gui/canvas.h", false},
         VerdictCase{"src/ui/map_view_state.h", "src/ui/map_view.h", false},

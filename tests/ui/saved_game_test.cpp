@@ -245,12 +245,10 @@ TEST_F(SavedGames, ASaveThatCannotBeWrittenWholeLeavesThePreviousOneIntact)
         EXPECT_EQ(file_bytes(save_path), record) << limit;
         EXPECT_EQ(file_bytes(save_path + ".dat"), state) << limit;
     }
-    // No temporary file is left behind.
+    // No temporary file is left behind (beside the autosaves of the play).
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(save_path).parent_path())) {
-        (void)entry;
-        ++files;
-    }
+    for (const auto& entry : fs::directory_iterator(fs::path(save_path).parent_path()))
+        if (entry.path().filename().string().rfind("AutoSave Game ", 0) != 0) ++files;
     EXPECT_EQ(files, 2);
     EXPECT_EQ(save_game(save_path.c_str()), 1);
 }

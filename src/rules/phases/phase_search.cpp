@@ -6,7 +6,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
-#include "platform/game_host.h"
+#include "model/session/game_host.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_work.h"
 #include "rules/phases/play_order.h"

@@ -4,12 +4,13 @@
 
 #include "ai/ai_phase_driver.h"
 #include "combat/phase_battles.h"
+#include "games/autosave.h"
 #include "games/comm_admin.h"
+#include "games/pbem_turn_flow.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "model/util/version.h"
-#include "platform/game_host.h"
 #include "model/queries/nation_queries.h"
 #include "rules/phases/game_clock.h"
 #include "rules/phases/phase_codes.h"
@@ -62,7 +63,7 @@ bool battle_waiting_for(int nation)
 void send_move_file(const PlayedPart& played)
 {
     comm_admin_override = 0;
-    game_host().pbem_end_turn(played.phase, played.nation, played.year, played.month);
+    pbem_end_turn(played.phase, played.nation, played.year, played.month);
 }
 
 // Moves on from a phase whose last nation has played: announces the majors
@@ -144,6 +145,12 @@ int play_computer_seats(int next)
         }
         // The buffers are emptied once the move file has carried them.
         if (changed == 1) after_phase_change_work();
+        // A game that no person plays is saved as each phase begins, as a
+        // person's game is when his part begins.
+        if (changed == 1 && !human_waiting) {
+            autosave_game();
+            autosave_pbem_game();
+        }
         const int next_type = current_phase_type();
         if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
         if (is_computer_player(next) == 0) {
@@ -202,8 +209,8 @@ int end_player_phase()
 
     human_seat_work(next, next_type);
     if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
-    game_host().autosave_game();
-    game_host().autosave_pbem_game();
+    autosave_game();
+    autosave_pbem_game();
     return next;
 }
 

@@ -8,7 +8,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "platform/game_host.h"
+#include "games/autosave.h"
 #include "platform/window_seam.h"
 #include "model/queries/nation_queries.h"
 #include "rules/phases/game_clock.h"
@@ -191,7 +191,7 @@ int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
         window_seam().beep();
         if (++wrong >= kMaxWrongEntries) {
             show_message_box(kViolationText);
-            game_host().autosave_game();
+            autosave_game();
             return kPasswordViolation;
         }
     }
