@@ -8,11 +8,13 @@
 
 #include "ai/ai_combat_losses.h"
 #include "built_scenario.h"
+#include "combat/battle_start.h"
 #include "combat/combat_step_machine.h"
 #include "games/autosave.h"
 #include "games/pbem_turn_flow.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/queries/dice.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
@@ -107,7 +109,9 @@ TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
     player_info[kAustria].type = PLAYER_TYPE_EMAIL_CLIENT;
     {
         SeatLoan loan(kAustria);
-        EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_HARD_AI);
+        EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT) << "the record the others see is untouched";
+        EXPECT_EQ(seat_player_type(kAustria), PLAYER_TYPE_HARD_AI);
+        EXPECT_EQ(is_computer_player(kAustria), 1);
         autosave_pbem_game();
         pbem_end_turn(0, kAustria, 1805, 1);
         EXPECT_FALSE(pbem_hand_over(kField, 0, STEP_DEFENDER, STEP_ATTACKER)) << "no battle file either";
@@ -115,7 +119,8 @@ TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
     }
     EXPECT_EQ(host.count("battle window " + std::to_string(kField) + " 0"), 1)
         << "the battle window is still shown while the seat is lent";
-    EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
+    EXPECT_EQ(seat_player_type(kAustria), PLAYER_TYPE_EMAIL_CLIENT);
+    EXPECT_EQ(is_computer_player(kAustria), 0);
     EXPECT_TRUE(saves.saved_games().empty());
     EXPECT_TRUE(debug_log_lines().empty()) << "no turn file is due while the seat is lent";
     autosave_pbem_game();
@@ -126,7 +131,7 @@ TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
         throw std::runtime_error("a way out in the middle of the battle start");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
+    EXPECT_FALSE(seat_lent_to_computer(kAustria));
 }
 
 }  // namespace
