@@ -17,8 +17,8 @@ namespace {
 
 using namespace query_scenario;
 
-constexpr int kCorps = 1;
-constexpr int kGarrison = 3;
+constexpr int kBesiegers = 4;
+constexpr int kLondonGarrison = 5;
 constexpr int kHighWalls = 5;
 
 enum class Route { map_press, next_battle };
@@ -34,13 +34,13 @@ protected:
     {
         phase(PHASE_LAND_COMBAT);
         // France besieges the British garrison of London from the city box.
-        place(s, kGarrison, kBritain, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 3}});
-        place(s, kCorps, kFrance, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 5}});
+        place(s, kLondonGarrison, kBritain, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 3}});
+        place(s, kBesiegers, kFrance, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 5}});
         relate(kFrance, kBritain, RELATION_WAR);
         relate(kBritain, kFrance, RELATION_WAR);
         BATTLE& b = s.battle(kLondon, 0, kFrance, kBritain);
-        b.units[0][1] = kCorps;
-        b.units[1][1] = kGarrison;
+        b.units[0][1] = kBesiegers;
+        b.units[1][1] = kLondonGarrison;
         ainfo[kLondon].battle_pending = 1;
         ainfo[kLondon].siege = 1;
         // The window ends the battle at once, as a player clicking through
