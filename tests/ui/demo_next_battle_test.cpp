@@ -11,17 +11,12 @@
 #include <QTimer>
 
 #include "battle_window_player.h"
-#include "combat/battle_lists.h"
 #include "combat/battle_records.h"
-#include "combat/phase_battles.h"
 #include "demo_land_move.h"
 #include "demo_program.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_file.h"
-#include "model/units/unit_classes.h"
 #include "platform/gui/controls.h"
-#include "rules/areas/area_placement.h"
 #include "ui/forms/battle_window.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
@@ -30,8 +25,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kParis = test::kDemoParis;
-constexpr int kFrance = test::kDemoFrance;
-constexpr int kBritain = test::kDemoBritain;
 
 // A left click where the control is drawn: the press and the release go to
 // the widget that the window finds at that point, which must be the control.
@@ -55,29 +48,6 @@ bool click_where_drawn(QWidget& window, QWidget& control)
     return true;
 }
 
-// France's land movement has left a British corps facing it in Paris, and
-// the land-combat phase has begun for France.
-bool paris_battle_pending()
-{
-    int british = -1;
-    for (int unit : unit_info.used_indices())
-        if (unit_info[unit].nation == kBritain && unit_is_kind(unit, UNIT_KIND_CORPS) && ainfo.used(unit_info[unit].area))
-            british = unit;
-    if (british == -1) return false;
-    if (remove_from_area(unit_info[british].area, unit_info[british].slot, british) < 0) return false;
-    if (add_to_area(british, kParis, AREALOC_FIELD_OPPOSING) != kPlacementDone) return false;
-    nation_info[kFrance].relation[kBritain] = RELATION_WAR;
-    nation_info[kBritain].relation[kFrance] = RELATION_WAR;
-    clear_all_battles();
-    reset_combat_state();
-    mark_battle_areas(-1);
-    create_phase_battles(PHASE_LAND_MOVE, -1);
-    for (int i = 0; i < kPhaseCount; ++i)
-        if (phase_defs[i].type == PHASE_LAND_COMBAT) game_state.phase = static_cast<std::int8_t>(i);
-    game_state.current_nation = kFrance;
-    return battles[kParis][0].in_use() && battles[kParis][0].attacker == kFrance && ainfo[kParis].battle_pending == 1;
-}
-
 TEST(DemoNextBattle, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap)
 {
     test::DemoProgram program;
@@ -85,7 +55,7 @@ TEST(DemoNextBattle, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap
     program.seam.default_answer = ANSWER_YES;
     TMap& map = *shell_windows().Map;
     ASSERT_TRUE(test::start_french_land_move(map));
-    ASSERT_TRUE(paris_battle_pending());
+    ASSERT_TRUE(test::british_corps_faces_paris());
     map.show_running_game();
     QApplication::processEvents();
     auto* button = map.component<gui::SpeedButton>("phasebutton1");
