@@ -65,7 +65,7 @@ void computer_morale_bonus(const BATTLE& b)
         const int other = battle_side_nation(b, 1 - side);
         if (is_computer_player(own) != 1 || is_computer_player(other) == 1) continue;
         if (!nation_info.valid_index(other) || nation_info[other].kind != NATION_KIND_MAJOR) continue;
-        const int seat = player_info[own].type;
+        const int seat = seat_player_type(own);
         const int zone = get_zone(other);
         float bonus = 0.0f;
         if ((seat == PLAYER_TYPE_MED_AI && zone == 3) || (seat == PLAYER_TYPE_HARD_AI && zone == 2)) bonus = 0.1f;
@@ -137,7 +137,7 @@ void set_opening_combat_step(int area, int slot)
         return;
     }
     if (is_naval_battle_type(b->type)) {
-        const int seat = player_info[battle_side_nation(*b, 0)].type;
+        const int seat = seat_player_type(battle_side_nation(*b, 0));
         const bool remote = seat == PLAYER_TYPE_EASY_AI || seat == PLAYER_TYPE_MED_AI || seat == PLAYER_TYPE_HARD_AI ||
                             seat == PLAYER_TYPE_EMAIL_HOST || seat == PLAYER_TYPE_EMAIL_CLIENT;
         combat_step = remote ? STEP_DEFENDER : STEP_ATTACKER;

@@ -19,7 +19,6 @@
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
-#include "platform/game_host.h"
 #include "platform/paths.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
@@ -93,7 +92,6 @@ bool pbem_hand_over(int area, int slot, int step, int previous_step)
     const std::string folder = battles_folder();
     const bool over = step == STEP_OVER;
     const int written = write_battle_file(area, slot, over ? found->attacker : acting, step, folder);
-    game_host().autosave_pbem_game();
     if (written != 1) {
         show_game_message(game_state.current_nation,
                           bounded_text("Could Not Save Battle To Battles Dir RET=%d DIR=%s", written, folder.c_str()),
@@ -111,7 +109,6 @@ bool pbem_hand_over(int area, int slot, int step, int previous_step)
                             bounded_text("Awaiting Results From %s For Battle Of %s\nClick On Battle Area If File Is "
                                          "Received",
                                          nation_name_of(other), ainfo[area].name));
-    game_host().autosave_pbem_game();
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seats.h"
+#include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -34,6 +35,11 @@ bool email_play()
 {
     return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
 }
+
+// The seat lent to the computer stands in for a remote player during one
+// battle start: nothing is saved until the start has given it back, so
+// that no save carries a battle half-started.
+bool seat_lent_for_battle() { return game_context.combat.seat_on_loan != -1; }
 
 // Saves to the path; false for a refused name or a failed save.
 bool saved(const std::optional<std::string>& path)
@@ -71,13 +77,13 @@ std::optional<std::string> backup_save_path(const char* game_name, const char* m
 
 void autosave_game()
 {
-    if (email_play()) return;
+    if (email_play() || seat_lent_for_battle()) return;
     if (!saved(autosave_path(phase_name_at(game_state.phase)))) show_game_message(-1, kAutosaveFailed, false);
 }
 
 void autosave_pbem_game()
 {
-    if (!email_play()) return;
+    if (!email_play() || seat_lent_for_battle()) return;
     if (!saved(pbem_autosave_path(game_state.game_name, nation_name_of(get_local_nation()))))
         show_game_message(-1, kAutosaveFailed, false);
     char status[kMessageBufferSize];

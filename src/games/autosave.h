@@ -27,12 +27,14 @@ std::optional<std::string> pbem_autosave_path(const char* game_name, const char*
 std::optional<std::string> backup_save_path(const char* game_name, const char* month, const char* nation_name);
 
 /// Outside e-mail play (play modes 3 and 4) saves the game under the
-/// current phase's name; shows kAutosaveFailed when the save fails.
+/// current phase's name; shows kAutosaveFailed when the save fails. Nothing
+/// is saved while a battle has lent a seat to the computer.
 void autosave_game();
 
 /// In e-mail play only: saves the game under the game's and the local
 /// nation's names, shows kAutosaveFailed when that fails, and in both cases
-/// the status line kAutosavedStatus with the game's name.
+/// the status line kAutosavedStatus with the game's name. Nothing is saved
+/// while a battle has lent a seat to the computer.
 void autosave_pbem_game();
 
 /// Writes a backup for each major power 0..9 whose seat is the e-mail host

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "games/seat_password.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
-#include "rules/phases/seat_password.h"
 
 namespace ardensk {
 

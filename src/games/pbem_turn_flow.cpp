@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "games/comm_admin.h"
+#include "games/player_record.h"
+#include "model/context/game_context.h"
+#include "model/headlines/debug_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
@@ -24,6 +29,18 @@ bool awaited(int nation, int local)
 }
 
 }  // namespace
+
+std::string turn_file_due_line(int phase, int nation, int year, int month, int admin_marker)
+{
+    return bounded_text("Turn File Due: Phase %d Nation %d %d %d Marker %d", phase, nation, year, month, admin_marker);
+}
+
+void pbem_end_turn(int phase, int nation, int year, int month)
+{
+    const bool email = game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+    if (!email || game_context.combat.seat_on_loan != -1) return;
+    debug_log(turn_file_due_line(phase, nation, year, month, comm_admin_override));
+}
 
 std::string get_waiting_nations_text()
 {

@@ -1,11 +1,24 @@
-// The turn flow of play by e-mail as the end of a phase sees it: which other
-// major powers this machine still waits for in a diplomacy phase, which all
-// powers play at once, and the marks of who has ended his part.
+// The turn flow of play by e-mail as the end of a phase sees it: the end of
+// a seat's part, which other major powers this machine still waits for in a
+// diplomacy phase, which all powers play at once, and the marks of who has
+// ended his part.
 #pragma once
 
 #include <string>
 
 namespace ardensk {
+
+/// The developer log's line for the turn file of a part of a phase: "Turn
+/// File Due: Phase <p> Nation <n> <year> <month> Marker <admin marker>".
+std::string turn_file_due_line(int phase, int nation, int year, int month, int admin_marker);
+
+/// Ends the nation's part of phase index `phase` (played in `year`,
+/// `month` 0..11) in e-mail play (play modes 3 and 4; nothing in any
+/// other mode, nor while a battle has lent a seat to the computer). The
+/// move file is not written yet: until e-mail play writes it, the part
+/// due is noted in the developer log (turn_file_due_line, with the
+/// administrator marker of the next file).
+void pbem_end_turn(int phase, int nation, int year, int month);
 
 /// In a diplomacy phase, the names of the major powers (nations 0 up to the
 /// number of major powers, less one) other than the local nation that

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "games/player_record.h"
+#include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -14,7 +15,6 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
-#include "rules/phases/seat_password.h"
 
 namespace ardensk {
 

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "games/player_record.h"
+#include "games/seat_password.h"
 #include "model/areas/map_hit_tests.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/game_host.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
@@ -22,12 +24,10 @@
 #include "model/util/number_text.h"
 #include "model/util/version.h"
 #include "platform/atomic_file.h"
-#include "platform/game_host.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/nations/provinces.h"
-#include "rules/phases/seat_password.h"
 
 namespace ardensk {
 

@@ -6,20 +6,22 @@
 #include "ai/ai_phase_entries.h"
 #include "ai/answers/computer_setup_requests.h"
 #include "combat/phase_battles.h"
+#include "games/autosave.h"
 #include "games/comm_admin.h"
+#include "games/pbem_turn_flow.h"
+#include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_host.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "model/util/version.h"
-#include "platform/game_host.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/phases/play_order.h"
-#include "rules/phases/seat_password.h"
 #include "turns/phase_search.h"
 #include "turns/phase_work.h"
 
@@ -64,7 +66,7 @@ bool battle_waiting_for(int nation)
 void send_move_file(const PlayedPart& played)
 {
     comm_admin_override = 0;
-    game_host().pbem_end_turn(played.phase, played.nation, played.year, played.month);
+    pbem_end_turn(played.phase, played.nation, played.year, played.month);
 }
 
 // Moves on from a phase whose last nation has played: announces the majors
@@ -147,6 +149,12 @@ int play_computer_seats(int next)
         }
         // The buffers are emptied once the move file has carried them.
         if (changed == 1) after_phase_change_work();
+        // A game that no person plays is saved as each phase begins, as a
+        // person's game is when his part begins.
+        if (changed == 1 && !human_waiting) {
+            autosave_game();
+            autosave_pbem_game();
+        }
         const int next_type = current_phase_type();
         if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
         if (is_computer_player(next) == 0) {
@@ -205,8 +213,8 @@ int end_player_phase()
 
     human_seat_work(next, next_type);
     if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
-    game_host().autosave_game();
-    game_host().autosave_pbem_game();
+    autosave_game();
+    autosave_pbem_game();
     return next;
 }
 

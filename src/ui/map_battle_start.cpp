@@ -1,6 +1,5 @@
 #include "ui/map_battle_start.h"
 
-#include <memory>
 #include <string>
 
 #include "combat/battle_files.h"
@@ -8,6 +7,7 @@
 #include "combat/battle_record_leaders.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
+#include "combat/battle_start.h"
 #include "combat/battle_window_steps.h"
 #include "combat/city_assault.h"
 #include "combat/combat_step_machine.h"
@@ -23,7 +23,6 @@
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
-#include "platform/game_host.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
@@ -32,23 +31,6 @@
 #include "ui/map_click_window.h"
 
 namespace ardensk {
-
-// Passes every call to the host it stands in for, except the game's saves
-// and e-mail files, which are not written while a seat is lent.
-class NoSavesHost final : public GameHost {
-public:
-    explicit NoSavesHost(GameHost& inner) : inner_(inner) {}
-    void pbem_end_turn(int, int, int, int) override {}
-    void autosave_game() override {}
-    void autosave_pbem_game() override {}
-    void set_turn_controls(int value) override { inner_.set_turn_controls(value); }
-    void headlines_changed() override { inner_.headlines_changed(); }
-    void show_battle_window(int area, int slot) override { inner_.show_battle_window(area, slot); }
-    GameHost& inner() { return inner_; }
-
-private:
-    GameHost& inner_;
-};
 
 namespace {
 
@@ -83,31 +65,6 @@ bool garrison_surrenders(MapClickWindow& window, int area, int nation)
     return true;
 }
 
-// The battle window fights the prepared battle; the map shows the result.
-void fight_in_window(int area, int slot)
-{
-    setup_battle_screen(area, slot);
-    battle_slot = slot;
-    activate_battle_window(area, slot);
-    game_host().show_battle_window(area, slot);
-}
-
-// After a naval battle against a computer defender the map finishes the
-// defender's part.
-void finish_naval_for_computer(int area, int slot)
-{
-    const BATTLE& b = battles[area][slot];
-    const int phase = click_phase_type();
-    if (is_computer_player(b.attacker) == 1 || is_computer_player(b.defender) != 1) return;
-    if (phase != 3 && phase != 5) return;
-    if (b.winner == b.attacker && b.type != BATTLE_TYPE_PORT_ATTACK) {
-        if (!(ainfo[area].portblockade == 1 && ainfo[area].city_controller == b.defender)) post_battle_retreats(1);
-    } else if (b.winner == b.defender || b.winner == kBattleNoWinner) {
-        post_battle_retreats(0);
-    }
-    clear_battle(area, slot);
-}
-
 // The start of a battle between two humans of an e-mail game at this
 // machine; true when it ended the click.
 bool email_battle_between_humans(MapClickWindow& window, int area, int slot, int att, int def)
@@ -132,7 +89,7 @@ bool email_battle_between_humans(MapClickWindow& window, int area, int slot, int
         combat_block.resumed = 1;
     }
     (void)def;
-    fight_in_window(area, slot);
+    fight_prepared_battle(area, slot);
     return true;
 }
 
@@ -174,45 +131,6 @@ bool take_battle_file(int area, int slot, const std::string& folder)
 
 }  // namespace
 
-SeatLoan::SeatLoan(int nation)
-{
-    if (!player_info.valid_index(nation) || game_context.combat.seat_on_loan != -1) return;
-    seat_ = nation;
-    former_type_ = player_info[nation].type;
-    player_info[nation].type = PLAYER_TYPE_HARD_AI;
-    game_context.combat.seat_on_loan = nation;
-    host_ = std::make_unique<NoSavesHost>(game_host());
-    install_game_host(host_.get());
-}
-
-SeatLoan::~SeatLoan()
-{
-    if (seat_ == -1) return;
-    player_info[seat_].type = static_cast<decltype(player_info[seat_].type)>(former_type_);
-    game_context.combat.seat_on_loan = -1;
-    install_game_host(&host_->inner());
-    host_.reset();
-}
-
-int siege_assault_prompt(int nation, int area)
-{
-    if (!ainfo.valid_index(area)) return 2;
-    const int answer = ask_player(area, nation, 45);
-    if (answer == ANSWER_YES) {
-        if (assault_city(nation, area) == 2) return 1;
-        ainfo[area].siege_battle_done = 1;
-        ainfo[area].battle_pending = 0;
-        return 7;
-    }
-    if (answer == ANSWER_NO) {
-        ainfo[area].siege_battle_done = 1;
-        ainfo[area].battle_pending = 0;
-        clear_battle(area, 0);
-        return 7;
-    }
-    return 2;
-}
-
 bool start_battle_from_map(MapClickWindow& window, int area)
 {
     if (!ainfo.valid_index(area)) return false;
@@ -234,72 +152,11 @@ bool start_battle_from_map(MapClickWindow& window, int area)
             email_battle_between_humans(window, area, slot, att, def))
             return true;
     }
-    // The defender's decisions are the computer's for this battle.
-    std::unique_ptr<SeatLoan> loan;
-    if (exchange && (quick || no_input)) loan = std::make_unique<SeatLoan>(first.defender);
     slot = find_attacker_battle_slot(game_state.current_nation, area);
     if (slot == -1) return false;
-    battle_slot = slot;
-    BATTLE& b = battles[area][slot];
-    const int current = game_state.current_nation;
-    if (battle_attacker_has_special3(area, slot) == 1) {
-        const int answer = is_computer_player(current) == 1 ? ANSWER_YES : ask_player(area, current, 59);
-        if (answer == ANSWER_NO) ainfo[area].battle_pending = 0;
-        if (answer == ANSWER_NO || answer == ANSWER_CANCEL) return true;
-    }
-    if (is_option_on("Third Party Combat System"))
-        show_status("The external combat system is not available: the battle is fought in the window.");
-    if (b.type == BATTLE_TYPE_GARRISON_ATTACK) {
-        const int besieger = city_besieger(area);
-        if (besieger >= 0 && (besieger == current || controlling_power(besieger) == current)) {
-            b.type = BATTLE_TYPE_SIEGE;
-        } else {
-            const int answer = ask_player(area, current, 50);
-            if (answer == ANSWER_NO) ainfo[area].battle_pending = 0;
-            if (answer == ANSWER_NO || answer == ANSWER_CANCEL) return true;
-            add_headline(bounded_text("%s ATTACKING The Besiegers Of %s", nation_name_of(b.attacker), ainfo[area].name));
-        }
-    }
-    if (b.type == BATTLE_TYPE_SIEGE) {
-        if (siege_assault_prompt(current, area) != 1 || garrison_surrenders(window, area, current)) {
-            b.undecided = 0;
-            ainfo[area].battle_pending = 0;
-            return true;
-        }
-    }
-    const bool naval = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION ||
-                       b.type == BATTLE_TYPE_PORT_ATTACK;
-    play_sound(naval ? SOUND_NAVAL_BATTLE_INTRO : SOUND_LAND_BATTLE_INTRO);
-    roll_wind_gauge(area, 0);
-    const int r = pre_battle_captures(area, slot);
-    if (r == -1) {
-        if ((combat_block.resumed & 0xff) == 0) {
-            b.day = 1;
-            b.round = 0;
-        }
-        fight_in_window(area, slot);
-    } else if (r == 0 || r == 1) {
-        ainfo[area].battle_pending = 0;
-        if (naval) {
-            // The side that had only transports is the one that loses them.
-            const int loser = battle_side_nation(b, r);
-            resolve_unescorted_transports(area, slot, r);
-            add_headline(bounded_text("%s Loses Transports", nation_name_of(loser)));
-        } else {
-            const std::string text = bounded_text("%s %s", ainfo[area].name, label_line(125));
-            show_status(text);
-            add_headline(text);
-        }
-    } else if (r == 2) {
-        show_status("Cossacks/Freikorps Retreated!");
-        add_headline("Cossacks/Freikorps Retreated!");
-    }
-    if (naval) finish_naval_for_computer(area, slot);
-    if (battles[area][slot].in_use()) battles[area][slot].undecided = 0;
-    ainfo[area].battle_pending = 0;
-    loan.reset();
+    const int result = start_battle(game_state.current_nation, area, slot);
     redraw(window);
-    return false;
+    return result == BATTLE_START_ENDED;
 }
 
 }  // namespace ardensk

@@ -1,9 +1,11 @@
 #include "ui/move_actions.h"
 
 #include "combat/battle_creation.h"
+#include "combat/battle_files.h"
 #include "combat/battle_lists.h"
 #include "combat/battle_record_leaders.h"
 #include "combat/battle_setup.h"
+#include "combat/battle_start.h"
 #include "combat/battle_window_steps.h"
 #include "combat/city_assault.h"
 #include "combat/phase_battles.h"
@@ -72,9 +74,6 @@ constexpr int kCheckAttack = 36;
 constexpr int kCheckStackMove = 35;
 constexpr int kLabelStackFormed = 122;
 constexpr int kErrorNoBattle = 44;
-constexpr int kLabelLostWithoutFight = 125;
-constexpr int kNavalBattleSound = 8;
-constexpr int kLandBattleSound = 7;
 
 constexpr int kErrorNoUnit = 0;
 constexpr int kErrorSpecialUnit = 71;
@@ -170,43 +169,10 @@ void undo_stack_member(MapClickWindow& window, int member)
     window.show_unit_panel(-1);
 }
 
-// For the time a battle window is open in an e-mail game the computer may
-// make the defender's choices; its seat's type is put back however the
-// window ends.
-class DefenderSeatSwitch {
-public:
-    DefenderSeatSwitch(int area, int slot)
-    {
-        const BATTLE& b = battles[area][slot];
-        const bool pbem = game_state.play_mode == 3 || game_state.play_mode == 4;
-        if (!pbem || !player_info.valid_index(b.defender)) return;
-        if (!is_pbem_quick_combat_on() && battle_needs_no_defender_input(area, slot) != 1) return;
-        seat_ = b.defender;
-        saved_type_ = player_info[seat_].type;
-        player_info[seat_].type = PLAYER_TYPE_HARD_AI;
-    }
-    ~DefenderSeatSwitch()
-    {
-        if (seat_ != -1) player_info[seat_].type = saved_type_;
-    }
-    DefenderSeatSwitch(const DefenderSeatSwitch&) = delete;
-    DefenderSeatSwitch& operator=(const DefenderSeatSwitch&) = delete;
-
-private:
-    int seat_ = -1;
-    std::int8_t saved_type_ = 0;
-};
-
-void show_battle(MapClickWindow& window, int area, int slot)
-{
-    const DefenderSeatSwitch seat(area, slot);
-    window.show_battle_window(area, slot);
-}
-
 // The battle of the area's slot 0 becomes the assault on its city and is
 // fought in the battle window; a won assault brings the attacker's city
 // box units out into the field.
-void fight_assault_battle(MapClickWindow& window, int area)
+void fight_assault_battle(int area)
 {
     reset_combat_state();
     mark_battle_areas(area);
@@ -216,10 +182,8 @@ void fight_assault_battle(MapClickWindow& window, int area)
     b.day = 1;
     b.round = 0;
     b.type = BATTLE_TYPE_GARRISON_ATTACK;
-    setup_battle_screen(area, 0);
-    b.day = 1;
-    b.round = 0;
-    show_battle(window, area, 0);
+    const SeatLoan loan(defender_seat_lent_for_battle(area, 0) ? b.defender : -1);
+    fight_prepared_battle(area, 0);
     if (b.winner != b.attacker || b.winner < 0) return;
     for (int i : unit_info.used_indices()) {
         COUNTER& u = unit_info[i];
@@ -439,61 +403,13 @@ void next_battle_action(MapClickWindow& window)
     if (!ainfo.valid_index(area) || slot < 0 || slot > 1) return show_error(kErrorNoBattle);
     Edit_Area = area;
     battle_slot = slot;
-    AINFO& a = ainfo[area];
-    BATTLE& b = battles[area][slot];
-    if (battle_attacker_has_special3(area, slot)) {
-        const int answer = is_computer_player(current) ? ANSWER_YES : ask_player(area, current, QUESTION_USE_GUERRILLAS);
-        if (answer == ANSWER_CANCEL) return;
-        if (answer == ANSWER_NO) {
-            a.battle_pending = 0;
-            return;
-        }
-    }
-    if (b.type == BATTLE_TYPE_GARRISON_ATTACK) {
-        const int answer = ask_player(area, current, QUESTION_ATTACK_GARRISON);
-        if (answer == ANSWER_CANCEL) return;
-        if (answer == ANSWER_NO) {
-            a.battle_pending = 0;
-            return;
-        }
-        add_headline(bounded_text("%s ATTACKING The Besiegers Of %s", nation_name_of(b.attacker), a.name));
-    }
-    if (b.type == BATTLE_TYPE_SIEGE) {
-        const int answer = ask_player(area, current, QUESTION_ASSAULT_CITY);
-        if (answer == ANSWER_CANCEL) return;
-        int result = answer == ANSWER_YES ? assault_city(current, area) : ASSAULT_FAILED;
-        if (answer == ANSWER_YES && game_context.dice.developer_switches.auto_breach) result = ASSAULT_BREACHED;
-        if (result != ASSAULT_BREACHED) {
-            a.siege_battle_done = 1;
-            a.battle_pending = 0;
-            mark_area_changed(area);
-            window.redraw_map_overlays();
-            window.refresh_map();
-            return;
-        }
-    }
-    play_sound(is_naval_battle_type(b.type) ? kNavalBattleSound : kLandBattleSound);
-    const int captured = pre_battle_captures(area, slot);
-    if (captured == -1) {
-        setup_battle_screen(area, slot);
-        battle_slot = slot;
-        b.day = 1;
-        b.round = 0;
-        show_battle(window, area, slot);
-    } else if (captured == 0 || captured == 1) {
-        a.battle_pending = 0;
-        if (is_naval_battle_type(b.type)) {
-            resolve_unescorted_transports(area, slot, captured);
-            add_headline(bounded_text("%s Loses Transports", nation_name_of(captured == 0 ? b.attacker : b.defender)));
-        } else {
-            const std::string line = bounded_text("%s %s", a.name, label_text(kLabelLostWithoutFight).c_str());
-            show_status(line);
-            add_headline(line);
-        }
-    } else if (captured == 2) {
-        show_status("Cossacks/Freikorps Retreated!");
-        add_headline("Cossacks/Freikorps Retreated!");
-    }
+    // A battle of e-mail play whose result is awaited is finished first.
+    const int awaited = get_awaited_battle_area();
+    if (ainfo.valid_index(awaited))
+        return show_game_message(get_local_nation(), bounded_text("Please Finish BATTLE Of %s", ainfo[awaited].name),
+                                 true);
+    combat_block.resumed = 0;
+    start_battle(current, area, slot);
     window.redraw_map_overlays();
     window.refresh_map();
 }
@@ -542,7 +458,7 @@ void assault_city_action(MapClickWindow& window)
             if (orders == kGarrisonSurrendersOnBreach[0] || orders == kGarrisonSurrendersOnBreach[1])
                 area_surrenders(area, current);
             else
-                fight_assault_battle(window, area);
+                fight_assault_battle(area);
         }
     }
     window.redraw_map_overlays();

@@ -5,7 +5,7 @@
 // asks for the password again.
 #pragma once
 
-#include "rules/phases/seat_password.h"
+#include "games/seat_password.h"
 
 namespace ardensk {
 

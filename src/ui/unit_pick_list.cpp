@@ -362,7 +362,7 @@ UnitPickRow unit_pick_row(int item)
     return row;
 }
 
-UnitPickOutcome on_unit_list_pick(int item)
+UnitPickOutcome on_unit_list_pick(MapClickWindow& window, int item)
 {
     const int unit = picked(item);
     if (unit == -1) return {};
@@ -378,10 +378,8 @@ UnitPickOutcome on_unit_list_pick(int item)
         map_action_mode = 0;
         unit_selected = previous_unit_selected;
         {
-            // The garrison command goes on as without a depot; the popup's
-            // outcome redraws what it changed.
-            MapClickWindow redrawn_by_outcome;
-            add_or_create_garrison(redrawn_by_outcome);
+            // The garrison command goes on as without a depot.
+            add_or_create_garrison(window);
             UnitPickOutcome outcome;
             outcome.unit_panel = unit_selected;
             outcome.redraw = true;

@@ -11,6 +11,8 @@
 
 namespace ardensk {
 
+class MapClickWindow;
+
 inline auto& picked_units = game_context.area_panel.picked_units;
 
 /// Filters of fill_stack_pick_menu.
@@ -66,7 +68,8 @@ struct UnitPickOutcome {
 
 /// The pick of item 0..29: completes the pending action mode with the unit
 /// behind it, or selects the unit. An empty item or one out of range does
-/// nothing; so does the garrison still to be built outside mode 19.
-UnitPickOutcome on_unit_list_pick(int item);
+/// nothing; so does the garrison still to be built outside mode 19. The
+/// garrison command that goes on without a depot draws on `window`.
+UnitPickOutcome on_unit_list_pick(MapClickWindow& window, int item);
 
 }  // namespace ardensk

@@ -8,20 +8,26 @@
 
 #include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
+#include "combat/battle_start.h"
 #include "combat/combat_step_machine.h"
+#include "games/autosave.h"
+#include "games/pbem_turn_flow.h"
 #include "games/player_record.h"
+#include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/game_host.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
-#include "platform/game_host.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
 #include "support/combat_fixture.h"
 #include "support/recording_host.h"
 #include "support/recording_map_window.h"
+#include "support/temp_folder.h"
 #include "ui/map_battle_start.h"
 
 namespace ardensk {
@@ -40,6 +46,9 @@ public:
     int shown = 0;
     int clicks = 0;
     bool closed = false;
+
+    void set_turn_controls(int) override {}
+    void headlines_changed() override {}
 
     void show_battle_window(int area, int slot) override
     {
@@ -95,30 +104,34 @@ TEST_F(MapBattleStart, TheClickedBattleIsFoughtInTheWindowAndTheMapShowsItsResul
 TEST_F(MapBattleStart, ALentSeatIsGivenBackOnEveryWayOutAndWritesNoSaves)
 {
     RecordingHost host;
+    const TempGameFolder saves;
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
     player_info[kAustria].type = PLAYER_TYPE_EMAIL_CLIENT;
     {
         SeatLoan loan(kAustria);
-        EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_HARD_AI);
-        game_host().autosave_game();
-        game_host().autosave_pbem_game();
-        game_host().pbem_end_turn(0, kAustria, 1805, 1);
+        EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT) << "the record the others see is untouched";
+        EXPECT_EQ(seat_player_type(kAustria), PLAYER_TYPE_HARD_AI);
+        EXPECT_EQ(is_computer_player(kAustria), 1);
+        autosave_pbem_game();
+        pbem_end_turn(0, kAustria, 1805, 1);
         EXPECT_FALSE(pbem_hand_over(kField, 0, STEP_DEFENDER, STEP_ATTACKER)) << "no battle file either";
         game_host().show_battle_window(kField, 0);
     }
     EXPECT_EQ(host.count("battle window " + std::to_string(kField) + " 0"), 1)
         << "the battle window is still shown while the seat is lent";
-    EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
-    EXPECT_EQ(host.count("autosave"), 0);
-    EXPECT_EQ(host.count("autosave pbem"), 0);
-    game_host().autosave_game();
-    EXPECT_EQ(host.count("autosave"), 1) << "the game's own host is back";
+    EXPECT_EQ(seat_player_type(kAustria), PLAYER_TYPE_EMAIL_CLIENT);
+    EXPECT_EQ(is_computer_player(kAustria), 0);
+    EXPECT_TRUE(saves.saved_games().empty());
+    EXPECT_TRUE(debug_log_lines().empty()) << "no turn file is due while the seat is lent";
+    autosave_pbem_game();
+    EXPECT_EQ(saves.saved_games().size(), 1u) << "the saves are written again once the seat is back";
 
     try {
         SeatLoan loan(kAustria);
         throw std::runtime_error("a way out in the middle of the battle start");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(player_info[kAustria].type, PLAYER_TYPE_EMAIL_CLIENT);
+    EXPECT_FALSE(seat_lent_to_computer(kAustria));
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "dialogs/text_entry.h"
+#include "games/seat_password.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/seat_password.h"
 #include "support/context_test.h"
-#include "support/recording_host.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 #include "ui/option_actions.h"
 
 namespace ardensk {
@@ -60,9 +60,9 @@ TEST_F(TextEntryWindow, OneFieldTakesWhatIsTypedAnEmptyTextIncluded)
 class Passwords : public ContextTest {
 protected:
     Passwords() { build.nation(MAJOR_SPAIN, "Spain", NATION_KIND_MAJOR); }
+    TempGameFolder folder;  ///< where the game is saved on a violation
     ScenarioBuilder build;
     ScriptedSeam seam;
-    RecordingHost host;
 };
 
 TEST_F(Passwords, ARightEntryAfterFiveWrongOnesIsAccepted)
@@ -73,7 +73,7 @@ TEST_F(Passwords, ARightEntryAfterFiveWrongOnesIsAccepted)
     seam.enter_password("Trafalgar");
     EXPECT_EQ(check_player_password(MAJOR_SPAIN), 1);
     EXPECT_EQ(seam.beeps, 5);
-    EXPECT_EQ(host.count("autosave"), 0);
+    EXPECT_TRUE(folder.saved_games().empty());
 }
 
 TEST_F(Passwords, TheSixthWrongEntrySavesTheGameBeforeItEnds)
@@ -83,7 +83,7 @@ TEST_F(Passwords, TheSixthWrongEntrySavesTheGameBeforeItEnds)
     for (int i = 0; i < 6; ++i) seam.enter_password("80426");
     EXPECT_EQ(check_player_password(MAJOR_SPAIN), kPasswordViolation);
     EXPECT_EQ(seam.count_messages("Security Violation! Exiting Game"), 1);
-    EXPECT_EQ(host.count("autosave"), 1);
+    EXPECT_EQ(folder.saved_games().size(), 1u);
 }
 
 TEST_F(Passwords, TheMasterPasswordOpensEverySeatOnlyWhenTheHostSetIt)

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "games/host_settings.h"
+#include "games/seat_password.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/seat_password.h"
 #include "support/context_test.h"
 #include "support/recording_host.h"
 #include "support/scenario_builder.h"

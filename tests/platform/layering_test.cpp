@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/model/units/unit_classes.cpp", "src/rules/units/unit_resets.h", false},
         VerdictCase{"src/model/areas/area_boxes.cpp", "src/games/change_marks.h", false},
         VerdictCase{"src/model/queries/lookups_record_reads.cpp", "src/rules/lookups/lookups_support.h", false},
-        VerdictCase{"src/platform/game_host.h", "src/model/store/store.h", false},
+        VerdictCase{"src/model/session/game_host.h", "src/rules/phases/play_order.h", false},
         VerdictCase{"src/model/util/version.cpp", "src/model/store/store.h", false},
         VerdictCase{"src/ui/map_view.cpp", "src/platform/gui/canvas.h", false},
         VerdictCase{"src/ui/map_view_state.h", "src/ui/map_view.h", false},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/combat/combat_continue.cpp", "src/games/pbem_turn_flow.h", false},
         VerdictCase{"src/ai/ai_phase_driver.cpp", "src/turns/player_phase.h", false},
         // A form's twin stands above the logic beside it, below the form.
-        VerdictCase{"src/combat/battle_window_view.cpp", "src/combat/combat_step_machine.h", true},
+        VerdictCase{"src/combat/battle_screen_fields.cpp", "src/combat/combat_step_machine.h", true},
         VerdictCase{"src/combat/forms/battle_window.cpp", "src/combat/battle_window_input.h", true},
         VerdictCase{"src/combat/combat_continue.cpp", "src/combat/battle_window_view.h", false},
         // Layouts and plain state include nothing but each other.

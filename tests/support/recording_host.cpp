@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "games/comm_admin.h"
-#include "model/store/store.h"
 
 namespace ardensk {
 
@@ -15,22 +13,6 @@ RecordingHost::RecordingHost()
 RecordingHost::~RecordingHost()
 {
     if (&game_host() == this) install_game_host(nullptr);
-}
-
-void RecordingHost::pbem_end_turn(int phase, int nation, int year, int month)
-{
-    calls.push_back("move file " + std::to_string(phase) + " " + std::to_string(nation) + " " + std::to_string(year) +
-                    " " + std::to_string(month) + " override " + std::to_string(comm_admin_override));
-}
-
-void RecordingHost::autosave_game()
-{
-    calls.push_back("autosave");
-}
-
-void RecordingHost::autosave_pbem_game()
-{
-    calls.push_back("autosave pbem");
 }
 
 void RecordingHost::set_turn_controls(int value)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_host.h"
+#include "model/session/game_host.h"
 
 namespace ardensk {
 
@@ -17,12 +17,6 @@ public:
     RecordingHost(const RecordingHost&) = delete;
     RecordingHost& operator=(const RecordingHost&) = delete;
 
-    // "move file <phase> <nation> <year> <month> override <comm_admin_override>"
-    void pbem_end_turn(int phase, int nation, int year, int month) override;
-    // "autosave"
-    void autosave_game() override;
-    // "autosave pbem"
-    void autosave_pbem_game() override;
     // "controls <value>"
     void set_turn_controls(int value) override;
     // Not logged (it comes with every headline); runs on_headlines_changed.

@@ -41,10 +41,6 @@ void RecordingMapWindow::outline_landing_areas(int unit, int from_area)
 {
     calls.push_back("landing outline " + std::to_string(unit) + " " + std::to_string(from_area));
 }
-void RecordingMapWindow::show_battle_window(int area, int slot)
-{
-    calls.push_back("battle window " + std::to_string(area) + " " + std::to_string(slot));
-}
 
 int RecordingMapWindow::count(const std::string& line) const
 {
@@ -59,5 +55,17 @@ bool RecordingMapWindow::open_map_in_editor()
 }
 void RecordingMapWindow::show_scenario_editor() { calls.push_back("scenario editor"); }
 void RecordingMapWindow::pop_up_editor_area_menu() { calls.push_back("editor area menu"); }
+void RecordingMapWindow::center_map_on_area(int area) { calls.push_back("centre " + std::to_string(area)); }
+void RecordingMapWindow::show_victory(int winner) { calls.push_back("victory " + std::to_string(winner)); }
+void RecordingMapWindow::back_to_main_menu() { calls.push_back("main menu"); }
+void RecordingMapWindow::show_phase_buttons(const PhaseButtonsView&) { calls.push_back("phase buttons"); }
+void RecordingMapWindow::after_phase_ended() { calls.push_back("phase ended"); }
+void RecordingMapWindow::show_turn() { calls.push_back("turn"); }
+void RecordingMapWindow::run_action(std::string_view name) { calls.push_back("action " + std::string(name)); }
+std::optional<std::string> RecordingMapWindow::choose_battle_file()
+{
+    calls.push_back("load battle");
+    return battle_file;
+}
 
 }  // namespace ardensk

@@ -1,9 +1,11 @@
 // The map window for headless tests of the click dispatch: every call is
 // written into a log of short lines ("refresh", "unit panel 3", ...), and
-// the stack popup answers as told.
+// the stack popup and the battle file dialog answer as told.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/map_click_window.h"
@@ -28,11 +30,18 @@ public:
     bool pop_up_unit_pick() override;                    // "unit pick"
     void show_nation_panel(int nation) override;         // "nation panel <nation>"
     void outline_landing_areas(int unit, int from_area) override;  // "landing outline <unit> <area>"
-    void show_battle_window(int area, int slot) override;  // "battle window <area> <slot>"
     void show_standing_orders(int kind) override;           // "standing orders <kind>"
     bool open_map_in_editor() override;                     // "editor map"
     void show_scenario_editor() override;                   // "scenario editor"
     void pop_up_editor_area_menu() override;                // "editor area menu"
+    void center_map_on_area(int area) override;             // "centre <area>"
+    void show_victory(int winner) override;                 // "victory <winner>"
+    void back_to_main_menu() override;                      // "main menu"
+    void show_phase_buttons(const PhaseButtonsView& view) override;  // "phase buttons"
+    void after_phase_ended() override;                      // "phase ended"
+    void show_turn() override;                              // "turn"
+    void run_action(std::string_view name) override;        // "action <name>"
+    std::optional<std::string> choose_battle_file() override;  // "load battle"; answers battle_file
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
@@ -40,6 +49,7 @@ public:
     std::vector<std::string> calls;  ///< the log, oldest first
     bool stack_pick_fills = true;    ///< what pop_up_stack_pick answers
     bool unit_pick_pops_up = true;   ///< what pop_up_unit_pick answers
+    std::optional<std::string> battle_file;  ///< what choose_battle_file answers; nothing cancels
 };
 
 }  // namespace ardensk

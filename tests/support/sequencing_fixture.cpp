@@ -1,5 +1,10 @@
 #include "support/sequencing_fixture.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "games/pbem_turn_flow.h"
+#include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/layout/record_layout.h"
 #include "model/tables/game_definition_file.h"
@@ -69,6 +74,32 @@ void clear_area_battles(int area)
 {
     battles[area].clear();
     ainfo[area].battle_pending = 0;
+}
+
+std::vector<std::string> SequencingTest::saves() const
+{
+    return folder.saved_games();
+}
+
+std::vector<std::string> SequencingTest::turn_files()
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : debug_log_lines())
+        if (line.rfind("Turn File Due:", 0) == 0) lines.push_back(line);
+    return lines;
+}
+
+std::string SequencingTest::turn_file(int phase, int nation, int year, int month, int marker)
+{
+    return turn_file_due_line(phase, nation, year, month, marker);
+}
+
+void SequencingTest::forget_walk()
+{
+    host.calls.clear();
+    std::error_code ec;
+    std::filesystem::remove_all(folder.path() / "Save", ec);
+    clear_debug_log();
 }
 
 void SequencingTest::SetUp()

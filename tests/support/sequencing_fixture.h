@@ -1,6 +1,7 @@
 // A small game for the phase sequencing tests: the seven major powers in
 // their fixed order, the usual ten phase records, the clock in January 1805
-// and a host that records what the sequencing asked of it.
+// a host that records what the sequencing asked of it, and a game folder of
+// the test's own for the autosaves.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "support/context_test.h"
 #include "support/recording_host.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 
 namespace ardensk {
 
@@ -61,6 +63,19 @@ class SequencingTest : public ContextTest {
 protected:
     void SetUp() override;
 
+    /// The games autosaved into the game folder's "Save" folder, by file
+    /// name in name order.
+    std::vector<std::string> saves() const;
+    /// The turn files the parts of phases ended with, as the developer log
+    /// notes them (turn_file_due_line), oldest first.
+    static std::vector<std::string> turn_files();
+    /// The developer log's line for a turn file.
+    static std::string turn_file(int phase, int nation, int year, int month, int marker);
+    /// Forgets what the host was asked, the saves and the turn files, so
+    /// that a test looks at its next step alone.
+    void forget_walk();
+
+    TempGameFolder folder;  ///< where the autosaves of the walk go
     ScenarioBuilder build;
     ScriptedSeam seam;
     RecordingHost host;

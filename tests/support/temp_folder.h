@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace ardensk {
 
@@ -14,6 +16,10 @@ public:
     TempGameFolder& operator=(const TempGameFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+
+    /// The saved games (".sav") in the folder's "Save" folder, by file name
+    /// in name order; empty when none was saved.
+    std::vector<std::string> saved_games() const;
 
 private:
     std::filesystem::path path_;

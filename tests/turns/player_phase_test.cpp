@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "ai/ai_phase_driver.h"
 #include "combat/battle_record.h"
 #include "games/comm_admin.h"
 #include "model/store/store.h"
@@ -24,7 +25,6 @@ protected:
     }
 
     const std::vector<std::string>& calls() const { return host.calls; }
-    bool seen(const std::string& line) const { return host.count(line) > 0; }
 };
 
 constexpr int kSeaArea = 100;
@@ -35,7 +35,8 @@ TEST_F(PlayerPhase, HumanSeatFollowsInTheOrderOfPlay)
     EXPECT_EQ(end_player_phase(), MAJOR_GREAT_BRITAIN);
     EXPECT_EQ(game_state.current_nation, MAJOR_GREAT_BRITAIN);
     EXPECT_EQ(game_state.phase, kBuildsIndex);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Builds.sav"}));
 }
 
 TEST_F(PlayerPhase, AChangedOrderIsFollowed)
@@ -55,13 +56,13 @@ TEST_F(PlayerPhase, NationWithABattleFightsBeforeTheNextMoves)
     at(1805, 1, kNavalMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kNavalCombatIndex);
-    EXPECT_TRUE(calls().empty());  // no autosave before the battles are fought
+    EXPECT_TRUE(saves().empty());  // no autosave before the battles are fought
 
     clear_area_battles(kSeaArea);
     EXPECT_EQ(end_player_phase(), MAJOR_GREAT_BRITAIN);
     // Back on the movement phase for the next nation.
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Naval Movement.sav"}));
 }
 
 TEST_F(PlayerPhase, MovementWithoutBattleEndsTheCombatAtOnce)
@@ -76,16 +77,18 @@ TEST_F(PlayerPhase, LastNationLeavesTheClockOnCombatAndTheSearchGoesOn)
     at(1805, 2, kLandMoveIndex, MAJOR_AUSTRIA);  // March: the economic phase follows
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kEconomicIndex);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"autosave", "autosave pbem"}));
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Economic.sav"}));
 
     // In April the month end follows, with the map's turn controls, and May
     // opens with its diplomacy.
-    host.calls.clear();
+    forget_walk();
     at(1805, 3, kLandMoveIndex, MAJOR_AUSTRIA);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kDiplomacyIndex);
     EXPECT_EQ(game_state.month, 4);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 4", "autosave", "autosave pbem"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"controls 4"}));
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Diplomacy.sav"}));
 }
 
 TEST_F(PlayerPhase, LastNationWithABattleFightsAndThenTheNextPhaseBegins)
@@ -110,6 +113,7 @@ TEST_F(PlayerPhase, ComputerSeatsPlayUntilAHumanSeat)
     // computer turns.
     EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 3", "ai 2 at 3", "ai 2 at 4"}));
     EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(saves().empty());
     EXPECT_EQ(count_headlines("Great Britain Playing Naval Movement ..."), 1);
     EXPECT_EQ(count_headlines("Spain Playing Naval Movement ..."), 1);
 }
@@ -126,7 +130,25 @@ TEST_F(PlayerPhase, ComputerLoopMovesPastTheCombatItFought)
     EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 5", "ai 2 at 5", "ai 3 at 5", "ai 4 at 5",
                                                           "ai 5 at 5", "ai 6 at 5"}));
     EXPECT_EQ(calls(), (std::vector<std::string>{"controls 2"}));
+    EXPECT_TRUE(saves().empty());
     EXPECT_EQ(count_headlines("Austria Playing Land Movement ..."), 1);
+}
+
+// No map window saves a game that only the computer plays: the walk itself
+// saves it as each phase begins.
+TEST_F(PlayerPhase, AGameThatOnlyTheComputerPlaysIsSavedAsEachPhaseBegins)
+{
+    for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_EASY_AI;
+    at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
+    const int first_turn = game_state.turn;
+    // Once the next month has begun the seats go to people, and the walk ends.
+    computer.on_turn = [first_turn](const ComputerTurn& turn) {
+        if (turn.turn == first_turn) return;
+        for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_HUMAN;
+    };
+    EXPECT_EQ(run_ai_players(), MAJOR_GREAT_BRITAIN);
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Diplomacy.sav", "AutoSave Game Land Movement.sav",
+                                                 "AutoSave Game Naval Movement.sav"}));
 }
 
 TEST_F(PlayerPhase, EmailPlayWritesTheMoveFileOfThePlayedPart)
@@ -137,21 +159,22 @@ TEST_F(PlayerPhase, EmailPlayWritesTheMoveFileOfThePlayedPart)
     comm_admin_override = 7;
     end_player_phase();
     // The override marker is 0 for every move file.
-    EXPECT_TRUE(seen("move file 2 0 1805 1 override 0"));
+    EXPECT_EQ(turn_files(), (std::vector<std::string>{turn_file(2, 0, 1805, 1, 0)}));
 
     // A diplomacy part is written for the local nation.
-    host.calls.clear();
+    forget_walk();
     comm_admin_override = 7;
     at(1805, 1, kDiplomacyIndex, MAJOR_FRANCE);
     end_player_phase();
-    EXPECT_TRUE(seen("move file 1 4 1805 1 override 0"));
+    EXPECT_EQ(turn_files(), (std::vector<std::string>{turn_file(1, 4, 1805, 1, 0)}));
 
     // And before a nation fights its battles.
-    host.calls.clear();
+    forget_walk();
     add_pending_battle(build, kSeaArea, MAJOR_FRANCE, BATTLE_TYPE_NAVAL);
     at(1805, 1, kNavalMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"move file 3 0 1805 1 override 0"}));
+    EXPECT_EQ(turn_files(), (std::vector<std::string>{turn_file(3, 0, 1805, 1, 0)}));
+    EXPECT_TRUE(saves().empty());
 }
 
 TEST_F(PlayerPhase, EmailComputerTurnsAnnounceTheirFiles)
@@ -161,7 +184,8 @@ TEST_F(PlayerPhase, EmailComputerTurnsAnnounceTheirFiles)
     at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_SPAIN);
     EXPECT_EQ(count_headlines("Great Britain Turn File Created!"), 1);
-    EXPECT_TRUE(seen("move file 2 1 1805 1 override 0"));
+    // France's own part first, then the computer's.
+    EXPECT_EQ(turn_files(), (std::vector<std::string>{turn_file(2, 0, 1805, 1, 0), turn_file(2, 1, 1805, 1, 0)}));
 }
 
 TEST_F(PlayerPhase, VictoryWhenAHumanNationsEconomicPartBegins)
@@ -171,7 +195,7 @@ TEST_F(PlayerPhase, VictoryWhenAHumanNationsEconomicPartBegins)
     at(1805, 2, kEconomicIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), kVictoryResult);
     EXPECT_EQ(game_state.current_nation, MAJOR_GREAT_BRITAIN);
-    EXPECT_TRUE(calls().empty());  // the winner's seat is not saved
+    EXPECT_TRUE(saves().empty());  // the winner's seat is not saved
 
     // Only the economic phase decides victory.
     at(1805, 2, kBuildsIndex, MAJOR_FRANCE);

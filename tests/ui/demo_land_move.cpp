@@ -2,11 +2,16 @@
 
 #include <QApplication>
 
+#include "combat/battle_lists.h"
+#include "combat/phase_battles.h"
 #include "demo_hot_seat.h"
 #include "model/areas/reach_table.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_placement.h"
 #include "rules/units/leaders.h"
 #include "turns/player_phase.h"
 #include "ui/forms/map_form.h"
@@ -89,6 +94,32 @@ bool point_in_view(const TMap& map, int area, int& x, int& y)
                 return true;
             }
     return false;
+}
+
+// France's land movement has left a British corps facing it in Paris, and
+// the land-combat phase has begun for France.
+bool british_corps_faces_paris()
+{
+    int british = -1;
+    for (int unit : unit_info.used_indices()) {
+        if (unit_info[unit].nation == kDemoBritain && unit_is_kind(unit, UNIT_KIND_CORPS) && ainfo.used(unit_info[unit].area)) {
+            british = unit;
+            break;
+        }
+    }
+    if (british == -1) return false;
+    if (remove_from_area(unit_info[british].area, unit_info[british].slot, british) < 0) return false;
+    if (add_to_area(british, kDemoParis, AREALOC_FIELD_OPPOSING) != kPlacementDone) return false;
+    nation_info[kDemoFrance].relation[kDemoBritain] = RELATION_WAR;
+    nation_info[kDemoBritain].relation[kDemoFrance] = RELATION_WAR;
+    clear_all_battles();
+    reset_combat_state();
+    mark_battle_areas(-1);
+    create_phase_battles(PHASE_LAND_MOVE, -1);
+    for (int i = 0; i < kPhaseCount; ++i)
+        if (phase_defs[i].type == PHASE_LAND_COMBAT) game_state.phase = static_cast<std::int8_t>(i);
+    game_state.current_nation = kDemoFrance;
+    return battles[kDemoParis][0].in_use() && battles[kDemoParis][0].attacker == kDemoFrance && ainfo[kDemoParis].battle_pending == 1;
 }
 
 }  // namespace ardensk::test

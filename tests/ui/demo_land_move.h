@@ -41,4 +41,10 @@ int french_corps_in_paris();
 // it), in paint-box pixels; false when none is in view.
 bool point_in_view(const TMap& map, int area, int& x, int& y);
 
+// After France's land movement: a British corps moved into Paris's opposing
+// field box, the two at war, the battles of the movement created and
+// France's part of the land-combat phase begun; false when the demo has no
+// British corps on the map or no battle in Paris came of it.
+bool british_corps_faces_paris();
+
 }  // namespace ardensk::test

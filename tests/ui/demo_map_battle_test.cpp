@@ -39,14 +39,6 @@ constexpr int kParis = test::kDemoParis;
 constexpr int kFrance = test::kDemoFrance;
 constexpr int kBritain = test::kDemoBritain;
 
-int british_corps()
-{
-    for (int unit : unit_info.used_indices())
-        if (unit_info[unit].nation == kBritain && unit_is_kind(unit, UNIT_KIND_CORPS) && ainfo.used(unit_info[unit].area))
-            return unit;
-    return -1;
-}
-
 int phase_of_type(int type)
 {
     for (int i = 0; i < kPhaseCount; ++i)
@@ -105,18 +97,7 @@ TEST(DemoMapBattle, AClickOnParisInTheLandCombatPhaseFightsItsBattleInTheWindowA
     ASSERT_TRUE(test::start_french_land_move(map));
 
     // The British corps lands in Paris and France's land movement ends.
-    const int british = british_corps();
-    ASSERT_NE(british, -1);
-    ASSERT_GE(remove_from_area(unit_info[british].area, unit_info[british].slot, british), 0);
-    ASSERT_EQ(add_to_area(british, kParis, AREALOC_FIELD_OPPOSING), kPlacementDone);
-    nation_info[kFrance].relation[kBritain] = RELATION_WAR;
-    nation_info[kBritain].relation[kFrance] = RELATION_WAR;
-    clear_all_battles();
-    reset_combat_state();
-    mark_battle_areas(-1);
-    create_phase_battles(PHASE_LAND_MOVE, -1);
-    ASSERT_TRUE(battles[kParis][0].in_use());
-    ASSERT_EQ(battles[kParis][0].attacker, kFrance);
+    ASSERT_TRUE(test::british_corps_faces_paris());
     ASSERT_EQ(battles[kParis][0].type, BATTLE_TYPE_FIELD);
     game_state.phase = phase_of_type(PHASE_LAND_COMBAT);
     game_state.current_nation = kFrance;

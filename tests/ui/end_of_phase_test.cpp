@@ -12,13 +12,14 @@
 #include "combat/battle_record.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
-#include "model/session/program_texts.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/forces_due_texts.h"
 #include "rules/phases/phase_codes.h"
+#include "support/null_map_window.h"
 #include "support/sequencing_fixture.h"
 #include "ui/end_of_phase.h"
 #include "ui/end_of_phase_checks.h"
@@ -30,7 +31,7 @@ constexpr int kParis = 10;
 constexpr int kLeaderClass = 3;
 
 // Records what the end of a phase asked of the window.
-class RecordingWindow final : public MapClickWindow {
+class RecordingWindow final : public NullMapWindow {
 public:
     void center_map_on_area(int area) override { centred.push_back(area); }
     void show_victory(int winner) override { victories.push_back(winner); }
@@ -405,7 +406,7 @@ TEST_F(EndOfPhase, WithEveryCheckPassedTheGameIsHandedToTheNextNation)
     EXPECT_EQ(outcome.stopped_at, 0);
     EXPECT_EQ(outcome.end_result, MAJOR_SPAIN);
     EXPECT_EQ(game_state.current_nation, MAJOR_SPAIN);
-    EXPECT_GT(host.count("autosave"), 0);
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Builds.sav"}));
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(unit_selected, -1);
     EXPECT_EQ(game_context.phase_buttons.phase_button_page, 0);

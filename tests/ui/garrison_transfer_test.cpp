@@ -2,9 +2,9 @@
 // command, headless: the garrison made for it, and each refusal.
 #include "ui/garrison_transfer.h"
 
+#include "map_action_fixture.h"
 #include "model/areas/box_queries.h"
 #include "ui/unit_pick_list.h"
-#include "map_action_fixture.h"
 
 namespace ardensk {
 namespace {
@@ -67,7 +67,7 @@ TEST_F(GarrisonTransfer, AUnitStandingWithADepotChoosesInThePopupWhatTakesItsFac
     int row = 0;
     while (row < 30 && unit_pick_row(row).unit != kGarrison) ++row;
     ASSERT_LT(row, 30);
-    on_unit_list_pick(row);
+    on_unit_list_pick(window, row);
     EXPECT_EQ(garrison.factors[FACTOR_INFANTRY][COUNTER::factor_current], 8) << status();
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(unit_selected, kCorps);
@@ -101,7 +101,7 @@ TEST_F(GarrisonBuildPick, WithADepotAndNoGarrisonThePopupOffersToBuildOneThatTak
     EXPECT_EQ(unit_pick_row(row).text, kCreateGarrisonText);
     EXPECT_FALSE(unit_pick_row(row).counter);
 
-    on_unit_list_pick(row);
+    on_unit_list_pick(window, row);
     const int garrison = find_nation_garrison_in_area(kFrance, kParis);
     ASSERT_NE(garrison, -1) << status();
     EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
@@ -115,7 +115,7 @@ TEST_F(GarrisonBuildPick, TheGarrisonToBuildIsNoUnitToPickOutsideTheGarrisonComm
     const int row = build_garrison_item();
     ASSERT_NE(row, -1);
     map_action_mode = 0;  // the mode went before the pick came
-    on_unit_list_pick(row);
+    on_unit_list_pick(window, row);
     EXPECT_EQ(unit_selected, -1);
     EXPECT_EQ(find_nation_garrison_in_area(-1, kParis), -1);
 }

@@ -1,6 +1,7 @@
 // The fixture of the map's unit, movement and battle action tests: the
 // query map with France to play, the error and label lines the actions
-// show, the actions bound to a recording map window, and a scripted seam.
+// show, the actions bound to a recording map window, a recording host for
+// the battle window, and a scripted seam.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/recording_host.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "ui/map_actions.h"
@@ -68,6 +70,7 @@ protected:
 
     ScenarioBuilder s;
     ScriptedSeam seam;
+    RecordingHost host;  ///< sees the battle windows the actions open
     std::shared_ptr<RecordingMapWindow> shared_window = std::make_shared<RecordingMapWindow>();
     RecordingMapWindow& window = *shared_window;
     MapActionHandlers handlers;

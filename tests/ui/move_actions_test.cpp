@@ -204,7 +204,7 @@ TEST_P(AssaultWithAutoBreach, BreachesAndFightsOrSurrenders)
     run("assaultcity");
     EXPECT_EQ(ainfo[kLondon].siege_battle_done, 1);
     EXPECT_EQ(unit_info[kCorps].slot == AREALOC_CITY_OPPOSING || unit_info[kCorps].slot == AREALOC_FIELD_OPPOSING, true);
-    EXPECT_EQ(window.count("battle window 16 0"), c.battle_window ? 1 : 0);
+    EXPECT_EQ(host.count("battle window 16 0"), c.battle_window ? 1 : 0);
     if (c.battle_window) {
         EXPECT_EQ(battles[kLondon][0].type, BATTLE_TYPE_GARRISON_ATTACK);
     }
@@ -221,7 +221,7 @@ TEST_F(MoveActions, ACityIsAssaultedOncePerPhase)
     Edit_Area = kLondon;
     run("assaultcity");
     EXPECT_EQ(status(), "Already Assaulted!");
-    EXPECT_EQ(window.count("battle window 16 0"), 0);
+    EXPECT_EQ(host.count("battle window 16 0"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MapActions, AssaultWithAutoBreach,

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "games/seat_password.h"
 #include "model/store/store.h"
-#include "rules/phases/seat_password.h"
 #include "support/context_test.h"
 #include "ui/password_violation.h"
 

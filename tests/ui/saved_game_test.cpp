@@ -19,6 +19,7 @@
 #include "demo_hot_seat.h"
 #include "games/autosave.h"
 #include "games/saved_games.h"
+#include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/session/option_queries.h"
@@ -28,7 +29,6 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
-#include "rules/phases/seat_password.h"
 #include "support/context_test.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
@@ -245,12 +245,10 @@ TEST_F(SavedGames, ASaveThatCannotBeWrittenWholeLeavesThePreviousOneIntact)
         EXPECT_EQ(file_bytes(save_path), record) << limit;
         EXPECT_EQ(file_bytes(save_path + ".dat"), state) << limit;
     }
-    // No temporary file is left behind.
+    // No temporary file is left behind (beside the autosaves of the play).
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(save_path).parent_path())) {
-        (void)entry;
-        ++files;
-    }
+    for (const auto& entry : fs::directory_iterator(fs::path(save_path).parent_path()))
+        if (entry.path().filename().string().rfind("AutoSave Game ", 0) != 0) ++files;
     EXPECT_EQ(files, 2);
     EXPECT_EQ(save_game(save_path.c_str()), 1);
 }

@@ -282,7 +282,7 @@ TEST_F(UnitActions, ThePickedUnitTakesTheFactorsItHasRoomFor)
     while (row < 30 && unit_pick_row(row).unit != kPassenger) ++row;
     ASSERT_LT(row, 30);
     seam.answer(ANSWER_YES);
-    on_unit_list_pick(row);
+    on_unit_list_pick(window, row);
     EXPECT_EQ(to.factors[FACTOR_INFANTRY][COUNTER::factor_current], 5);
     EXPECT_EQ(from.factors[FACTOR_INFANTRY][COUNTER::factor_current], 1);
     EXPECT_EQ(unit_selected, kPassenger);

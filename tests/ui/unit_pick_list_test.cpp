@@ -16,6 +16,7 @@
 #include "rules/areas/area_placement.h"
 #include "rules/units/unit_marks.h"
 #include "support/context_test.h"
+#include "support/null_map_window.h"
 #include "support/query_scenario.h"
 #include "ui/map_action_mode_codes.h"
 
@@ -42,6 +43,7 @@ protected:
 
     ScenarioBuilder s;
     ScriptedSeam seam;
+    NullMapWindow pick_window;
 };
 
 TEST_F(UnitPick, AStackBoxListsTheUnitsTheNationCommands)
@@ -157,7 +159,7 @@ TEST_F(UnitPick, APickSelectsTheUnitAndPutsItOnTopOfItsBox)
     Edit_Area = kKent;
     unit_selected = 20;
     ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
-    const UnitPickOutcome outcome = on_unit_list_pick(2);
+    const UnitPickOutcome outcome = on_unit_list_pick(pick_window, 2);
     EXPECT_EQ(unit_selected, 22);
     EXPECT_EQ(previous_unit_selected, 20);
     EXPECT_EQ(ainfo[kKent].loc_top[0], 2);
@@ -170,7 +172,7 @@ TEST_F(UnitPick, AnEmptyItemOrOneOutOfRangeDoesNothing)
     crowd_kent(s);
     unit_selected = 20;
     for (int item : {-1, 0, 29, 30}) {
-        const UnitPickOutcome outcome = on_unit_list_pick(item);
+        const UnitPickOutcome outcome = on_unit_list_pick(pick_window, item);
         EXPECT_EQ(outcome.unit_panel, -2) << item;
         EXPECT_EQ(unit_selected, 20) << item;
     }
@@ -203,7 +205,7 @@ TEST_F(UnitPick, APickThatCompletesAnOrderWithNoUnitChosenRefusesAndChangesNothi
         action_arg2 = kBritain;
         show_status("");
         const int beeps = seam.beeps;
-        on_unit_list_pick(0);
+        on_unit_list_pick(pick_window, 0);
         EXPECT_EQ(status_line().error_number, c.error_number);
         EXPECT_EQ(seam.beeps, beeps + 1);
         EXPECT_EQ(unit_info[20].area, kKent);
@@ -225,7 +227,7 @@ TEST_F(UnitPick, RemovingTheSelectedCorpsTakesItsLeaderAndCountsDown)
     action_arg2 = kBritain;
     unit_selected = 20;
     ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
-    const UnitPickOutcome outcome = on_unit_list_pick(1);
+    const UnitPickOutcome outcome = on_unit_list_pick(pick_window, 1);
     EXPECT_TRUE(outcome.redraw);
     EXPECT_EQ(unit_info[20].area, -5);
     EXPECT_EQ(unit_info[20].slot, -1);
@@ -249,7 +251,7 @@ TEST_F(UnitPick, TheInteractionKeepsTheCountOfRemovalsStillToDo)
         unit_selected = corps;
         reset_unit_pick_list();
         ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
-        on_unit_list_pick(0);
+        on_unit_list_pick(pick_window, 0);
         if (corps == 20) {
             EXPECT_EQ(pending_interactions[kBritain][slot].value1, 1);
         }
@@ -276,7 +278,7 @@ TEST_F(UnitPick, ARemovalOfAUnitThatDoesNotQualifyBeeps)
         reset_unit_pick_list();
         ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
         const int beeps = seam.beeps;
-        on_unit_list_pick(0);
+        on_unit_list_pick(pick_window, 0);
         EXPECT_EQ(seam.beeps, beeps + 1) << c.what;
         EXPECT_EQ(action_arg1, 1) << c.what;
     }
@@ -292,7 +294,7 @@ TEST_F(UnitPick, ALeaderRemovedForAnInteractionComesBackInTwelveMonths)
     action_arg2 = kBritain;
     unit_selected = 40;
     ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));
-    on_unit_list_pick(0);
+    on_unit_list_pick(pick_window, 0);
     EXPECT_EQ(unit_info[40].area, -1000 - 19);
 }
 
@@ -303,7 +305,7 @@ TEST_F(UnitPick, AttachingAPickedLeaderPutsItInCommand)
     map_action_mode = 7;
     action_arg1 = 20;
     ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickLeaders));
-    const UnitPickOutcome outcome = on_unit_list_pick(0);
+    const UnitPickOutcome outcome = on_unit_list_pick(pick_window, 0);
     EXPECT_EQ(unit_info[20].leader_link, 40);
     EXPECT_EQ(unit_selected, 20);
     EXPECT_EQ(previous_unit_selected, 40);
@@ -332,7 +334,7 @@ TEST_F(UnitPick, AReinforcementPickedInTheBattleModeJoinsTheDefendersList)
     clear_unit_marks();
     unit_marks[30] = 1;
     ASSERT_TRUE(fill_unit_pick_menu(MAP_MODE_REINFORCE));
-    on_unit_list_pick(0);
+    on_unit_list_pick(pick_window, 0);
     EXPECT_EQ(seam.beeps, 0);
     EXPECT_EQ(unit_selected, 30);
     EXPECT_EQ(screen_find_unit_control(30), "Dunits");
@@ -340,7 +342,7 @@ TEST_F(UnitPick, AReinforcementPickedInTheBattleModeJoinsTheDefendersList)
     EXPECT_EQ(b.units[1][30], get_unit_size_class(30));
     EXPECT_EQ(unit_marks[30], 0);
 
-    on_unit_list_pick(0);
+    on_unit_list_pick(pick_window, 0);
     EXPECT_EQ(seam.beeps, 1) << "a unit joins once";
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <memory>
 
 #include "model/session/map_selection.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/null_map_window.h"
 #include "support/query_scenario.h"
 #include "ui_support.h"
 
@@ -41,7 +43,7 @@ TEST_F(UnitPickPopupTest, OnlyFilledItemsAreShownAndAClickPicks)
     game_state.current_nation = kBritain;
     crowd_kent(s);
     QWidget owner;
-    UnitPickPopup popup(&owner);
+    UnitPickPopup popup(&owner, std::make_unique<NullMapWindow>());
     EXPECT_EQ(popup.menu->objectName().toStdString(), "PopupMenu1");
     reset_unit_pick_list();
     ASSERT_TRUE(fill_stack_pick_menu(kBritain, kKent, 0, kPickOwnUnits));

@@ -19,6 +19,7 @@
 #include "combat/battle_window_view.h"
 #include "combat/combat_step_machine.h"
 #include "combat/forms/battle_window.h"
+#include "games/autosave.h"
 #include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
@@ -77,15 +78,29 @@ void Tcombatscr::combatbutton1Click() { guard_button(2); }
 
 void Tcombatscr::combatbutton4Click() { guard_button(1); }
 
+namespace {
+
+// A battle handed to the other player by a battle file leaves this
+// machine's e-mail game saved as it stands.
+void save_after_hand_over()
+{
+    if (combat_step == STEP_HANDED_OVER) autosave_pbem_game();
+}
+
+}  // namespace
+
 void Tcombatscr::combatbutton2Click()
 {
     press_pursuit_button();
+    save_after_hand_over();
     show_combat_step(combat_step);
 }
 
 void Tcombatscr::combatbutton3Click()
 {
-    if (press_continue_button() == ContinueOutcome::closes) {
+    const ContinueOutcome outcome = press_continue_button();
+    save_after_hand_over();
+    if (outcome == ContinueOutcome::closes) {
         battle_closes();
         return;
     }

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/session/game_host.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
-#include "platform/game_host.h"
 #include "platform/window_seam.h"
 
 namespace ardensk {

@@ -1,5 +1,6 @@
 #include "model/queries/lookups_record_reads.h"
 
+#include "model/queries/nation_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk::lookup_reads {
@@ -15,7 +16,7 @@ bool side_lists_unit(const BATTLE& b, int side, int unit)
 
 int seat_player_type(int nation)
 {
-    return player_info.valid_index(nation) ? player_info[nation].type : -1;
+    return ardensk::seat_player_type(nation);
 }
 
 int side_minor_nation(int area, int slot, int side)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/context/game_context.h"
 #include "model/store/store.h"
 
 namespace ardensk {
@@ -68,6 +69,19 @@ int controlling_power(int nation)
     return partner;
 }
 
+int seat_player_type(int nation)
+{
+    if (!player_info.valid_index(nation)) return -1;
+    // The record itself travels to the other players: the loan is answered
+    // from the combat state instead.
+    return seat_lent_to_computer(nation) ? static_cast<int>(PLAYER_TYPE_HARD_AI) : static_cast<int>(player_info[nation].type);
+}
+
+bool seat_lent_to_computer(int nation)
+{
+    return nation >= 0 && game_context.combat.seat_on_loan == nation;
+}
+
 int is_computer_player(int nation)
 {
     if (!nation_info.valid_index(nation)) return 0;
@@ -77,7 +91,7 @@ int is_computer_player(int nation)
         if (seat < 0) return 0;
     }
     if (!player_info.valid_index(seat)) return 0;
-    const int type = player_info[seat].type;
+    const int type = seat_player_type(seat);
     return (type == PLAYER_TYPE_EASY_AI || type == PLAYER_TYPE_MED_AI || type == PLAYER_TYPE_HARD_AI) ? 1 : 0;
 }
 

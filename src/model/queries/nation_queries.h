@@ -23,6 +23,14 @@ int political_status(int nation, int& partner, int& code);
 /// creatable state) is played by the computer, else 0.
 int is_computer_player(int nation);
 
+/// PLAYER.type of the seat of the nation (0..99 with a seat record): the
+/// record's type, but PLAYER_TYPE_HARD_AI while a battle has lent the seat
+/// to the computer (COMBAT_STATE.seat_on_loan); -1 without a seat.
+int seat_player_type(int nation);
+
+/// Whether a battle has lent the nation's seat to the computer.
+bool seat_lent_to_computer(int nation);
+
 /// Whether a controlled nation stands as a valid free state of its
 /// controlling power: 1 valid; -1 no controller (or not a free state);
 /// -2 held as conquered; -3 at war with a major its controller is not at

@@ -40,6 +40,8 @@ bool answered_at_this_machine(int asked)
     // Nations without a seat of their own are played by the computer or by
     // their controller far away: the rule answers for them.
     if (!player_info.valid_index(asked)) return false;
+    // A seat lent to the computer for a battle is answered by the rule.
+    if (seat_lent_to_computer(asked)) return false;
     switch (game_state.play_mode) {
     case PLAY_MODE_LOCAL: return player_info[asked].type == PLAYER_TYPE_HUMAN;
     case PLAY_MODE_PBEM_HOST:

@@ -1,6 +1,7 @@
 #include "rules/movement/move_battles.h"
 
 #include "combat/battle_setup.h"
+#include "combat/battle_start.h"
 #include "combat/battle_window_steps.h"
 #include "combat/computer_battle.h"
 #include "combat/interception.h"
@@ -26,33 +27,14 @@ constexpr int kBattleSound = 8;
 constexpr int kInterceptionAtSea = 12;
 
 // In e-mail play the defender's seat is played by the computer while a
-// battle needs none of its decisions. The guard restores exactly the seat
-// it switched, on every way out, even when the battle's slot was cleared
-// meanwhile.
-class DefenderSeatSwitch {
-public:
-    DefenderSeatSwitch(int area, int slot)
-    {
-        const int mode = game_state.play_mode;
-        if (mode != 3 && mode != 4) return;
-        if (!is_option_on("PBEM Quick Combat") && battle_needs_no_defender_input(area, slot) != 1) return;
-        const int defender = battles[area][slot].defender;
-        if (!player_info.valid_index(defender)) return;
-        seat_ = defender;
-        saved_type_ = player_info[defender].type;
-        player_info[defender].type = 3;
-    }
-    ~DefenderSeatSwitch()
-    {
-        if (seat_ >= 0) player_info[seat_].type = saved_type_;
-    }
-    DefenderSeatSwitch(const DefenderSeatSwitch&) = delete;
-    DefenderSeatSwitch& operator=(const DefenderSeatSwitch&) = delete;
-
-private:
-    int seat_ = -1;
-    std::int8_t saved_type_ = 0;
-};
+// battle needs none of its decisions.
+int seat_lent_for(int area, int slot)
+{
+    const int mode = game_state.play_mode;
+    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return -1;
+    if (!is_option_on("PBEM Quick Combat") && battle_needs_no_defender_input(area, slot) != 1) return -1;
+    return battles[area][slot].defender;
+}
 
 void show_battle(int area)
 {
@@ -72,7 +54,7 @@ bool fight_move_battle(MoveStepContext& move, int a)
     ainfo[target].battle_pending = 1;
     mark_area_changed(target);
     setup_interception_battle(target, -1, move.unit, move_stack_formed, move.start_area, move.start_box, Edit_Area, 4);
-    DefenderSeatSwitch seat(target, 0);
+    const SeatLoan seat(seat_lent_for(target, 0));
     const BATTLE& battle = battles[target][0];
     if (both_computer_players(battle.attacker, battle.defender) == 2) {
         ai_resolve_battle(game_state.current_nation, target, 0);
@@ -122,7 +104,7 @@ StepOutcome intercept_at_sea(int a)
     battles[a][0].attacker = interceptor;
     battles[a][0].defender = game_state.current_nation;
     {
-        DefenderSeatSwitch seat(a, 0);
+        const SeatLoan seat(seat_lent_for(a, 0));
         show_battle(a);
     }
     if (last_battle.winner == last_battle.defender) return StepOutcome::stop;

@@ -30,6 +30,10 @@ void MapFormClicks::colour_areas_by_control() { ardensk::colour_areas_by_control
 
 void MapFormClicks::outline_home_province_areas(int unit) { ardensk::outline_home_province_areas(unit); }
 
+// The list screens are not drawn over the map yet, so no control of theirs
+// has a frame to draw: the refresh that follows shows the map as it is.
+void MapFormClicks::frame_screen_controls() {}
+
 void MapFormClicks::show_unit_panel(int unit) { map_.show_unit_panel(unit); }
 
 void MapFormClicks::show_area_panel(int area) { map_.show_area_panel(area); }
@@ -119,6 +123,11 @@ bool MapFormClicks::open_map_in_editor()
     map_.show_toolbar_buttons();
     map_.show();
     return true;
+}
+
+void MapFormClicks::show_scenario_editor()
+{
+    if (gui::Form* editor = find_shell_window("seditor")) editor->show();
 }
 
 // The editor's area menu ("PopupMenu4"): it deletes itself once closed, and

@@ -18,6 +18,7 @@ public:
     void draw_area_units(int area, int flag) override;
     void colour_areas_by_control() override;
     void outline_home_province_areas(int unit) override;
+    void frame_screen_controls() override;
     void show_unit_panel(int unit) override;
     void show_area_panel(int area) override;
     void select_map_area(int area) override;
@@ -30,6 +31,7 @@ public:
     void outline_landing_areas(int unit, int from_area) override;
     void show_standing_orders(int kind) override;
     bool open_map_in_editor() override;
+    void show_scenario_editor() override;
     void pop_up_editor_area_menu() override;
     void center_map_on_area(int area) override;
     void show_victory(int winner) override;

@@ -162,7 +162,7 @@ void TMap::connect_handlers()
     overview_picture->on_mouse_down = [this](int x, int y, bool right) { Image1MouseDown(x, y, right); };
     overview_picture->on_double_click = [this] { Image1DblClick(); };
     map_surface->on_double_click = [this] { PaintBox1DblClick(); };
-    unit_pick_popup = std::make_unique<UnitPickPopup>(this);
+    unit_pick_popup = std::make_unique<UnitPickPopup>(this, std::make_unique<MapFormClicks>(*this));
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
     headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
@@ -696,14 +696,10 @@ void TMap::loadsetupExecute()
     if (chosen && load_setup_action(*chosen) == kSetupDone) refresh_map();
 }
 
-void TMap::MapHost::autosave_game()
+// The schedules' selectors start at the month before the current turn.
+void TMap::MapHost::set_turn_controls(int /*value*/)
 {
-    ardensk::autosave_game();
-}
-
-void TMap::MapHost::autosave_pbem_game()
-{
-    ardensk::autosave_pbem_game();
+    reset_schedule_positions(map_);
 }
 
 void TMap::MapHost::show_battle_window(int area, int slot)

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "model/session/game_host.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/file_dialogs.h"
-#include "platform/game_host.h"
 #include "platform/gui/form.h"
-#include "ui/map_actions.h"
 #include "ui/forms/unit_pick_popup.h"
+#include "ui/map_actions.h"
 
 namespace ardensk {
 
@@ -199,15 +199,14 @@ private:
     gui::ImageBox* background(const char* name) const;
 
     // While the map window lives it is the game's host for what it shows:
-    // the headline lists and the status line follow the headline log; and
-    // the autosaves the rules ask for are written; and a battle is fought
-    // in the battle window, shown modally over the map.
+    // the headline lists and the status line follow the headline log, the
+    // reinforcement schedules follow the month, and a battle is fought in
+    // the battle window, shown modally over the map.
     class MapHost final : public GameHost {
     public:
         explicit MapHost(TMap& map) : map_(map) {}
+        void set_turn_controls(int value) override;
         void headlines_changed() override { map_.show_headlines(); }
-        void autosave_game() override;
-        void autosave_pbem_game() override;
         void show_battle_window(int area, int slot) override;
 
     private:

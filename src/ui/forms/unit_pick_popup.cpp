@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidgetAction>
 #include <algorithm>
+#include <utility>
 
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -54,7 +55,8 @@ std::string UnitPickPopup::item_name(int item)
     return "test" + std::to_string(item) + "1";
 }
 
-UnitPickPopup::UnitPickPopup(QWidget* parent) : menu(new QMenu(parent))
+UnitPickPopup::UnitPickPopup(QWidget* parent, std::unique_ptr<MapClickWindow> window)
+    : menu(new QMenu(parent)), window_(std::move(window))
 {
     menu->setObjectName("PopupMenu1");
     for (int item = 0; item < kUnitPickItems; ++item) {
@@ -126,7 +128,7 @@ void UnitPickPopup::popup(QPoint screen_position)
 void UnitPickPopup::pick(int item)
 {
     menu->hide();
-    const UnitPickOutcome outcome = on_unit_list_pick(item);
+    const UnitPickOutcome outcome = on_unit_list_pick(*window_, item);
     if (on_pick) on_pick(outcome);
 }
 

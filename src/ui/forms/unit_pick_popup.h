@@ -7,16 +7,19 @@
 #include <QMenu>
 #include <QPoint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/gui/canvas.h"
+#include "ui/map_click_window.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {
 
 class UnitPickPopup {
 public:
-    explicit UnitPickPopup(QWidget* parent);
+    // The popup over `parent`; a pick's command draws on `window`.
+    UnitPickPopup(QWidget* parent, std::unique_ptr<MapClickWindow> window);
 
     // The component name of item 0..29 ("test01", "test1", "test21" ...).
     static std::string item_name(int item);
@@ -41,6 +44,7 @@ public:
 
 private:
     void refresh_items();
+    std::unique_ptr<MapClickWindow> window_;
 };
 
 }  // namespace ardensk

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "games/player_record.h"
-#include "rules/phases/seat_password_state.h"
+#include "games/seat_password_state.h"
 
 namespace ardensk {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "games/seat_password.h"
 #include "model/store/store.h"
-#include "rules/phases/seat_password.h"
 #include "support/sequencing_fixture.h"
 #include "turns/player_phase.h"
 

@@ -1,10 +1,11 @@
-#include "rules/phases/seat_password.h"
+#include "games/seat_password.h"
 
 #include <sodium.h>
 
 #include <cstring>
 #include <string>
 
+#include "games/autosave.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -12,7 +13,6 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "platform/game_host.h"
 #include "platform/window_seam.h"
 
 namespace ardensk {
@@ -191,7 +191,7 @@ int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
         window_seam().beep();
         if (++wrong >= kMaxWrongEntries) {
             show_message_box(kViolationText);
-            game_host().autosave_game();
+            autosave_game();
             return kPasswordViolation;
         }
     }

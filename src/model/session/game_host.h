@@ -1,0 +1,45 @@
+// The one interface through which the game logic calls up into the program
+// that runs it, for what only a window can do: the map window's turn
+// controls and headlines, and the battle window.
+//
+// Every method is pure. The program's map window installs its host; until
+// then, and in tests that install none, the null host answers every call by
+// doing nothing. Tests install a recording host to see what was asked.
+#pragma once
+
+namespace ardensk {
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    /// The map window's two turn controls: position and minimum := value.
+    virtual void set_turn_controls(int value) = 0;
+
+    /// The headline log or the status line changed: the map window shows
+    /// them again.
+    virtual void headlines_changed() = 0;
+
+    /// Fights the prepared battle battles[area][slot] in the battle window,
+    /// shown modally; returns once the window has closed.
+    virtual void show_battle_window(int area, int slot) = 0;
+};
+
+/// The host of a program without windows: nothing is shown, and the battle
+/// window returns at once with the battle as it was.
+class NullGameHost final : public GameHost {
+public:
+    void set_turn_controls(int) override {}
+    void headlines_changed() override {}
+    void show_battle_window(int, int) override {}
+};
+
+/// The installed host; the null host until the program or a test installs
+/// its own.
+GameHost& game_host();
+
+/// Installs `host` (not owned; it must outlive its use), or the null host
+/// for nullptr.
+void install_game_host(GameHost* host);
+
+}  // namespace ardensk
