@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "combat/battle_records.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
@@ -199,6 +200,48 @@ TEST_F(NewGameStart, AMissingScenarioIsAMessageNotTheEnd)
     const StartOutcome outcome = local_start(0, load_scenario_headless);
     EXPECT_FALSE(outcome.started);
     EXPECT_EQ(outcome.message, no_scenario_text());
+}
+
+TEST_F(NewGameStart, TheStartOf1812SetsEveryMajorsDomesticTradeAndTheAmericanTrade)
+{
+    constexpr int kUnitedStates = 71;
+    constexpr int kNotComputed = -77;
+    stage_hot_seat();
+    const auto load_1812 = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        set_text(db_header.start_year, "1812");
+        for (int nation = 0; nation < kMajors; ++nation) {
+            nation_info[nation].domestic_trade = kNotComputed;
+            nation_info[nation].trade[kUnitedStates] = 0;
+        }
+        return loaded;
+    };
+    seed_dice(1812);
+    ASSERT_TRUE(local_start(0, load_1812).started);
+    ASSERT_EQ(game_state.year, 1812);
+    for (int nation = 0; nation < kMajors; ++nation) {
+        // The demo's ports carry no trade values: every major's figure is 0.
+        EXPECT_EQ(nation_info[nation].domestic_trade, 0) << nation;
+        EXPECT_EQ(nation_info[nation].trade[kUnitedStates], 1) << "Britain was at peace with America at the start";
+    }
+}
+
+TEST_F(NewGameStart, AStartAfterASavedStateWithBattlesHoldsNoBattleRecords)
+{
+    stage_hot_seat();
+    const auto load_with_battle = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        BATTLE& left_over = battles[100][1];
+        left_over.in_use_flag = 1;
+        left_over.area = 100;
+        left_over.attacker = kFrance;
+        left_over.defender = kBritain;
+        return loaded;
+    };
+    seed_dice(1805);
+    ASSERT_TRUE(local_start(0, load_with_battle).started);
+    for (int area = 0; area < kAreaCount; ++area)
+        for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(battles[area][slot].in_use()) << area << " " << slot;
 }
 
 }  // namespace
