@@ -115,7 +115,9 @@ TEST_F(AiPhaseDriver, EmailPlayWritesOneTurnFilePerComputerNation)
     set_clock_date(1805, 1);
     at_phase(kBuildsIndex, MAJOR_FRANCE);
     run_ai_players();
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"move file 2 0 1805 1 override 0", "move file 2 1 1805 1 override 0"}));
+    // Then Spain's human player takes over a game autosaved for it.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"move file 2 0 1805 1 override 0", "move file 2 1 1805 1 override 0",
+                                                    "autosave", "autosave pbem"}));
     EXPECT_EQ(count_headlines("France Turn File Created!"), 1);
     EXPECT_EQ(count_headlines("Great Britain Turn File Created!"), 1);
 }
