@@ -11,6 +11,7 @@
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/map_selection.h"
+#include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
 #include "theatre_fixture.h"
@@ -20,8 +21,6 @@ namespace {
 
 class RetreatAndConclusion : public TheatreTest {
 protected:
-    static constexpr int kBrest = 30;
-
     // A French squadron beaten by a British one in the North Sea.
     BATTLE& beaten_french_squadron()
     {
@@ -33,17 +32,6 @@ protected:
         combat_block.land_strength[0] = 4;
         combat_block.land_strength[1] = 8;
         return b;
-    }
-
-    // Brest: a French port on the North Sea, French owned and controlled.
-    void french_port()
-    {
-        scenario.province(2, "Brittany", MAJOR_FRANCE);
-        AINFO& brest = scenario.land_area(kBrest, "Brest", MAJOR_FRANCE, 2);
-        brest.port = 1;
-        brest.city_controller = MAJOR_FRANCE;
-        brest.controller = MAJOR_FRANCE;
-        scenario.connect(kBrest, kNorthSea, BORDER_PORT_LINK);
     }
 };
 
@@ -88,6 +76,24 @@ TEST_F(RetreatAndConclusion, ABeatenGuerrillaNationRaisesGuerrillasOnItsOwnGroun
     combat_block.land_strength[1] = 3;
     conclude_battle(kUlm, 0);
     EXPECT_EQ(unit_info[5].factors[FACTOR_MILITIA][COUNTER::factor_current], 3);
+}
+
+TEST_F(RetreatAndConclusion, BesideItsHomeAreasABeatenCorpsHeadsForItsCapitalRatherThanItsDepot)
+{
+    constexpr int kAlsace = 14;
+    scenario.province(3, "Alsace", MAJOR_FRANCE);
+    AINFO& alsace = scenario.land_area(kAlsace, "Alsace", MAJOR_FRANCE, 3);
+    alsace.city_controller = MAJOR_FRANCE;
+    alsace.controller = MAJOR_FRANCE;
+    scenario.connect(kUlm, kAlsace, BORDER_PLAIN);
+    nation_info[MAJOR_FRANCE].capital_area = kAlsace;
+    placed(5, MAJOR_FRANCE, UNIT_KIND_DEPOT, kBlackForest, AREALOC_FIELD_FIRST, "Depot ");
+    corps(1, MAJOR_FRANCE, kUlm, AREALOC_FIELD_FIRST, {.infantry = 3});
+    corps(2, MAJOR_AUSTRIA, kUlm, AREALOC_FIELD_OPPOSING, {.infantry = 8});
+    battle_of(BATTLE_TYPE_FIELD, kUlm, MAJOR_FRANCE, MAJOR_AUSTRIA, {1}, {2});
+    EXPECT_EQ(find_retreat_area(kUlm, 0, 0), kAlsace);
+    ainfo[kAlsace].battle_pending = 1;  // a capital being fought over is no target
+    EXPECT_EQ(find_retreat_area(kUlm, 0, 0), kBlackForest);
 }
 
 TEST_F(RetreatAndConclusion, TheComputersRetreatHeadsForTheCapitalAndSaysSo)

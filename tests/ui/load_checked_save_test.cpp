@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_records.h"
 #include "demo_hot_seat.h"
 #include "games/saved_games.h"
 #include "model/store/checked_database_file.h"
@@ -122,8 +123,10 @@ TEST_F(LoadCheckedSave, ALandMoveSaveLoadsWithTheCurrentNationsSupplyRefreshed)
     unit_info[leader].supply_state = 0;
     const std::string land = (folder.path() / "Save" / "LandMove.sav").string();
     ASSERT_EQ(save_game_action(land), "");
+    combat_block.losses_owed[0] = 5;  // left by a battle of the game running before
     ASSERT_TRUE(load_game_action(land).loaded);
     EXPECT_EQ(unit_info[leader].supply_state, 1);
+    EXPECT_EQ(combat_block.losses_owed[0], 0) << "the loaded game starts with no battle in hand";
 }
 
 }  // namespace

@@ -226,6 +226,34 @@ TEST_F(NewGameStart, TheStartOf1812SetsEveryMajorsDomesticTradeAndTheAmericanTra
     }
 }
 
+TEST_F(NewGameStart, EveryNationStartsWithoutRequestsOrSavedForces)
+{
+    constexpr int kBavaria = 10;
+    stage_hot_seat();
+    const auto load_with_leftovers = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        for (int nation : {kFrance, kBavaria}) {
+            NATION& n = nation_info[nation];
+            n.nuisance_from = 5;
+            n.dow_request = 3;
+            n.set_slot_value(8, 7);    // after the saved forces
+            n.set_slot_value(46, 9);   // the int at byte 13712
+            n.saved_forces[2] = 4;
+        }
+        return loaded;
+    };
+    seed_dice(1805);
+    ASSERT_TRUE(local_start(0, load_with_leftovers).started);
+    for (int nation : {kFrance, kBavaria}) {
+        const NATION& n = nation_info[nation];
+        EXPECT_EQ(n.nuisance_from, -1) << nation;
+        EXPECT_EQ(n.dow_request, -1) << nation;
+        EXPECT_EQ(n.slot_value(8), 0) << nation;
+        EXPECT_EQ(n.slot_value(46), 0) << nation;
+        EXPECT_EQ(n.saved_forces[2], 0) << nation;
+    }
+}
+
 TEST_F(NewGameStart, AStartAfterASavedStateWithBattlesHoldsNoBattleRecords)
 {
     stage_hot_seat();
