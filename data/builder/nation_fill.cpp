@@ -57,7 +57,7 @@ void blank_nation(NATION& n, int id)
     n.manipulation_target[0] = n.manipulation_target[1] = -1;
     n.playback_direction = 1;
     n.eln_result = -1;
-    n.alliance_partner = -1;
+    n.nuisance_from = -1;
     n.controller = -1;
     n.kingdom_creator = -1;
     for (int i = 0; i < 150; ++i) {

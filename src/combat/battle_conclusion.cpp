@@ -23,11 +23,16 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "platform/window_seam.h"
+#include "rules/minicode/minicode_builders.h"
 #include "rules/movement/move_step_context.h"
+#include "rules/movement/port_captures.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/guerrillas.h"
 #include "rules/nations/port_losses.h"
 #include "rules/nations/provinces.h"
+#include "rules/nations/rules_library.h"
 #include "rules/units/capture_unit_factors.h"
 
 namespace ardensk {
@@ -73,10 +78,14 @@ void attacker_won(int a, int s)
         ainfo[a].city_controller = b.attacker;
         if (at_war(b.attacker, ainfo[a].controller)) destroy_ships_building(a);
         reset_capital_status(a);
+        if (autogarrisonsetting > 0 && get_local_nation() == game_state.current_nation)
+            garrison_captured_city(a, s, 0, autogarrisonsetting);
         capture_after_battle(a, s, 1);
         move_side_to_box(a, s, 0, kCityBox);
         ainfo[a].city_controller = b.attacker;
-    } else if (b.type != BATTLE_TYPE_INTERCEPTION) {
+    } else if (b.type == BATTLE_TYPE_INTERCEPTION) {
+        settle_port_fleets_after_battle(a, s, 0);
+    } else {
         post_battle_retreats(1);
     }
     ainfo[a].battle_pending = 0;
@@ -110,7 +119,10 @@ void defender_won(int a, int s)
         apply_battle_pp_gains(a, s, 1);
         apply_battle_pp_gains(a, s, 0);
     }
-    if (b.type != BATTLE_TYPE_INTERCEPTION) {
+    if (b.type == BATTLE_TYPE_INTERCEPTION) {
+        // Interceptors caught in a port that turned hostile are taken.
+        if (find_port_to_evacuate_in_area(b.attacker, a) != -1) capture_units_in_area(b.attacker, a, b.defender);
+    } else {
         reassign_loser_leaders(a, s);
         if (b.type != BATTLE_TYPE_SIEGE && b.type != BATTLE_TYPE_PORT_ATTACK && b.type != BATTLE_TYPE_GARRISON_ATTACK)
             post_battle_retreats(0);
@@ -151,6 +163,16 @@ void settle_blockaded_port(int a, const BATTLE& b)
         if (nation == b.defender || controlling_power(nation) == b.defender) move_unit(unit, a, AREALOC_PORT);
         else if (at_war(nation, b.defender)) move_unit(unit, a, AREALOC_BLOCKADE);
     }
+}
+
+// A beaten nation with the guerrilla rule raises guerrillas where it lost a
+// field battle on its own ground.
+void raise_beaten_guerrillas(int a, const BATTLE& b)
+{
+    const int loser = b.winner == b.attacker ? b.defender : b.attacker;
+    if (b.type != BATTLE_TYPE_FIELD || nation_special_rule(loser, 1) == 0) return;
+    if (ainfo[a].nation != loser || ainfo[a].controller != loser) return;
+    raise_guerrillas(loser, ainfo[a].province, 1);
 }
 
 }  // namespace
@@ -226,6 +248,7 @@ void conclude_battle(int area, int slot)
         add_headline(format_text("%s %s %s", nation_name_of(b.winner).c_str(), label_text(kLabelWins).c_str(),
                                  ainfo[area].name));
         if (b.winner == b.attacker) settle_blockaded_port(area, b);
+        raise_beaten_guerrillas(area, b);
     }
     combat_remove_dead_units_from_battle(area, slot);
     if (decided) {
@@ -233,6 +256,8 @@ void conclude_battle(int area, int slot)
         clamp_political_points(b.winner);
         if (nation_info.valid_index(loser)) clamp_political_points(loser);
     }
+    // The other players learn the result from the next communication file.
+    if (report_battle_result(game_state.current_nation, area, slot) != 1) show_message_box("Could Not Record BATTLE");
     apply_leader_casualties(area, slot);
 
     last_battle = b;

@@ -34,4 +34,13 @@ void move_side_to_box(int area, int slot, int side, int box);
 /// layout shows none of them).
 void halt_side_units(int area, int slot, int side);
 
+/// After an interception in the port area: when the attacker won, its
+/// fleets in the port box or in a sea linked to the port are placed again
+/// in the port box and the blockade is lifted; otherwise the defender's
+/// fleets in the port box go off the port (box 5), and the attacker's
+/// listed fleets in either box fall back to the port box (with full
+/// movement points) or to the port box of their retreat area, halted with
+/// no interception order; fleets left in a port turned hostile are taken.
+void settle_port_fleets_after_battle(int area, int slot, int side);
+
 }  // namespace ardensk

@@ -16,6 +16,10 @@ namespace ardensk {
 
 inline BATTLE& last_battle = game_context.combat.last_battle;
 
+/// The map window's auto-garrison setting: 0 off, 1..10 the foot factors a
+/// unit must hold beyond which it garrisons a city its side has just taken.
+inline int& autogarrisonsetting = game_context.combat.autogarrisonsetting;
+
 /// Before a battle: -1 to fight (also when it is being resumed); 0 or 1
 /// when that side lost before the battle (its ships only transports, or no
 /// land factors: its leaders are captured, its depots and garrisons go);

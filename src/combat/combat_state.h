@@ -17,6 +17,7 @@ struct CombatState {
     int battle_screen = -1;         ///< index in `screens` of the layout the battle window shows; -1 while none shows
     int combat_step = 0;            ///< COMBAT_STEP the battle window's step machine is at; 14 once the battle is over
     int chit_selection[2] = {-1, -1};  ///< [side] the battle window's chit list selection, -1 none
+    int autogarrisonsetting = 0;    ///< 0 off; 1..10: a captured city is garrisoned from a unit holding more than this many foot factors
     int seat_on_loan = -1;          ///< seat whose player type a battle start gave to the computer, -1 none
     std::vector<std::string> log_list;  ///< the battle window's log list, newest line first
     std::string log_hint;           ///< the log list's hint: the line put on top last; empty none

@@ -79,6 +79,17 @@ void tell_pursuit(const BATTLE& b, int pursuer, int result, const PursuitOutcome
     show_game_message(beaten, text, false);
 }
 
+// A pursuit that wiped the beaten side out: its factors are gone, its
+// units go to the pool and its leaders are taken, whoever pursued.
+void eliminate_pursued_side(int area, int slot, int beaten)
+{
+    merge_outflank_group(area, slot, beaten);
+    eliminate_side_main_group(area, slot, beaten);
+    capture_after_battle(area, slot, beaten);
+    // Everything is gone: nothing is left owing.
+    combat_block.losses_owed[beaten] = 0;
+}
+
 // The computer's pursuit at once: both sides' picks applied, the pursuit
 // resolved, the beaten side then removes its pursuit losses.
 int computer_pursues(const BATTLE& b, int area, int slot, int pursuer)
@@ -87,6 +98,7 @@ int computer_pursues(const BATTLE& b, int area, int slot, int pursuer)
     apply_pending_casualties(1);
     PursuitOutcome out;
     const int result = resolve_pursuit(area, slot, pursuer, out);
+    if (result == PURSUIT_ELIMINATED) eliminate_pursued_side(area, slot, 1 - pursuer);
     tell_pursuit(b, pursuer, result, out);
     return pursuer == 0 ? STEP_DEFENDER_PURSUED : STEP_ATTACKER_PURSUED;
 }
@@ -242,13 +254,7 @@ int press_pursuit_button()
     const int result = resolve_pursuit(area, slot, pursuer, out);
     const std::string text = pursuit_button_text(*b, pursuer, result, out);
     append_battle_log(text);
-    if (result == PURSUIT_ELIMINATED) {
-        merge_outflank_group(area, slot, beaten);
-        eliminate_side_main_group(area, slot, beaten);
-        capture_after_battle(area, slot, beaten);
-        // Everything is gone: nothing is left owing.
-        combat_block.losses_owed[beaten] = 0;
-    }
+    if (result == PURSUIT_ELIMINATED) eliminate_pursued_side(area, slot, beaten);
     show_game_message(-1, text, result == PURSUIT_NOT_EFFECTIVE && pursuer == 1);
     b->round = 4;
     if (side_is_computer(*b, beaten)) {

@@ -1,5 +1,6 @@
 #include "combat/pursuit.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,15 +36,16 @@ float day_morale_loss(const BATTLE& b, int side)
     return loss;
 }
 
-// A range key "LLLLHHHH": the low bound in its first four digits, the high
-// bound in its last four.
+// A range key "LLLLHHHH": the low bound in its first four characters, the
+// high bound in its last four, each read as a number and rounded up.
 bool loss_in_range(const char* key, float loss)
 {
     char low[5] = {}, high[5] = {};
     int i = 0;
     for (; i < 4 && key[i] != '\0'; ++i) low[i] = key[i];
     for (int j = 0; i == 4 && j < 4 && key[4 + j] != '\0'; ++j) high[j] = key[4 + j];
-    return static_cast<float>(std::atoi(low)) <= loss && loss < static_cast<float>(std::atoi(high));
+    const auto bound = [](const char* text) { return static_cast<float>(std::ceil(std::atof(text))); };
+    return bound(low) <= loss && loss < bound(high);
 }
 
 void terrain_penalty(int area, int& pursuit_class)

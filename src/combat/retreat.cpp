@@ -7,8 +7,11 @@
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"
 #include "combat/round_groups.h"
+#include "model/areas/area_depots.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
+#include "model/queries/battle_record_sides.h"
+#include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
@@ -152,20 +155,48 @@ void move_side_units(Retreat& r)
     }
 }
 
+// A fleet the placement rules turned away, or a retreating defender's,
+// is put into the retreat area's port box directly, so that no fleet stays
+// in the battle area it is told to have left. A box that cannot take it
+// either leaves it where it stood.
+void place_fleet_in_port_box(int unit, int destination)
+{
+    COUNTER& u = unit_info[unit];
+    if (u.area == destination && u.slot == AREALOC_PORT) return;
+    const int from_area = u.area;
+    const int from_box = u.slot;
+    remove_from_area(from_area, from_box, unit);
+    ForcedPlacementScope forced;
+    if (add_to_area(unit, destination, AREALOC_PORT) != kPlacementDone) add_to_area(unit, from_area, from_box);
+}
+
 void retreat_fleets(const Retreat& r)
 {
     const BATTLE& b = battles[r.area][r.slot];
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (b.units[r.side][unit] == -1 || !unit_is_kind(unit, UNIT_KIND_FLEET)) continue;
         COUNTER& u = unit_info[unit];
-        if (u.area != r.area) continue;
-        move_unit(unit, r.destination, AREALOC_PORT);
+        if (u.area != r.area || (u.nation != r.nation && controlling_power(u.nation) != r.nation)) continue;
+        const bool arrived = r.side == 0 && move_unit(unit, r.destination, AREALOC_PORT) == 1 && u.area == r.destination;
+        if (!arrived) place_fleet_in_port_box(unit, r.destination);
         u.movement_points = 0;
         u.intercept_mode = r.destination;
         mark_unit_changed(unit);
     }
     add_headline(format_text("%s Fleet(s) Retreated To %s", nation_name_of(r.nation).c_str(),
                              ainfo[r.destination].name));
+}
+
+// A minor fighting alone gives back the depot its sponsor lent it there.
+void return_sponsored_depot(int a, int s, int side)
+{
+    const int minor = get_side_minor_nation(a, s, side);
+    if (minor == -1) return;
+    const int depot = find_controller_depot_in_area(minor, a);
+    if (depot == -1) return;
+    add_headline(format_text("%s Sponsored Depot Returned!", nation_name_of(unit_info[depot].nation).c_str()));
+    move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+    mark_unit_changed(depot);
 }
 
 // Loaned units of the retreating nation in the battle area: a garrison stops
@@ -234,7 +265,6 @@ void settle_lifted_siege(int a, const BATTLE& b)
 
 }  // namespace
 
-// The sponsor's depot of a minor fighting alone is left to the rules that own it.
 void post_battle_retreats(int side)
 {
     const int a = Edit_Area;
@@ -248,6 +278,7 @@ void post_battle_retreats(int side)
     merge_outflank_group(a, s, side);
     Retreat r{a, s, side, battle_side_nation(b, side), -1, -1};
     r.captor = b.winner != kBattleNoWinner ? b.winner : (combat_block.evaded != 0 ? b.attacker : b.defender);
+    return_sponsored_depot(a, s, side);
 
     if (resolve_unescorted_transports(a, s, side) == 1) {
         add_headline(format_text("%s Loses Transports", nation_name_of(r.nation).c_str()));

@@ -74,23 +74,6 @@ void exchange_fire(int a, int s, const int ships[2], int guns_losses)
     }
 }
 
-// The side owing fewer losses wins, the defender on equal losses. Outside
-// the naval movement phase a narrow winner whose own fire was not above its
-// own losses only draws.
-void decide_naval_round(int a, int s)
-{
-    BATTLE& b = battles[a][s];
-    const int* owed = combat_block.losses_owed;
-    const int winner_side = owed[0] < owed[1] ? 0 : 1;
-    b.winner = battle_side_nation(b, winner_side);
-    b.undecided = 0;
-    lose_unescorted_transports(a, s, 1 - winner_side);
-    const bool strictly_fewer = owed[winner_side] < owed[1 - winner_side];
-    if (current_phase_type() != PHASE_NAVAL_MOVE && strictly_fewer &&
-        combat_block.fire_strength[winner_side] <= owed[winner_side])
-        b.winner = kBattleNoWinner;
-}
-
 void light_ship_shares(int a, int s)
 {
     const BATTLE& b = battles[a][s];
@@ -112,7 +95,29 @@ void light_ship_shares(int a, int s)
     }
 }
 
+// The side owing fewer losses wins, the defender on equal losses. Outside
+// the naval movement phase a narrow winner whose own fire was not above its
+// own losses only draws.
+void decide_naval_round_unchecked(int a, int s)
+{
+    BATTLE& b = battles[a][s];
+    const int* owed = combat_block.losses_owed;
+    const int winner_side = owed[0] < owed[1] ? 0 : 1;
+    b.winner = battle_side_nation(b, winner_side);
+    b.undecided = 0;
+    lose_unescorted_transports(a, s, 1 - winner_side);
+    const bool strictly_fewer = owed[winner_side] < owed[1 - winner_side];
+    if (current_phase_type() != PHASE_NAVAL_MOVE && strictly_fewer &&
+        combat_block.fire_strength[winner_side] <= owed[winner_side])
+        b.winner = kBattleNoWinner;
+}
+
 }  // namespace
+
+void decide_naval_round(int area, int slot)
+{
+    if (battle_index_valid(area, slot)) decide_naval_round_unchecked(area, slot);
+}
 
 void resolve_naval_round(int a, int s)
 {
@@ -124,7 +129,7 @@ void resolve_naval_round(int a, int s)
         combat_block.land_strength[side] = ships[side];
     }
     exchange_fire(a, s, ships, port_guns_fire(a, s));
-    decide_naval_round(a, s);
+    decide_naval_round_unchecked(a, s);
     for (int side = 0; side < 2; ++side)
         combat_block.losses_owed[side] = std::clamp(combat_block.losses_owed[side], 0, std::max(ships[side], 0));
     light_ship_shares(a, s);

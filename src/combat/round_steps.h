@@ -8,6 +8,13 @@ namespace ardensk {
 /// losses wins (the defender on equal losses).
 void resolve_naval_round(int area, int slot);
 
+/// The naval round's decision on the losses each side owes and the fire
+/// strengths it fired with: the side owing fewer wins (the defender on
+/// equal losses) and the loser's unescorted transports are lost; outside a
+/// naval movement phase a winner owing strictly fewer whose own fire was
+/// not above its own losses makes the battle a tie instead.
+void decide_naval_round(int area, int slot);
+
 /// Bombardment and fire through the combat tables, then the breaks and the
 /// other rules that decide a land battle.
 void resolve_land_round(int area, int slot, const char* attack_chit, const char* defense_chit);

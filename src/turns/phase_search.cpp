@@ -70,9 +70,10 @@ bool start_phase()
         if (k == kEconomicIndex && !is_quarter_month(game_state.month)) index = kDiplomacyIndex;
         if (first_nation_in_phase(index) == -1) continue;
 
+        // The turn headlines gather from one builds phase to the next (the end
+        // of a builds phase clears them), so that the turn file and the next
+        // players' replay carry the events of every phase in between.
         game_state.phase = static_cast<std::int8_t>(index);
-        // The turn headlines are the events of one phase.
-        clear_turn_headlines();
         new_phase_work(phase_type_at(index));
         return true;
     }

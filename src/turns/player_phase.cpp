@@ -160,6 +160,10 @@ int play_computer_seats(int next)
         if (is_computer_player(next) == 0) {
             after_computer_loop(next, next_type);
             if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
+            // The human takes over a game the computer's turns have moved on:
+            // it is autosaved as after a human's part.
+            autosave_game();
+            autosave_pbem_game();
             return next;
         }
     }

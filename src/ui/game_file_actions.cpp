@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "combat/battle_files.h"
+#include "combat/battle_lists.h"
 #include "games/local_seat.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -18,8 +20,10 @@
 #include "model/store/save_database_check.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "model/util/version.h"
 #include "platform/paths.h"
 #include "rules/areas/port_blockade_refresh.h"
+#include "rules/movement/unit_turn_operations.h"
 #include "rules/units/unit_resets.h"
 #include "ui/play_clock.h"
 
@@ -98,6 +102,8 @@ LoadGameOutcome load_game_action(const std::string& chosen_path)
     }
     outcome.loaded = true;
     outcome.new_scenario = save_header.scenario != scenario_before;
+    // A save brought up to the current database counts as saved by this version.
+    if (checked == 1) set_text(save_header.version, kProgramVersion);
     clear_reach_table();
 
     const int local = get_local_nation();
@@ -107,10 +113,15 @@ LoadGameOutcome load_game_action(const std::string& chosen_path)
 
     game_state.in_progress = 1;
     normalize_unit_factors();
+    const int phase_type = current_phase_type();
+    if (phase_type == PHASE_BUILDS || phase_type == PHASE_LAND_MOVE) update_nation_supply(game_state.current_nation);
     validate_units();
     refresh_port_blockades();
+    // Battle files of past turns are no longer awaited outside the combat phases.
+    if (phase_type != PHASE_NAVAL_COMBAT && phase_type != PHASE_LAND_COMBAT) purge_battle_files(-1, -1);
     map_list_screen = 0;
     map_action_mode = is_email_play() && is_pbem_view_mode() ? kMapModeViewOnly : 0;
+    reset_combat_state();
     show_status(map_action_mode == kMapModeViewOnly ? get_view_mode_caption() : std::string());
     play_clock_hours = clock_value(save_header.play_hours);
     play_clock_minutes = clock_value(save_header.play_minutes);

@@ -4,6 +4,7 @@
 
 #include "ai/ai_nation_setup.h"
 #include "ai/ai_phase_driver.h"
+#include "combat/battle_lists.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seats.h"
@@ -16,17 +17,25 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "platform/window_seam.h"
+#include "rules/areas/city_control.h"
 #include "rules/diplomacy/war_between.h"
+#include "rules/economy/trade.h"
+#include "rules/movement/move_paths.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
+#include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/calendar.h"
 #include "rules/phases/play_order.h"
+#include "rules/units/factor_operations.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_resets.h"
 #include "turns/player_phase.h"
@@ -38,6 +47,8 @@ namespace ardensk {
 namespace {
 
 constexpr int kMajorPower = 1;
+constexpr int kSavedForceSlots = 10;     ///< slots 0..9 of the slot table
+constexpr int kClearedAtStartSlot = 46;  ///< the int at byte 13712, emptied by every new game
 
 // The per-nation turn state of a new game.
 void prepare_nation(int i)
@@ -48,14 +59,18 @@ void prepare_nation(int i)
     n.manipulation_level = 3;
     n.manipulation_target[0] = -1;
     n.manipulation_target[1] = -1;
+    n.nuisance_from = -1;
     n.mutual_dow = 0;
-    for (int& f : n.saved_forces) f = 0;
+    // The saved forces and the two ints after them.
+    for (int slot = 0; slot < kSavedForceSlots; ++slot) n.set_slot_value(slot, 0);
     n.show_conquered = 1;
     n.show_free_states = 1;
     n.show_home_nation = 0;
     // No request of an allied player is pending.
     n.cede_province = -1;
     n.cede_to = -1;
+    n.dow_request = -1;
+    n.set_slot_value(kClearedAtStartSlot, 0);
     n.pbem_phase_done = 0;
     for (int loser = 0; loser < kPlayerCount; ++loser) n.surrender_terms.surrender_mode[loser] = 1;
     // Relations with the majors become symmetric.
@@ -84,6 +99,30 @@ void set_start_clock()
         game_state.turn = 99;
         game_state.month = 2;
     }
+}
+
+// The 1812 campaign starts with each major's domestic trade as its own
+// holdings give it.
+void set_1812_domestic_trade()
+{
+    for (int nation = 0; nation < nation_info.size; ++nation) {
+        if (nation_info[nation].kind != kMajorPower) continue;
+        int partner_trade = 0;
+        int partner_second_trade = 0;
+        int own_trade = 0;
+        nation_info[nation].domestic_trade =
+            domestic_trade_value(nation, -1, 1, partner_trade, partner_second_trade, own_trade);
+    }
+}
+
+// In a setup phase the minors' areas take their holders from the minors'
+// political status. A creatable state not yet created has no say: its
+// lands stay with the power that holds them.
+void set_minor_control_everywhere()
+{
+    if (current_phase_type() != PHASE_SETUP) return;
+    for (int area = 0; area < ainfo.size; ++area)
+        if (nation_kind_of(ainfo[area].nation) == NATION_KIND_MINOR) set_minor_area_control(area);
 }
 
 void clear_command_records()
@@ -117,11 +156,19 @@ void start_new_game()
     for (int i = 0; i < nation_info.size; ++i) prepare_nation(i);
     clear_interactions();
     for (BOX_SIZE& box : map_settings.loc_box_size) box.height += kCounterBoxGrowth;
+    screen_clear_all_marks();
     set_start_clock();
     reset_map_selection();
     clear_command_records();
+    reset_all_move_paths();
     clear_reach_table();
     reset_all_unit_links();
+    // Battles a saved state brought along belong to no game any more.
+    clear_all_battles();
+    record_area_controllers();
+    update_us_trade_flags();
+    if (current_phase_type() == PHASE_SETUP && game_state.year == kCampaign1812) set_1812_domestic_trade();
+    refill_pooled_insurrection_units();
     for (int seat = 0; seat < kPlayerCount; ++seat)
         if (is_major_power(seat)) std::fill(std::begin(player_info[seat].password), std::end(player_info[seat].password), '\0');
     forget_declined_passwords();
@@ -151,6 +198,7 @@ int init_new_game(int slot, const ScenarioLoader& load)
     apply_options(true, true);
     apply_pending_wars();
     apply_start_year_rules();
+    set_minor_control_everywhere();
     play_first_computer_turns();
     return 1;
 }

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string>
 
+#include "ai/answers/ai_chit_picks.h"
 #include "combat/combat_round.h"
 #include "combat/round_chit_pick.h"
 #include "model/context/developer_dice_switches.h"
+#include "rules/units/unit_resets.h"
 #include "support/combat_fixture.h"
 
 namespace ardensk {
@@ -91,6 +93,17 @@ TEST_F(ComputerChitTest, ASuitableDrawIsTakenAndAPresetChitComesFirst)
     unit_info[11].defense_chit = DEFENSE_CHIT_WITHDRAW;
     EXPECT_EQ(computer_pick_chit(kField, 0, 1, cordon), DEFENSE_CHIT_WITHDRAW);
     EXPECT_EQ(unit_info[11].defense_chit, 255);
+}
+
+TEST_F(ComputerChitTest, APresetOfMinusOneAndAResetUnitBothMeanNoPreset)
+{
+    two_corps_battle();
+    unit_info[11].defense_chit = static_cast<std::uint8_t>(-1);
+    EXPECT_EQ(take_preset_chit(kField, 0, 1), -1);
+    unit_info[10].attack_chit = ATTACK_CHIT_ASSAULT;
+    reset_unit_links(10);
+    EXPECT_EQ(unit_info[10].attack_chit, kNoPresetChit);
+    EXPECT_EQ(take_preset_chit(kField, 0, 0), -1);
 }
 
 TEST(ComputerChitRules, RefusedChitsByUnitsAndRatio)

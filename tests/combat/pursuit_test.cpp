@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "combat/combat_step_machine.h"
 #include "combat/pursuit.h"
-#include "theatre_fixture.h"
+#include "games/player_record.h"
+#include "model/session/map_selection.h"
+#include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
+#include "theatre_fixture.h"
 
 namespace ardensk {
 
@@ -52,6 +56,19 @@ TEST_F(Pursuit, ClassFollowsTheDayRoundLossAndTerrain)
         defender_loss(c.day, c.loss);
         EXPECT_EQ(get_pursuit_class(kUlm, 0, 0), c.expected) << c.day << " " << c.round << " " << c.loss;
     }
+}
+
+TEST_F(Pursuit, FractionalRangeBoundsAreRoundedUp)
+{
+    RulesTableBuilder classes(0, "pursuitclass");
+    classes.rows({"0.000.50", "0.501.50", "1.502.50", "2.503.50", "3.509999"}).columns({"1", "2", "3"});
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 3; ++c) classes.cell(r, c, std::to_string(r + 1).c_str());
+    b().round = 3;
+    defender_loss(1, 0.7f);  // 0 to 1 by the rounded-up bounds: the first row
+    EXPECT_EQ(get_pursuit_class(kUlm, 0, 0), 1);
+    defender_loss(1, 1.2f);  // 1 to 2: the second row
+    EXPECT_EQ(get_pursuit_class(kUlm, 0, 0), 2);
 }
 
 TEST_F(Pursuit, ClassOneInMarshIsNotEffective)
@@ -163,6 +180,30 @@ TEST_F(Pursuit, WhoMayPursue)
     unit_info[1].factors[FACTOR_CAVALRY][COUNTER::factor_current] = 0;
     tally_battle_side_factors(kUlm, 0);
     EXPECT_EQ(pursuit_allowed(kUlm, 0, 0), 0);
+}
+
+TEST_F(Pursuit, AComputerAttackerEliminatingAHumanDefenderTakesItsUnitsAndLeaders)
+{
+    corps(2, MAJOR_AUSTRIA, kUlm, AREALOC_FIELD_OPPOSING, {.infantry = 6});
+    leader(3, MAJOR_AUSTRIA, kUlm, AREALOC_FIELD_OPPOSING, 3, 2, 1);
+    b().units[1][3] = 2;
+    computer_seat(MAJOR_FRANCE);
+    b().round = 2;
+    defender_loss(1, 2.5f);  // class 2: a loss of 3 covers the 6 infantry
+    b().undecided = 0;
+    b().winner = MAJOR_FRANCE;
+    Edit_Area = kUlm;
+    battle_slot = 0;
+    combat_step = STEP_DEFENDER_DONE;
+
+    EXPECT_EQ(advance_combat_step(), STEP_DEFENDER_PURSUED);
+    EXPECT_EQ(unit_info[2].area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(unit_info[2].factors[FACTOR_INFANTRY][COUNTER::factor_current], 0);
+    EXPECT_EQ(unit_info[3].area, LOCATION_CAPTURED);
+    EXPECT_EQ(unit_info[3].slot, MAJOR_FRANCE);
+    EXPECT_EQ(combat_block.losses_owed[1], 0) << "nothing is left to pay the pursuit with";
+    EXPECT_EQ(seam.count_messages("France Pursuit Totally Eliminated Austria Forces!"), 1);
+    EXPECT_EQ(advance_combat_step(), STEP_OVER);
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ BATTLE& TheatreTest::battle_of(int type, int area, int attacker, int defender, s
     return b;
 }
 
+void TheatreTest::french_port()
+{
+    scenario.province(2, "Brittany", MAJOR_FRANCE);
+    AINFO& brest = scenario.land_area(kBrest, "Brest", MAJOR_FRANCE, 2);
+    brest.port = 1;
+    brest.city_controller = MAJOR_FRANCE;
+    brest.controller = MAJOR_FRANCE;
+    scenario.connect(kBrest, kNorthSea, BORDER_PORT_LINK);
+}
+
 void TheatreTest::set_phase_type(int type)
 {
     clear_record(phase_defs[3]);

@@ -37,6 +37,9 @@ protected:
     static constexpr int kAlps = 13;
     static constexpr int kNorthSea = 20;
     static constexpr int kChannel = 21;
+    // Brest (30): a French port on the North Sea, French held, made by french_port().
+    static constexpr int kBrest = 30;
+    void french_port();
 
     // Factors of a land unit: guard, infantry, militia, cavalry, artillery.
     struct Land {

@@ -2,6 +2,8 @@
 
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
+#include <string>
+#include "model/headlines/turn_headlines.h"
 #include "model/store/store.h"
 #include "support/sequencing_fixture.h"
 #include "turns/phase_search.h"
@@ -164,14 +166,41 @@ TEST_F(PhaseSearch, ClockOutsideTheRecordsIsSafe)
 namespace ardensk {
 namespace {
 
-TEST_F(PhaseSearch, ANewPhaseStartsWithoutTheTurnHeadlinesOfTheLastOne)
+struct HeadlineCase {
+    int from;       ///< the phase that ends
+    int next;       ///< the phase that starts
+    int kept;       ///< turn headlines left
+};
+
+void PrintTo(const HeadlineCase& c, std::ostream* os) { *os << "from " << c.from << " to " << c.next; }
+
+class TurnHeadlinesOverPhases : public PhaseSearch, public ::testing::WithParamInterface<HeadlineCase> {};
+
+TEST_P(TurnHeadlinesOverPhases, TurnHeadlinesLastUntilABuildsPhaseEnds)
 {
-    at(1805, 1, kDiplomacyIndex);
+    const HeadlineCase c = GetParam();
+    at(1805, 1, c.from);
     add_turn_headline("France Declares War On Austria");
-    ASSERT_EQ(count_turn_headlines(), 1);
     ASSERT_TRUE(start_phase());
-    EXPECT_EQ(game_state.phase, kBuildsIndex);
-    EXPECT_EQ(count_turn_headlines(), 0);
+    EXPECT_EQ(game_state.phase, c.next);
+    EXPECT_EQ(count_turn_headlines(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, TurnHeadlinesOverPhases,
+                         ::testing::Values(HeadlineCase{kDiplomacyIndex, kBuildsIndex, 1},
+                                           HeadlineCase{kBuildsIndex, kNavalMoveIndex, 0},
+                                           HeadlineCase{kNavalMoveIndex, kNavalCombatIndex, 1},
+                                           HeadlineCase{kNavalCombatIndex, kLandMoveIndex, 1}));
+
+TEST_F(PhaseSearch, ANavalMoveHeadlineSurvivesIntoLandMovement)
+{
+    at(1805, 1, kNavalMoveIndex);
+    add_turn_headline("Great Britain Blockades Brest");
+    ASSERT_TRUE(start_phase());
+    ASSERT_TRUE(start_phase());
+    EXPECT_EQ(game_state.phase, kLandMoveIndex);
+    ASSERT_EQ(count_turn_headlines(), 1);
+    EXPECT_NE(std::string(turn_headlines[0].text).find("\nGreat Britain Blockades Brest"), std::string::npos);
 }
 
 }  // namespace

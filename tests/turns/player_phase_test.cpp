@@ -109,11 +109,11 @@ TEST_F(PlayerPhase, ComputerSeatsPlayUntilAHumanSeat)
     at(1805, 1, kNavalMoveIndex, MAJOR_FRANCE);
     EXPECT_EQ(end_player_phase(), MAJOR_PRUSSIA);
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
-    // Spain fights its battle in the naval combat; no autosave after
-    // computer turns.
+    // Spain fights its battle in the naval combat; the game the computer
+    // moved on is autosaved for the human who takes over.
     EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 3", "ai 2 at 3", "ai 2 at 4"}));
     EXPECT_TRUE(calls().empty());
-    EXPECT_TRUE(saves().empty());
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Naval Movement.sav"}));
     EXPECT_EQ(count_headlines("Great Britain Playing Naval Movement ..."), 1);
     EXPECT_EQ(count_headlines("Spain Playing Naval Movement ..."), 1);
 }
@@ -130,7 +130,7 @@ TEST_F(PlayerPhase, ComputerLoopMovesPastTheCombatItFought)
     EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 5", "ai 2 at 5", "ai 3 at 5", "ai 4 at 5",
                                                           "ai 5 at 5", "ai 6 at 5"}));
     EXPECT_EQ(calls(), (std::vector<std::string>{"controls 2"}));
-    EXPECT_TRUE(saves().empty());
+    EXPECT_EQ(saves(), (std::vector<std::string>{"AutoSave Game Diplomacy.sav"}));
     EXPECT_EQ(count_headlines("Austria Playing Land Movement ..."), 1);
 }
 

@@ -10,9 +10,14 @@
 
 #include "demo_hot_seat.h"
 #include "games/saved_games.h"
+#include "model/queries/battle_records.h"
 #include "model/store/checked_database_file.h"
 #include "model/store/save_database_check.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_record.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
@@ -87,6 +92,41 @@ TEST_F(LoadCheckedSave, AnIncompatibleDatabaseRefusesTheLoadWithItsMessage)
     EXPECT_EQ(outcome.message, "Game is not compatible with version 99.0");
     EXPECT_EQ(nation_info[0].capital_loss_pp, 1) << "the running game stays";
     EXPECT_EQ(read_file_bytes(resolve_game_path(saved_game_state_path(save_path))), state);
+}
+
+TEST_F(LoadCheckedSave, ASaveBroughtUpToDateIsMarkedWithTheCurrentVersion)
+{
+    set_text(save_header.version, "1.27.01");
+    const std::string older = (folder.path() / "Save" / "Older.sav").string();
+    ASSERT_EQ(save_game_action(older), "");
+    newer_database(nullptr);
+    set_text(save_header.version, "");
+    const LoadGameOutcome outcome = load_game_action(older);
+    ASSERT_TRUE(outcome.loaded) << outcome.message;
+    EXPECT_FALSE(outcome.notice.empty());
+    EXPECT_STREQ(save_header.version, "1.27.04");
+}
+
+TEST_F(LoadCheckedSave, ALandMoveSaveLoadsWithTheCurrentNationsSupplyRefreshed)
+{
+    int land_move = -1;
+    for (int phase = 0; phase < phase_defs.size && land_move == -1; ++phase)
+        if (phase_defs[phase].type == PHASE_LAND_MOVE) land_move = phase;
+    ASSERT_NE(land_move, -1);
+    game_state.phase = land_move;
+    int leader = -1;
+    for (int unit : unit_info.used_indices())
+        if (unit_kind(unit) == UNIT_KIND_LEADER && unit_info[unit].nation == game_state.current_nation &&
+            unit_info[unit].area >= 0)
+            leader = unit;
+    ASSERT_NE(leader, -1);
+    unit_info[leader].supply_state = 0;
+    const std::string land = (folder.path() / "Save" / "LandMove.sav").string();
+    ASSERT_EQ(save_game_action(land), "");
+    combat_block.losses_owed[0] = 5;  // left by a battle of the game running before
+    ASSERT_TRUE(load_game_action(land).loaded);
+    EXPECT_EQ(unit_info[leader].supply_state, 1);
+    EXPECT_EQ(combat_block.losses_owed[0], 0) << "the loaded game starts with no battle in hand";
 }
 
 }  // namespace

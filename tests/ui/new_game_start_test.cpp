@@ -11,6 +11,7 @@
 #include "games/players_screen_view.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -199,6 +200,76 @@ TEST_F(NewGameStart, AMissingScenarioIsAMessageNotTheEnd)
     const StartOutcome outcome = local_start(0, load_scenario_headless);
     EXPECT_FALSE(outcome.started);
     EXPECT_EQ(outcome.message, no_scenario_text());
+}
+
+TEST_F(NewGameStart, TheStartOf1812SetsEveryMajorsDomesticTradeAndTheAmericanTrade)
+{
+    constexpr int kUnitedStates = 71;
+    constexpr int kNotComputed = -77;
+    stage_hot_seat();
+    const auto load_1812 = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        set_text(db_header.start_year, "1812");
+        for (int nation = 0; nation < kMajors; ++nation) {
+            nation_info[nation].domestic_trade = kNotComputed;
+            nation_info[nation].trade[kUnitedStates] = 0;
+        }
+        return loaded;
+    };
+    seed_dice(1812);
+    ASSERT_TRUE(local_start(0, load_1812).started);
+    ASSERT_EQ(game_state.year, 1812);
+    for (int nation = 0; nation < kMajors; ++nation) {
+        // The demo's ports carry no trade values: every major's figure is 0.
+        EXPECT_EQ(nation_info[nation].domestic_trade, 0) << nation;
+        EXPECT_EQ(nation_info[nation].trade[kUnitedStates], 1) << "Britain was at peace with America at the start";
+    }
+}
+
+TEST_F(NewGameStart, EveryNationStartsWithoutRequestsOrSavedForces)
+{
+    constexpr int kBavaria = 10;
+    stage_hot_seat();
+    const auto load_with_leftovers = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        for (int nation : {kFrance, kBavaria}) {
+            NATION& n = nation_info[nation];
+            n.nuisance_from = 5;
+            n.dow_request = 3;
+            n.set_slot_value(8, 7);    // after the saved forces
+            n.set_slot_value(46, 9);   // the int at byte 13712
+            n.saved_forces[2] = 4;
+        }
+        return loaded;
+    };
+    seed_dice(1805);
+    ASSERT_TRUE(local_start(0, load_with_leftovers).started);
+    for (int nation : {kFrance, kBavaria}) {
+        const NATION& n = nation_info[nation];
+        EXPECT_EQ(n.nuisance_from, -1) << nation;
+        EXPECT_EQ(n.dow_request, -1) << nation;
+        EXPECT_EQ(n.slot_value(8), 0) << nation;
+        EXPECT_EQ(n.slot_value(46), 0) << nation;
+        EXPECT_EQ(n.saved_forces[2], 0) << nation;
+    }
+}
+
+TEST_F(NewGameStart, AStartAfterASavedStateWithBattlesHoldsNoBattleRecords)
+{
+    stage_hot_seat();
+    const auto load_with_battle = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        BATTLE& left_over = battles[100][1];
+        left_over.in_use_flag = 1;
+        left_over.area = 100;
+        left_over.attacker = kFrance;
+        left_over.defender = kBritain;
+        return loaded;
+    };
+    seed_dice(1805);
+    ASSERT_TRUE(local_start(0, load_with_battle).started);
+    for (int area = 0; area < kAreaCount; ++area)
+        for (int slot = 0; slot < 2; ++slot) EXPECT_FALSE(battles[area][slot].in_use()) << area << " " << slot;
 }
 
 }  // namespace

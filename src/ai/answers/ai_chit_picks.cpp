@@ -10,7 +10,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr std::uint8_t kNoPresetChit = 255;
 
 int draw_chit(int side, int chits, std::string& name)
 {

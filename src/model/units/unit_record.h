@@ -54,6 +54,10 @@ inline constexpr int kLeaderLinkCommanding = -128;
 #pragma pack(push, 1)
 
 /// One unit counter (640 bytes). In use while id is not -1.
+/// The one "no preset chit" value of COUNTER.attack_chit and defense_chit;
+/// a -1 written into the byte reads as this value too.
+inline constexpr std::uint8_t kNoPresetChit = 255;
+
 struct COUNTER {
     static constexpr int factor_maximum = 0;  ///< second index of factors: the maximum
     static constexpr int factor_current = 1;  ///< second index of factors: the current count
@@ -105,8 +109,8 @@ struct COUNTER {
     std::int32_t intercept_mode;        ///< a fleet's interception choice; the computer player's order; -1 = free
     std::int32_t home_area;             ///< area (a corps: that area's province) written when links are reset; nothing reads it
     std::int32_t order_kind;            ///< the computer player's order code for the unit (e.g. 12 or 14); -1 = none
-    std::uint8_t attack_chit;           ///< a leader's preset attack chit; 255 = none
-    std::uint8_t defense_chit;          ///< a leader's preset defence chit; 255 = none
+    std::uint8_t attack_chit;           ///< a leader's preset attack chit; kNoPresetChit (255) = none
+    std::uint8_t defense_chit;          ///< a leader's preset defence chit; kNoPresetChit (255) = none
     std::uint8_t reserved_626[2];       ///< not used
     std::int32_t forage_flag;           ///< set by foraging and the supply routines
     std::uint8_t reserved_632[8];       ///< not used

@@ -93,7 +93,7 @@ struct NATION {
     std::uint8_t reserved_6232[4];          ///< not used; kept as read
     std::int32_t manipulation_applied;      ///< manipulation level in force for the economic phase
     std::int32_t newly_controlled;          ///< 1 for a minor that came under a major's control this turn
-    std::int32_t alliance_partner;          ///< the major whose alliance the computer player weighs for it; -1 = none
+    std::int32_t nuisance_from;             ///< on a computer-played major: the nation that last annoyed it with requests, whose alliance it weighs; -1 = none
     std::int32_t nuisance_rating;           ///< refused access requests this turn; a nuisance roll below it costs 1 PP
     std::int32_t kingdom_min_provinces;     ///< listed provinces a major must control before it may create this state
     std::int32_t reserved_6256;             ///< set to -1 by the turn reset and at the month end; nothing reads it
@@ -142,7 +142,7 @@ struct NATION {
     std::int32_t phase_skip[5];             ///< slots 28..32: PHASE_SKIP flags (0 play, 1 skip once, 2 skip always) per phase group
     std::int32_t insurrection_areas[3];     ///< slots 33..35: areas chosen for insurrection; -1 = free
     std::int32_t insurrection_extra[3];     ///< slots 36..38: further insurrection ints, cleared with insurrection_areas
-    std::int32_t ai_diplomacy_value;        ///< slot 39: the computer player's diplomatic evaluation
+    std::int32_t dow_request;               ///< slot 39: the nation an allied player asked this computer nation to fight; -1 = none
     std::int32_t saved_player_type;         ///< slot 40: its seat's player type, kept over the land combat of an e-mail game
     std::int32_t xfer_start_money;          ///< slot 41: treasury in $ when the builds and transfers dialog opened
     std::int32_t xfer_start_manpower;       ///< slot 42: manpower when that dialog opened
@@ -245,7 +245,7 @@ ARDENSK_CHECK_OFFSET(NATION, american_trade, 6228);
 ARDENSK_CHECK_OFFSET(NATION, reserved_6232, 6232);
 ARDENSK_CHECK_OFFSET(NATION, manipulation_applied, 6236);
 ARDENSK_CHECK_OFFSET(NATION, newly_controlled, 6240);
-ARDENSK_CHECK_OFFSET(NATION, alliance_partner, 6244);
+ARDENSK_CHECK_OFFSET(NATION, nuisance_from, 6244);
 ARDENSK_CHECK_OFFSET(NATION, nuisance_rating, 6248);
 ARDENSK_CHECK_OFFSET(NATION, kingdom_min_provinces, 6252);
 ARDENSK_CHECK_OFFSET(NATION, reserved_6256, 6256);
@@ -291,7 +291,7 @@ ARDENSK_CHECK_OFFSET(NATION, log_mark, 13636);
 ARDENSK_CHECK_OFFSET(NATION, phase_skip, 13640);
 ARDENSK_CHECK_OFFSET(NATION, insurrection_areas, 13660);
 ARDENSK_CHECK_OFFSET(NATION, insurrection_extra, 13672);
-ARDENSK_CHECK_OFFSET(NATION, ai_diplomacy_value, 13684);
+ARDENSK_CHECK_OFFSET(NATION, dow_request, 13684);
 ARDENSK_CHECK_OFFSET(NATION, saved_player_type, 13688);
 ARDENSK_CHECK_OFFSET(NATION, xfer_start_money, 13692);
 ARDENSK_CHECK_OFFSET(NATION, xfer_start_manpower, 13696);

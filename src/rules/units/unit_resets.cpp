@@ -99,8 +99,8 @@ void reset_unit_links(int unit)
     COUNTER& u = unit_info[unit];
     u.leader_link = -1;
     for (int i = 0; i < kCargoEntries; ++i) u.cargo[i] = -1;
-    u.attack_chit = 255;
-    u.defense_chit = 255;
+    u.attack_chit = kNoPresetChit;
+    u.defense_chit = kNoPresetChit;
     if (ainfo.valid_index(u.area)) u.home_area = unit_kind(unit) == UNIT_KIND_CORPS ? ainfo[u.area].province : u.area;
 }
 
