@@ -97,7 +97,9 @@ TEST_P(MailCompanion, ThePasswordIsKeptOnlyInAFileOfItsOwner)
 TEST_P(MailCompanion, AWrongPasswordIsRefusedWithTheServersAnswerShownToThePlayer)
 {
     ASSERT_EQ(configure("Waterloo"), 1);
+    const fs::path working_folder = fs::current_path();
     const int result = email_send(kFrance, kTurnFile);
+    EXPECT_EQ(fs::current_path(), working_folder);
     EXPECT_EQ(result, 5);
     ASSERT_EQ(seam.messages.size(), 1u);
     EXPECT_EQ(seam.messages[0].text.rfind("Email Send ERROR! Code = 5\n", 0), 0u) << seam.messages[0].text;

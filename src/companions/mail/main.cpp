@@ -6,6 +6,8 @@
 // writes nor on the command line. One with "from", "recipient", "subject",
 // "body" and "Attachment" records sends the mail. Exits with 1 on success,
 // otherwise with a MailResult and one line on standard error saying why.
+#include <curl/curl.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,8 +61,10 @@ int send(const MailCommands& commands, const fs::path& settings_file)
     const auto settings = read_mail_settings(settings_file);
     if (!settings || settings->smtp.empty() || settings->user.empty() || settings->password.empty())
         return failed(MAIL_NO_SETTINGS, "no mail account is set up: enter it in the e-mail settings");
+    curl_global_init(CURL_GLOBAL_DEFAULT);
     const SendOutcome outcome = send_mail(
         *settings, {commands.from, commands.recipients, commands.subject, commands.body, commands.attachment});
+    curl_global_cleanup();
     return outcome.result == MAIL_OK ? MAIL_OK : failed(outcome.result, outcome.message);
 }
 

@@ -134,7 +134,6 @@ SendOutcome send_mail(const MailSettings& settings, const OutgoingMail& mail)
     if (!std::filesystem::is_regular_file(mail.attachment, error))
         return {MAIL_ATTACHMENT_MISSING, "cannot read the file to attach: " + mail.attachment};
 
-    curl_global_init(CURL_GLOBAL_DEFAULT);
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) return {MAIL_REFUSED, "libcurl could not be started"};
     CURL* handle = curl.get();

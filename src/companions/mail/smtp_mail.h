@@ -33,7 +33,8 @@ struct SendOutcome {
 /// address with an optional port.
 std::optional<std::string> server_url(const std::string& smtp);
 
-/// Sends the mail with the account of `settings`.
+/// Sends the mail with the account of `settings`; libcurl must have been
+/// set up (curl_global_init) by the program.
 SendOutcome send_mail(const MailSettings& settings, const OutgoingMail& mail);
 
 }  // namespace ardensk::companions
