@@ -37,6 +37,10 @@ TEST_F(ArchiveUnpacking, EveryEntryLandsInTheFolderAndTheQuarantineIsGone)
 {
     ASSERT_EQ(unpack({{"turn.pbm", "turn"}, {"battles/", ""}, {"battles/day1.battle", "day"}}), ARCHIVE_OK) << failure;
     EXPECT_EQ(files_below(target), (std::vector<std::string>{"battles/day1.battle", "turn.pbm"}));
+    // The next turn's archive adds to the folders the last one left.
+    ASSERT_EQ(unpack({{"turn.pbm", "next turn"}, {"battles/day2.battle", "day"}}), ARCHIVE_OK) << failure;
+    EXPECT_EQ(files_below(target),
+              (std::vector<std::string>{"battles/day1.battle", "battles/day2.battle", "turn.pbm"}));
 }
 
 TEST_F(ArchiveUnpacking, AnEntryReachingOutsideTheFolderRefusesTheWholeArchive)

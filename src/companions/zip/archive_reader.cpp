@@ -163,12 +163,17 @@ ArchiveResult ArchiveReader::extract_into(const fs::path& folder, const ArchiveL
 
 namespace {
 
-// Moves every entry of `from` into `to`; false with the reason in `failure`.
+// Moves every entry of `from` into `to`; a folder that is there already
+// takes the unpacked folder's entries. False with the reason in `failure`.
 bool move_entries(const fs::path& from, const fs::path& to, std::string& failure)
 {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
         const fs::path target = to / entry.path().filename();
+        if (entry.is_directory(error) && fs::is_directory(fs::symlink_status(target, error))) {
+            if (!move_entries(entry.path(), target, failure)) return false;
+            continue;
+        }
         fs::rename(entry.path(), target, error);
         if (error) {
             failure = "cannot move " + entry.path().filename().string() + " into " + to.string() + ": " + error.message();

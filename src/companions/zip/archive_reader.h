@@ -54,7 +54,8 @@ private:
 /// The whole unpacking of an incoming archive: it is unpacked into a fresh
 /// quarantine folder inside `target_folder` and, only when every entry was
 /// unpacked within the limits, the unpacked files and folders are moved into
-/// `target_folder` (a file of the same name there is replaced). The
+/// `target_folder` (a file of the same name there is replaced, a folder of
+/// the same name takes the unpacked folder's entries). The
 /// quarantine folder is removed in every case, so that a refused archive
 /// leaves nothing behind. `failure` receives the reason of a failure.
 ArchiveResult unpack_archive(const std::filesystem::path& archive, const std::filesystem::path& target_folder,
