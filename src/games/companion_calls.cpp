@@ -25,8 +25,13 @@ struct CompanionRun {
     std::string reason;  ///< what it said on standard error, trimmed
 };
 
+// The companion's words for the player: its standard error, which may carry
+// a mail server's answer, with control characters other than line feeds
+// blanked and the end trimmed.
 std::string trimmed(std::string text)
 {
+    for (char& c : text)
+        if (c != '\n' && (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)) c = ' ';
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     return text;
 }
