@@ -13,12 +13,18 @@ packages=(
   pkg-config
   ccache                # compiles of a fresh clone come from the cache
   libsodium-dev
+  libcurl4-openssl-dev  # the mail companion: SMTP with TLS
+  libzip-dev            # the compression companion
   qt6-base-dev
   qt6-multimedia-dev
   libfontconfig1
   fonts-dejavu-core
   clang                 # the fuzz targets of tests/fuzz: clang with libFuzzer
   libclang-rt-14-dev    # and the sanitizer runtimes
+  python3-aiosmtpd      # the mail companion's tests: a mail server on the loopback
+  openssl               # and its self-signed certificate
+  zip                   # the compression companion's tests: archives made and
+  unzip                 # read by the common tools
 )
 
 missing=()

@@ -7,8 +7,15 @@
 
 namespace ardensk {
 
-// Looks into ".\companions" again and notes what it holds.
+// Looks into ".\companions" again and notes what it holds, and which of
+// the two companions (kMailCompanionName, kZipCompanionName) are there.
 void find_companion_programs();
 const CompanionPrograms& companion_programs();
+
+// Called each time the options dialog is shown: adds the switches
+// "Integrated Email" and "Integrated Compression" (off) while their
+// companion is there and the options table lacks them, and removes each
+// whose companion is missing.
+void update_companion_options();
 
 }  // namespace ardensk

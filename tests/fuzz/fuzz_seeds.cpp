@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
+#include "archive_writer.h"
 #include "games/setup_files.h"
 #include "model/session/config_file.h"
 #include "model/store/scenario_database.h"
@@ -98,6 +100,20 @@ int main(int argc, char** argv)
     write_seed("form_texts_fuzz", "window.ini", text_bytes(window_texts));
     write_seed("map_text_file_fuzz", "Map.ini", text_bytes(window_texts));
     write_seed("tag_file_fuzz", "tags.txt", text_bytes("<mail>\n  <user>someone<  \n<user><\n"));
+    // A turn file packed as the compression companion packs it.
+    {
+        const fs::path packed = fs::temp_directory_path() / ("fuzz_seed_" + std::to_string(::getpid()) + ".zip");
+        std::string failure;
+        if (companions::pack_file(packed, demo_folder() / "Data" / "programtext" / "kvllabels.txt", failure) !=
+            companions::ARCHIVE_OK) {
+            std::fprintf(stderr, "fuzz_seeds: %s\n", failure.c_str());
+            return 1;
+        }
+        std::ifstream in(packed, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        write_seed("zip_archive_fuzz", "turn.zip", Bytes(bytes));
+        fs::remove(packed);
+    }
     // A setup of France from the demo scenario, written where the targets
     // write their files.
     set_game_folder(scratch_folder());

@@ -23,6 +23,9 @@ constexpr const char* kTwinFiles = R"(src/.*_(view|input)\.(h|cpp))";
 const LayerRule kRules[] = {
     // 9: the program and the builders of the game folder.
     {R"(app/.*)", 9},
+    // The companion programs stand on their own: they include only their own
+    // folder, never the game.
+    {R"(src/companions/.*)", 9, R"(src/companions/.*)"},
     {R"(data/.*)", 9},
     // 8: the forms, drawn with Qt.
     {R"(src/.*/forms/.*)", 8},

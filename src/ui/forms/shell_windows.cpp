@@ -5,6 +5,7 @@
 #include "games/forms/players_form.h"
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/forms/about_form.h"
+#include "ui/forms/email_settings_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
@@ -77,6 +78,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         auto* peace = new Tsurrenderparms();
         peace->FormCreate();
         made = peace;
+    } else if (name == "emailsettings") {
+        made = new Temailsettings();
     } else if (name == "Help") {
         made = w.Help = new THelp();
         w.Help->FormCreate();
