@@ -228,7 +228,7 @@ CellMap build_cells(const Raster& land, const std::vector<CellSeed>& seeds, int 
         AreaCell& cell = map.cells[i];
         for (IntPoint& b : cell.boxes) b = IntPoint{-1, -1};
         if (cell.pixels == 0) continue;
-        cell.outline = trace_cell_outline(map, static_cast<int>(i));
+        cell.outline = trace_cell_outline(map, static_cast<int>(i), seeds[i].sea);
         place_cell_boxes(map, static_cast<int>(i), seeds[i].sea, box_size, cell);
     }
     return map;

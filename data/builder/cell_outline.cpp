@@ -14,7 +14,12 @@ namespace {
 constexpr int kDx[4] = {1, 0, -1, 0};
 constexpr int kDy[4] = {0, 1, 0, -1};
 constexpr int kTargetPoints = 34;  // leaves room for the points that move the mean inside
+constexpr int kSeaTargetPoints = 26;
 constexpr double kTolerance = 0.75;
+// How much more a sea's outline reaching over a point outside the cell
+// counts than one falling short of it: the hit test asks the seas before the
+// land, so a sea must not cover the coast where a player clicks a city.
+constexpr double kSeaOvershootWeight = 8.0;
 
 // The boundary of the cell traced clockwise along pixel edges, the cell on
 // the right hand; only the corners where the boundary turns are kept.
@@ -75,10 +80,21 @@ double segment_distance(const IntPoint& p, const IntPoint& a, const IntPoint& b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// True when the chord a-b of the ring, traced clockwise with the cell on
+// its right, passes beyond the ring point p: the chord covers pixels that
+// are not the cell's.
+bool chord_overshoots(const IntPoint& p, const IntPoint& a, const IntPoint& b)
+{
+    const long long cross = static_cast<long long>(b.x - a.x) * (p.y - a.y) - static_cast<long long>(p.x - a.x) * (b.y - a.y);
+    return cross > 0;
+}
+
 // Keeps the points of the ring that matter most: starting from its two most
 // distant points, the point farthest from the simplified outline is added
 // until `target` points are kept or every point lies within the tolerance.
-std::vector<IntPoint> simplify_ring(const std::vector<IntPoint>& ring, std::size_t target)
+// For a sea the distance of a point that the outline reaches over counts
+// kSeaOvershootWeight times.
+std::vector<IntPoint> simplify_ring(const std::vector<IntPoint>& ring, std::size_t target, bool sea)
 {
     const std::size_t n = ring.size();
     if (n <= target) return ring;
@@ -100,7 +116,8 @@ std::vector<IntPoint> simplify_ring(const std::vector<IntPoint>& ring, std::size
             const std::size_t a = kept[k];
             const std::size_t b = kept[(k + 1) % kept.size()];
             for (std::size_t i = (a + 1) % n; i != b; i = (i + 1) % n) {
-                const double d = segment_distance(ring[i], ring[a], ring[b]);
+                double d = segment_distance(ring[i], ring[a], ring[b]);
+                if (sea && chord_overshoots(ring[i], ring[a], ring[b])) d *= kSeaOvershootWeight;
                 if (d > best) {
                     best = d;
                     best_at = i;
@@ -175,9 +192,11 @@ bool polygon_contains(const std::vector<IntPoint>& polygon, double x, double y)
     return winding != 0;
 }
 
-std::vector<IntPoint> trace_cell_outline(const CellMap& map, int index)
+std::vector<IntPoint> trace_cell_outline(const CellMap& map, int index, bool sea)
 {
-    std::vector<IntPoint> outline = simplify_ring(trace_boundary(map, index), kTargetPoints);
+    // A sea keeps more room for the points that move its mean inside: its
+    // outline, kept off the coast, bends more.
+    std::vector<IntPoint> outline = simplify_ring(trace_boundary(map, index), sea ? kSeaTargetPoints : kTargetPoints, sea);
     pull_mean_inside(outline, map.cells[static_cast<std::size_t>(index)].anchor);
     return outline;
 }

@@ -54,7 +54,8 @@ constexpr Captioned kButtons[] = {
     {"placeinreserve", 88, 28, "Reserve"},
 };
 
-// Tool bar plates: an emblem and the letters of a short word beneath.
+// Tool bar plates: an emblem each, told apart at a glance (the prisoners'
+// bars, the income's pound sign, the save's arrow down to the disk).
 struct Emblem {
     const char* name;
     const char* glyph;
@@ -64,8 +65,8 @@ constexpr Emblem kToolBar[] = {
     {"tb1", "\u2302"},  {"tb2", "\u00bb"},  {"tb3", "\u2211"},  {"tb4", "\u2691"},  {"tb5", "\u25a6"},
     {"tb6", "\u2690"},  {"tb7", "\u2696"},  {"tb8", "\u265b"},  {"tb9", "\u2605"},  {"tb10", "\u21e5"},
     {"tb20", "\u2709"}, {"tb21", "\u21e7"}, {"tb22", "\u270e"}, {"tb23", "\u260f"}, {"tb24", "\u2699"},
-    {"tb25", "\u27f3"}, {"tb26", "\u21e9"}, {"tb27", "\u2637"}, {"tb29", "\u2302"}, {"tb30", "\u2630"},
-    {"tb32", "?"},      {"tb33", "\u270d"}, {"tb34", "\u2022"}, {"tb35", "\u2022"},
+    {"tb25", "\u27f3"}, {"tb26", "\u21e9"}, {"tb27", "\u2637"}, {"tb29", "\u25a5"}, {"tb30", "\u2630"},
+    {"tb32", "?"},      {"tb33", "\u270d"}, {"tb34", "\u00a3"}, {"tb35", "\u21a7"},
 };
 
 Bitmap emblem_button(int size, const char* glyph)

@@ -170,7 +170,14 @@ void declarewar_action(MapClickWindow& window)
         show_status(text);
         count_action_test_event(is_major_power(target) ? kTestEventDowMajor : kTestEventDowMinor);
     }
-    window.show_free_state_panel(target);
+    // The target's own panel shows the declaration: a major power's is the
+    // selected-nation panel, a minor's the free-state panel; the declarer's
+    // points to pay show on the top bar.
+    if (is_major_power(target))
+        window.show_nation_panel(target);
+    else
+        window.show_free_state_panel(target);
+    window.update_nation_panels();
 }
 
 void recalldow_action(MapClickWindow& window)

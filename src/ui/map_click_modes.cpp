@@ -195,6 +195,8 @@ void click_mode_move(MapClickWindow& window, int area)
     window.redraw_map_overlays();
     window.refresh_map();
     window.show_unit_panel(unit_selected);  // its movement points left
+    // The panel follows the unit to where its move ended, not the area it left.
+    window.show_area_panel(ainfo.valid_index(u.area) ? u.area : Edit_Area);
 }
 
 void click_mode_view_only(MapClickWindow& window, int area)

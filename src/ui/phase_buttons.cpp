@@ -42,6 +42,24 @@ const ToolbarSlot kToolbarSlots[kToolbarButtons] = {
     {"SpeedButton35", "tb35.bmp", ""},
 };
 
+// Hints for the actions a game definition may bind to a slot that has no
+// hint of its own, so that no tool bar button is left unexplained.
+struct ActionHint {
+    const char* action;
+    const char* hint;
+};
+constexpr ActionHint kToolbarActionHints[] = {
+    {"turnincome", "Show This Turn's Income"}, {"savegame", "Save The Game"}, {"loadgame", "Load A Saved Game"},
+    {"mainmenu", "Go To Main Menu"},           {"endphase", "End Current Phase"},
+};
+
+std::string hint_for_action(const std::string& action)
+{
+    for (const ActionHint& h : kToolbarActionHints)
+        if (action == h.action) return h.hint;
+    return "";
+}
+
 constexpr int kViewOnlyMode = 13;
 constexpr int kEditorPhase = 2;
 constexpr int kDiplomacyPhaseType = 1;
@@ -99,6 +117,7 @@ ToolbarView toolbar_view()
         button.action = button_defs.tool_actions[k];
         button.shown = !button.action.empty();
         button.hint = kToolbarSlots[k].hint;
+        if (button.hint.empty()) button.hint = hint_for_action(button.action);
         button.picture = std::string(".\\Graphics\\ui\\buttons\\") + kToolbarSlots[k].picture;
     }
     return view;

@@ -18,7 +18,10 @@
 #include "model/tables/game_definition_file.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/help_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/surrender_parms_form.h"
+#include "ui/phase_buttons.h"
 #include "ui_support.h"
 #include "windows/layout_check.h"
 #include "windows/player_clicks.h"
@@ -77,6 +80,35 @@ TEST_F(ShellLayout, TheMapWindowHasNoLayoutFaultsInAnyPhaseOnEitherPageOfItsButt
             expect_no_layout_faults(*map, "map_phase_type" + std::to_string(type) + "_page" + std::to_string(page));
         }
     }
+}
+
+// The help window, opened by the phase help button, and the peace
+// conditions window, opened by the tool bar's surrender button, in a game.
+TEST_F(ShellLayout, TheHelpAndThePeaceConditionsWindowsHaveNoLayoutFaults)
+{
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(test::click(map->phase_help_button));
+    THelp& help = *shell_windows().Help;
+    ASSERT_TRUE(help.isVisible());
+    expect_no_layout_faults(help, "help_window");
+    help.hide();
+
+    gui::SpeedButton* surrender = nullptr;
+    for (int k = 0; k < kToolbarButtons; ++k)
+        if (std::string(game_context.game_definition.button_defs.tool_actions[k]) == "showsurrendersettings")
+            surrender = map->component<gui::SpeedButton>(toolbar_button_name(k));
+    if (surrender == nullptr) GTEST_SKIP() << "the demo's tool bar has no surrender button";
+    bool seen = false;
+    test::when_modal_opens([&] {
+        auto* window = dynamic_cast<Tsurrenderparms*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        seen = true;
+        expect_no_layout_faults(*window, "peace_conditions_window");
+        EXPECT_TRUE(test::click(window->SpeedButton2));
+    });
+    ASSERT_TRUE(test::click(surrender));
+    EXPECT_TRUE(seen);
 }
 
 // The dialogs that exist, shown over the main menu as the game shows them.

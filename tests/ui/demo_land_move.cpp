@@ -17,6 +17,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/map_clicks.h"
 #include "ui/map_view.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk::test {
 
@@ -72,7 +73,9 @@ int press_french_corps_in_paris(TMap& map)
     const MAP_POINT anchor = ainfo[kDemoParis].loc_pos[AREALOC_FIELD_FIRST];
     for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
         if (ainfo[kDemoParis].loc_units[AREALOC_FIELD_FIRST][i] == corps) ainfo[kDemoParis].loc_top[AREALOC_FIELD_FIRST] = i;
-    map.PaintBox1MouseDown(MAP_BUTTON_LEFT, anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y);
+    // A press on the counter's square where the map shows it.
+    if (!click(map.map_surface, Qt::LeftButton, QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y)))
+        return -1;
     return corps;
 }
 
@@ -88,7 +91,8 @@ bool point_in_view(const TMap& map, int area, int& x, int& y)
 {
     for (int py = 0; py < map.view_height(); py += 4)
         for (int px = 0; px < map.view_width(); px += 4)
-            if (area_at_point(px + map_scroll_x, py + map_scroll_y) == area) {
+            if (area_at_point(px + map_scroll_x, py + map_scroll_y) == area &&
+                widget_at_screen_point(map.map_surface->mapToGlobal(QPoint(px, py))) == map.map_surface) {
                 x = px;
                 y = py;
                 return true;

@@ -20,7 +20,8 @@ inline constexpr int kDemoBritain = 1;
 bool start_french_land_move(TMap& map);
 
 // Brings a French corps in Paris that can move to the top of its box and
-// presses on its counter: the corps, or -1 when Paris holds none.
+// clicks on its counter where the map shows it: the corps, or -1 when Paris
+// holds none or a player could not click there.
 int press_french_corps_in_paris(TMap& map);
 
 // A land neighbour of Paris that the selected unit can reach, or -1.
@@ -38,7 +39,8 @@ bool assign_french_leaders();
 int french_corps_in_paris();
 
 // A point of the view inside the area's outline (and of no area before
-// it), in paint-box pixels; false when none is in view.
+// it) where the map itself takes a click, no panel over it, in paint-box
+// pixels; false when none is in view.
 bool point_in_view(const TMap& map, int area, int& x, int& y);
 
 // After France's land movement: a British corps moved into Paris's opposing

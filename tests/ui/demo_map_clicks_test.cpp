@@ -1,7 +1,8 @@
 // Clicks on the map window of a hot-seat game on the demo data, France and
 // Great Britain human: in France's land movement phase a French corps in
 // Paris is selected by a click on its counter and moved by a click on a
-// neighbouring area. The picture is written into the build folder.
+// neighbouring area, both clicks where a player clicks; the area panel then
+// shows the corps' new area. The picture is written into the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include "ui/map_clicks.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -59,10 +61,12 @@ TEST(DemoMapClicks, AClickSelectsAFrenchCorpsInParisAndAClickOnANeighbourMovesIt
     int y = 0;
     ASSERT_TRUE(test::point_in_view(map, target, x, y));
     const int points = unit_info[corps].movement_points;
-    map.PaintBox1MouseDown(MAP_BUTTON_LEFT, x, y);
+    ASSERT_TRUE(test::click(map.map_surface, Qt::LeftButton, QPoint(x, y)));
     EXPECT_EQ(unit_info[corps].area, target) << ainfo[target].name << ": " << status_line().text;
     EXPECT_LT(unit_info[corps].movement_points, points);
     EXPECT_EQ(Edit_Area, target);
+    EXPECT_EQ(map.named<gui::Label>("Label14")->caption(), ainfo[target].name)
+        << "the area panel shows where the corps went, not Paris";
 
     redraw_map_overlays();
     map.refresh_map();

@@ -59,6 +59,17 @@ INSTANTIATE_TEST_SUITE_P(DiplomacyActions, Declarations,
                                            DeclarationCase{RELATION_ALLIED, RELATION_DOW_PENDING_ALLY,
                                                            RELATION_ALLIED}));
 
+TEST_F(DiplomacyActions, ADeclarationOnAMajorPowerShowsItInItsSelectedNationPanelAndTheDeclarersTopBar)
+{
+    select(kVienna);
+    seam.answer(ANSWER_YES);
+    window->calls.clear();
+    run("declarewar");
+    EXPECT_EQ(window->count("nation panel " + std::to_string(kAustria)), 1);
+    EXPECT_EQ(window->count("nation panels"), 1);
+    EXPECT_EQ(window->count("free state panel " + std::to_string(kAustria)), 0);
+}
+
 TEST_F(DiplomacyActions, ADeclinedDeclarationChangesNothingAndARecallWithoutOneIsRefused)
 {
     select(kVienna);

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "demo_program.h"
 #include "games/forms/players_form.h"
@@ -82,6 +86,22 @@ TEST_F(Newcomer, SaveGameOnTheToolBarSaysOnTheStatusLineThatTheGameIsSaved)
     EXPECT_TRUE(program.seam.messages.empty());
 }
 
+TEST_F(Newcomer, EveryShownToolBarButtonHasAHintAndAPictureOfItsOwn)
+{
+    std::vector<std::pair<std::string, QImage>> seen;
+    for (int k = 0; k < kToolbarButtons; ++k) {
+        auto* button = map->component<gui::SpeedButton>(toolbar_button_name(k));
+        if (button == nullptr || !button->isVisible()) continue;
+        const std::string name = button->objectName().toStdString();
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name << " has no hint";
+        const QImage picture = button->picture().image();
+        for (const auto& [other, other_picture] : seen)
+            EXPECT_NE(picture, other_picture) << name << " looks like " << other;
+        seen.emplace_back(name, picture);
+    }
+    EXPECT_GE(seen.size(), 16u);
+}
+
 TEST_F(Newcomer, EscapeOnTheMapLeavesTheMapModeAndEmptiesTheUnitPanel)
 {
     map_action_mode = MAP_MODE_MOVE;
@@ -110,14 +130,36 @@ TEST_F(Newcomer, AWindowStillToComeSaysSoAndClosesByItsButtonOrEscape)
     EXPECT_FALSE(skips.isVisible());
 }
 
+// The main menu shown, as after its intro: its buttons show.
+TMainmenu& main_menu_after_intro()
+{
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    menu.show();
+    menu.FormActivate();
+    QApplication::processEvents();
+    return menu;
+}
+
+TEST(MainMenuRow, TheShownButtonsStandOneStepApartWithoutTheGapOfTheHiddenOnes)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMainmenu& menu = main_menu_after_intro();
+    ASSERT_FALSE(menu.save_button->isVisible()) << "no game yet: save and resume are hidden";
+    std::vector<int> lefts;
+    for (gui::SpeedButton* button : {menu.new_game_button, menu.load_button, menu.save_button, menu.resume_button,
+                                     menu.editor_button, menu.options_button, menu.about_button, menu.help_button})
+        if (button->isVisible()) lefts.push_back(button->x());
+    ASSERT_GE(lefts.size(), 4u);
+    for (std::size_t i = 1; i < lefts.size(); ++i) EXPECT_EQ(lefts[i] - lefts[i - 1], layout_button_step) << i;
+    test::save_screenshot(menu.grab().toImage(), "main_menu_row.png");
+}
+
 TEST(PlayersScreenButtons, BidsAndOptionsSayThatTheyAreNotAvailableYet)
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
-    TMainmenu& menu = *shell_windows().Mainmenu;
-    menu.show();
-    menu.FormActivate();
-    QApplication::processEvents();  // the intro ends and the buttons show
+    TMainmenu& menu = main_menu_after_intro();
     ASSERT_TRUE(test::click(menu, "mmb1"));
     TPlayers& players = *shell_windows().Players;
     for (gui::SpeedButton* button : {players.bids_button, players.options_button}) {

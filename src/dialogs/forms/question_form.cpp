@@ -74,6 +74,7 @@ Tplayerqa::Tplayerqa(const QuestionWindow& window) : Form("playerqa"), window_(w
 int Tplayerqa::ask()
 {
     answer_ = ANSWER_CANCEL;
+    centre_over_active_window();
     show_modal();
     return answer_;
 }

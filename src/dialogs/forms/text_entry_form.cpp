@@ -141,6 +141,7 @@ bool Ttextentry::ask(std::string& entered)
 {
     entered.clear();
     Edit1->setFocus();
+    centre_over_active_window();
     const bool ok = show_modal() == gui::MODAL_OK;
     if (ok) entered = entry_.accepted();
     empty_fields();

@@ -1,11 +1,13 @@
 #include "platform/gui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 #include <map>
 
 namespace ardensk::gui {
@@ -64,6 +66,18 @@ void Form::create_components(const std::vector<ComponentRow>& table)
 }
 
 void Form::fill_screen() { setGeometry(QRect(QPoint(0, 0), screen_size())); }
+
+void Form::centre_over_active_window()
+{
+    const QWidget* owner = QApplication::activeWindow();
+    const QRect screen(QPoint(0, 0), screen_size());
+    const QRect over = owner != nullptr && owner != this && owner->isVisible() ? owner->frameGeometry() : screen;
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(over.center());
+    placed.moveLeft(std::clamp(placed.left(), 0, std::max(0, screen.width() - placed.width())));
+    placed.moveTop(std::clamp(placed.top(), 0, std::max(0, screen.height() - placed.height())));
+    move(placed.topLeft());
+}
 
 bool Form::event(QEvent* event)
 {

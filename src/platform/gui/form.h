@@ -100,6 +100,11 @@ public:
     // Moves and sizes the window to cover the screen at 0,0.
     void fill_screen();
 
+    // Moves the window to the middle of the window that is active now (the
+    // map, where the game asks its questions), or of the screen when no
+    // other window is active, keeping it on the screen.
+    void centre_over_active_window();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

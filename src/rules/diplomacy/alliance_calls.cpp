@@ -9,8 +9,10 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "platform/window_seam.h"
 #include "rules/diplomacy/minor_control.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/economy/sphere_minors.h"
@@ -23,6 +25,8 @@
 #include "rules/nations/relations.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/phases/phase_skips.h"
+#include "rules/questions/question_codes.h"
+#include "rules/questions/questions.h"
 
 namespace ardensk {
 namespace {
@@ -52,9 +56,16 @@ enum class RequestAnswer { accepted, refused, penalised };
 
 RequestAnswer answer_request(int requester, int target)
 {
-    if (is_computer_player(target) != 1)
-        return nation_info[target].reactions.alliance[requester] == 1 ? RequestAnswer::accepted
-                                                                      : RequestAnswer::refused;
+    if (is_computer_player(target) != 1) {
+        const int standing = nation_info[target].reactions.alliance[requester];
+        if (standing == 1) return RequestAnswer::accepted;
+        // A person who set no standing answer is asked when he plays at this
+        // machine; a player far away without one refuses, as before.
+        if (standing == 0 && answered_at_this_machine(target))
+            return ask_player(requester, target, QUESTION_ALLIANCE) == ANSWER_YES ? RequestAnswer::accepted
+                                                                                 : RequestAnswer::refused;
+        return RequestAnswer::refused;
+    }
     const int nuisance = roll_dice(3, 12);
     if (nuisance < nation_info[requester].nuisance_rating) {
         add_headline(bounded_text("%s -1 PP Diplomatic Nuisance Penalty", nation_name_of(requester)));

@@ -152,10 +152,12 @@ void TMainmenu::layout_buttons()
     const int top = picture_top + title_picture->height() - new_game_button->height() - layout_margin_y;
     gui::SpeedButton* const row[] = {new_game_button, load_button,    save_button,  resume_button,
                                      editor_button,   options_button, about_button, help_button};
+    // The shown buttons close up: a button hidden for now (save and resume
+    // without a game) leaves no gap in the row.
     int left = picture_left + layout_margin_x;
     for (gui::SpeedButton* button : row) {
         button->move(left, top);
-        left += layout_button_step;
+        if (!button->isHidden() || title_picture->isHidden()) left += layout_button_step;
     }
     exit_button->move(picture_left + title_picture->width() - exit_button->width() - layout_margin_x, top);
     const int right = picture_left + title_picture->width() - layout_margin_x;
@@ -208,6 +210,7 @@ void TMainmenu::update_menu_buttons()
     const MenuButtonsShown shown = menu_buttons_shown();
     resume_button->setVisible(shown.resume);
     save_button->setVisible(shown.save);
+    layout_buttons();
 }
 
 void TMainmenu::mmb1Click()

@@ -1,5 +1,7 @@
 #include "ui/forms/unit_panel.h"
 
+#include <QColor>
+#include <QFont>
 #include <string>
 
 #include "platform/gui/controls.h"
@@ -58,15 +60,25 @@ void lay_out_unit_panel(const gui::Form& map)
         int x, y, width, height;
     };
     const Place places[] = {
-        {"Label35", 6, 4, 228, 14},  {"Label31", 6, 18, 100, 14}, {"Label96", 6, 150, 62, 14},
-        {"Label26", 166, 34, 46, 14}, {"Label36", 212, 34, 26, 14}, {"Label27", 166, 52, 46, 14},
-        {"Label37", 212, 52, 26, 14}, {"Label22", 6, 190, 160, 14},
+        {"Label35", 6, 4, 228, 14},  {"Label31", 6, 18, 150, 14}, {"Label96", 2, 149, 66, 30},
+        {"Label26", 164, 34, 42, 14}, {"Label36", 206, 34, 32, 14}, {"Label27", 164, 52, 42, 14},
+        {"Label37", 206, 52, 32, 14}, {"Label22", 6, 190, 140, 14},
     };
     for (const Place& p : places) label(map, p.name)->setGeometry(p.x, p.y, p.width, p.height);
+    // Dark ink on the panel's light parchment; the small font of the
+    // panels, so that names and captions are not cut.
     for (const char* name : kLabels) {
-        label(map, name)->set_colours(Qt::white, Qt::transparent, true);
-        label(map, name)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        gui::Label* l = label(map, name);
+        l->set_colours(QColor(30, 20, 10), Qt::transparent, true);
+        l->setFont(QFont("Small Fonts", 7));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
+    QFont name_font("Small Fonts", 8);
+    name_font.setBold(true);
+    label(map, "Label35")->setFont(name_font);
+    // The leader's line under his picture may take two lines.
+    label(map, "Label96")->setWordWrap(true);
+    label(map, "Label96")->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (const char* name : {"Image2", "Image3"}) {
         gui::ImageBox* box = map.named<gui::ImageBox>(name);
         box->stretch = true;

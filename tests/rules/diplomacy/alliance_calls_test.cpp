@@ -9,6 +9,7 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
+#include "games/player_record.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/alliance_calls.h"
 #include "rules/nations/nation_codes.h"
@@ -60,6 +61,36 @@ TEST_F(AllianceRequests, ARefusedOrBannedRequestKeepsItsCode)
     EXPECT_EQ(relation_of(kFrance, kSpain), RELATION_ALLIANCE_REQUESTED);
     EXPECT_EQ(relation_of(kPrussia, kAustria), RELATION_ALLIANCE_REQUESTED);
     EXPECT_EQ(nation_info[kFrance].pp, 10);
+}
+
+TEST_F(AllianceRequests, APersonAtThisMachineWithoutAStandingAnswerIsAskedAndHisYesMakesAllies)
+{
+    request(kFrance, kSpain);
+    seam.answer(ANSWER_YES);
+    resolve_alliance_requests();
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].title, "Spain");
+    EXPECT_EQ(seam.questions[0].text, "France Proposes An Alliance\nDo You Accept?");
+    EXPECT_EQ(relation_of(kFrance, kSpain), RELATION_ALLIED);
+
+    request(kPrussia, kAustria);
+    seam.answer(ANSWER_NO);
+    resolve_alliance_requests();
+    EXPECT_EQ(headlines_written().back(), "Prussia Refuses The Request");
+    EXPECT_EQ(relation_of(kPrussia, kAustria), RELATION_ALLIANCE_REQUESTED);
+}
+
+TEST_F(AllianceRequests, APlayerFarAwayOrWithAStandingNoRefusesWithoutBeingAsked)
+{
+    request(kFrance, kSpain);
+    nation_info[kSpain].reactions.alliance[kFrance] = -1;
+    resolve_alliance_requests();
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;  // no seat here is Spain's
+    nation_info[kSpain].reactions.alliance[kFrance] = 0;
+    resolve_alliance_requests();
+    EXPECT_TRUE(seam.questions.empty());
+    EXPECT_EQ(headlines_written().back(), "France Refuses The Request");
+    EXPECT_EQ(relation_of(kFrance, kSpain), RELATION_ALLIANCE_REQUESTED);
 }
 
 TEST_F(AllianceRequests, TwoComputerMajorsAskingEachOtherAllyWithoutARoll)
