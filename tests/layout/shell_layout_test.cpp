@@ -1,13 +1,22 @@
 // The layout check over the program's windows on the demo game, at the
 // screen size this program was built for: the main menu, the players
 // screen, the map window in every phase of the game definition on both
-// pages of its phase buttons, and the dialogs. A picture of each goes into
-// the build folder.
+// pages of its phase buttons, the dialogs, and every other window the
+// program makes, so that no form goes unchecked unless it is named here
+// with its reason. A picture of each goes into the build folder.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
+
 #include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 #include "demo_program.h"
 #include "dialogs/forms/question_form.h"
@@ -133,6 +142,74 @@ TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
     pending.show();
     expect_no_layout_faults(pending, "window_still_to_come");
     pending.hide();
+}
+
+// The windows made at start that the tests above check in the state a
+// player meets them in (a game running, a button pressed).
+const std::set<std::string> kCheckedInTheirOwnTest = {"Mainmenu", "Players", "Map", "Help", "surrenderparms"};
+
+// Every other window the program makes at start is checked as it opens.
+TEST_F(ShellLayout, EveryOtherWindowMadeAtStartHasNoLayoutFaults)
+{
+    for (const char* name : kShellWindowNames) {
+        if (kCheckedInTheirOwnTest.count(name) != 0) continue;
+        gui::Form* window = find_shell_window(name);
+        ASSERT_NE(window, nullptr) << name << " is not made at start";
+        window->show();
+        expect_no_layout_faults(*window, std::string("window_") + name);
+        window->hide();
+    }
+}
+
+// The forms made for one use rather than at start, and where each is
+// checked, or why it is not yet.
+const std::map<std::string, std::string> kFormsMadePerUse = {
+    {"Tplayerqa", "checked by TheDialogsHaveNoLayoutFaults"},
+    {"Ttextentry", "checked by TheDialogsHaveNoLayoutFaults"},
+    {"Tcombatscr", "omitted: the battle window needs a battle on the map; its check is still to come"},
+    {"Tgendlg", "omitted: the standing orders dialog opens for a unit in a game; its check is still to come"},
+};
+
+std::string class_name_of(const gui::Form& form)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled != nullptr ? demangled : typeid(form).name();
+    std::free(demangled);
+    const std::string prefix = "ardensk::";
+    return name.starts_with(prefix) ? name.substr(prefix.size()) : name;
+}
+
+// The window classes the forms' headers declare.
+std::set<std::string> declared_form_classes()
+{
+    namespace fs = std::filesystem;
+    const std::regex declaration(R"(^class (T\w+) : public gui::Form\b)");
+    std::set<std::string> classes;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(ARDENSK_SOURCE_DIR) / "src")) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".h" || path.parent_path().filename() != "forms") continue;
+        std::ifstream in(path);
+        std::smatch match;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, match, declaration)) classes.insert(match[1]);
+    }
+    return classes;
+}
+
+// A new window class must be made at start (and so checked above) or be
+// named among the forms made per use, with where it is checked.
+TEST_F(ShellLayout, EveryFormIsMadeAtStartOrNamedWithItsCheck)
+{
+    std::set<std::string> made_at_start;
+    for (const gui::Form* window : shell_windows().all) made_at_start.insert(class_name_of(*window));
+    const std::set<std::string> declared = declared_form_classes();
+    EXPECT_GE(declared.size(), made_at_start.size());
+    for (const std::string& form : declared)
+        EXPECT_TRUE(made_at_start.count(form) != 0 || kFormsMadePerUse.count(form) != 0)
+            << form << " is neither made at start nor named among the forms made per use";
+    for (const auto& [form, check] : kFormsMadePerUse)
+        EXPECT_TRUE(declared.count(form) != 0) << form << " is named but no longer declared";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ Twaitbox::Twaitbox() : Form("waitbox")
     on_activate = [this] {
         loading_picture->refresh_picture();
         caption_label->set_caption("Loading...");
+        caption_label->auto_size();
     };
 }
 
