@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QTimer>
 
 #include "battle_window_player.h"
@@ -20,33 +19,12 @@
 #include "platform/gui/controls.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
 
 constexpr int kParis = test::kDemoParis;
-
-// A left click where the control is drawn: the press and the release go to
-// the widget that the window finds at that point, which must be the control.
-bool click_where_drawn(QWidget& window, QWidget& control)
-{
-    const QPoint centre(control.width() / 2, control.height() / 2);
-    const QPoint in_window = control.mapTo(&window, centre);
-    QWidget* hit = window.childAt(in_window);
-    if (hit != &control) {
-        ADD_FAILURE() << "at the control's place: " << (hit ? hit->metaObject()->className() : "nothing") << " "
-                      << (hit ? hit->objectName().toStdString() : "") << " parent "
-                      << (hit && hit->parentWidget() ? hit->parentWidget()->objectName().toStdString() : "");
-        return false;
-    }
-    const QPointF global = control.mapToGlobal(QPointF(centre));
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(&control, &press);
-    QApplication::sendEvent(&control, &release);
-    return true;
-}
 
 TEST(DemoNextBattle, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap)
 {
@@ -61,10 +39,6 @@ TEST(DemoNextBattle, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap
     auto* button = map.component<gui::SpeedButton>("phasebutton1");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible()) << "the land combat's first button is shown";
-    // The phase buttons are not laid out side by side yet: all of them
-    // stand at the panel's corner, the last one on top. Until the map
-    // window lays them out, the button is brought to the top of the pile.
-    button->raise();
 
     test::BattleWindowPlayer player;
     int opened = 0;
@@ -81,7 +55,7 @@ TEST(DemoNextBattle, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap
         }
     });
     moves.start();
-    ASSERT_TRUE(click_where_drawn(map, *button)) << "the button is the widget at its place on the map window";
+    ASSERT_TRUE(test::click(button)) << "the button is the widget at its place on the map window";
     moves.stop();
 
     EXPECT_GT(opened, 0) << "the battle window opened";
