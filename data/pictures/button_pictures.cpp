@@ -31,8 +31,8 @@ constexpr Captioned kButtons[] = {
     {"combatbutton1", 51, 27, "Guard 2"}, {"combatbutton2", 51, 27, "Pursue"}, {"combatbutton3", 51, 27, "Continue"},
     {"combatbutton4", 51, 27, "Guard 1"}, {"combatbutton5", 51, 27, "Reinforce"},
     // The area panel's box pages.
-    {"uvar", 48, 20, "Field"}, {"uvac", 48, 20, "City"}, {"uver", 48, 20, "Foe Field"}, {"uvec", 48, 20, "Foe City"},
-    {"uvas", 48, 20, "Port"},  {"uves", 48, 20, "Blockade"},
+    {"uvar", 46, 18, "Field"}, {"uvac", 46, 18, "City"}, {"uver", 46, 18, "Foe Field"}, {"uvec", 46, 18, "Foe City"},
+    {"uvas", 46, 18, "Port"},  {"uves", 46, 18, "Blockade"},
     // Setup, play by e-mail and the dialogs.
     {"pb1", 96, 32, "Start"}, {"pb2", 96, 32, "Back"}, {"hostemailbutton", 112, 32, "Host By E-Mail"},
     {"loademailbutton", 112, 32, "Load E-Mail"}, {"joinip", 96, 32, "Join Game"}, {"hostip", 96, 32, "Host Game"},

@@ -119,6 +119,12 @@ int grid_cell_size(const gui::PaintBox* grid, const char* which)
     return grid->property(which).toInt();
 }
 
+// The box buttons' size and spacing; the demo's box pictures are drawn at
+// this size.
+constexpr int kBoxButtonWidth = 46;
+constexpr int kBoxButtonHeight = 18;
+constexpr int kBoxButtonStep = 48;
+
 }  // namespace
 
 void add_area_panel_rows(std::vector<gui::ComponentRow>& rows)
@@ -161,12 +167,14 @@ void lay_out_area_panel(const gui::Form& map)
     ships->setGeometry(168, 56, 126, 64);
     ships->setSelectionMode(QAbstractItemView::MultiSelection);
     ships->setFont(QFont("Small Fonts", 7));
-    place(map, "Label28", 6, 128, 176);
-    // The grid's page buttons stand in a row beside its caption.
+    place(map, "Label28", 6, 126, 288);
+    // The grid's box buttons stand in a row under its caption, each as wide
+    // as its picture's caption needs to be read.
     for (int i = 14; i <= 19; ++i)
-        map.named<gui::SpeedButton>("SpeedButton" + std::to_string(i))->setGeometry(186 + 18 * (i - 14), 126, 18, 15);
+        map.named<gui::SpeedButton>("SpeedButton" + std::to_string(i))
+            ->setGeometry(6 + kBoxButtonStep * (i - 14), 140, kBoxButtonWidth, kBoxButtonHeight);
     gui::PaintBox* grid = map.named<gui::PaintBox>(kGrid);
-    grid->setGeometry(6, 142, 288, 64);
+    grid->setGeometry(6, 160, 288, 46);
     grid->on_paint = [&map] { draw_stack_grid(map); };
 }
 
