@@ -65,7 +65,7 @@ void capture_trivial_depots(int a, const BATTLE& b)
         capture_unit_factors(unit, b.attacker);
         move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
         mark_unit_changed(unit);
-        show_status(format_text("%s %s %s", nation_name_of(b.defender).c_str(), label_text(kLabelTakesDepot).c_str(),
+        show_status(format_text("%s %s %s", nation_name_of(b.defender), label_text(kLabelTakesDepot).c_str(),
                                 ainfo[a].name));
     }
 }
@@ -137,10 +137,10 @@ void tie(int a, int s)
     const BATTLE& b = battles[a][s];
     if (combat_block.attacker_retreated != 0) {
         post_battle_retreats(0);
-        add_headline(format_text("%s %s", nation_name_of(b.attacker).c_str(), label_text(kLabelRetreats).c_str()));
+        add_headline(format_text("%s %s", nation_name_of(b.attacker), label_text(kLabelRetreats).c_str()));
     } else if (combat_block.evaded != 0) {
         post_battle_retreats(1);
-        add_headline(format_text("%s %s", nation_name_of(b.defender).c_str(), label_text(kLabelRetreats).c_str()));
+        add_headline(format_text("%s %s", nation_name_of(b.defender), label_text(kLabelRetreats).c_str()));
     } else if (b.type == BATTLE_TYPE_SIEGE || b.type == BATTLE_TYPE_GARRISON_ATTACK) {
         ainfo[a].city_controller = combat_block.city_controller_at_start;
         reset_capital_status(a);
@@ -245,7 +245,7 @@ void conclude_battle(int area, int slot)
     battle_slot = current_slot;
 
     if (decided) {
-        add_headline(format_text("%s %s %s", nation_name_of(b.winner).c_str(), label_text(kLabelWins).c_str(),
+        add_headline(format_text("%s %s %s", nation_name_of(b.winner), label_text(kLabelWins).c_str(),
                                  ainfo[area].name));
         if (b.winner == b.attacker) settle_blockaded_port(area, b);
         raise_beaten_guerrillas(area, b);

@@ -55,10 +55,10 @@ void winning_side_points(const BATTLE& b, int commander, const int gain[kPointNa
     for (int n = 0; n < kPointNations; ++n) {
         if (gain[n] <= 0 || !is_major_power(n)) continue;
         change_points(n, gain[n]);
-        add_headline(format_text("%s Gains %d PP", nation_name_of(n).c_str(), gain[n]));
+        add_headline(format_text("%s Gains %d PP", nation_name_of(n), gain[n]));
         if (is_glory_leader_of(commander, n) && b.type != BATTLE_TYPE_SIEGE) {
             change_points(n, 1);
-            add_headline(format_text("%s PSA Bonus +1 PP To %s", unit_info[commander].name, nation_name_of(n).c_str()));
+            add_headline(format_text("%s PSA Bonus +1 PP To %s", unit_info[commander].name, nation_name_of(n)));
         }
     }
 }
@@ -67,17 +67,17 @@ void losing_side_points(const BATTLE& b, int commander, const int loss[kPointNat
 {
     for (int n = 0; n < kPointNations; ++n) {
         if (loss[n] <= 0 || !is_major_power(n)) continue;
-        add_headline(format_text("%s Loses %d PP", nation_name_of(n).c_str(), loss[n]));
+        add_headline(format_text("%s Loses %d PP", nation_name_of(n), loss[n]));
         const bool at_war_both_ways = at_war(n, b.winner) && at_war(b.winner, n);
         const int lost = is_computer_player(n) == 1 && !at_war_both_ways ? loss[n] / 2 : loss[n];
         change_points(n, -lost);
         if (!is_glory_leader_of(commander, n)) continue;
         if (is_naval_battle_type(b.type)) {
             change_points(n, -1);
-            add_headline(format_text("%s PSA Penalty -1 PP To %s", unit_info[commander].name, nation_name_of(n).c_str()));
+            add_headline(format_text("%s PSA Penalty -1 PP To %s", unit_info[commander].name, nation_name_of(n)));
         } else if (b.type != BATTLE_TYPE_SIEGE) {
             change_points(n, -2);
-            add_headline(format_text("%s PSA Penalty -2 PP To %s", unit_info[commander].name, nation_name_of(n).c_str()));
+            add_headline(format_text("%s PSA Penalty -2 PP To %s", unit_info[commander].name, nation_name_of(n)));
         }
     }
 }

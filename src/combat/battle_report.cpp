@@ -31,8 +31,6 @@ constexpr char kAttackChitNames[kAttackChitCount][kChitNameSize] = {"Outflank", 
 constexpr char kDefenseChitNames[kDefenseChitCount][kChitNameSize] = {
     "Outflank", "Counter Attack", "Esc Counter Attack", "Cordon", "Withdraw", "Defend"};
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
-
 class ReportWriter {
 public:
     ReportWriter(const BATTLE& b, int area, int slot) : b_(b), area_(area), slot_(slot)
@@ -49,7 +47,7 @@ public:
     int slot() const { return slot_; }
     bool both_computers() const { return both_computers_; }
     int nation(int side) const { return side == 0 ? b_.attacker : b_.defender; }
-    const char* name(int side) const { return nation_name(nation(side)); }
+    const char* name(int side) const { return nation_name_of(nation(side)); }
 
     template <typename... Args>
     void always(const char* format, Args... args)
@@ -176,7 +174,7 @@ void naval_report(ReportWriter& w, BATTLE& b)
         for (int side = 0; side < 2; ++side) w.casualties(side, combat_block.day_casualties[row][side][r]);
     }
     if (b.winner != kBattleNoWinner && (b.winner == b.attacker || b.winner == b.defender))
-        w.always("%s WINS!", nation_name(b.winner));
+        w.always("%s WINS!", nation_name_of(b.winner));
     else if (b.winner == kBattleNoWinner)
         w.always("NAVAL BATTLE Inconclusive");
 }

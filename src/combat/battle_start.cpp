@@ -18,6 +18,7 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
 #include "model/session/map_selection.h"
@@ -132,7 +133,7 @@ bool defender_seat_lent_for_battle(int area, int slot)
 {
     if (!ainfo.valid_index(area) || slot < 0 || slot > 1) return false;
     const BATTLE& b = battles[area][slot];
-    const bool email = game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+    const bool email = is_email_play();
     const int seat = player_info.valid_index(b.defender) ? player_info[b.defender].type : -1;
     const bool email_seat = seat == PLAYER_TYPE_EMAIL_HOST || seat == PLAYER_TYPE_EMAIL_CLIENT;
     if (!email && !email_seat) return false;

@@ -48,7 +48,7 @@ void capture_leader(int leader, int captor, int shown_nation)
     unit_info[leader].area = LOCATION_CAPTURED;
     unit_info[leader].slot = captor;
     mark_unit_changed(leader);
-    add_headline(format_text("%s Has Been Captured By %s", unit_info[leader].name, nation_name_of(shown_nation).c_str()));
+    add_headline(format_text("%s Has Been Captured By %s", unit_info[leader].name, nation_name_of(shown_nation)));
 }
 
 // A free leader of the beaten side: unattached, or commanding a unit that is
@@ -72,12 +72,12 @@ bool unit_needs_leader(int unit)
 void add_captured_headline(const char* name, int captor)
 {
     add_headline(format_text("%s %s %s %s", name, label_text(kLabelCapturedBy).c_str(),
-                             label_text(kLabelCapturedBy2).c_str(), nation_name_of(captor).c_str()));
+                             label_text(kLabelCapturedBy2).c_str(), nation_name_of(captor)));
 }
 
 void add_lost_unit_headline(int unit)
 {
-    add_headline(format_text("%s %s %s", nation_name_of(unit_info[unit].nation).c_str(), unit_info[unit].name,
+    add_headline(format_text("%s %s %s", nation_name_of(unit_info[unit].nation), unit_info[unit].name,
                              label_text(kLabelLost).c_str()));
 }
 

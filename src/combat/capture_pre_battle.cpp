@@ -68,7 +68,7 @@ void lose_before_battle(int a, int s, int side)
         const int kind = unit_kind(unit);
         if (kind == UNIT_KIND_LEADER) {
             move_leader(unit, LOCATION_CAPTURED, captor);
-            add_headline(format_text("%s Has Been Captured By %s", unit_info[unit].name, nation_name_of(named).c_str()));
+            add_headline(format_text("%s Has Been Captured By %s", unit_info[unit].name, nation_name_of(named)));
         } else if (kind == UNIT_KIND_DEPOT) {
             move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
         } else if (kind == UNIT_KIND_GARRISON) {

@@ -7,11 +7,13 @@
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/queries/rule_options.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
+#include "platform/window_seam.h"
 #include "rules/areas/city_control.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/questions/questions.h"
@@ -22,10 +24,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kAnswerYes = 6;
-
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
 
 template <typename... Args>
 void headline(const char* format, Args... args)
@@ -45,7 +43,7 @@ void offer_sortie(int nation, int area)
     action_arg1 = attacker;
     action_arg2 = defender;
     Edit_Area = area;
-    if (ask_player(attacker, defender, QUESTION_SORTIE) != kAnswerYes) {
+    if (ask_player(attacker, defender, QUESTION_SORTIE) != ANSWER_YES) {
         headline("Defender Chose Not To %s", label_text(107).c_str());
         return;
     }
@@ -65,7 +63,7 @@ int assault_city(int nation, int area)
 {
     if (!ainfo.used(area)) return ASSAULT_FAILED;
     AINFO& a = ainfo[area];
-    headline("%s ASSAULTING %s", nation_name(nation), a.city_name);
+    headline("%s ASSAULTING %s", nation_name_of(nation), a.city_name);
     if (get_rule_option("standard combat") == 1) return ASSAULT_BREACHED;
 
     int modifier = 0;
@@ -79,7 +77,7 @@ int assault_city(int nation, int area)
     }
     const int die = random(6) + 1;
     const int net = die + modifier;
-    headline("%s Die Roll:%d Mod:%d Net:%d", nation_name(nation), die, modifier, net);
+    headline("%s Die Roll:%d Mod:%d Net:%d", nation_name_of(nation), die, modifier, net);
     if (net >= 4) {
         result_headline(105);
         return ASSAULT_BREACHED;
@@ -122,7 +120,7 @@ void assault_factor_loss(int attacker, int area, int count, int defender)
         move_leader(leader, LOCATION_CAPTURED, besieger);
         char name[256];
         set_text(name, get_unit_display_name(leader));
-        headline("%s Has Been Captured By %s", name, nation_name(besieger));
+        headline("%s Has Been Captured By %s", name, nation_name_of(besieger));
     } else {
         unit_info[leader].leader_link = -1;
     }

@@ -12,6 +12,7 @@
 #include "model/areas/sieges.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
@@ -31,8 +32,7 @@ namespace {
 
 bool pbem_between_humans(const BATTLE& b)
 {
-    return (game_state.play_mode == 3 || game_state.play_mode == 4) && !side_is_computer(b, 0) &&
-           !side_is_computer(b, 1);
+    return is_email_play() && !side_is_computer(b, 0) && !side_is_computer(b, 1);
 }
 
 // A city taken by its besieger in a siege or garrison attack it won.

@@ -15,6 +15,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {
@@ -30,7 +31,7 @@ int fights_on(const BATTLE& b, int side)
 {
     if (!side_is_computer(b, side)) {
         const int nation = battle_side_nation(b, side);
-        return ask_player(nation, nation, 42) == ANSWER_YES ? 1 : 0;
+        return ask_player(nation, nation, QUESTION_FIGHT_ON) == ANSWER_YES ? 1 : 0;
     }
     if (side == 0) {
         const NATION& defender = nation_info[b.defender];

@@ -8,6 +8,7 @@
 #include "model/areas/area_scan.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
@@ -27,12 +28,10 @@ struct GarrisonRoll {
     int net;
 };
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
-
 void roll_headline(int unit, int roll, int modifier, int net)
 {
     char text[256];
-    if (std::snprintf(text, sizeof text, "%s Roll:%d Mod:%d Net:%d", nation_name(unit_info[unit].nation), roll,
+    if (std::snprintf(text, sizeof text, "%s Roll:%d Mod:%d Net:%d", nation_name_of(unit_info[unit].nation), roll,
                       modifier, net) < 0)
         text[0] = '\0';
     add_headline(text);
@@ -73,7 +72,7 @@ void eliminate(int unit, int winner)
     set_text(name, get_unit_display_name(unit));
     char text[512];
     if (std::snprintf(text, sizeof text, "%s %s %s %s", name, label_text(82).c_str(), label_text(51).c_str(),
-                      nation_name(winner)) < 0)
+                      nation_name_of(winner)) < 0)
         text[0] = '\0';
     add_headline(text);
     const int area = unit_info[unit].area;

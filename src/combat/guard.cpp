@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "model/queries/battle_records.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/option_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
@@ -73,7 +74,7 @@ std::string commit_guard(int area, int slot, int side, int commitment)
 
     const int nation = side == 0 ? b->attacker : b->defender;
     char text[256];
-    if (std::snprintf(text, sizeof text, "%s %s / %s %d %s", nation_info.valid_index(nation) ? nation_info[nation].name : "",
+    if (std::snprintf(text, sizeof text, "%s %s / %s %d %s", nation_name_of(nation),
                       label_text(156).c_str(), label_text(109).c_str(), cost, label_text(110).c_str()) < 0)
         text[0] = '\0';
 

@@ -39,8 +39,6 @@ int ship_strength(int nation, int area)
            sum_fleet_factor_type(nation, area, FACTOR_LIGHT_SHIPS);
 }
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
-
 void deliver(int mover, int interceptor, const char* text)
 {
     if (both_computer_players(mover, interceptor) != 0)
@@ -104,21 +102,21 @@ int roll_interception(int mover, int target, int from, InterceptionRoll& out)
         if (die < need) {
             if (enemy_cargo && (order == INTERCEPT_NOT_UNLADEN_FOE || order == INTERCEPT_ALWAYS)) {
                 if (std::snprintf(text, sizeof text, "%s Is Carrying %s Forces\n%s Auto-DOW On %s. %s -3 PP",
-                                  nation_name(mover), nation_name(cargo_nation), nation_name(n), nation_name(mover),
-                                  nation_name(n)) < 0)
+                                  nation_name_of(mover), nation_name_of(cargo_nation), nation_name_of(n), nation_name_of(mover),
+                                  nation_name_of(n)) < 0)
                     text[0] = '\0';
                 show_game_message(-1, text, true);
                 execute_dow(n, mover);
             }
             if (std::snprintf(text, sizeof text, "%s Intercepted From %s!\n%s Roll(%d), Mod(%d): Total(%d)",
-                              nation_name(mover), ainfo[from].name, need_text, die, modifier, die + modifier) < 0)
+                              nation_name_of(mover), ainfo[from].name, need_text, die, modifier, die + modifier) < 0)
                 text[0] = '\0';
             ainfo[from].battle_pending = 1;
             deliver(mover, n, text);
             return n;
         }
         if (std::snprintf(text, sizeof text, "%s Interception Attempt From %s To %s!\n%s Roll(%d), Mod(%d): Total(%d)",
-                          nation_name(n), ainfo[from].name, ainfo[target].name, need_text, die, modifier,
+                          nation_name_of(n), ainfo[from].name, ainfo[target].name, need_text, die, modifier,
                           die + modifier) < 0)
             text[0] = '\0';
         deliver(mover, n, text);

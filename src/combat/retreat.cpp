@@ -183,7 +183,7 @@ void retreat_fleets(const Retreat& r)
         u.intercept_mode = r.destination;
         mark_unit_changed(unit);
     }
-    add_headline(format_text("%s Fleet(s) Retreated To %s", nation_name_of(r.nation).c_str(),
+    add_headline(format_text("%s Fleet(s) Retreated To %s", nation_name_of(r.nation),
                              ainfo[r.destination].name));
 }
 
@@ -194,7 +194,7 @@ void return_sponsored_depot(int a, int s, int side)
     if (minor == -1) return;
     const int depot = find_controller_depot_in_area(minor, a);
     if (depot == -1) return;
-    add_headline(format_text("%s Sponsored Depot Returned!", nation_name_of(unit_info[depot].nation).c_str()));
+    add_headline(format_text("%s Sponsored Depot Returned!", nation_name_of(unit_info[depot].nation)));
     move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
     mark_unit_changed(depot);
 }
@@ -244,7 +244,7 @@ void naval_pursuit(int a, int s, int side, int destination)
         const COUNTER& u = unit_info[unit];
         if (u.area != a || !unit_has_current_factors(unit) || u.attack_chit != kPursuitOrder) continue;
         move_unit(unit, destination, AREALOC_BLOCKADE);
-        add_headline(format_text("%s %s Performs Naval Pursuit", nation_name_of(u.nation).c_str(), u.name));
+        add_headline(format_text("%s %s Performs Naval Pursuit", nation_name_of(u.nation), u.name));
     }
 }
 
@@ -281,14 +281,14 @@ void post_battle_retreats(int side)
     return_sponsored_depot(a, s, side);
 
     if (resolve_unescorted_transports(a, s, side) == 1) {
-        add_headline(format_text("%s Loses Transports", nation_name_of(r.nation).c_str()));
+        add_headline(format_text("%s Loses Transports", nation_name_of(r.nation)));
         return;
     }
     r.destination = find_retreat_area(a, s, side);
     if (r.destination == a) r.destination = -1;
     if (b.type == BATTLE_TYPE_INTERCEPTION && side == 0) r.destination = a;
     if (r.destination == -1)
-        add_headline(format_text("No Retreat Route. %s Force MUST Surrender.", nation_name_of(r.nation).c_str()));
+        add_headline(format_text("No Retreat Route. %s Force MUST Surrender.", nation_name_of(r.nation)));
 
     const bool naval = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION ||
                        b.type == BATTLE_TYPE_FLEET_ENTRY;

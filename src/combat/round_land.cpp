@@ -98,7 +98,7 @@ void bombard(int a, int s)
         tb_get_wqm_casualties(a, s, side, kBombardKind, kBombardColumn, kBombardRow, roll, percent, morale);
         const int owed = combat_block.losses_owed[target] + percent_of_factors(artillery, percent);
         combat_block.losses_owed[target] = std::min(owed, combat_block.land_strength[target]);
-        add_headline(format_text("%s Artillery Bombardment: %d Factors", nation_name_of(battle_side_nation(b, side)).c_str(),
+        add_headline(format_text("%s Artillery Bombardment: %d Factors", nation_name_of(battle_side_nation(b, side)),
                                  combat_block.losses_owed[target]));
     }
 }

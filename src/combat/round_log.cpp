@@ -5,6 +5,7 @@
 #include "combat/capture.h"
 #include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"

@@ -10,6 +10,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -31,10 +32,6 @@ std::optional<std::string> in_save_folder(const char* folder, const std::string&
     return std::string(folder) + "\\" + *safe;
 }
 
-bool email_play()
-{
-    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
-}
 
 // The seat lent to the computer stands in for a remote player during one
 // battle start: nothing is saved until the start has given it back, so
@@ -50,11 +47,6 @@ bool saved(const std::optional<std::string>& path)
 bool is_email_host_major(int nation)
 {
     return nation_kind_of(nation) == NATION_KIND_MAJOR && player_info[nation].type == PLAYER_TYPE_EMAIL_HOST;
-}
-
-const char* nation_name_of(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
 }
 
 }  // namespace
@@ -77,13 +69,13 @@ std::optional<std::string> backup_save_path(const char* game_name, const char* m
 
 void autosave_game()
 {
-    if (email_play() || seat_lent_for_battle()) return;
+    if (is_email_play() || seat_lent_for_battle()) return;
     if (!saved(autosave_path(phase_name_at(game_state.phase)))) show_game_message(-1, kAutosaveFailed, false);
 }
 
 void autosave_pbem_game()
 {
-    if (!email_play() || seat_lent_for_battle()) return;
+    if (!is_email_play() || seat_lent_for_battle()) return;
     if (!saved(pbem_autosave_path(game_state.game_name, nation_name_of(get_local_nation()))))
         show_game_message(-1, kAutosaveFailed, false);
     char status[kMessageBufferSize];

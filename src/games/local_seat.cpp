@@ -2,6 +2,7 @@
 
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -10,7 +11,7 @@ namespace ardensk {
 
 int is_pbem_view_mode()
 {
-    if (game_state.play_mode != PLAY_MODE_PBEM_HOST && game_state.play_mode != PLAY_MODE_PBEM_CLIENT) return 0;
+    if (!is_email_play()) return 0;
     const int local = get_local_nation();
     if (local == game_state.current_nation) return 0;
     if (current_phase_type() != PHASE_DIPLOMACY) return 1;

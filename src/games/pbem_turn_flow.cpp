@@ -8,6 +8,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "rules/phases/calendar.h"
@@ -37,7 +38,7 @@ std::string turn_file_due_line(int phase, int nation, int year, int month, int a
 
 void pbem_end_turn(int phase, int nation, int year, int month)
 {
-    const bool email = game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+    const bool email = is_email_play();
     if (!email || game_context.combat.seat_on_loan != -1) return;
     debug_log(turn_file_due_line(phase, nation, year, month, comm_admin_override));
 }

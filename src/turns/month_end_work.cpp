@@ -5,6 +5,7 @@
 #include "ai/ai_nation_setup.h"
 #include "combat/battle_lists.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"

@@ -11,6 +11,7 @@
 #include "model/areas/siege_contacts.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
@@ -43,10 +44,6 @@ namespace {
 // The manipulation level at which an economic phase changes nothing.
 constexpr int kNeutralManipulation = 3;
 
-bool email_play_mode()
-{
-    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
-}
 
 // Over the land combat of an e-mail game the battle window may hand a seat
 // to the computer; each seat's own type is kept to be given back after it.
@@ -77,7 +74,7 @@ void movement_part_end_work(int nation, int type)
         mark_field_battles(nation);
         release_sieges_of_nation(nation);
         mark_contested_areas(nation);
-        if (email_play_mode()) keep_seat_player_types();
+        if (is_email_play()) keep_seat_player_types();
     }
     reset_combat_state();
     mark_battle_areas(-1);
@@ -132,7 +129,7 @@ void combat_part_end_work(int nation, int type)
     (void)set_nation_battle_state(nation, 0);
     (void)evacuate_ports_taken_by(nation);
     (void)remove_depots_facing_enemies();
-    if (email_play_mode()) {
+    if (is_email_play()) {
         restore_seat_player_types();
         (void)purge_battle_files(-1, -1);
         clear_all_battles();

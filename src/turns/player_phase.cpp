@@ -13,6 +13,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
 #include "model/store/store.h"
@@ -47,10 +48,6 @@ struct PlayedPart {
     }
 };
 
-bool email_play()
-{
-    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
-}
 
 void step_phase_index(int by)
 {
@@ -143,7 +140,7 @@ int play_computer_seats(int next)
         if (next < 0) return kNoNationToPlay;
         game_state.current_nation = next;
 
-        if (email_play()) {
+        if (is_email_play()) {
             send_move_file(played);
             add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
         }
@@ -182,7 +179,7 @@ int end_player_phase()
     if (is_movement(type)) {
         step_phase_index(+1);
         if (battle_waiting_for(nation)) {
-            if (email_play()) send_move_file(played);
+            if (is_email_play()) send_move_file(played);
             return nation;
         }
     }
@@ -204,7 +201,7 @@ int end_player_phase()
     if (next < 0) return kNoNationToPlay;
     game_state.current_nation = next;
 
-    if (email_play()) {
+    if (is_email_play()) {
         if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
         send_move_file(played);
     }

@@ -194,7 +194,7 @@ void click_builds_screen(MapClickWindow& window, int x, int y)
         const int captor = u.slot;
         refuse_with_panel(window, control, unit,
                           bounded_text("%s Is Being Held Prisoner By %s", get_unit_display_name(unit),
-                                      nation_info.valid_index(captor) ? nation_info[captor].name : ""));
+                                      nation_name_of(captor)));
         return;
     }
     if ((phase_type == PHASE_SETUP || phase_type == PHASE_BUILDS || phase_type == PHASE_ECONOMIC) &&

@@ -6,6 +6,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
@@ -50,7 +51,7 @@ bool declarer_is_recorded(int nation)
     const PLAYER* seat = player_info.find(nation);
     const bool human_seat =
         seat != nullptr && (seat->type == PLAYER_TYPE_HUMAN || seat->type == PLAYER_TYPE_EMAIL_HOST);
-    return human_seat || game_state.play_mode == 3 || game_state.play_mode == 4;
+    return human_seat || is_email_play();
 }
 
 // The allied partner of the target that is no major power and is allied to

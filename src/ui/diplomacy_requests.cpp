@@ -20,6 +20,7 @@
 #include "rules/nations/nation_marks.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/peace/peace_resolution.h"
+#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "turns/diplomacy_chain.h"
 #include "ui/action_dialog_forms.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr int kNoCall = 48;
 // The questions put to another nation's player, by the action asking.
-constexpr int kCallQuestion = 26;
-constexpr int kAccessQuestion = 51;
 constexpr int kLabelManipulated = 38;
 constexpr int kNuisanceRollBase = 3;
 constexpr int kNuisanceRollSpread = 12;
@@ -64,7 +63,7 @@ int first_enemy(int nation)
 // for the asking nation; true when granted.
 bool answer_access(int asking, int asked)
 {
-    const bool granted = ask_player(asking, asked, kAccessQuestion) == ANSWER_YES;
+    const bool granted = ask_player(asking, asked, QUESTION_ACCESS) == ANSWER_YES;
     set_access(asking, asked, granted ? ACCESS_VOLUNTARY : ACCESS_NONE);
     mark_nation_changed(asked);
     status_and_headline(granted ? bounded_text("Access Granted By %s To %s", nation_name_of(asked),
@@ -105,7 +104,7 @@ void nextcall_action(MapClickWindow& window)
         }
     }
     if (caller < 0) return show_error(kNoCall);
-    const bool refused = enforced_peace_between(nation, enemy) || ask_player(enemy, nation, kCallQuestion) == ANSWER_NO;
+    const bool refused = enforced_peace_between(nation, enemy) || ask_player(enemy, nation, QUESTION_CALL_TO_WAR) == ANSWER_NO;
     if (refused) {
         break_alliance(nation, caller);
         alliance_lost_headlines(caller, nation, nation, 1);
@@ -147,7 +146,7 @@ void callally_action(MapClickWindow& window)
     mark_nation_changed(aggressor);
     mark_nation_changed(nation);
     const bool refused =
-        enforced_peace_between(ally, aggressor) || ask_player(aggressor, ally, kCallQuestion) == ANSWER_NO;
+        enforced_peace_between(ally, aggressor) || ask_player(aggressor, ally, QUESTION_CALL_TO_WAR) == ANSWER_NO;
     if (refused) {
         add_headline(bounded_text("%s Refused A Call From An Ally!", nation_name_of(ally)));
         break_alliance(ally, nation);

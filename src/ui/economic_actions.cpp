@@ -26,6 +26,7 @@
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/orders/map_action_checks.h"
+#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/depot_removal_check.h"
@@ -44,6 +45,7 @@ constexpr int kCityNotHeld = 37;
 constexpr int kAlreadyTrading = 39;
 constexpr int kNoDepotMoney = 54;
 constexpr int kErrorGuerrillaChecked = 77;
+constexpr int kErrorNotControlled = 15;
 constexpr int kPortFull = 55;
 constexpr int kTradeRefusedReason = 82;
 constexpr int kDepotKept = 23;
@@ -195,7 +197,7 @@ void buildland_action(MapClickWindow& window)
         if (partner == local && code == RELATION_FREE_STATE) buyer = target;
         if (partner == local && code == RELATION_CONQUERED) buyer = local;
     }
-    if (buyer < 0) return show_error(15);
+    if (buyer < 0) return show_error(kErrorNotControlled);
     ask_land_builds(buyer);
     mark_nation_changed(target);
     window.update_nation_panels();
@@ -215,7 +217,7 @@ void trade_action(MapClickWindow& window)
     action_arg1 = nation;
     action_arg2 = target;
     message_buffer[0] = '\0';
-    if (ask_player(nation, target, 19) == ANSWER_NO) {
+    if (ask_player(nation, target, QUESTION_TRADE) == ANSWER_NO) {
         const std::string reason = message_buffer;
         if (!reason.empty()) show_game_message(nation, reason, true);
         show_status(reason);

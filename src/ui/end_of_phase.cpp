@@ -12,6 +12,7 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/load_counters.h"
 #include "model/session/map_selection.h"
 #include "model/session/sounds.h"
@@ -50,7 +51,6 @@ constexpr int kViewMode = 13;
 constexpr int kNavalMoveSound = 14;
 constexpr int kLandMoveSound = 10;
 
-bool pbem_game() { return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT; }
 
 // The work of the phase that ends, before the sequencing takes over.
 void close_ended_phase(MapClickWindow& window, int type)
@@ -79,7 +79,7 @@ void close_ended_phase(MapClickWindow& window, int type)
         clear_sea_contact_flags();
     }
     window.after_phase_ended();
-    if (pbem_game()) warn_repeated_load(running_game_load_key(ended));
+    if (is_email_play()) warn_repeated_load(running_game_load_key(ended));
 }
 
 // The window made ready for the nation and phase that are current now.

@@ -17,6 +17,7 @@
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/queries/rule_options.h"
 #include "model/session/bounded_text.h"
@@ -48,6 +49,7 @@
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
+#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/leaders.h"
@@ -58,6 +60,7 @@ namespace ardensk {
 
 namespace {
 
+constexpr int kErrorCityOverfull = 106;  // a city holds more units than it may
 constexpr int kIllegalTurnAdvance = 5;  // the systems-test event of a refused end
 
 void count_illegal_turn_advance()
@@ -87,10 +90,7 @@ constexpr int kRussia = 5;
 constexpr int kAustria = 6;
 constexpr int kRelationAllied = 2;
 constexpr int kVoluntaryAccess = 1;
-constexpr int kTreasuryQuestion = 47;  // QUESTION_KIND: money short of the supply cost
-constexpr int kForcesDueQuestion = 48;  // QUESTION_KIND: factors due not placed
 constexpr int kFreeStateRelation = 3;
-constexpr int kShipsDueQuestion = 49;  // QUESTION_KIND: ships due in a port
 
 int phase_type() { return current_phase_type(); }
 int current() { return game_state.current_nation; }
@@ -240,7 +240,7 @@ PhaseEndCheck check_treasury(MapClickWindow&)
     const int months_left = 3 - game_state.month % 3;
     const int cost = compute_supply_cost(nation);
     if (nation_info[nation].money >= months_left * cost) return {};
-    return {ask_player(nation, nation, kTreasuryQuestion) == ANSWER_NO, "question 47"};
+    return {ask_player(nation, nation, QUESTION_END_LAND_MOVE) == ANSWER_NO, "question 47"};
 }
 
 // A city of the enemy that the nation's corps stand before, alone in the
@@ -266,7 +266,7 @@ PhaseEndCheck check_sieges(MapClickWindow&)
     for (int a = 0; a < kAreaCount; ++a) {
         if (!own_corps_in_field[static_cast<std::size_t>(a)] || !unbesieged_city(nation, a)) continue;
         const int owner = ainfo[a].nation;
-        const char* owner_name = nation_info.valid_index(owner) ? nation_info[owner].name : "";
+        const char* owner_name = nation_name_of(owner);
         char question[160];
         if (std::snprintf(question, sizeof question, "%s In %s Is Not Under Siege.", ainfo[a].city_name, owner_name) < 0)
             question[0] = '\0';
@@ -347,7 +347,7 @@ PhaseEndCheck check_overfull_city(MapClickWindow& window)
     // and selected on the map.
     window.select_map_area(area);
     window.center_map_on_area(area);
-    show_error(106, true, ainfo[area].name);
+    show_error(kErrorCityOverfull, true, ainfo[area].name);
     return {true, status_line().text};
 }
 
@@ -365,7 +365,7 @@ PhaseEndCheck forces_due_of(MapClickWindow& window, int nation, const std::strin
         show_game_message(get_local_nation(), message, true);
         return refused_end(message);
     }
-    return {ask_player(nation, current(), kForcesDueQuestion) == ANSWER_NO, text};
+    return {ask_player(nation, current(), QUESTION_UNPLACED_FACTORS) == ANSWER_NO, text};
 }
 
 std::string not_placed_text(int nation)
@@ -399,7 +399,7 @@ PhaseEndCheck check_ships_due(MapClickWindow& window)
     if (port < 0 || nation_info[nation].naval_warnings_off == 1) return {};
     Edit_Area = port;
     window.center_map_on_area(port);
-    return {ask_player(nation, nation, kShipsDueQuestion) == ANSWER_NO, "question 49"};
+    return {ask_player(nation, nation, QUESTION_SHIPS_DUE) == ANSWER_NO, "question 49"};
 }
 
 PhaseEndCheck check_awaiting_replies(MapClickWindow&)
@@ -507,8 +507,7 @@ PhaseEndCheck check_counter_advisory(MapClickWindow&) { return check_advisories(
 // of the phase group that just ended.
 PhaseEndCheck check_skip_once_flags(MapClickWindow&)
 {
-    const int mode = game_state.play_mode;
-    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return {};
+    if (!is_email_play()) return {};
     if (get_local_nation() != last_nation_in_phase(game_state.phase, 0)) return {};
     const int type = phase_type();
     const int slot = type == PHASE_BUILDS ? PHASE_SKIP_SLOT_BUILDS
@@ -583,8 +582,7 @@ const PhaseEndCheckEntry* phase_end_checks(int& count)
 // own skips has nothing to do with Great Britain's.
 bool phase_skips_need_verifying(int local, int current_nation)
 {
-    const int mode = game_state.play_mode;
-    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return false;
+    if (!is_email_play()) return false;
     if (local < 0 || local != current_nation || current_phase_type() != PHASE_LAND_MOVE) return false;
     const bool nothing_due = pool_sum(current_nation, game_state.turn + 1) <= 0;
     if (nothing_due && skip_flag(local, PHASE_SKIP_SLOT_BUILDS) == PHASE_SKIP_NONE) return true;

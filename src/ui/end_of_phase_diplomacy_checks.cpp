@@ -6,6 +6,7 @@
 #include "games/player_record.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
@@ -91,10 +92,8 @@ PhaseEndCheck check_wars_without_conditions(MapClickWindow&)
 PhaseEndCheck check_waiting_for_others(MapClickWindow&)
 {
     if (current_phase_type() != PHASE_DIPLOMACY) return {};
-    const int mode = game_state.play_mode;
     const int seat = player_info.valid_index(game_state.current_nation) ? player_info[game_state.current_nation].type : -1;
-    const bool remote = mode == PLAY_MODE_PBEM_HOST || mode == PLAY_MODE_PBEM_CLIENT ||
-                        seat == PLAYER_TYPE_EMAIL_HOST || seat == PLAYER_TYPE_EMAIL_CLIENT;
+    const bool remote = is_email_play() || seat == PLAYER_TYPE_EMAIL_HOST || seat == PLAYER_TYPE_EMAIL_CLIENT;
     if (!remote) return {};
     const int local = get_local_nation();
     if (local != last_nation_in_phase(game_state.phase, 0) || all_others_finished() != 0) return {};

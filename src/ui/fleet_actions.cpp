@@ -6,6 +6,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
@@ -90,7 +91,7 @@ void add_to_fleet_action(MapClickWindow& window)
     if (!fleet_placed_for_port(fleet, port, current_phase_type() == PHASE_SETUP || newly_controlled)) return;
     const int made = newly_controlled ? transfer_pool_factors_to_unit(nation, fleet)
                                       : transfer_port_ships_to_fleet(nation, port, fleet);
-    if (made == 1 && (game_state.play_mode == 3 || game_state.play_mode == 4)) {
+    if (made == 1 && is_email_play()) {
         mark_area_changed(port);
         mark_unit_changed(fleet);
     }

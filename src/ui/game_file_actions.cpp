@@ -13,6 +13,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/config_file.h"
 #include "model/session/load_counters.h"
 #include "model/session/map_selection.h"
@@ -42,10 +43,6 @@ const char* load_error_reason(int result)
     }
 }
 
-bool is_email_play()
-{
-    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
-}
 
 int clock_value(const char* text)
 {

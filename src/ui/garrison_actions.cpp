@@ -12,6 +12,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
@@ -40,6 +41,7 @@ namespace {
 
 constexpr int kFrance = 0;
 constexpr int kBritain = 1;
+constexpr int kErrorNoUnit = 0;
 constexpr int kErrorRefused = 1;
 constexpr int kErrorNoCity = 12;
 constexpr int kErrorNotControlled = 15;
@@ -208,7 +210,7 @@ void add_to_unit_action(MapClickWindow& window)
     if (current_phase_type() == PHASE_BUILDS && unit_in_supply(unit) < 0) return show_error(kErrorOutOfSupply);
     if (u.lender != -1 && u.lender != current && controlling_power(nation) != current)
         return show_error(kErrorOutOfSupply);
-    if (transfer_pool_factors_to_unit(nation, unit) == 1 && (game_state.play_mode == 3 || game_state.play_mode == 4)) {
+    if (transfer_pool_factors_to_unit(nation, unit) == 1 && is_email_play()) {
         mark_nation_changed(nation);
         mark_unit_changed(unit);
     }
@@ -240,7 +242,7 @@ void add_to_garrison_action(MapClickWindow& window)
 void add_or_create_garrison(MapClickWindow& window)
 {
     const int area = Edit_Area;
-    if (!ainfo.valid_index(area)) return show_error(0);
+    if (!ainfo.valid_index(area)) return show_error(kErrorNoUnit);
     const int current = game_state.current_nation;
     const int phase = current_phase_type();
     int unit = unit_info.used(unit_selected) ? unit_selected : -1;

@@ -4,6 +4,7 @@
 
 #include "games/interaction_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
@@ -75,7 +76,7 @@ void send_leader_away(int leader)
     const int current = game_state.current_nation;
     const std::string name = get_unit_display_name(leader);
     add_headline(bounded_text("%s Removed %s For %d Months",
-                              nation_info.valid_index(current) ? nation_info[current].name : "", name.c_str(),
+                              nation_name_of(current), name.c_str(),
                               kLeaderAwayMonths));
     mark_unit_changed(leader);
 }

@@ -5,6 +5,7 @@
 #include "games/host_settings.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/rule_options.h"
 #include "model/session/config_file.h"
 #include "model/session/map_selection.h"
@@ -81,7 +82,7 @@ std::string game_definition_problem()
 MenuButtonsShown menu_buttons_shown()
 {
     const bool in_progress = game_state.in_progress != 0;
-    const bool pbem = game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+    const bool pbem = is_email_play();
     return {.save = in_progress && (!pbem || is_dev_build()), .resume = in_progress};
 }
 

@@ -31,8 +31,6 @@ bool is_fixed_special_nation(int nation)
     return nation == kFirstFixedSpecialNation || nation == kLastFixedSpecialNation;
 }
 
-const char* nation_name_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
-
 bool selection_has_unit()
 {
     if (unit_info.used(unit_selected)) return true;

@@ -16,9 +16,6 @@ namespace ardensk {
 /// Nations 76 and 77, which the loan rules leave out.
 bool is_fixed_special_nation(int nation);
 
-/// The nation's name; an empty text for a number outside the table.
-const char* nation_name_of(int nation);
-
 /// True when a used unit is selected; otherwise error 0 ("no unit") is
 /// shown and false returned.
 bool selection_has_unit();

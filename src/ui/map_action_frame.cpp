@@ -1,6 +1,7 @@
 #include "ui/map_action_frame.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/systems_test_log.h"

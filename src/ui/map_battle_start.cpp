@@ -17,6 +17,7 @@
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
@@ -26,6 +27,7 @@
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/nations/diplomatic_texts.h"
+#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_click_window.h"
@@ -34,7 +36,6 @@ namespace ardensk {
 
 namespace {
 
-bool email_play() { return game_state.play_mode == 3 || game_state.play_mode == 4; }
 
 bool email_seat(int nation)
 {
@@ -79,7 +80,7 @@ bool email_battle_between_humans(MapClickWindow& window, int area, int slot, int
             if (garrison_surrenders(window, area, att)) return true;
         }
         if (b.type == BATTLE_TYPE_GARRISON_ATTACK) {
-            const int answer = ask_player(area, current, 50);
+            const int answer = ask_player(area, current, QUESTION_ATTACK_GARRISON);
             if (answer == ANSWER_NO) ainfo[area].battle_pending = 0;
             if (answer == ANSWER_NO || answer == ANSWER_CANCEL) return true;
             add_headline(bounded_text("%s ATTACKING The Besiegers Of %s", nation_name_of(b.attacker), ainfo[area].name));
@@ -139,9 +140,9 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     const BATTLE& first = battles[area][slot];
     const bool quick = is_option_on("PBEM Quick Combat");
     const bool no_input = battle_needs_no_defender_input(area, slot) == 1;
-    const bool exchange = email_play() || email_seat(first.defender);
+    const bool exchange = is_email_play() || email_seat(first.defender);
     const std::string folder = battles_folder();
-    if (email_play() && (quick || no_input)) purge_battle_files(area, slot, folder);
+    if (is_email_play() && (quick || no_input)) purge_battle_files(area, slot, folder);
     if (exchange && !quick && !no_input) {
         if (is_option_on("Third Party Combat System"))
             show_status("The external combat system is not available: the battle is fought in the window.");

@@ -11,6 +11,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
@@ -41,6 +42,9 @@
 namespace ardensk {
 
 namespace {
+
+constexpr int kErrorNotReachable = 19;  // not enough movement points or out of reach
+constexpr int kErrorIllegalMove = 97;
 
 bool movement_phase(int phase_type) { return phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_LAND_MOVE; }
 
@@ -162,7 +166,7 @@ void click_mode_move(MapClickWindow& window, int area)
         return;
     }
     if (!ainfo.valid_index(area) || reach_table[area] < 0) {
-        show_error(19, true);
+        show_error(kErrorNotReachable, true);
         Edit_Area = previous_edit_area;
         return;
     }
@@ -179,7 +183,7 @@ void click_mode_move(MapClickWindow& window, int area)
     const int type = phase_type == PHASE_NAVAL_MOVE ? 1 : 0;
     if (find_path(previous_edit_area, area, type, u.nation, unit, length) < 0) {
         count_click_event(SYSTEMS_TEST_ILLEGAL_MOVE);
-        show_error(97, true);
+        show_error(kErrorIllegalMove, true);
         Edit_Area = previous_edit_area;
         return;
     }
@@ -268,7 +272,7 @@ void click_mode_place_builds(MapClickWindow& window, int area)
         }
     }
     const int current = game_state.current_nation;
-    if (game_state.play_mode == 3 || game_state.play_mode == 4) {
+    if (is_email_play()) {
         mark_unit_changed(unit_selected);
         mark_nation_changed(current);
     }

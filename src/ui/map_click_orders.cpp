@@ -35,8 +35,6 @@ constexpr int kNavalBattle = 4;
 constexpr int kNotAtWarError = 35;
 constexpr int kAttackStartedLabel = 123;
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
-
 // The reason the province of the area may not be ceded now; nullptr when
 // it may.
 const char* cession_refusal(int current, int province)
@@ -97,8 +95,8 @@ void click_mode_cede(MapClickWindow& window, int area)
     const int receiver = action_arg2;
     const int owner = province_info[province].owner;  // before the cession changes it
     if (cede_province(current, receiver, province) == 0) return;
-    add_headline(bounded_text("%s Ceded %s To %s", nation_name(current), nation_name(owner), nation_name(receiver)));
-    add_headline(bounded_text("%s -1 PP", nation_name(current)));
+    add_headline(bounded_text("%s Ceded %s To %s", nation_name_of(current), nation_name_of(owner), nation_name_of(receiver)));
+    add_headline(bounded_text("%s -1 PP", nation_name_of(current)));
     nation_info[current].pp = static_cast<std::int8_t>(nation_info[current].pp - 1);
     clamp_political_points(current);
     window.redraw_map_overlays();
@@ -136,7 +134,7 @@ void click_mode_attack(MapClickWindow& window, int area)
     if (enemy == -1 && unit_info.used(hostile)) enemy = unit_info[hostile].lender;
     if (enemy != -1) {
         char text[120];
-        if (std::snprintf(text, sizeof text, "Attacking All %s Ships", nation_name(enemy)) < 0) text[0] = '\0';
+        if (std::snprintf(text, sizeof text, "Attacking All %s Ships", nation_name_of(enemy)) < 0) text[0] = '\0';
         if (ask_yes_no(current, text, "Proceed?") == ANSWER_NO) return;
         if (setup_battle(area, current, enemy, kNavalBattle) == 0) {
             naval_battle_failed();
@@ -158,8 +156,8 @@ void click_mode_attack(MapClickWindow& window, int area)
     }
     char text[300];
     if (std::snprintf(text, sizeof text, "Neutral %s Is Carrying %s Forces\n%s Auto-DOW On %s. %s -3 PP",
-                      nation_name(defender), nation_name(cargo), nation_name(attacker), nation_name(defender),
-                      nation_name(attacker)) < 0)
+                      nation_name_of(defender), nation_name_of(cargo), nation_name_of(attacker), nation_name_of(defender),
+                      nation_name_of(attacker)) < 0)
         text[0] = '\0';
     show_game_message(get_local_nation(), text, true);
     execute_dow(attacker, defender);

@@ -14,6 +14,7 @@
 #include "model/store/store.h"
 #include "model/tables/table_text.h"
 #include "model/units/unit_record.h"
+#include "platform/window_seam.h"
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/trade.h"
 #include "rules/lookups/lookups_politics.h"
@@ -364,7 +365,7 @@ std::string convert_reinforcements_to_infantry(int nation)
     if (current_phase_type() != PHASE_BUILDS || !nation_info.used(nation)) return "";
     const int answer = ask_yes_no(game_state.current_nation, "Conversion To Infantry",
                                   "Convert ALL Remaining Factors To Infantry (CANNOT Undo)?");
-    if (answer != 6) return "";
+    if (answer != ANSWER_YES) return "";
     merge_reinforcement_slots(nation);
     return "ALL Remaining Factors Converted To Infantry!";
 }

@@ -5,6 +5,7 @@
 #include "games/player_record.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -87,7 +88,7 @@ bool diplomacy_files_confirmed()
     const int type = player_info[local].type;
     const int mode = game_state.play_mode;
     if (type == PLAYER_TYPE_HUMAN || mode == PLAY_MODE_LOCAL) return true;
-    if (type != PLAYER_TYPE_EMAIL_HOST && mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return true;
+    if (type != PLAYER_TYPE_EMAIL_HOST && !is_email_play()) return true;
     return ask_yes_no(local, "Verify All PBEM Simultaneous Diplomacy Files Are Loaded.", "Proceed?") != ANSWER_NO;
 }
 

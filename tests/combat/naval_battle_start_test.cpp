@@ -9,6 +9,7 @@
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/tables/game_definition_state.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/diplomatic_texts.h"

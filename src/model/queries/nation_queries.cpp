@@ -120,6 +120,11 @@ int clamp_political_points(int nation)
     return nation;
 }
 
+const char* nation_name_of(int nation)
+{
+    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
+}
+
 int find_nation(const char* name)
 {
     if (name == nullptr) return -1;

@@ -1,6 +1,6 @@
-// The questions almost every rule asks of a nation: who controls it, its
-// political status, whether the computer plays it, whether it stands as a
-// valid free state, the political-point clamp, lookups by name and kind, and
+// The questions almost every rule asks of a nation: its name, who controls
+// it, its political status, whether the computer plays it, whether it stands
+// as a valid free state, the political-point clamp, lookups by name and kind, and
 // the nation played at this machine.
 #pragma once
 
@@ -39,6 +39,10 @@ int free_state_status(int nation);
 
 /// Keeps NATION.pp of the nation in 0..39; returns the nation.
 int clamp_political_points(int nation);
+
+/// The nation's name; an empty text for a number outside the table, so that
+/// a text never reads a record that is not there.
+const char* nation_name_of(int nation);
 
 /// The first nation whose name equals `name` exactly, or -1.
 int find_nation(const char* name);

@@ -6,19 +6,10 @@
 
 namespace ardensk {
 
-namespace {
-
-const char* name_of(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
-}  // namespace
-
 void show_game_message(int nation, const std::string& text, bool beep)
 {
     QuestionWindow window;
-    window.title = nation == -1 ? kGameMessageTitle : name_of(nation);
+    window.title = nation == -1 ? kGameMessageTitle : nation_name_of(nation);
     window.question = text;
     window.shows_no = false;
     if (beep) window_seam().beep();
@@ -28,7 +19,7 @@ void show_game_message(int nation, const std::string& text, bool beep)
 int ask_yes_no(int nation, const std::string& question, const std::string& prompt)
 {
     QuestionWindow window;
-    window.title = nation < 0 ? "General Message" : name_of(nation);
+    window.title = nation < 0 ? "General Message" : nation_name_of(nation);
     window.question = question;
     window.prompt = prompt;
     const int answer = window_seam().ask_in_question_window(window);

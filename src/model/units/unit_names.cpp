@@ -44,8 +44,6 @@ void name_with_kind_word(const char* rest, const char* word)
     else std::snprintf(display_name, sizeof display_name, "%s %s", rest, word);
 }
 
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
-
 }  // namespace
 
 const char* get_unit_display_name(int unit)
@@ -62,14 +60,14 @@ const char* get_unit_display_name(int unit)
         else name_with_kind_word(rest, "Corps");
         break;
     case UNIT_KIND_GARRISON:
-        std::snprintf(display_name, sizeof display_name, "%s (%s)", u.name, nation_name(u.nation));
+        std::snprintf(display_name, sizeof display_name, "%s (%s)", u.name, nation_name_of(u.nation));
         break;
     case UNIT_KIND_FLEET: name_with_kind_word(rest, "Flt"); break;
     default: break;
     }
     if (u.lender != -1) {
         const std::size_t used = std::strlen(display_name);
-        std::snprintf(display_name + used, sizeof display_name - used, " (%s CTRL)", nation_name(u.nation));
+        std::snprintf(display_name + used, sizeof display_name - used, " (%s CTRL)", nation_name_of(u.nation));
     }
     return display_name;
 }

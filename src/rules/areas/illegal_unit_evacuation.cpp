@@ -6,6 +6,7 @@
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
@@ -86,8 +87,7 @@ bool on_national_land(const COUNTER& u)
 
 bool left_in_place(int nation)
 {
-    const int mode = game_state.play_mode;
-    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return false;
+    if (!is_email_play()) return false;
     return is_computer_player(nation) != 0 || is_computer_player(controlling_power(nation)) != 0;
 }
 

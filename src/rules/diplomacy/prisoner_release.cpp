@@ -37,7 +37,7 @@ void release_leaders(int a, int b)
         u.slot = LOCATION_FORCE_POOL;
         const int owner = u.nation;
         add_headline(bounded_text("%s Released Back To %s", get_unit_display_name(unit),
-                                  nation_info.valid_index(owner) ? nation_info[owner].name : ""));
+                                  nation_name_of(owner)));
         mark_unit_changed(unit);
     }
 }

@@ -7,6 +7,7 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
@@ -259,7 +260,7 @@ namespace {
 bool takes_part_in_declarations(int nation)
 {
     if (is_major_power(nation)) return true;
-    if (game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT) return true;
+    if (is_email_play()) return true;
     if (!player_info.valid_index(nation)) return false;
     const int type = player_info[nation].type;
     return type == PLAYER_TYPE_HUMAN || type == PLAYER_TYPE_EMAIL_HOST;

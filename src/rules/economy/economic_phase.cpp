@@ -141,7 +141,7 @@ void EconomicPhase::occupied_capitals(int& held)
     for (int area : {capital, second}) {
         if (!ainfo.used(area)) continue;
         const int holder = ainfo[area].city_controller;
-        const char* holder_name = nation_info.valid_index(holder) ? nation_info[holder].name : "";
+        const char* holder_name = nation_name_of(holder);
         add_headline(bounded_text("%s Capital (%s) Occupied By %s, %d PP", rec_.name, ainfo[area].city_name,
                                   holder_name, points));
         add_points(points);

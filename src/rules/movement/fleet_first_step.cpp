@@ -3,6 +3,7 @@
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"

@@ -9,6 +9,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/sounds.h"
@@ -30,8 +31,7 @@ constexpr int kInterceptionAtSea = 12;
 // battle needs none of its decisions.
 int seat_lent_for(int area, int slot)
 {
-    const int mode = game_state.play_mode;
-    if (mode != PLAY_MODE_PBEM_HOST && mode != PLAY_MODE_PBEM_CLIENT) return -1;
+    if (!is_email_play()) return -1;
     if (!is_option_on("PBEM Quick Combat") && battle_needs_no_defender_input(area, slot) != 1) return -1;
     return battles[area][slot].defender;
 }
@@ -92,7 +92,7 @@ StepOutcome intercept_at_sea(int a)
         resolve_unescorted_transports(Edit_Area, 0, captures);
         const BATTLE& battle = battles[Edit_Area][0];
         add_headline(format_text("%s Loses Transports",
-                                 nation_name_of(captures == 0 ? battle.attacker : battle.defender).c_str()));
+                                 nation_name_of(captures == 0 ? battle.attacker : battle.defender)));
         clear_all_battles();
         return StepOutcome::stop;
     }

@@ -1,6 +1,7 @@
 #include "rules/movement/move_playback.h"
 
 #include "games/player_record.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
@@ -10,7 +11,7 @@ namespace ardensk {
 
 void playback_move_units(int nation, int forward)
 {
-    if (game_state.play_mode != PLAY_MODE_PBEM_HOST && game_state.play_mode != PLAY_MODE_PBEM_CLIENT) return;
+    if (!is_email_play()) return;
     if (!nation_info.valid_index(nation)) return;
     NATION& n = nation_info[nation];
     if (n.playback_direction == forward) return;

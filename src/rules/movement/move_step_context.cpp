@@ -18,12 +18,6 @@ void leave_move_mode()
     show_status("");
 }
 
-std::string nation_name_of(int nation)
-{
-    if (!nation_info.valid_index(nation)) return {};
-    return nation_info[nation].name;
-}
-
 std::string format_text(const char* format, ...)
 {
     char text[255];

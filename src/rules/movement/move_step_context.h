@@ -28,9 +28,6 @@ enum class StepOutcome { go_on, stop };
 /// shown, an empty status line; the selected unit stays selected.
 void leave_move_mode();
 
-/// The nation's name, or an empty text for an index outside the table.
-std::string nation_name_of(int nation);
-
 /// printf-style formatting into a text of at most 254 characters.
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -61,8 +61,8 @@ StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
     move_unit(depot, -5, -5);
     mark_unit_changed(move.unit);
     mark_unit_changed(depot);
-    add_headline(format_text("%s %s Was Destroyed By %s", nation_name_of(owner).c_str(), depot_name.c_str(),
-                             nation_name_of(move.nation).c_str()));
+    add_headline(format_text("%s %s Was Destroyed By %s", nation_name_of(owner), depot_name.c_str(),
+                             nation_name_of(move.nation)));
 
     COUNTER& u = unit_info[move.unit];
     const int answer = u.forage_status == 1
@@ -70,7 +70,7 @@ StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
                            : ask_yes_no(game_state.current_nation,
                                         format_text("Unprotected %s Depot!\nYES - Destroy Depot, Gaining Supply, Stopping "
                                                     "Move.\n NO - Destroy Depot And Continue Moving Without Supplying.\n",
-                                                    nation_name_of(owner).c_str()),
+                                                    nation_name_of(owner)),
                                         "Destroy Depot And Supply Unit?");
     if (answer == ANSWER_YES) {
         move_unit(move.unit, a, choose_area_loc(move.unit, a, move.last_box));
@@ -134,8 +134,8 @@ bool eliminate_unescorted_transport(const MoveStepContext& move, int a, bool to_
     move_unit(transport, -5, -5);
     reset_unit_to_pool(transport);
     mark_unit_changed(transport);
-    add_headline(format_text("%s Transports/Corps In %s Eliminated By %s", nation_name_of(owner).c_str(), ainfo[a].name,
-                             nation_name_of(move.nation).c_str()));
+    add_headline(format_text("%s Transports/Corps In %s Eliminated By %s", nation_name_of(owner), ainfo[a].name,
+                             nation_name_of(move.nation)));
     halt_units_at(move.nation, a, move.last_box, 0, 1);
     return true;
 }
@@ -167,7 +167,7 @@ StepOutcome apply_entry_rules(MoveStepContext& move, int a)
         mark_unit_changed(leader);
         mark_unit_changed(move.unit);
         add_headline(format_text("%s Has Been Captured By %s", get_unit_display_name(leader),
-                                 nation_name_of(captor).c_str()));
+                                 nation_name_of(captor)));
     }
 
     const int owner = ainfo[a].nation;
@@ -176,7 +176,7 @@ StepOutcome apply_entry_rules(MoveStepContext& move, int a)
         u.move_flag = 1;
         u.movement_points = 0;
         mark_unit_changed(move.unit);
-        const std::string text = format_text("%s Insurrection Corps Raised!", nation_name_of(owner).c_str());
+        const std::string text = format_text("%s Insurrection Corps Raised!", nation_name_of(owner));
         show_game_message(game_state.current_nation, text, true);
         add_headline(text);
         return StepOutcome::stop;

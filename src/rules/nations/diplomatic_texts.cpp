@@ -1,6 +1,7 @@
 #include "rules/nations/diplomatic_texts.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 

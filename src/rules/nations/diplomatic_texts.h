@@ -1,6 +1,6 @@
-// What the diplomatic rules share to tell and to charge: a nation's name for
-// a headline, the label lines their headlines are joined from, a change of
-// political points kept within 0..39, and the headline of such a change.
+// What the diplomatic rules share to tell and to charge: the label lines
+// their headlines are joined from, a change of political points kept within
+// 0..39, and the headline of such a change.
 #pragma once
 
 #include <algorithm>
@@ -32,13 +32,6 @@ enum DIPLOMATIC_LABEL : int {
 
 /// The label line's text; an empty text when the labels lack it.
 const char* label_line(int line);
-
-/// The nation's name; an empty text for a number outside the table, so that
-/// a headline never reads a record that is not there.
-inline const char* nation_name_of(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
 
 /// True for two different nation numbers 0..99.
 inline bool valid_nation_pair(int a, int b)

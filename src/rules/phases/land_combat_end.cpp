@@ -9,6 +9,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"

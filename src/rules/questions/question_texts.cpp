@@ -15,11 +15,6 @@ namespace ardensk {
 
 namespace {
 
-const char* nation_name(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
 const char* label(int line)
 {
     return label_text(line).c_str();
@@ -51,9 +46,9 @@ int sortie_attacker()
 QuestionWindow question_window(int subject, int kind, int asked)
 {
     QuestionWindow w;
-    w.title = nation_name(asked);
-    const char* s = nation_name(subject);
-    const char* a = nation_name(asked);
+    w.title = nation_name_of(asked);
+    const char* s = nation_name_of(subject);
+    const char* a = nation_name_of(asked);
     switch (kind) {
     case QUESTION_ALLIANCE: w.question = bounded_text("%s %s", s, label(101)); w.prompt = label(56); break;
     case QUESTION_LABEL_13: w.question = bounded_text("%s %s", s, label(55)); w.prompt = label(56); break;
@@ -66,7 +61,7 @@ QuestionWindow question_window(int subject, int kind, int asked)
     case QUESTION_CALL_TO_WAR: w.question = bounded_text("%s %s", label(77), s); w.prompt = label(56); break;
     case QUESTION_INFORMAL_PEACE: w.question = bounded_text("%s %s", s, label(83)); w.prompt = label(56); break;
     case QUESTION_SORTIE:
-        w.question = bounded_text("%s, %s ASSAULTING %s, %s", s, nation_name(sortie_attacker()),
+        w.question = bounded_text("%s, %s ASSAULTING %s, %s", s, nation_name_of(sortie_attacker()),
                                   ainfo.valid_index(Edit_Area) ? ainfo[Edit_Area].name : "", label(102));
         w.prompt = label(56);
         break;
@@ -94,12 +89,12 @@ QuestionWindow question_window(int subject, int kind, int asked)
     case QUESTION_ACCESS: w.question = bounded_text("%s Is Requesting Access To %s", s, a); w.prompt = label(56); break;
     case QUESTION_TAKE_CONTROL:
         w.question = action_arg1 == -1 ? bounded_text("%s Is Being ATTACKED!", s)
-                                       : bounded_text("%s Is ATTACKING %s", nation_name(action_arg1), s);
+                                       : bounded_text("%s Is ATTACKING %s", nation_name_of(action_arg1), s);
         w.prompt = bounded_text("Would You Like Control Of %s?", s);
         break;
     case QUESTION_SUPPORT_DOW:
         w.question = bounded_text("You Can Declare War On %s In Support Of %s  (-3 PP Max For ALL Supporting DOWs).", s,
-                                  nation_name(action_arg1));
+                                  nation_name_of(action_arg1));
         w.prompt = bounded_text("Declare War On %s?", s);
         break;
     case QUESTION_USE_GUERRILLAS:

@@ -35,11 +35,6 @@ int yes_if(bool yes)
     return yes ? ANSWER_YES : ANSWER_NO;
 }
 
-const char* name_of(int nation)
-{
-    return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
 void leave_message(const std::string& text)
 {
     set_text(message_buffer, text.c_str());
@@ -101,13 +96,13 @@ int trade_answer()
     const int ally = get_traditional_ally(asked);
     std::string refusal;
     if (enemy >= 0 && enemy == game_state.current_nation)
-        refusal = bounded_text("%s does not trade with traditional enemies!", name_of(asked));
+        refusal = bounded_text("%s does not trade with traditional enemies!", nation_name_of(asked));
     else if (enemy >= 0 && relation_of(offering, enemy) == RELATION_ALLIED)
-        refusal = bounded_text("%s will not trade with %s because of alliance with %s!", name_of(asked), name_of(offering),
-                               name_of(enemy));
+        refusal = bounded_text("%s will not trade with %s because of alliance with %s!", nation_name_of(asked), nation_name_of(offering),
+                               nation_name_of(enemy));
     else if (ally >= 0 && relation_of(offering, ally) == RELATION_WAR)
-        refusal = bounded_text("%s will not trade with %s because of war with %s!", name_of(asked), name_of(offering),
-                               name_of(ally));
+        refusal = bounded_text("%s will not trade with %s because of war with %s!", nation_name_of(asked), nation_name_of(offering),
+                               nation_name_of(ally));
     if (refusal.empty()) return ANSWER_YES;
     leave_message(refusal);
     if (nation_info.valid_index(offering) && nation_info.valid_index(asked)) {

@@ -8,6 +8,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/sieges.h"
 #include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
@@ -35,8 +36,6 @@ void set_message(const std::string& text)
 {
     if (std::snprintf(message_buffer, sizeof message_buffer, "%s", text.c_str()) < 0) message_buffer[0] = '\0';
 }
-
-const char* nation_name(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].name : ""; }
 
 // The 1805 campaign fixes the forage of a computer-played Turkey's corps in
 // area 520 and of a computer-played Prussia's in area 417.
@@ -137,9 +136,9 @@ int forage_unit(int unit, int with_move, int& roll, int& loss)
     if (value >= net) {
         if (!garrison) {
             if (automatic)
-                set_message(bounded_text("%s %s Foraged!", nation_name(u.nation), name));
+                set_message(bounded_text("%s %s Foraged!", nation_name_of(u.nation), name));
             else
-                set_message(bounded_text("%s %s Forage:%d  GOOD! Mod:%d Net:%d", nation_name(u.nation), name, value,
+                set_message(bounded_text("%s %s Forage:%d  GOOD! Mod:%d Net:%d", nation_name_of(u.nation), name, value,
                                          sum, net));
         }
         u.supply_state = 2;
@@ -147,7 +146,7 @@ int forage_unit(int unit, int with_move, int& roll, int& loss)
     }
     u.supply_state = 3;
     loss = net - value;
-    set_message(bounded_text("%s %s Eliminated Due To Foraging!", nation_name(game_state.current_nation), name));
+    set_message(bounded_text("%s %s Eliminated Due To Foraging!", nation_name_of(game_state.current_nation), name));
     const ForagerPlace place = place_of(u);
     const int nation = u.nation;
     if (!deduct_factors_all_types(unit, loss)) {
