@@ -1,0 +1,121 @@
+// The land combat's battle buttons of the map window in a hot-seat game on
+// the demo data, the program offscreen: with a British corps in Paris's
+// opposing field box after France's land movement, the player presses
+// "Fight The Next Battle" or, for Britain besieging Paris, "Assault The
+// Besieged City" where the map draws it, and the battle window opens over
+// the map; played to its end, it closes and the battle is concluded.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include "battle_window_player.h"
+#include "combat/battle_lists.h"
+#include "combat/forms/battle_window.h"
+#include "demo_land_move.h"
+#include "demo_program.h"
+#include "model/context/game_context.h"
+#include "model/queries/battle_records.h"
+#include "model/session/map_selection.h"
+#include "model/store/store.h"
+#include "platform/gui/controls.h"
+#include "rules/areas/area_placement.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/shell_windows.h"
+#include "windows/player_clicks.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kParis = test::kDemoParis;
+
+// Presses the phase button where the map window draws it and plays every
+// battle window that opens meanwhile to its end; the number of windows
+// opened, the first in Paris.
+int press_and_play_battles(gui::SpeedButton* button, test::BattleWindowPlayer& player)
+{
+    int opened = 0;
+    QTimer moves;
+    moves.setInterval(0);
+    QObject::connect(&moves, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<Tcombatscr*>(w);
+            if (window == nullptr || !window->showing_modal()) continue;
+            if (opened++ == 0) {
+                EXPECT_EQ(Edit_Area, kParis) << "the battle is Paris's";
+            }
+            player.play(*window);
+        }
+    });
+    moves.start();
+    EXPECT_TRUE(test::click(button)) << "the button is the widget at its place on the map window";
+    moves.stop();
+    return opened;
+}
+
+class DemoBattleButtons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.windows_made);
+        program.seam.default_answer = ANSWER_YES;
+        ASSERT_TRUE(test::start_french_land_move(map));
+        ASSERT_TRUE(test::british_corps_faces_paris());
+    }
+
+    // The land combat's phase button of the slot, shown on the map.
+    gui::SpeedButton* phase_button(int slot)
+    {
+        map.show_running_game();
+        QApplication::processEvents();
+        auto* button = map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot + 1));
+        EXPECT_NE(button, nullptr);
+        EXPECT_TRUE(button != nullptr && button->isVisible()) << "the land combat's button " << slot << " is shown";
+        return button;
+    }
+
+    test::DemoProgram program;
+    TMap& map = *shell_windows().Map;
+};
+
+TEST_F(DemoBattleButtons, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap)
+{
+    gui::SpeedButton* button = phase_button(0);
+    ASSERT_NE(button, nullptr);
+
+    test::BattleWindowPlayer player;
+    EXPECT_GT(press_and_play_battles(button, player), 0) << "the battle window opened";
+    EXPECT_TRUE(player.closed) << "the battle was played to its end and the window closed";
+    EXPECT_FALSE(battles[kParis][0].in_use()) << "the battle was concluded";
+    EXPECT_EQ(ainfo[kParis].battle_pending, 0);
+}
+
+// Britain's corps besieges Paris, France's corps gone into the city: with
+// the developer's auto breach the walls give way at once, and the assault
+// is fought in the battle window.
+TEST_F(DemoBattleButtons, ThePressOnTheAssaultButtonOpensTheBattleWindowForTheBesiegedCity)
+{
+    const int corps = test::french_corps_in_paris();
+    ASSERT_NE(corps, -1);
+    ASSERT_GE(remove_from_area(kParis, unit_info[corps].slot, corps), 0);
+    ASSERT_EQ(add_to_area(corps, kParis, AREALOC_CITY_FIRST), kPlacementDone);
+    clear_all_battles();
+    ainfo[kParis].battle_pending = 0;
+    for (int unit : ainfo[kParis].loc_units[AREALOC_FIELD_OPPOSING])
+        if (unit_info.used(unit)) unit_info[unit].battle_state = 1;  // engaged before the walls
+    game_state.current_nation = test::kDemoBritain;
+    game_context.dice.developer_switches.auto_breach = 1;
+    Edit_Area = kParis;  // the besieged city selected on the map
+    gui::SpeedButton* button = phase_button(2);
+    ASSERT_NE(button, nullptr);
+
+    test::BattleWindowPlayer player;
+    EXPECT_GT(press_and_play_battles(button, player), 0) << "the battle window opened";
+    EXPECT_TRUE(player.closed) << "the assault was played to its end and the window closed; status: "
+                               << game_context.headlines.status.text;
+    EXPECT_FALSE(battles[kParis][0].in_use()) << "the assault was concluded";
+    EXPECT_EQ(ainfo[kParis].siege_battle_done, 1);
+}
+
+}  // namespace
+}  // namespace ardensk
