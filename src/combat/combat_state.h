@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "combat/battle_record.h"
+#include "model/layout/record_array.h"
 
 namespace ardensk {
 
 struct CombatState {
-    BATTLE last_battle{};           ///< copy of the last concluded battle, taken before its slot may be cleared
+    BATTLE last_battle = cleared_record<BATTLE>();  ///< copy of the last concluded battle, taken before its slot may be cleared; emptied at start
     COMBAT_BLOCK combat_block{};    ///< transient state of the one battle being fought
     int battle_screen = -1;         ///< index in `screens` of the layout the battle window shows; -1 while none shows
     int combat_step = 0;            ///< COMBAT_STEP the battle window's step machine is at; 14 once the battle is over

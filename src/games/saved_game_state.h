@@ -23,7 +23,7 @@ struct SystemsTestState {
 };
 
 struct SavedGameState {
-    SAVE_HEADER save_header;                                ///< the running game's record (scenario -1: none)
+    SAVE_HEADER save_header = cleared_record<SAVE_HEADER>();  ///< the running game's record (scenario -1: none, as at start)
     RecordArray<TURN_HEADLINE, kTurnHeadlineCount> turn_headlines;  ///< this phase's important events
     int interaction_responder = -1;                         ///< nation working off its interactions on the map, -1 none
     SystemsTestState systems_test;                          ///< the developer's event counters

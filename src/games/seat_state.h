@@ -22,10 +22,17 @@ struct ScenarioItem {
 struct SeatState {
     RecordArray<PLAYER, 10> player_staging;  ///< seats as edited on the players screen or read from a file
     RecordArray<PLAYER, 10> bid_winners;     ///< winner of each major's seat in the bidding; other fields zero
-    GAME_STATE game_state_staging;           ///< the game state a new game is prepared in
+    GAME_STATE game_state_staging{};         ///< the game state a new game is prepared in
     int selected_player_row = 1;             ///< selected row 1..10 of the players screen's seat grid (seat = row - 1)
-    int start_war_table[10][10] = {};        ///< [a][b] 1: nation a declares war on b when the game starts; -1 otherwise
+    int start_war_table[10][10];             ///< [a][b] 1: nation a declares war on b when the game starts; -1 otherwise
     std::vector<ScenarioItem> scenario_items;  ///< the players screen's scenario list, in entry order
+
+    // No declaration of war stands at start.
+    SeatState()
+    {
+        for (auto& row : start_war_table)
+            for (int& entry : row) entry = -1;
+    }
 };
 
 }  // namespace ardensk

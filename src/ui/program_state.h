@@ -23,7 +23,7 @@ struct CompanionPrograms {
 };
 
 struct ProgramState {
-    CONFIG_FILE config_block;               ///< the settings file's block in memory
+    CONFIG_FILE config_block{};             ///< the settings file's block in memory
     CompanionPrograms companion_programs;  ///< what ".\companions" held at the last look
 };
 

@@ -6,10 +6,13 @@
 // headers that own them.
 //
 // Because everything is here, one call returns the program to a fresh
-// start, and a copy of the context is a snapshot of the whole game that a
+// start (each group rebuilt from its default member initializers, so that a
+// reset context and a new one agree), and a copy of the context is a snapshot of the whole game that a
 // test can compare with the state after a rule ran. State that holds window
 // objects stays with the windows.
 #pragma once
+
+#include <memory>
 
 #include "ai/computer_play_state.h"
 #include "combat/combat_state.h"
@@ -40,38 +43,57 @@
 namespace ardensk {
 
 struct GameContext {
+    // The game a save carries: the records, the save's own header and turn
+    // headlines, and the battle being fought.
     GameStore store;                     ///< every record a scenario database or a saved game holds
+    SavedGameState saved_game;           ///< save header, turn headlines, interaction responder, systems test
+    CombatState combat;                  ///< the battle being fought and the last one concluded
+
+    // The program's session: what the program loaded and keeps beside a
+    // game, the dice, the rules' work tables and what the computer is owed.
     StoreBuffers buffers;                ///< records beside the store and the readers' buffers
     RulesTablesState rules;              ///< the scenario's rules tables and the latest lookup
     GameDefinitionState game_definition; ///< the game definition file's blocks and the help file
     DiceState dice;                      ///< the generator and the developer's die switches
-    HeadlineState headlines;             ///< headline log, pending headlines, status line
-    MapSelectionState selection;         ///< what the map window has selected
-    MapViewState map_view;               ///< the part of the map in view
-    ReachState reach;                    ///< where the selected unit can get to
-    PathBufferState path;                ///< the last route a search built
-    MoveStackState move_stack;           ///< the units moving together
-    PlacementState placement;            ///< whether placements are forced
-    MapActionsState map_actions;         ///< the map actions' tags
-    PlayClockState play_clock;           ///< minutes of play
     ProgramState program;                ///< the settings block and the companion programs
     CommState communication;             ///< what the next communication file carries
     DeveloperLogState developer_log;     ///< the computer player's reasoning, for the developer dialog
     SeatState seats;                     ///< staged seats, the staged game state, the bid winners
     DialogState dialogs;                 ///< the options backup, option borders, the sound warning
-    CombatState combat;                  ///< the last concluded battle
     SeatPasswordState seat_passwords;    ///< the password step's memory between seats
     MarkListState mark_lists;            ///< the nations and units a dialog has marked
-    ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
-    SavedGameState saved_game;           ///< save header, turn headlines, interaction responder, systems test
+    ReachState reach;                    ///< where the selected unit can get to
+    PathBufferState path;                ///< the last route a search built
+    MoveStackState move_stack;           ///< the units moving together
+    PlacementState placement;            ///< whether placements are forced
     SupplyState supply;                  ///< the last depot network built, the forage switch
+    ComputerPlayState computer_play;     ///< what the rules left for the computer to play
+
+    // The windows' logic state: what the map window and its dialogs show
+    // and have selected.
+    HeadlineState headlines;             ///< headline log, pending headlines, status line
+    MapSelectionState selection;         ///< what the map window has selected
+    MapViewState map_view;               ///< the part of the map in view
+    MapActionsState map_actions;         ///< the map actions' tags
+    PlayClockState play_clock;           ///< minutes of play
+    ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
     PhaseButtonState phase_buttons;      ///< the phase buttons' page and what they show
     EndOfPhaseState end_of_phase;        ///< play on after victory, the systems-test switch
     AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
     PeaceEditState peace_edit;           ///< the working copy of the local nation's peace settings
     MinicodeReplayState minicode_replay; ///< the playback buttons and the refusals of the last replay
-    ComputerPlayState computer_play;     ///< what the rules left for the computer to play
 };
+
+// Returns one group of the context to the state its default member
+// initializers give it, in place: the old group is destroyed and a
+// value-initialised one built where it stood, so that no copy of a large
+// group lands on the stack.
+template <typename Group>
+void reset_group(Group& group)
+{
+    std::destroy_at(&group);
+    std::construct_at(&group);
+}
 
 // The one context of the program.
 extern GameContext game_context;

@@ -31,6 +31,16 @@ void clear_record(Record& r)
     }
 }
 
+// A record in its emptied state, for a state group's default member
+// initializer: the group then starts as clear_record leaves the record.
+template <typename Record>
+Record cleared_record()
+{
+    Record r;
+    clear_record(r);
+    return r;
+}
+
 // Copies `size` bytes from `from` to `to` (which must not overlap), writing
 // only the memory pages of `to` whose bytes differ: an unchanged page is
 // neither dirtied nor, when it was never touched, made resident. Pages are
@@ -66,6 +76,13 @@ public:
     static constexpr int size = Count;
 
     static constexpr bool valid_index(int i) { return i >= 0 && i < Count; }
+
+    // A new table holds no used record: each record starts as clear()
+    // leaves it, so that a freshly built table and an emptied one agree.
+    RecordArray()
+    {
+        for (Record& r : records_) clear_record(r);
+    }
 
     Record& operator[](int i) { return valid_index(i) ? records_[i] : none_record(); }
     const Record& operator[](int i) const { return valid_index(i) ? records_[i] : none_record(); }

@@ -44,14 +44,14 @@ using SeatInteractions = RecordArray<INTERACTION, kInteractionsPerPlayer>;
 
 // Everything a scenario database or a saved game's state file holds.
 struct GameStore {
-    GED_HEADER db_header;
-    GED_COUNTS db_counts;
+    GED_HEADER db_header{};
+    GED_COUNTS db_counts = GED_COUNTS::fixed();  ///< the table sizes, the same for every database
     RecordArray<RULE_OPTION, kRuleOptionCount> rule_options;
-    DB_SPARE_BLOCK db_spare_block;
-    GAME_STATE game_state;
-    MAP_SETTINGS map_settings;
-    MAP_LAYOUT map_layout;
-    WORKING_DIR_BLOCK working_dir_block;
+    DB_SPARE_BLOCK db_spare_block{};
+    GAME_STATE game_state{};
+    MAP_SETTINGS map_settings{};
+    MAP_LAYOUT map_layout{};
+    WORKING_DIR_BLOCK working_dir_block{};
     RecordArray<PLAYER, kPlayerCount> player_info;
     RecordArray<NATION, kNationCount> nation_info;
     RecordArray<UNIT_CLASS, kUnitClassCount> unit_classes;
@@ -63,7 +63,7 @@ struct GameStore {
     RecordArray<AINFO, kAreaCount> ainfo;
     RecordArray<PROVINCE, kProvinceCount> province_info;
     RecordArray<OPTION, kOptionCount> option_table;
-    CHANGE_MARKS change_marks;
+    CHANGE_MARKS change_marks{};
     RecordArray<SeatInteractions, kPlayerCount> pending_interactions;
 };
 
@@ -71,15 +71,15 @@ struct GameStore {
 // the file readers pass records through, with the header copies used when a
 // saved game is checked against its database.
 struct StoreBuffers {
-    BATTLE_DICE battle_dice;                  ///< dice of the battle being fought
-    char message_buffer[kMessageBufferSize];  ///< text a rule leaves for its caller
-    AINFO area_read_buffer;                   ///< an area record on its way from a file
-    AINFO db_area_buffer;                     ///< the database's copy of that area
-    BATTLE battle_read_buffer;                ///< a battle record on its way from a file
-    PROVINCE province_read_buffer;            ///< a province record on its way from a file
-    OPTION option_staged;                     ///< an option record before it is taken
-    GED_HEADER db_header_copy;                ///< the database header a saved game is checked against
-    GED_HEADER save_state_header;             ///< the header of the saved game's state file
+    BATTLE_DICE battle_dice{};                  ///< dice of the battle being fought
+    char message_buffer[kMessageBufferSize] = {};  ///< text a rule leaves for its caller
+    AINFO area_read_buffer{};                   ///< an area record on its way from a file
+    AINFO db_area_buffer{};                     ///< the database's copy of that area
+    BATTLE battle_read_buffer{};                ///< a battle record on its way from a file
+    PROVINCE province_read_buffer{};            ///< a province record on its way from a file
+    OPTION option_staged{};                     ///< an option record before it is taken
+    GED_HEADER db_header_copy{};                ///< the database header a saved game is checked against
+    GED_HEADER save_state_header{};             ///< the header of the saved game's state file
 };
 
 }  // namespace ardensk

@@ -10,9 +10,9 @@
 namespace ardensk {
 
 struct GameDefinitionState {
-    BUTTON_DEFS button_defs;              ///< actions bound to the phase and tool-bar buttons
+    BUTTON_DEFS button_defs{};            ///< actions bound to the phase and tool-bar buttons
     RecordArray<PHASE_DEF, kPhaseCount> phase_defs;  ///< the ten phases of a monthly turn
-    GAME_DEF game_def;                    ///< title and scenario database names
+    GAME_DEF game_def{};                  ///< title and scenario database names
     std::string application_help_file;   ///< ".\Data\helpfiles\<name>", empty when there is none
 };
 

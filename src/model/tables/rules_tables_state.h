@@ -9,7 +9,7 @@ namespace ardensk {
 
 struct RulesTablesState {
     RecordArray<RULES_TABLE, kRulesTableCount> rules_tables;  ///< in the order of the table project
-    TABLE_RESULTS table_results;                              ///< filled by every successful get_table_results
+    TABLE_RESULTS table_results{};                            ///< filled by every successful get_table_results
 };
 
 }  // namespace ardensk

@@ -15,6 +15,17 @@ struct SupplyNetworkState {
     int depot_row_visited[kSupplyRows];                ///< 1 when the chain search has passed through the row, else -1
     int nation = -1;                                   ///< nation the tables were last built for; -1 none
     int hold_depth = 0;                                ///< open holds: while above 0 a rebuild for the same nation is skipped
+
+    // The tables start empty (-1), as the supply rules clear them.
+    SupplyNetworkState()
+    {
+        for (int& source : supply_sources) source = -1;
+        for (auto& row : depot_links)
+            for (int& link : row) link = -1;
+        for (auto& row : depot_links_spare)
+            for (int& link : row) link = -1;
+        for (int& row : depot_row_visited) row = -1;
+    }
 };
 
 // The developer dialog opens only in "DEV" builds; in every other build the
