@@ -185,7 +185,7 @@ const char* chit_name(const ReportWriter& w, int side, int chit)
     if (!w.both_computers()) {
         // A human side picked from the chit lists, which are the keys of the
         // combat-options table in its order.
-        const int table = find_table("wqmcombatops");
+        const int table = find_table(kCombatOptionsTable);
         if (table >= 0 && chit >= 0 && chit < kTableRows) {
             const RULES_TABLE& t = rules_tables[table];
             const char* key = side == 0 ? t.column_keys[chit] : t.row_keys[chit];

@@ -22,12 +22,6 @@
 
 namespace ardensk {
 
-namespace {
-
-constexpr const char* kChitTable = "wqmcombatops";
-
-}  // namespace
-
 void fill_chit_lists(int battle_type, BattleWindowSetup& view)
 {
     view.attack_chits.clear();
@@ -36,11 +30,11 @@ void fill_chit_lists(int battle_type, BattleWindowSetup& view)
     view.defense_prompt = "Select Defense";
     if (battle_type != BATTLE_TYPE_FIELD) return;
     TableKeyList keys{};
-    const int columns = list_table_columns(kChitTable, keys);
+    const int columns = list_table_columns(kCombatOptionsTable, keys);
     for (int c = 0; c < columns && c < 10; ++c)
         if (keys[c][0] != '\0') view.attack_chits.emplace_back(keys[c]);
     std::memset(keys, 0, sizeof keys);
-    list_table_rows(kChitTable, keys);
+    list_table_rows(kCombatOptionsTable, keys);
     for (int r = 0; r < 10; ++r)
         if (keys[r][0] != '\0') view.defense_chits.emplace_back(keys[r]);
 }

@@ -19,7 +19,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr const char* kCombatOps = "wqmcombatops";
 constexpr const char* kOutflank = "Outflank";
 // The letters of a chit pair stand four rows below the defence chit's key.
 constexpr int kLetterRowOffset = 4;
@@ -182,7 +181,7 @@ int tb_wqm_get_chit_interaction(const char* x, const char* y)
 {
     if (x == nullptr || y == nullptr) return 0;
     if (std::strcmp(x, kTrivialChitKey) == 0 || std::strcmp(y, kTrivialChitKey) == 0) return 0;
-    const int table = find_table(kCombatOps);
+    const int table = find_table(kCombatOptionsTable);
     if (table < 0) {
         show_game_message(-1, "Could Not Find Table In tb_wqm_get_tables", true);
         return -1;

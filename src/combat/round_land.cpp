@@ -24,7 +24,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr const char* kCombatOps = "wqmcombatops";
 constexpr int kFireKind = FACTOR_INFANTRY;
 constexpr int kBombardKind = FACTOR_ARTILLERY;
 constexpr int kBombardColumn = 5;
@@ -52,7 +51,7 @@ Coordinates field_coordinates(int a, int s, const char* x, const char* y)
 {
     Coordinates k;
     for (int side = 0; side < 2; ++side) {
-        const int value = tb_wqm_get_tables(a, s, combat_block, kCombatOps, y, x, side);
+        const int value = tb_wqm_get_tables(a, s, combat_block, kCombatOptionsTable, y, x, side);
         k.column[side] = value / 10;
         k.row[side] = value % 10;
         if (combat_block.guard_commitment[side] > 0) k.row[side] += combat_block.guard_commitment[side];

@@ -201,10 +201,6 @@ int count_battle_side_corps(int area, int slot, int side)
     return corps < 1 ? 1 : (corps > 3 ? 3 : corps);
 }
 
-// The combat-options table: its columns are the attack chits, its rows the
-// defence chits.
-constexpr const char* kCombatOptionsTable = "wqmcombatops";
-
 std::string battle_chit_name(int side, int index)
 {
     if (index < 0 || index >= kTableRows) return {};

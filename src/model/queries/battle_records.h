@@ -107,6 +107,10 @@ bool unit_has_current_factors(int unit);
 /// The land factors (guard to artillery) of a side's group in the tally.
 int side_land_factors(const BATTLE& b, int side, int group);
 
+/// The combat-options table of the rules tables: its columns are the attack
+/// chits, its rows the defence chits.
+inline constexpr const char* kCombatOptionsTable = "wqmcombatops";
+
 /// The chit's name at its index in the combat-options table (attack chits
 /// for side 0, defence chits for side 1); empty when there is none.
 std::string battle_chit_name(int side, int index);

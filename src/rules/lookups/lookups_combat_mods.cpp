@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/queries/battle_records.h"
 #include "model/queries/lookups_record_reads.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
@@ -14,7 +15,6 @@ using namespace lookup_support;
 namespace {
 
 constexpr const char* kCombatMods = "combatmods";
-constexpr const char* kCombatOps = "wqmcombatops";
 constexpr const char* kTacticalMods = "tmods";
 constexpr const char* kGuardCommit = "guardcommit";
 constexpr const char* kServesColumn = "Attacker/Defender";
@@ -108,7 +108,7 @@ int tb_wqm_get_nation_combat_mod(int area, int slot, int side, const char* attac
         found = unused_second = unused_third = die = morale = strategic = tactical = 0;
         return 1;
     }
-    const int table = find_table(kCombatOps);
+    const int table = find_table(kCombatOptionsTable);
     if (table < 0) {
         report_lookup_failure(kOpsTableFailure);
         return -1;
