@@ -206,6 +206,9 @@ MapBuild fill_areas(const std::vector<SourceRecord>& areas, const std::vector<So
         const IntPoint centre = vertex_mean(cell.outline);
         if (!polygon_contains(cell.outline, centre.x + 0.5, centre.y + 0.5))
             warnings.push_back("area " + std::to_string(a.id) + ": the centre of its outline lies outside it; move its seed");
+        // The map draws a city's dot at the seed, and a click there must find the area.
+        if (a.city_size > 0 && !polygon_contains(cell.outline, cell.seed.x + 0.5, cell.seed.y + 0.5))
+            warnings.push_back("area " + std::to_string(a.id) + ": its city's dot lies outside its outline; move its seed");
         for (int b = 0; b < AREALOC_BOX_COUNT; ++b) {
             a.loc_pos[b].x = cell.boxes[static_cast<std::size_t>(b)].x;
             a.loc_pos[b].y = cell.boxes[static_cast<std::size_t>(b)].x < 0 ? -1 : cell.boxes[static_cast<std::size_t>(b)].y;

@@ -1,6 +1,6 @@
 // The outlines of the demo map's areas as the map's hit test reads them: a
-// click on a city's dot by the coast finds the city's own area, not a sea
-// whose outline reaches over the coast (seas come first in area order).
+// click on a city's dot finds the city's own area, neither a sea whose
+// outline reaches over the coast (seas come first in area order) nor nothing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,21 +36,21 @@ protected:
     data::MapBuild map;
 };
 
-TEST_F(DemoOutlines, AClickOnACitysDotFindsNoOtherAreaBristolAmongThem)
+TEST_F(DemoOutlines, AClickOnEveryCitysDotFindsItsOwnAreaBristolAndStralsundAmongThem)
 {
-    bool bristol_seen = false;
+    bool bristol_seen = false, stralsund_seen = false;
     for (std::size_t i = 0; i < map.cells.cells.size(); ++i) {
         const int area = map.seed_area[i];
         if (!ainfo.used(area) || ainfo[area].is_sea || ainfo[area].city_size <= 0) continue;
         const data::IntPoint dot = map.cells.cells[i].seed;
         const int found = area_at_point(dot.x, dot.y, 0);
-        // No other area may take the click; a dot just outside its own
-        // simplified outline (found -1) is a lesser fault, left for now.
-        EXPECT_TRUE(found == area || found == -1) << ainfo[area].name << "'s dot at " << dot.x << "," << dot.y << " finds "
+        EXPECT_EQ(found, area) << ainfo[area].name << "'s dot at " << dot.x << "," << dot.y << " finds "
                                << (ainfo.used(found) ? std::string(ainfo[found].name) : "nothing");
         bristol_seen = bristol_seen || std::string(ainfo[area].name) == "Bristol";
+        stralsund_seen = stralsund_seen || std::string(ainfo[area].name) == "Stralsund";
     }
     EXPECT_TRUE(bristol_seen);
+    EXPECT_TRUE(stralsund_seen);
 }
 
 }  // namespace
