@@ -22,6 +22,7 @@
 #include "dialogs/forms/question_form.h"
 #include "dialogs/forms/text_entry_form.h"
 #include "games/forms/players_form.h"
+#include "layout_expectation.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/peace/forms/surrender_parms_form.h"
@@ -32,24 +33,12 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/phase_buttons.h"
 #include "ui_support.h"
-#include "windows/layout_check.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
 
-std::string screen_name()
-{
-    return std::to_string(ARDENSK_TEST_SCREEN_WIDTH) + "x" + std::to_string(ARDENSK_TEST_SCREEN_HEIGHT);
-}
-
-void expect_no_layout_faults(QWidget& window, const std::string& what)
-{
-    QApplication::processEvents();
-    const std::vector<std::string> faults = test::layout_faults(window);
-    EXPECT_TRUE(faults.empty()) << test::fault_report(what + " at " + screen_name(), faults);
-    test::save_screenshot(window.grab().toImage(), "layout_" + what + "_" + screen_name() + ".png");
-}
+using test::expect_no_layout_faults;
 
 // The demo program at its main menu, shown as after the intro.
 class ShellLayout : public ::testing::Test {
@@ -166,8 +155,8 @@ TEST_F(ShellLayout, EveryOtherWindowMadeAtStartHasNoLayoutFaults)
 const std::map<std::string, std::string> kFormsMadePerUse = {
     {"Tplayerqa", "checked by TheDialogsHaveNoLayoutFaults"},
     {"Ttextentry", "checked by TheDialogsHaveNoLayoutFaults"},
-    {"Tcombatscr", "omitted: the battle window needs a battle on the map; its check is still to come"},
-    {"Tgendlg", "omitted: the standing orders dialog opens for a unit in a game; its check is still to come"},
+    {"Tcombatscr", "checked by TheBattleWindowHasNoLayoutFaultsAtAnyStepOfADemoBattle"},
+    {"Tgendlg", "checked by TheStandingOrdersDialogHasNoLayoutFaults"},
 };
 
 std::string class_name_of(const gui::Form& form)

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk::test {
 
@@ -158,6 +161,27 @@ bool BattleWindowPlayer::play(Tcombatscr& window, int limit)
     window.combatbutton[2]->click();
     closed = window.battle_closed();
     return !closed;
+}
+
+int press_and_play_battles(QWidget* button, BattleWindowPlayer& player,
+                           const std::function<void(Tcombatscr&)>& before_move)
+{
+    int moves_made = 0;
+    QTimer moves;
+    moves.setInterval(0);
+    QObject::connect(&moves, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* window = dynamic_cast<Tcombatscr*>(w);
+            if (window == nullptr || !window->showing_modal()) continue;
+            if (before_move) before_move(*window);
+            player.play(*window);
+            ++moves_made;
+        }
+    });
+    moves.start();
+    EXPECT_TRUE(click(button)) << "the button is the widget at its place on its window";
+    moves.stop();
+    return moves_made;
 }
 
 int BattleWindowPlayer::play_to_end(Tcombatscr& window)

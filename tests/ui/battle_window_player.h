@@ -5,7 +5,10 @@
 // the continue button pressed after each of these.
 #pragma once
 
+#include <functional>
 #include <vector>
+
+class QWidget;
 
 namespace ardensk {
 class Tcombatscr;
@@ -45,6 +48,13 @@ private:
     bool take_one(Tcombatscr& window, int side, int control);
     void form_outflank_group(Tcombatscr& window, int side);
 };
+
+/// Presses the button where its window draws it (through the clicking
+/// support) and plays every battle window that opens meanwhile to its end,
+/// calling `before_move`, when given, with the window before each move; the
+/// moves made in battle windows, 0 when none opened.
+int press_and_play_battles(QWidget* button, BattleWindowPlayer& player,
+                           const std::function<void(Tcombatscr&)>& before_move = {});
 
 /// The field pixel inside a control of the current layout.
 void control_point(int control, int& x, int& y);

@@ -7,13 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTimer>
+#include <string>
 
 #include "battle_window_player.h"
 #include "combat/battle_lists.h"
 #include "combat/forms/battle_window.h"
-#include "demo_land_move.h"
-#include "demo_program.h"
+#include "demo_land_move_fixture.h"
 #include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
@@ -29,58 +28,41 @@ namespace {
 
 constexpr int kParis = test::kDemoParis;
 
-// Presses the phase button where the map window draws it and plays every
-// battle window that opens meanwhile to its end; the number of windows
-// opened, the first in Paris.
+// Presses the phase button and plays the battles it opens; the moves made
+// in battle windows, the first window's battle Paris's.
 int press_and_play_battles(gui::SpeedButton* button, test::BattleWindowPlayer& player)
 {
-    int opened = 0;
-    QTimer moves;
-    moves.setInterval(0);
-    QObject::connect(&moves, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* window = dynamic_cast<Tcombatscr*>(w);
-            if (window == nullptr || !window->showing_modal()) continue;
-            if (opened++ == 0) {
-                EXPECT_EQ(Edit_Area, kParis) << "the battle is Paris's";
-            }
-            player.play(*window);
+    bool first = true;
+    return test::press_and_play_battles(button, player, [&first](Tcombatscr&) {
+        if (first) {
+            EXPECT_EQ(Edit_Area, kParis) << "the battle is Paris's";
         }
+        first = false;
     });
-    moves.start();
-    EXPECT_TRUE(test::click(button)) << "the button is the widget at its place on the map window";
-    moves.stop();
-    return opened;
 }
 
-class DemoBattleButtons : public ::testing::Test {
+class DemoBattleButtons : public test::FrenchLandMoveTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(program.windows_made);
-        program.seam.default_answer = ANSWER_YES;
-        ASSERT_TRUE(test::start_french_land_move(map));
+        test::FrenchLandMoveTest::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(test::british_corps_faces_paris());
     }
 
-    // The land combat's phase button of the slot, shown on the map.
-    gui::SpeedButton* phase_button(int slot)
+    // The land combat's phase button of that action, shown on the map.
+    gui::SpeedButton* phase_button(const std::string& action)
     {
-        map.show_running_game();
-        QApplication::processEvents();
-        auto* button = map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot + 1));
-        EXPECT_NE(button, nullptr);
-        EXPECT_TRUE(button != nullptr && button->isVisible()) << "the land combat's button " << slot << " is shown";
+        show_map();
+        gui::SpeedButton* button = phase_button_of(action);
+        EXPECT_TRUE(button != nullptr && button->isVisible()) << "the land combat's button " << action << " is shown";
         return button;
     }
-
-    test::DemoProgram program;
-    TMap& map = *shell_windows().Map;
 };
 
 TEST_F(DemoBattleButtons, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverTheMap)
 {
-    gui::SpeedButton* button = phase_button(0);
+    gui::SpeedButton* button = phase_button("nextbattle");
     ASSERT_NE(button, nullptr);
 
     test::BattleWindowPlayer player;
@@ -106,7 +88,7 @@ TEST_F(DemoBattleButtons, ThePressOnTheAssaultButtonOpensTheBattleWindowForTheBe
     game_state.current_nation = test::kDemoBritain;
     game_context.dice.developer_switches.auto_breach = 1;
     Edit_Area = kParis;  // the besieged city selected on the map
-    gui::SpeedButton* button = phase_button(2);
+    gui::SpeedButton* button = phase_button("assaultcity");
     ASSERT_NE(button, nullptr);
 
     test::BattleWindowPlayer player;

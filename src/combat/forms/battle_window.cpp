@@ -192,6 +192,9 @@ void set_control(QWidget* w, const BattleControlShow& show)
 
 Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
 {
+    // Without a frame, like the game's other windows: on a screen of its
+    // own size it fits the screen whole.
+    setWindowFlag(Qt::FramelessWindowHint);
     resize(kFieldWidth, kWindowHeight);
     setStyleSheet("QWidget#combatscr { background: #2b2418; }"
                   "QPushButton, QToolButton { background: #6b5a36; color: #f4ead0; border: 1px solid #c8b27a;"

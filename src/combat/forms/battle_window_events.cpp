@@ -183,6 +183,8 @@ int fight_battle_in_window(int area, int slot)
     Tcombatscr window;
     window.step_captions = read_step_captions(area, slot);
     window.open_battle(area, slot);
+    // Over the map and inside the screen.
+    window.centre_over_active_window();
     return window.show_modal();
 }
 

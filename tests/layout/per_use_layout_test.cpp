@@ -1,0 +1,68 @@
+// The layout check over the windows the program makes for one use, opened
+// as a player opens them in a hot-seat game on the demo data: the battle
+// window by the land combat's "Fight The Next Battle" button with a British
+// corps facing Paris, at every step of the battle it shows, and the standing
+// orders dialog by the land movement's orders button for a French corps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <set>
+#include <string>
+
+#include "battle_window_player.h"
+#include "combat/forms/battle_window.h"
+#include "demo_land_move_fixture.h"
+#include "layout_expectation.h"
+#include "model/queries/battle_records.h"
+#include "model/store/store.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/standing_orders_form.h"
+#include "windows/player_clicks.h"
+
+namespace ardensk {
+namespace {
+
+using test::expect_no_layout_faults;
+
+using PerUseLayout = test::FrenchLandMoveTest;
+
+// Each step the battle window shows is checked once, as it first comes,
+// and the battle is played on through the window to its end.
+TEST_F(PerUseLayout, TheBattleWindowHasNoLayoutFaultsAtAnyStepOfADemoBattle)
+{
+    ASSERT_TRUE(test::british_corps_faces_paris());
+    show_map();
+    gui::SpeedButton* next_battle = phase_button_of("nextbattle");
+    ASSERT_NE(next_battle, nullptr) << "the land combat has a next-battle button";
+
+    test::BattleWindowPlayer player;
+    std::set<int> steps_checked;
+    test::press_and_play_battles(next_battle, player, [&steps_checked](Tcombatscr& window) {
+        if (steps_checked.insert(combat_step).second)
+            expect_no_layout_faults(window, "battle_window_step" + std::to_string(combat_step));
+    });
+    EXPECT_TRUE(player.closed) << "the battle was played to its end";
+    EXPECT_TRUE(steps_checked.count(0) != 0) << "the window showed the attacker's chit choice";
+}
+
+TEST_F(PerUseLayout, TheStandingOrdersDialogHasNoLayoutFaults)
+{
+    show_map();
+    gui::SpeedButton* orders = phase_button_of("unitorders");
+    ASSERT_NE(orders, nullptr) << "the land movement has an orders button";
+    ASSERT_NE(test::press_french_corps_in_paris(map), -1);
+    bool seen = false;
+    test::when_modal_opens([&] {
+        auto* dialog = dynamic_cast<Tgendlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the standing orders dialog is the modal window";
+        seen = true;
+        expect_no_layout_faults(*dialog, "standing_orders_dialog");
+        EXPECT_TRUE(test::click(dialog->SpeedButton2));
+    });
+    ASSERT_TRUE(test::click(orders));
+    EXPECT_TRUE(seen);
+}
+
+}  // namespace
+}  // namespace ardensk
