@@ -124,23 +124,24 @@ TEST_F(NavalBattleWindow, AWinningFleetThatOwesNothingSwitchesItsPursuitOrderByA
     combat_block.land_strength[1] = 1;
     Tcombatscr window;
     window.open_battle(sea, 0);
+    window.show();
     const int control = screen_control_index("Aunits");
     ASSERT_NE(control, -1);
     ASSERT_EQ(screens[active_screen].control_unit[0][control], french);
     int x = 0, y = 0;
     test::control_point(control, x, y);
-    window.CombatfieldMouseDown(1, x, y);
+    ASSERT_TRUE(test::press_field(window, x, y));
     ASSERT_EQ(combat_block.picked_unit, french);
     unit_info[french].attack_chit = 0;
-    window.CombatfieldDblClick();
+    ASSERT_TRUE(test::double_click_field(window, x, y));
     EXPECT_EQ(unit_info[french].attack_chit, 1);
     EXPECT_EQ(seam.count_messages("Naval Pursuit Enabled"), 1);
-    window.CombatfieldDblClick();
+    ASSERT_TRUE(test::double_click_field(window, x, y));
     EXPECT_EQ(unit_info[french].attack_chit, 0);
     EXPECT_EQ(seam.count_messages("Naval Pursuit Disabled"), 1);
 
     combat_step = STEP_DEFENDER_DONE;
-    window.CombatfieldDblClick();
+    ASSERT_TRUE(test::double_click_field(window, x, y));
     EXPECT_EQ(unit_info[french].attack_chit, 0) << "not in the defender's step";
 }
 

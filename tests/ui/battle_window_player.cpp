@@ -59,11 +59,10 @@ bool side_lost(int side)
     return b.winner != kBattleNoWinner && b.winner == battle_side_nation(b, 1 - side);
 }
 
-void choose_chit(QComboBox* list, int chit, void (Tcombatscr::*change)(), Tcombatscr& window)
+void choose_chit(QComboBox* list, int chit)
 {
     if (list->isHidden()) return;
-    list->setCurrentIndex(chit);
-    (window.*change)();
+    EXPECT_TRUE(choose_in_list(*list, list->itemText(chit).toStdString()));
 }
 
 }  // namespace
@@ -75,13 +74,42 @@ void control_point(int control, int& x, int& y)
     y = s.control_pos[control].y + 4;
 }
 
+bool unit_point(int unit, int& x, int& y)
+{
+    const SCREEN* s = screens.find(active_screen);
+    if (s == nullptr || unit == -1) return false;
+    for (int c = 0; c < kScreenElements; ++c) {
+        if (s->control_visible[c] == 0) continue;
+        const int first = screen_control_index(s->control_name[c]);
+        if (screen_unit_in(*s, c, first == -1 ? 0 : s->control_layer[first]) != unit) continue;
+        control_point(c, x, y);
+        return true;
+    }
+    return false;
+}
+
+bool press_field(Tcombatscr& window, int x, int y, Qt::MouseButton button)
+{
+    return click(window.Combatfield, button, QPoint(x, y));
+}
+
+bool double_click_field(Tcombatscr& window, int x, int y) { return double_click(window.Combatfield, QPoint(x, y)); }
+
+bool double_click_panel(Tcombatscr& window)
+{
+    for (int y = window.Combatfield->height() + 2; y < window.height() - 2; y += 4)
+        for (int x = 2; x < window.width() - 2; x += 8)
+            if (window.childAt(x, y) == nullptr) return double_click(&window, QPoint(x, y));
+    ADD_FAILURE() << "the panel has no place without a control";
+    return false;
+}
+
 bool click_title(Tcombatscr& window)
 {
     const SCREEN& s = screens[active_screen];
     for (int l = 0; l < kScreenElements; ++l) {
         if (std::string(s.label_name[l]) != "Title") continue;
-        window.CombatfieldMouseDown(1, s.label_pos[l].x + 4, s.label_pos[l].y + 4);
-        return true;
+        return press_field(window, s.label_pos[l].x + 4, s.label_pos[l].y + 4);
     }
     return false;
 }
@@ -91,7 +119,7 @@ bool BattleWindowPlayer::take_one(Tcombatscr& window, int side, int control)
     int x = 0, y = 0;
     control_point(control, x, y);
     const int unit = unit_at(control);
-    if (combat_block.picked_unit != unit) window.CombatfieldMouseDown(1, x, y);
+    if (combat_block.picked_unit != unit) press_field(window, x, y);
     if (combat_block.picked_unit != unit) return false;
     std::vector<int> types;
     if (combat_block.loss_troop_type >= 0) types.push_back(combat_block.loss_troop_type);
@@ -99,18 +127,18 @@ bool BattleWindowPlayer::take_one(Tcombatscr& window, int side, int control)
         if (!window.SpeedButton[t]->isHidden() && t != combat_block.loss_troop_type) types.push_back(t);
     for (int t : types) {
         const int owed = combat_block.losses_owed[side];
-        window.SpeedButton[t]->click();
+        click(window.SpeedButton[t]);
         TakenPick pick{combat_step, side, t, militia_loss_allowed(Edit_Area, battle_slot, side) == 1,
                        combat_block.cavalry_loss_due[side] == 1 && side_lost(side) &&
                            combat_block.losses_owed[side] < combat_block.land_strength[side]};
-        window.CombatfieldMouseDown(1, x, y);
+        press_field(window, x, y);
         if (combat_block.losses_owed[side] != owed - 1) continue;
         if (try_undo && undone == 0) {
-            window.CombatfieldMouseDown(2, x, y);
+            press_field(window, x, y, Qt::RightButton);
             EXPECT_EQ(combat_block.losses_owed[side], owed) << "the right click gave the casualty back";
             ++undone;
-            window.SpeedButton[t]->click();
-            window.CombatfieldMouseDown(1, x, y);
+            click(window.SpeedButton[t]);
+            press_field(window, x, y);
             EXPECT_EQ(combat_block.losses_owed[side], owed - 1) << "taken again after its undo";
         }
         picks.push_back(pick);
@@ -139,8 +167,7 @@ void BattleWindowPlayer::form_outflank_group(Tcombatscr& window, int side)
     if (controls.size() < 2) return;
     int x = 0, y = 0;
     control_point(controls.back(), x, y);
-    window.CombatfieldMouseDown(1, x, y);
-    window.CombatfieldDblClick();
+    double_click_field(window, x, y);
 }
 
 bool BattleWindowPlayer::play(Tcombatscr& window, int limit)
@@ -150,15 +177,15 @@ bool BattleWindowPlayer::play(Tcombatscr& window, int limit)
     steps.push_back(combat_step);
     days.push_back(b != nullptr ? b->day : -1);
     const int step = combat_step;
-    if (step == 0) choose_chit(window.ComboBox1, attack_chit, &Tcombatscr::ComboBox1Change, window);
-    if (step == 1) choose_chit(window.ComboBox2, defense_chit, &Tcombatscr::ComboBox2Change, window);
+    if (step == 0) choose_chit(window.ComboBox1, attack_chit);
+    if (step == 1) choose_chit(window.ComboBox2, defense_chit);
     if (step == 2 || step == 3) form_outflank_group(window, step - 2);
     if (loss_step(step)) remove_losses(window, acting_side_of_step(step));
     if ((step == 7 || step == 8) && !window.combatbutton[1]->isHidden()) {
-        window.combatbutton[1]->click();
+        click(window.combatbutton[1]);
         return true;
     }
-    window.combatbutton[2]->click();
+    click(window.combatbutton[2]);
     closed = window.battle_closed();
     return !closed;
 }

@@ -1,10 +1,12 @@
 // Plays a battle through the battle window as the players at one machine
-// would: the chits chosen in the lists, the outflanking groups formed and the
-// casualties picked by clicks on the field (the troop-type buttons pressed
-// where the rules refuse the first choice), pursuit where it is offered, and
-// the continue button pressed after each of these.
+// would, by real clicks where the window draws its controls: the chits
+// chosen in the lists, the outflanking groups formed and the casualties
+// picked by clicks on the field (the troop-type buttons pressed where the
+// rules refuse the first choice), pursuit where it is offered, and the
+// continue button pressed after each of these.
 #pragma once
 
+#include <Qt>
 #include <functional>
 #include <vector>
 
@@ -56,11 +58,29 @@ private:
 int press_and_play_battles(QWidget* button, BattleWindowPlayer& player,
                            const std::function<void(Tcombatscr&)>& before_move = {});
 
+/// A press and release on the battle field at field pixel x, y, where the
+/// window draws it; false (a test failure) when a player could not click
+/// there.
+bool press_field(Tcombatscr& window, int x, int y, Qt::MouseButton button = Qt::LeftButton);
+
+/// A double click on the field at x, y (a press first, then the double
+/// click), as a player's mouse sends it.
+bool double_click_field(Tcombatscr& window, int x, int y);
+
 /// The field pixel inside a control of the current layout.
 void control_point(int control, int& x, int& y);
 
+/// A double click on the panel under the field, at a place where no
+/// control lies; false (a test failure) when there is none.
+bool double_click_panel(Tcombatscr& window);
+
+/// The field pixel inside the control that shows the unit on its list's
+/// page of the current layout; false when no shown control holds it.
+bool unit_point(int unit, int& x, int& y);
+
 /// A click on the current layout's "Title" label (which shows the map in
-/// the field); false when the layout has no title.
+/// the field); false when the layout has no title or a player could not
+/// click there.
 bool click_title(Tcombatscr& window);
 
 }  // namespace ardensk::test

@@ -35,6 +35,7 @@
 #include "support/context_test.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -104,17 +105,22 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
         const int first = screen_control_index("Aunits");
         ASSERT_NE(first, -1);
         const int moving = layout.control_unit[0][first];
-        window.CombatfieldMouseDown(1, layout.control_pos[first].x + 4, layout.control_pos[first].y + 4);
+        const int x = layout.control_pos[first].x + 4;
+        const int y = layout.control_pos[first].y + 4;
+        ASSERT_TRUE(test::press_field(window, x, y));
         ASSERT_EQ(combat_block.picked_unit, moving);
-        window.CombatfieldDblClick();
+        ASSERT_TRUE(test::double_click_field(window, x, y));
         EXPECT_EQ(screen_find_unit_control(moving), "AOunits");
         EXPECT_NE(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
-        window.CombatfieldDblClick();
+        int gx = 0, gy = 0;
+        ASSERT_TRUE(test::unit_point(moving, gx, gy)) << "the unit shows in its group";
+        ASSERT_TRUE(test::double_click_field(window, gx, gy));
         EXPECT_EQ(screen_find_unit_control(moving), "Aunits");
         EXPECT_EQ(battles[test::kDemoParis][0].outflank_units[0][moving], -1);
+        ASSERT_TRUE(test::unit_point(moving, gx, gy));
+        ASSERT_TRUE(test::double_click_field(window, gx, gy));
         // Back in the group, the group is merged into the main list again
         // (as after a break or at a day's end): the window lists it there.
-        window.CombatfieldDblClick();
         ASSERT_EQ(screen_find_unit_control(moving), "AOunits");
         EXPECT_EQ(merge_outflank_group(test::kDemoParis, 0, 0), 1);
         window.show_combat_step(2);
@@ -139,15 +145,15 @@ TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
     ASSERT_NE(unit, -1);
     const int x = s.control_pos[control].x + 4;
     const int y = s.control_pos[control].y + 4;
-    window.CombatfieldMouseDown(1, x, y);
+    ASSERT_TRUE(test::press_field(window, x, y));
     EXPECT_EQ(combat_block.picked_unit, unit);
     const int type = combat_block.loss_troop_type;
     ASSERT_NE(type, -1);
     const int before = unit_current_factors(unit, type);
-    window.CombatfieldMouseDown(1, x, y);
+    ASSERT_TRUE(test::press_field(window, x, y));
     EXPECT_EQ(unit_current_factors(unit, type), before - 1);
     EXPECT_EQ(combat_block.losses_owed[0], 1);
-    window.CombatfieldMouseDown(2, x, y);
+    ASSERT_TRUE(test::press_field(window, x, y, Qt::RightButton));
     EXPECT_EQ(unit_current_factors(unit, type), before);
     EXPECT_EQ(combat_block.losses_owed[0], 2);
 
@@ -172,7 +178,7 @@ TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThrough
     window.open_battle(test::kDemoParis, 0);
     window.show();
 
-    window.Panel1DblClick();
+    ASSERT_TRUE(test::double_click_panel(window));
     EXPECT_EQ(combat_step, STEP_ATTACKER) << "the developer's quick end is not in this build";
     EXPECT_TRUE(battles[test::kDemoParis][0].in_use());
 
@@ -191,7 +197,8 @@ TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThrough
     for (int die : battle_dice.combat_die) fresh = fresh || die != 3;
     EXPECT_TRUE(fresh) << "the second day has dice of its own";
     ASSERT_GT(window.ListBox1->count(), 0) << "the log holds the day's lines";
-    emit window.ListBox1->itemClicked(window.ListBox1->item(0));
+    ASSERT_TRUE(test::click(window.ListBox1->viewport(), Qt::LeftButton,
+                            window.ListBox1->visualItemRect(window.ListBox1->item(0)).center()));
     EXPECT_EQ(window.ListBox1->toolTip(), window.ListBox1->item(0)->text()) << "a clicked line is the list's hint";
 
     player.play_to_end(window);
@@ -242,9 +249,10 @@ protected:
         const SCREEN& s = screens[active_screen];
         for (int c = 0; c < kScreenElements; ++c) {
             if (std::string(s.control_name[c]) != "Dunits" || s.control_unit[0][c] != second) continue;
-            window.CombatfieldMouseDown(1, s.control_pos[c].x + 4, s.control_pos[c].y + 4);
+            const int x = s.control_pos[c].x + 4, y = s.control_pos[c].y + 4;
+            ASSERT_TRUE(test::press_field(window, x, y));
             ASSERT_EQ(combat_block.picked_unit, second) << "a click on a leader of the side picks it";
-            window.CombatfieldDblClick();
+            ASSERT_TRUE(test::double_click_field(window, x, y));
             return;
         }
         ADD_FAILURE() << "the second leader is not on the field";
@@ -270,6 +278,7 @@ TEST_P(LeaderSwapCases, ALeaderOfTheCommandersSeniorityTakesTheCommandByADoubleC
     unit_info[second].seniority = static_cast<std::int8_t>(GetParam().seniority);
     Tcombatscr window;
     window.open_battle(test::kDemoParis, 0);
+    window.show();
     double_click_second(window);
     const bool swapped = GetParam().swapped;
     EXPECT_EQ(screen_find_unit_control(second), swapped ? "Dleader" : "Dunits");
@@ -286,10 +295,11 @@ TEST_F(BattleWindow, AClickOnTheTitleShowsTheMapInTheFieldAndTheNextClickTheBatt
     Tcombatscr window;
     window.step_captions = captions;
     window.open_battle(test::kDemoParis, 0);
+    window.show();
     ASSERT_TRUE(test::click_title(window));
     EXPECT_EQ(combat_map_view, 1);
     EXPECT_TRUE(window.ListBox1->isHidden());
-    window.CombatfieldMouseDown(1, 500, 400);
+    ASSERT_TRUE(test::press_field(window, 500, 400));
     EXPECT_EQ(combat_map_view, 0);
     EXPECT_FALSE(window.ListBox1->isHidden());
     EXPECT_EQ(combat_step, STEP_ATTACKER) << "the clicks changed nothing in the battle";
@@ -299,6 +309,7 @@ TEST_F(BattleWindow, AClickOnAPageButtonTurnsThePageOfItsList)
 {
     Tcombatscr window;
     window.open_battle(test::kDemoParis, 0);
+    window.show();
     const SCREEN& s = screens[active_screen];
     int box = -1;
     for (int b = 0; b < 2 && box == -1; ++b)
@@ -307,9 +318,9 @@ TEST_F(BattleWindow, AClickOnAPageButtonTurnsThePageOfItsList)
     const int first = screen_control_index(s.scroll_list[box]);
     const int x = s.scroll_pos[box].x + 2;
     const int y = s.scroll_pos[box].y + 2;
-    window.CombatfieldMouseDown(1, x, y);
+    ASSERT_TRUE(test::press_field(window, x, y));
     EXPECT_EQ(s.control_layer[first], 1);
-    for (int page = 1; page < s.layer_limit[first]; ++page) window.CombatfieldMouseDown(1, x, y);
+    for (int page = 1; page < s.layer_limit[first]; ++page) ASSERT_TRUE(test::press_field(window, x, y));
     EXPECT_EQ(s.control_layer[first], 0) << "past the last page the list shows its first again";
 }
 
@@ -322,7 +333,8 @@ TEST_F(BattleWindow, TheReinforcementButtonWaitsUntilTheCasualtiesAreRemoved)
     combat_block.land_strength[1] = 20;
     Tcombatscr window;
     window.open_battle(test::kDemoParis, 0);
-    window.combatbutton[4]->click();
+    window.show();
+    ASSERT_TRUE(test::click(window.combatbutton[4]));
     EXPECT_EQ(seam.count_messages("Please Resolve All Casualties Before Selecting Reinforcments.This Will Eliminate "
                                   "Casualty UNDO!"),
               1);

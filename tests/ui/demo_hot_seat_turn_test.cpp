@@ -2,7 +2,7 @@
 // and Great Britain human: in France's land movement phase a click selects
 // a French corps in Paris and fills the area panel, a click on a neighbour
 // moves it, and the end-phase button hands the game to the next nation in
-// the order of play. The top bar names the nation to play, the phase and
+// the order of play, every click where the window draws what it clicks. The top bar names the nation to play, the phase and
 // its figures before and after; pictures of the window go into the build
 // folder.
 #include <gtest/gtest.h>
@@ -28,6 +28,7 @@
 #include "ui/map_clicks.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -62,7 +63,7 @@ TEST(DemoHotSeatTurn, FranceMovesACorpsAndEndsItsPhaseAndTheTopBarFollowsTheNati
     EXPECT_EQ(Edit_Area, kParis);
     EXPECT_EQ(caption(map, "Label14"), "Paris[*]") << "the area panel shows Paris";
     EXPECT_EQ(caption(map, "Label15"), "France");
-    map.showcurrnationExecute();
+    ASSERT_TRUE(test::click(test::toolbar_button_of(map, "showcurrnation")));
     ASSERT_TRUE(map.current_nation_panel->isVisible());
     EXPECT_EQ(caption(map, "Label71"), "France");
     EXPECT_EQ(caption(map, "Label72"), "Funds: $320");
@@ -72,22 +73,20 @@ TEST(DemoHotSeatTurn, FranceMovesACorpsAndEndsItsPhaseAndTheTopBarFollowsTheNati
 
     const int target = test::reachable_neighbour_of_paris();
     ASSERT_NE(target, -1);
-    int x = 0;
-    int y = 0;
-    ASSERT_TRUE(test::point_in_view(map, target, x, y));
-    map.PaintBox1MouseDown(MAP_BUTTON_LEFT, x, y);
+    ASSERT_TRUE(test::click_on_area(map, target));
     EXPECT_EQ(unit_info[corps].area, target) << status_line().text;
 
     // The end-phase button of the tool bar: the computer plays the nations
     // after France until Great Britain, the other human seat, is to play.
-    map.named<gui::SpeedButton>("SpeedButton2")->on_click();
+    ASSERT_TRUE(test::click(test::toolbar_button_of(map, "endphase")));
     ASSERT_EQ(game_state.current_nation, kBritain) << status_line().text;
     EXPECT_EQ(top_bar(map), (Texts{"Great Britain", "Diplomacy", "420", "96", "10", "February, 1805"}));
     EXPECT_NE(map.phase_label->hint().find("<Great Britain>"), std::string::npos) << map.phase_label->hint();
     EXPECT_EQ(caption(map, "Label71"), "Great Britain") << "the current-nation panel follows";
 
     // Paris is foreign to Great Britain: its nation's panel stands beside it.
-    map.select_map_area(0, kParis);
+    ASSERT_TRUE(test::click_on_area(map, kParis));
+    EXPECT_EQ(Edit_Area, kParis);
     EXPECT_TRUE(map.selected_nation_panel->isVisible());
     EXPECT_EQ(caption(map, "Label65"), "France");
     EXPECT_EQ(caption(map, "Label66"), "Major Status OK");

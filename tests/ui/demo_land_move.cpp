@@ -1,5 +1,7 @@
 #include "demo_land_move.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 
 #include "combat/battle_lists.h"
@@ -17,6 +19,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/map_clicks.h"
 #include "ui/map_view.h"
+#include "ui/phase_buttons.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk::test {
@@ -98,6 +101,27 @@ bool point_in_view(const TMap& map, int area, int& x, int& y)
                 return true;
             }
     return false;
+}
+
+gui::SpeedButton* toolbar_button_of(const TMap& map, const std::string& action)
+{
+    for (int k = 0; k < kToolbarButtons; ++k)
+        if (action == button_defs.tool_actions[k]) return map.component<gui::SpeedButton>(toolbar_button_name(k));
+    return nullptr;
+}
+
+bool click_on_area(TMap& map, int area)
+{
+    int x = 0, y = 0;
+    if (!point_in_view(map, area, x, y)) {
+        map.center_map_on_area(area);
+        QApplication::processEvents();
+        if (!point_in_view(map, area, x, y)) {
+            ADD_FAILURE() << "area " << area << " shows nowhere on the map where it takes a click";
+            return false;
+        }
+    }
+    return click(map.map_surface, Qt::LeftButton, QPoint(x, y));
 }
 
 // France's land movement has left a British corps facing it in Paris, and

@@ -4,8 +4,13 @@
 // view inside an area to click on.
 #pragma once
 
+#include <string>
+
 namespace ardensk {
 class TMap;
+namespace gui {
+class SpeedButton;
+}
 }
 
 namespace ardensk::test {
@@ -42,6 +47,15 @@ int french_corps_in_paris();
 // it) where the map itself takes a click, no panel over it, in paint-box
 // pixels; false when none is in view.
 bool point_in_view(const TMap& map, int area, int& x, int& y);
+
+// The map window's tool bar button bound to the action by the game
+// definition, or nullptr.
+gui::SpeedButton* toolbar_button_of(const TMap& map, const std::string& action);
+
+// A left click inside the area where the map takes it, the map first
+// centred on the area when it is not in view; false (a test failure) when
+// a player could not click there.
+bool click_on_area(TMap& map, int area);
 
 // After France's land movement: a British corps moved into Paris's opposing
 // field box, the two at war, the battles of the movement created and

@@ -31,6 +31,7 @@
 #include "ui/map_clicks.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -81,7 +82,7 @@ void show_map_in_field(TMap& map, Tcombatscr& window)
     EXPECT_LE(map_scroll_x, target.x);
     EXPECT_LE(map_scroll_y, target.y);
     test::save_screenshot(window.grab().toImage(), "battle_window_map.png");
-    window.CombatfieldMouseDown(1, 500, 300);
+    ASSERT_TRUE(test::press_field(window, 500, 300));
     EXPECT_EQ(combat_map_view, 0);
     EXPECT_FALSE(window.ListBox1->isHidden());
     EXPECT_TRUE(window.combatbutton[2]->isEnabled());
@@ -140,7 +141,7 @@ TEST(DemoMapBattle, AClickOnParisInTheLandCombatPhaseFightsItsBattleInTheWindowA
     moves.start();
     int x = 0, y = 0;
     ASSERT_TRUE(test::point_in_view(map, kParis, x, y));
-    map.PaintBox1MouseDown(MAP_BUTTON_LEFT, x, y);
+    EXPECT_TRUE(test::click(map.map_surface, Qt::LeftButton, QPoint(x, y)));
     moves.stop();
 
     EXPECT_GT(shown, 0) << "the click opened the battle window";
