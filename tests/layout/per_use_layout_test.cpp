@@ -1,8 +1,9 @@
 // The layout check over the windows the program makes for one use, opened
 // as a player opens them in a hot-seat game on the demo data: the battle
 // window by the land combat's "Fight The Next Battle" button with a British
-// corps facing Paris, at every step of the battle it shows, and the standing
-// orders dialog by the land movement's orders button for a French corps.
+// corps facing Paris, at every step of the battle it shows, the standing
+// orders dialog by the land movement's orders button for a French corps, and
+// the map window with that corps selected, its unit and area panels filled.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,7 +16,9 @@
 #include "demo_land_move_fixture.h"
 #include "layout_expectation.h"
 #include "model/queries/battle_records.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "platform/gui/controls.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/standing_orders_form.h"
 #include "windows/player_clicks.h"
@@ -62,6 +65,20 @@ TEST_F(PerUseLayout, TheStandingOrdersDialogHasNoLayoutFaults)
     });
     ASSERT_TRUE(test::click(orders));
     EXPECT_TRUE(seen);
+}
+
+// The unit panel's name line, its "Morale" and the leader's line under his
+// picture, and the area panel's "Selected Area", fit their labels.
+TEST_F(PerUseLayout, TheMapWindowWithACorpsAndItsLeaderSelectedHasNoLayoutFaults)
+{
+    show_map();
+    const int corps = test::press_french_corps_in_paris(map);
+    ASSERT_NE(corps, -1);
+    ASSERT_EQ(unit_selected, corps);
+    ASSERT_TRUE(map.unit_panel->isVisible());
+    ASSERT_TRUE(map.area_panel->isVisible());
+    EXPECT_TRUE(map.named<gui::Label>("Label96")->isVisible()) << "the corps has a leader";
+    expect_no_layout_faults(map, "map_french_corps_selected");
 }
 
 }  // namespace

@@ -54,6 +54,20 @@ TEST_F(Newcomer, EveryShownPhaseButtonCanBeClickedWhereItIsDrawn)
     EXPECT_GE(shown, 2) << "the setup phase offers its commands";
 }
 
+// The frame that shows the view on the overview lets a click inside it
+// through to the overview, which moves the view there.
+TEST_F(Newcomer, AClickOnTheOverviewInsideTheViewsFrameMovesTheView)
+{
+    QWidget* overview = map->overview_picture;
+    const QRect frame = map->view_frame->geometry();
+    ASSERT_GT(frame.width(), 8);
+    ASSERT_GT(frame.height(), 8);
+    const QPoint inside = overview->mapFrom(map->view_frame->parentWidget(), frame.topLeft() + QPoint(3, 3));
+    ASSERT_TRUE(overview->rect().contains(inside)) << "the frame lies on the overview";
+    ASSERT_TRUE(test::click(overview, Qt::LeftButton, inside));
+    EXPECT_NE(map->view_frame->geometry().topLeft(), frame.topLeft()) << "the view moved to the click";
+}
+
 TEST_F(Newcomer, ThePhaseHelpButtonOpensTheHelpWindowAtTheScreensSize)
 {
     ASSERT_TRUE(test::click(map->phase_help_button));

@@ -148,6 +148,9 @@ void TMap::make_regions()
     headline_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     overview_picture->stretch = true;
     view_frame->setStyleSheet("border: 1px solid white; background: transparent;");
+    // The frame only shows where the view stands: a click inside it reaches
+    // the overview under it.
+    view_frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (gui::Panel* hidden : {selected_nation_panel, current_nation_panel, free_state_panel, log_window}) hidden->hide();
     connect_handlers();
 }
