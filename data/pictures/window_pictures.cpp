@@ -46,7 +46,7 @@ constexpr Background kBackgrounds[] = {
     {"antipiracy", 480, 320, "Anti-Piracy Patrols"},
     {"surrenderparmsbkgnd", 1016, 731, ""}, {"playersbk", 1024, 768, "The Players"},
     {"biddingbkgnd", 640, 480, "Bidding"},   {"chatbkgnd", 560, 400, "Messages"},
-    {"emailsettingsbkgnd", 560, 400, "E-Mail Settings"}, {"pbemadminbkgnd", 640, 480, "Game Administration"},
+    {"emailsettingsbkgnd", 560, 400, ""}, {"pbemadminbkgnd", 640, 480, "Game Administration"},
     {"optionsbkgnd", 800, 600, "Options"},   {"playerqabkgnd", 560, 360, ""},
     {"textdlgbkgnd", 560, 360, ""},          {"reactionsbkgnd", 640, 420, "Reactions"},
     {"skipformbkgnd", 480, 360, "Skip Phases"}, {"selmovebkgnd", 560, 360, "Movement"},

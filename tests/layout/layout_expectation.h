@@ -15,4 +15,8 @@ std::string screen_name();
 /// after pending events; its picture saved as layout_<what>_<screen>.png.
 void expect_no_layout_faults(QWidget& window, const std::string& what);
 
+/// A test failure listing the labels of the shown `window` whose text does
+/// not stand out from its ground (see hard_to_read_texts).
+void expect_readable_texts(QWidget& window, const std::string& what);
+
 }  // namespace ardensk::test

@@ -61,6 +61,7 @@ TEST_F(PerUseLayout, TheStandingOrdersDialogHasNoLayoutFaults)
         ASSERT_NE(dialog, nullptr) << "the standing orders dialog is the modal window";
         seen = true;
         expect_no_layout_faults(*dialog, "standing_orders_dialog");
+        test::expect_readable_texts(*dialog, "standing_orders_dialog");
         EXPECT_TRUE(test::click(dialog->SpeedButton2));
     });
     ASSERT_TRUE(test::click(orders));
@@ -79,6 +80,8 @@ TEST_F(PerUseLayout, TheMapWindowWithACorpsAndItsLeaderSelectedHasNoLayoutFaults
     ASSERT_TRUE(map.area_panel->isVisible());
     EXPECT_TRUE(map.named<gui::Label>("Label96")->isVisible()) << "the corps has a leader";
     expect_no_layout_faults(map, "map_french_corps_selected");
+    test::expect_readable_texts(*map.unit_panel, "unit_panel");
+    test::expect_readable_texts(*map.area_panel, "area_panel");
 }
 
 }  // namespace

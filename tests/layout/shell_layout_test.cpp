@@ -1,9 +1,8 @@
-// The layout check over the program's windows on the demo game, at the
-// screen size this program was built for: the main menu, the players
-// screen, the map window in every phase of the game definition on both
-// pages of its phase buttons, the dialogs, and every other window the
-// program makes, so that no form goes unchecked unless it is named here
-// with its reason. A picture of each goes into the build folder.
+// The layout and text readability checks over the program's windows on the
+// demo game, at this program's screen size: the main menu, the players
+// screen, the map window in every phase on both pages of its buttons, the
+// dialogs, and every other window, no form unchecked unless named here with
+// its reason. A picture of each goes into the build folder.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -55,12 +54,17 @@ protected:
     test::DemoProgram program;
 };
 
-TEST_F(ShellLayout, TheMainMenuHasNoLayoutFaults) { expect_no_layout_faults(menu(), "main_menu"); }
+TEST_F(ShellLayout, TheMainMenuHasNoLayoutFaults)
+{
+    expect_no_layout_faults(menu(), "main_menu");
+    test::expect_readable_texts(menu(), "main_menu");
+}
 
 TEST_F(ShellLayout, ThePlayersScreenHasNoLayoutFaults)
 {
     ASSERT_TRUE(test::click(menu(), "mmb1"));
     expect_no_layout_faults(*shell_windows().Players, "players_screen");
+    test::expect_readable_texts(*shell_windows().Players, "players_screen");
 }
 
 TEST_F(ShellLayout, TheMapWindowHasNoLayoutFaultsInAnyPhaseOnEitherPageOfItsButtons)
@@ -90,6 +94,7 @@ TEST_F(ShellLayout, TheHelpAndThePeaceConditionsWindowsHaveNoLayoutFaults)
     THelp& help = *shell_windows().Help;
     ASSERT_TRUE(help.isVisible());
     expect_no_layout_faults(help, "help_window");
+    test::expect_readable_texts(help, "help_window");
     help.hide();
 
     gui::SpeedButton* surrender = nullptr;
@@ -103,6 +108,7 @@ TEST_F(ShellLayout, TheHelpAndThePeaceConditionsWindowsHaveNoLayoutFaults)
         ASSERT_NE(window, nullptr);
         seen = true;
         expect_no_layout_faults(*window, "peace_conditions_window");
+        test::expect_readable_texts(*window, "peace_conditions_window");
         EXPECT_TRUE(test::click(window->SpeedButton2));
     });
     ASSERT_TRUE(test::click(surrender));
@@ -115,16 +121,19 @@ TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
     TAbout& about = *shell_windows().About;
     about.show();
     expect_no_layout_faults(about, "about_box");
+    test::expect_readable_texts(about, "about_box");
     about.hide();
 
     Tplayerqa question(QuestionWindow{"France", "Great Britain Asks For An Alliance.", "Do You Accept?", true, true});
     question.show();
     expect_no_layout_faults(question, "question_window");
+    test::expect_readable_texts(question, "question_window");
     question.hide();
 
     Ttextentry password(1, "Enter It Again", "Enter A Password", "France");
     password.show();
     expect_no_layout_faults(password, "text_entry_window");
+    test::expect_readable_texts(password, "text_entry_window");
     password.hide();
 
     gui::Form& pending = *find_shell_window("skipform");
@@ -146,6 +155,7 @@ TEST_F(ShellLayout, EveryOtherWindowMadeAtStartHasNoLayoutFaults)
         ASSERT_NE(window, nullptr) << name << " is not made at start";
         window->show();
         expect_no_layout_faults(*window, std::string("window_") + name);
+        test::expect_readable_texts(*window, std::string("window_") + name);
         window->hide();
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/forms/email_settings_form.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace ardensk {
 
@@ -43,9 +44,17 @@ Temailsettings::Temailsettings() : Form("emailsettings")
     setWindowTitle("emailsettings");
     gui::lay_dialog_background(*this, *emailsettingsbkgnd, kWidth, kHeight,
                                ".\\Graphics\\ui\\windows\\emailsettingsbkgnd.bmp");
+    // Dark letters on the light parchment of the background, as in the
+    // question window: the window's one title large and brown (the
+    // background carries none), the boxes' captions in ink.
     Label5->set_caption("Email Settings");
-    Label5->set_colours(Qt::yellow, Qt::black, true);
+    QFont title_font = Label5->font();
+    title_font.setPointSize(16);
+    title_font.setBold(true);
+    Label5->setFont(title_font);
+    Label5->set_colours(QColor(70, 40, 10), Qt::black, true);
     Label5->auto_size();
+    Label5->resize(Label5->width() + 4, Label5->height() + 4);  // room for the bold letters' edges
     Label5->move((kWidth - Label5->width()) / 2, 24);
     place_box(Label1, Edit1, "Incoming Server", 80);
     Label1->hide();
@@ -74,7 +83,7 @@ Temailsettings::~Temailsettings()
 void Temailsettings::place_box(gui::Label* label, QLineEdit* edit, const char* caption, int top)
 {
     label->set_caption(caption);
-    label->set_colours(Qt::white, Qt::black, true);
+    label->set_colours(QColor(30, 20, 10), Qt::black, true);
     label->auto_size();
     label->move(kLabelLeft, top + 4);
     edit->setGeometry(kBoxLeft, top, kBoxWidth, edit->sizeHint().height());
