@@ -42,8 +42,9 @@ TEST_F(PerUseLayout, TheBattleWindowHasNoLayoutFaultsAtAnyStepOfADemoBattle)
     test::BattleWindowPlayer player;
     std::set<int> steps_checked;
     test::press_and_play_battles(next_battle, player, [&steps_checked](Tcombatscr& window) {
-        if (steps_checked.insert(combat_step).second)
-            expect_no_layout_faults(window, "battle_window_step" + std::to_string(combat_step));
+        if (!steps_checked.insert(combat_step).second) return;
+        expect_no_layout_faults(window, "battle_window_step" + std::to_string(combat_step));
+        test::expect_readable_texts(window, "battle_window_step" + std::to_string(combat_step));
     });
     EXPECT_TRUE(player.closed) << "the battle was played to its end";
     EXPECT_TRUE(steps_checked.count(0) != 0) << "the window showed the attacker's chit choice";
