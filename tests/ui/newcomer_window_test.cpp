@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "demo_land_move.h"
 #include "demo_program.h"
 #include "games/forms/players_form.h"
 #include "model/headlines/headline_log.h"
@@ -66,6 +67,24 @@ TEST_F(Newcomer, AClickOnTheOverviewInsideTheViewsFrameMovesTheView)
     ASSERT_TRUE(overview->rect().contains(inside)) << "the frame lies on the overview";
     ASSERT_TRUE(test::click(overview, Qt::LeftButton, inside));
     EXPECT_NE(map->view_frame->geometry().topLeft(), frame.topLeft()) << "the view moved to the click";
+}
+
+// The area panel's six box buttons (Field, City, Foe Field, Foe City, Port,
+// Blockade) show their pictures whole, each caption in its picture, and
+// can be clicked where they stand.
+TEST_F(Newcomer, TheAreaPanelsSixBoxButtonsShowTheirWholePictures)
+{
+    ASSERT_TRUE(test::click_on_area(*map, test::kDemoParis));
+    ASSERT_TRUE(map->area_panel->isVisible());
+    for (int i = 14; i <= 19; ++i) {
+        auto* button = map->named<gui::SpeedButton>("SpeedButton" + std::to_string(i));
+        SCOPED_TRACE(button->objectName().toStdString());
+        ASSERT_FALSE(button->picture().empty()) << "the button has its picture";
+        EXPECT_GE(button->width(), button->picture().width() - 1);
+        EXPECT_GE(button->height(), button->picture().height());
+        EXPECT_GE(button->iconSize().width(), button->picture().width()) << "the picture is not shrunk";
+        EXPECT_EQ(test::why_not_clickable(*button), "");
+    }
 }
 
 TEST_F(Newcomer, ThePhaseHelpButtonOpensTheHelpWindowAtTheScreensSize)
