@@ -23,9 +23,9 @@ struct DemoProgram {
 };
 
 // The main menu shown as after its intro, then New Game and Start clicked
-// on the players screen with its default seats (France and Great Britain
-// human): the map window at the first human phase, or nullptr (with a test
-// failure) when a window did not come.
+// on the players screen with its default seats (every seat human): the map
+// window at the first human phase, or nullptr (with a test failure) when a
+// window did not come.
 TMap* start_game_by_clicks();
 
 }  // namespace ardensk::test
