@@ -88,7 +88,9 @@ int read_state(const char* path, StagedGame& staged)
     if (!file || !file->complete()) return SAVE_BAD_STATE;
     staged.state = std::move(*file);
     const std::span<const std::byte> bytes = staged.state.bytes();
-    if (check_scenario_database(bytes, staged.checked) != DB_OK) return SAVE_BAD_STATE;
+    const int checked = check_scenario_database(bytes, staged.checked);
+    if (checked == DB_NO_GAME) return SAVE_NO_GAME;
+    if (checked != DB_OK) return SAVE_BAD_STATE;
     if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
     staged.store = std::make_unique<GameStore>();
     reset_store(*staged.store);

@@ -214,6 +214,19 @@ TEST_F(SavedGames, ADamagedStateFileIsRefusedAndChangesNothing)
     expect_refused(SAVE_NO_RECORD_FILE, *before);
 }
 
+TEST_F(SavedGames, AStateFileOfZerosIsRefusedAndTheLoadSaysWhy)
+{
+    save();
+    const std::size_t size = file_bytes(save_path + ".dat").size();
+    play_on();
+    const auto before = copy_of_game();
+    write_bytes(save_path + ".dat", std::vector<char>(size, '\0'));
+    expect_refused(SAVE_NO_GAME, *before);
+    const LoadGameOutcome outcome = load_game_action(save_path);
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(outcome.message, "LOAD GAME ERROR\n(The .DAT File Holds No Game!)");
+}
+
 TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)
 {
     save();
