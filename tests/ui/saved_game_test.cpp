@@ -227,6 +227,36 @@ TEST_F(SavedGames, AStateFileOfZerosIsRefusedAndTheLoadSaysWhy)
     EXPECT_EQ(outcome.message, "LOAD GAME ERROR\n(The .DAT File Holds No Game!)");
 }
 
+struct TrailerDamage {
+    const char* what;
+    long change;        ///< bytes added to the state file's end (negative: cut off)
+    double cut_share;   ///< share of the file cut off its end, besides
+};
+
+void PrintTo(const TrailerDamage& c, std::ostream* os) { *os << c.what; }
+
+class DamagedTrailers : public SavedGames, public ::testing::WithParamInterface<TrailerDamage> {};
+
+TEST_P(DamagedTrailers, AStateFileThatDoesNotEndWhereItsTrailerEndsIsRefused)
+{
+    const TrailerDamage& c = GetParam();
+    save();
+    std::vector<char> state = file_bytes(save_path + ".dat");
+    play_on();
+    const auto before = copy_of_game();
+    const auto cut = static_cast<long>(static_cast<double>(state.size()) * c.cut_share);
+    state.resize(static_cast<std::size_t>(static_cast<long>(state.size()) - cut + c.change), 'x');
+    write_bytes(save_path + ".dat", state);
+    expect_refused(SAVE_BAD_STATE, *before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedTrailers,
+                         ::testing::Values(TrailerDamage{"the last byte missing", -1, 0.0},
+                                           TrailerDamage{"the last line missing", -255, 0.0},
+                                           TrailerDamage{"the last 14 percent cut", 0, 0.14},
+                                           TrailerDamage{"1000 bytes appended", 1000, 0.0},
+                                           TrailerDamage{"one line appended", 255, 0.0}));
+
 TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)
 {
     save();

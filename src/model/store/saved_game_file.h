@@ -42,10 +42,11 @@ struct SavedGameTrailer {
     int headline_count = 0;               ///< records in headline_records
 };
 
-// Reads the trailer from the end of a state file whose header starts at
-// `header_offset`: the header's two counts say how many lines it holds.
-// False when the counts are negative or ask for more lines than the file
-// holds after its header (a damaged file).
+// Reads the trailer of a state file whose header starts at `header_offset`:
+// it begins where trailer_offset puts it for the header's battle and option
+// counts, and the header's two counts say how many lines it holds. False
+// (a damaged file) when the counts are negative or the file does not end
+// exactly after that many lines: cut short, or with bytes appended.
 bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer);
 
 }  // namespace ardensk
