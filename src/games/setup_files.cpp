@@ -200,8 +200,9 @@ int save_setup_file(int nation, const std::string& name)
 
 int load_setup_file(const std::string& path)
 {
-    const auto file = read_whole_file(resolve_game_path(path));
+    const auto file = read_whole_file(resolve_game_path(path), kLargestSetupFileBytes);
     if (!file) return kSetupCannotOpen;
+    if (file->too_large()) return kSetupTooLarge;
     const std::span<const std::byte> bytes = file->bytes();
     if (!file->complete() || bytes.size() < sizeof(SETUP_HEADER)) return kSetupBadData;
     const SetupBounds bounds = setup_bounds(bytes.size());

@@ -18,6 +18,7 @@ inline constexpr int kSetupDone = 1;
 inline constexpr int kSetupCannotOpen = -1;  ///< the file cannot be created, reopened or opened
 inline constexpr int kSetupBadData = -2;     ///< a write failed, or the header (or the file) cannot be read
 inline constexpr int kSetupBadCheck = -3;    ///< the stored check is not 0 and differs from the file's
+inline constexpr int kSetupTooLarge = -4;    ///< the file is larger than a setup of every unit
 
 /// What the name of every setup file of the nation begins with: the first
 /// two letters of its name and the scenario's short name ("" for no nation).
@@ -50,7 +51,8 @@ int save_setup_file(int nation, const std::string& name);
 /// outside the tables, or no place on the map is refused and left out.
 /// The file is read and checked whole before anything changes: 1; -1 when
 /// it cannot be opened; -2 when its header (or the file) cannot be read;
-/// -3 when the stored check is not 0 and differs from the file's.
+/// -3 when the stored check is not 0 and differs from the file's; -4 when
+/// it is larger than kLargestSetupFileBytes (refused unread).
 int load_setup_file(const std::string& path);
 
 /// The first factor type (0..7 in order) the unit may be reinforced with:

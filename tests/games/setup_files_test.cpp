@@ -115,6 +115,15 @@ TEST_F(SetupFiles, OneChangedByteIsRefusedAndChangesNothing)
     EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
 }
 
+TEST_F(SetupFiles, ATerabyteSparseFileIsRefusedAsTooLargeAndChangesNothing)
+{
+    ASSERT_TRUE(make_sparse_file(saved_file(), kTerabyte));
+    const COUNTER before = unit_info[kCorps];
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupTooLarge);
+    EXPECT_EQ(std::memcmp(&before, &unit_info[kCorps], sizeof before), 0);
+    EXPECT_TRUE(unit_info.used(kGarrison));
+}
+
 // Rewrites the number of the file's first record (the corps) and clears
 // the check, as a hand-edited file would.
 void renumber_first_record(const std::filesystem::path& file, std::int32_t number)

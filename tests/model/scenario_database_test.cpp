@@ -335,6 +335,14 @@ TEST_F(ScenarioDatabase, AFileOfZerosHoldsNoGameAndIsRefused)
     }
 }
 
+TEST_F(ScenarioDatabase, ATerabyteSparseFileIsRefusedAsTooLarge)
+{
+    ASSERT_TRUE(make_sparse_file(path, kTerabyte));
+    const auto before = snapshot();
+    EXPECT_EQ(read_scenario_database(path.c_str()), DB_TOO_LARGE);
+    EXPECT_TRUE(store_equals(*before));
+}
+
 TEST_F(ScenarioDatabase, AMissingFileCannotBeOpened)
 {
     const auto before = snapshot();

@@ -30,6 +30,7 @@
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "ui/game_file_actions.h"
@@ -256,6 +257,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedTrailers,
                                            TrailerDamage{"the last 14 percent cut", 0, 0.14},
                                            TrailerDamage{"1000 bytes appended", 1000, 0.0},
                                            TrailerDamage{"one line appended", 255, 0.0}));
+
+TEST_F(SavedGames, TerabyteSparseFilesAreRefusedAsTooLargeAndTheLoadSaysWhy)
+{
+    save();
+    const std::vector<char> record = file_bytes(save_path);
+    play_on();
+    const auto before = copy_of_game();
+    for (const std::string& file : {save_path + ".dat", save_path}) {
+        ASSERT_TRUE(make_sparse_file(file, kTerabyte));
+        expect_refused(SAVE_FILE_TOO_LARGE, *before);
+        EXPECT_EQ(load_game_action(save_path).message, "LOAD GAME ERROR\n(File Too Large For A Saved Game!)");
+        write_bytes(save_path, record);
+    }
+}
 
 TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)
 {

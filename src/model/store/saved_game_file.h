@@ -12,6 +12,7 @@
 
 #include "model/context/game_context.h"
 #include "model/store/block_table.h"
+#include "model/store/scenario_database.h"
 
 namespace ardensk {
 
@@ -26,6 +27,13 @@ std::span<const SaveRecordBlock> save_record_blocks();
 /// Bytes of each line of the trailer (a log line or a turn headline),
 /// zero-terminated and zero-filled.
 inline constexpr std::size_t kTrailerLineBytes = 255;
+
+/// The most lines a trailer may hold: far more than the longest game's
+/// headline log, and a bound on what a state file's size may be.
+inline constexpr std::size_t kLargestTrailerLines = 1000000;
+
+/// The largest state file: the largest database and the longest trailer.
+inline constexpr std::size_t kLargestStateFileBytes = kLargestDatabaseBytes + kLargestTrailerLines * kTrailerLineBytes;
 
 // Where the writer puts the trailer: the end of the state when every area
 // and province record is stored, for the header's battle and option counts.

@@ -159,9 +159,10 @@ void place_scenario_database(std::span<const std::byte> file, const CheckedDatab
 int read_scenario_database(const char* path)
 {
     if (path == nullptr) return DB_CANNOT_OPEN;
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kLargestDatabaseBytes);
     // A failed read counts as the end of the file where it failed.
     if (!file) return DB_CANNOT_OPEN;
+    if (file->too_large()) return DB_TOO_LARGE;
     CheckedDatabase checked;
     const int result = check_scenario_database(file->bytes(), checked);
     if (result != DB_OK) return result;
