@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/battle_files.h"
+#include "combat/received_battle_checks.h"
 #include "games/comm_state.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
@@ -18,7 +19,7 @@
 #include "model/session/load_counters.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
-#include "rules/areas/area_placement.h"
+#include "model/store/change_marks.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {
@@ -54,24 +55,11 @@ std::string file_path(int area, int slot, const std::string& folder_or_path)
 
 bool listed(const BATTLE& b, int unit) { return b.units[0][unit] != -1 || b.units[1][unit] != -1; }
 
-bool listed_anywhere(const BATTLE& b, int unit)
-{
-    return listed(b, unit) || b.outflank_units[0][unit] != -1 || b.outflank_units[1][unit] != -1;
-}
-
-bool valid_entries(const BATTLE& b)
-{
-    for (const auto* group : {b.units, b.outflank_units})
-        for (int side = 0; side < 2; ++side)
-            for (int unit = 0; unit < kUnitCount; ++unit)
-                if (group[side][unit] < -1 || group[side][unit] > 3) return false;
-    return true;
-}
-
 // A received file taken apart and checked; applied only when `result` is 1.
 struct ReceivedBattle {
     COMM_HEADER header{};
     BATTLE battle{};
+    COMBAT_BLOCK block{};
     std::vector<int> units;  ///< the unit numbers the file carries, in order
     std::size_t dice_at = 0;
     int result = BATTLE_FILE_READ;
@@ -104,19 +92,19 @@ ReceivedBattle take_apart(const std::vector<char>& bytes, int area, int slot)
     std::memcpy(static_cast<void*>(&r.battle), bytes.data() + kBattleAt, sizeof(BATTLE));
     const BATTLE& hand = battles[r.header.param2][r.header.param3];
     const BATTLE& b = r.battle;
-    if (!b.in_use() || b.attacker != hand.attacker || b.defender != hand.defender || b.type != hand.type ||
-        !valid_entries(b))
-        return r.result = BATTLE_FILE_BAD_BATTLE, r;
+    if (!received_battle_in_range(b, hand)) return r.result = BATTLE_FILE_BAD_BATTLE, r;
     for (int unit = 0; unit < kUnitCount; ++unit)
         if (listed(b, unit)) r.units.push_back(unit);
     r.dice_at = kUnitsAt + r.units.size() * sizeof(COUNTER);
     if (bytes.size() < r.dice_at) return r.result = BATTLE_FILE_BAD_UNITS, r;
+    std::memcpy(static_cast<void*>(&r.block), bytes.data() + kCombatBlockAt, sizeof(COMBAT_BLOCK));
+    if (!received_combat_block_in_range(r.block)) return r.result = BATTLE_FILE_BAD_UNITS, r;
+    r.block.terminate_texts();
     for (std::size_t i = 0; i < r.units.size(); ++i) {
         const int unit = r.units[i];
         COUNTER record;
         std::memcpy(static_cast<void*>(&record), bytes.data() + kUnitsAt + i * sizeof(COUNTER), sizeof(COUNTER));
-        const bool ours = unit_info.used(unit) && listed_anywhere(hand, unit);
-        if (!ours || record.id != unit || record.nation != unit_info[unit].nation)
+        if (!unit_info.used(unit) || !received_unit_in_range(record, unit_info[unit], hand))
             return r.result = BATTLE_FILE_BAD_UNITS, r;
     }
     if (bytes.size() != r.dice_at + sizeof(BATTLE_DICE)) return r.result = BATTLE_FILE_BAD_DICE, r;
@@ -139,24 +127,26 @@ void apply(const ReceivedBattle& r, const std::vector<char>& bytes, int warn)
     game_context.communication.loaded_battle_step = h.param1;
     if (warn == 1) warn_of_repeated_loads(h);
     BATTLE& b = battles[h.param2][h.param3];
+    // The record keeps its own place whatever the file says.
+    const int area = b.area, slot = b.slot;
     b = r.battle;
+    b.area = area;
+    b.slot = slot;
     if (warn == 1) {
         LoadKey key = running_game_load_key(get_local_nation());
         const std::string battle_key = make_battle_key(h.param2, b.type, b.attacker, b.defender, h.param1);
         key.key = battle_key;
         count_load(key);
     }
-    std::memcpy(static_cast<void*>(&combat_block), bytes.data() + kCombatBlockAt, sizeof(COMBAT_BLOCK));
+    combat_block = r.block;
+    // Of each unit only what the battle changed is taken: the opponent does
+    // not move, relink or remake the units.
     for (std::size_t i = 0; i < r.units.size(); ++i) {
-        const int unit = r.units[i];
         COUNTER record;
         std::memcpy(static_cast<void*>(&record), bytes.data() + kUnitsAt + i * sizeof(COUNTER), sizeof(COUNTER));
-        COUNTER& local = unit_info[unit];
-        if (local.area != record.area || local.slot != record.slot) {
-            remove_from_area(local.area, local.slot, unit);
-            add_to_area(unit, record.area, record.slot);
-        }
-        local = record;
+        const int unit = r.units[i];
+        take_battle_changes(unit_info[unit], record);
+        mark_unit_changed(unit);
     }
     std::memcpy(static_cast<void*>(&battle_dice), bytes.data() + r.dice_at, sizeof(BATTLE_DICE));
     if (h.param1 >= 0 && h.param1 <= 3) b.round = 0;

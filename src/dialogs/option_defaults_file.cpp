@@ -11,6 +11,7 @@
 #include "model/store/store.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/text_lines.h"
 #include "platform/whole_file.h"
 
 namespace ardensk {
@@ -100,7 +101,7 @@ bool write_default_settings(std::string_view game_path)
 
 bool read_default_settings(std::string_view game_path)
 {
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(game_path));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(game_path), kLargestTextFileBytes);
     if (!file || !file->complete()) return false;
     const std::span<const std::byte> bytes = file->bytes();
     const std::vector<SettingLine> lines =

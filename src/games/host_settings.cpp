@@ -56,7 +56,12 @@ HostSettings parse_host_settings(std::string_view text)
 
 HostSettings read_host_settings()
 {
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(kHostSettingsPath));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(kHostSettingsPath), kLargestHostSettingsBytes);
+    if (file && file->too_large()) {
+        HostSettings refused;
+        refused.file_too_large = true;
+        return refused;
+    }
     if (!file || !file->complete()) return {};
     const auto bytes = file->bytes();
     return parse_host_settings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -65,6 +70,9 @@ HostSettings read_host_settings()
 void apply_host_settings()
 {
     const HostSettings settings = read_host_settings();
+    if (settings.file_too_large)
+        std::fprintf(stderr, "%s: the file is larger than %zu bytes and is not read; the master password stays off\n",
+                     kHostSettingsPath, kLargestHostSettingsBytes);
     if (settings.master_hash_refused)
         std::fprintf(stderr, "%s: the %s line is not an argon2id hash; the master password stays off\n",
                      kHostSettingsPath, kMasterPasswordHashKey);

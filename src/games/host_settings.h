@@ -5,6 +5,7 @@
 // string (never the password itself).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,17 +13,21 @@ namespace ardensk {
 
 inline constexpr const char* kHostSettingsPath = ".\\Data\\host_settings.txt";
 inline constexpr const char* kMasterPasswordHashKey = "MasterPasswordHash";
+/// The most bytes the host settings file may hold: a few lines of settings.
+inline constexpr std::size_t kLargestHostSettingsBytes = 64 * 1024;
 
 struct HostSettings {
     std::string master_password_hash;  ///< a well-formed argon2id hash; empty = off
     bool master_hash_refused = false;  ///< a line was there but its hash was malformed
+    bool file_too_large = false;       ///< the file holds more than kLargestHostSettingsBytes: not read
 };
 
 /// Reads the settings from the file's text. Unknown lines are skipped; a
 /// malformed master password hash is refused and leaves it off.
 HostSettings parse_host_settings(std::string_view text);
 
-/// The settings of the game folder's file; all off when it is missing.
+/// The settings of the game folder's file; all off when it is missing or
+/// larger than kLargestHostSettingsBytes (then `file_too_large`).
 HostSettings read_host_settings();
 
 /// Reads the file and puts its settings into force (the program's start).

@@ -73,8 +73,9 @@ struct StagedGame {
 
 int read_record(const char* path, StagedGame& staged)
 {
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), sizeof(SAVE_HEADER));
     if (!file) return SAVE_NO_RECORD_FILE;
+    if (file->too_large()) return SAVE_FILE_TOO_LARGE;
     std::vector<BlockExtent> extents;
     if (!file->complete() || !check_blocks(save_record_blocks(), SaveRecordBounds{}, file->bytes(), 0, extents))
         return SAVE_BAD_RECORD;
@@ -84,11 +85,15 @@ int read_record(const char* path, StagedGame& staged)
 
 int read_state(const char* path, StagedGame& staged)
 {
-    std::optional<WholeFile> file = read_whole_file(resolve_game_path(saved_game_state_path(path)));
+    std::optional<WholeFile> file =
+        read_whole_file(resolve_game_path(saved_game_state_path(path)), kLargestStateFileBytes);
+    if (file && file->too_large()) return SAVE_FILE_TOO_LARGE;
     if (!file || !file->complete()) return SAVE_BAD_STATE;
     staged.state = std::move(*file);
     const std::span<const std::byte> bytes = staged.state.bytes();
-    if (check_scenario_database(bytes, staged.checked) != DB_OK) return SAVE_BAD_STATE;
+    const int checked = check_scenario_database(bytes, staged.checked);
+    if (checked == DB_NO_GAME) return SAVE_NO_GAME;
+    if (checked != DB_OK) return SAVE_BAD_STATE;
     if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
     staged.store = std::make_unique<GameStore>();
     reset_store(*staged.store);

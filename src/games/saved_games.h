@@ -22,6 +22,8 @@ enum SavedGameResult : int {
     SAVE_NEWER_VERSION = -4,       ///< written by a newer engine version
     SAVE_PASSWORD_REFUSED = -5,    ///< the local seat's password was not given
     SAVE_PASSWORD_VIOLATION = -6,  ///< the sixth wrong password: the player goes back to the main menu
+    SAVE_NO_GAME = -7,             ///< the state file is whole but holds no game (zeros left by a crash)
+    SAVE_FILE_TOO_LARGE = -8,      ///< the record or the state file is larger than its format allows
 };
 
 inline constexpr const char* kTableProjectNotFound = "Unable To Locate Table Project File";

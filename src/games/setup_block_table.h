@@ -24,6 +24,9 @@ struct SetupBounds {
     int unit_count = 0;  ///< whole 640-byte records after the header
 };
 
+/// The largest setup file: its header and a record of every unit.
+inline constexpr std::size_t kLargestSetupFileBytes = sizeof(SETUP_HEADER) + std::size_t{kUnitCount} * sizeof(COUNTER);
+
 using SetupBlock = FileBlock<SetupFile, SetupBounds>;
 
 // The header block, then the unit block.

@@ -144,6 +144,30 @@ bool lay_out_record(const COUNTER& r)
     return true;
 }
 
+// Every record is the file's nation's or one of its free states'.
+bool records_of_the_nation(const SetupFile& file, int count, int nation)
+{
+    for (int i = 0; i < count; ++i) {
+        const COUNTER& r = file.units[i];
+        if (!r.in_use()) continue;
+        if (r.nation != nation && (!nation_info.valid_index(r.nation) || relation_of(r.nation, nation) != RELATION_FREE_STATE))
+            return false;
+    }
+    return true;
+}
+
+// A record that names a live unit of its own nation names it with its class:
+// a file of another game whose unit numbers happen to match is not taken.
+bool units_of_this_game(const SetupFile& file, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const COUNTER& r = file.units[i];
+        if (!r.in_use() || !unit_info.used(r.id) || unit_info[r.id].nation != r.nation) continue;
+        if (record_kind(r) != UNIT_KIND_GARRISON && unit_info[r.id].class_index != r.class_index) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string setup_name_prefix(int nation)
@@ -198,10 +222,11 @@ int save_setup_file(int nation, const std::string& name)
     return kSetupDone;
 }
 
-int load_setup_file(const std::string& path)
+int load_setup_file(const std::string& path, int nation)
 {
-    const auto file = read_whole_file(resolve_game_path(path));
+    const auto file = read_whole_file(resolve_game_path(path), kLargestSetupFileBytes);
     if (!file) return kSetupCannotOpen;
+    if (file->too_large()) return kSetupTooLarge;
     const std::span<const std::byte> bytes = file->bytes();
     if (!file->complete() || bytes.size() < sizeof(SETUP_HEADER)) return kSetupBadData;
     const SetupBounds bounds = setup_bounds(bytes.size());
@@ -209,12 +234,15 @@ int load_setup_file(const std::string& path)
     if (!check_blocks(setup_blocks(), bounds, bytes, 0, extents)) return kSetupBadData;
     const auto stored_check = field_at<std::int32_t>(bytes.data(), offsetof(SETUP_HEADER, check));
     if (stored_check != 0 && stored_check != xor_of(bytes.subspan(sizeof(SETUP_HEADER)))) return kSetupBadCheck;
-    const auto nation = field_at<std::int32_t>(bytes.data(), offsetof(SETUP_HEADER, nation));
-    if (!nation_info.used(nation)) return kSetupBadData;
+    const auto file_nation = field_at<std::int32_t>(bytes.data(), offsetof(SETUP_HEADER, nation));
+    if (!nation_info.used(file_nation)) return kSetupBadData;
+    if (file_nation != nation) return kSetupWrongNation;
 
     auto staged = std::make_unique<SetupFile>();
     staged->units.clear();
     place_blocks(setup_blocks(), extents, bytes, *staged);
+    if (!records_of_the_nation(*staged, bounds.unit_count, nation)) return kSetupWrongNation;
+    if (!units_of_this_game(*staged, bounds.unit_count)) return kSetupOtherGame;
 
     (void)reset_nation_units_for_turn(nation, true);
     for (int i = 0; i < bounds.unit_count; ++i) (void)lay_out_record(staged->units[i]);

@@ -18,6 +18,9 @@ inline constexpr int kSetupDone = 1;
 inline constexpr int kSetupCannotOpen = -1;  ///< the file cannot be created, reopened or opened
 inline constexpr int kSetupBadData = -2;     ///< a write failed, or the header (or the file) cannot be read
 inline constexpr int kSetupBadCheck = -3;    ///< the stored check is not 0 and differs from the file's
+inline constexpr int kSetupTooLarge = -4;    ///< the file is larger than a setup of every unit
+inline constexpr int kSetupWrongNation = -5; ///< the file is another nation's, or holds units of a nation not its own
+inline constexpr int kSetupOtherGame = -6;   ///< a record's unit is of another class than the live unit: another game's file
 
 /// What the name of every setup file of the nation begins with: the first
 /// two letters of its name and the scenario's short name ("" for no nation).
@@ -48,10 +51,17 @@ int save_setup_file(int nation, const std::string& name);
 /// the header. A record that names no unit of its nation (a number outside
 /// the units or not in use, a unit of another nation), a nation or area
 /// outside the tables, or no place on the map is refused and left out.
+/// Only the setup of `nation` (the nation setting up) is taken, and only a
+/// file whose every record is of the header's nation or of a free state of
+/// it, and whose units are the units of this game (a record naming a live
+/// unit of its nation names one of the same class).
 /// The file is read and checked whole before anything changes: 1; -1 when
 /// it cannot be opened; -2 when its header (or the file) cannot be read;
-/// -3 when the stored check is not 0 and differs from the file's.
-int load_setup_file(const std::string& path);
+/// -3 when the stored check is not 0 and differs from the file's; -4 when
+/// it is larger than kLargestSetupFileBytes (refused unread); -5 when it is
+/// not the setup of `nation` or holds another nation's units; -6 when its
+/// units are another game's.
+int load_setup_file(const std::string& path, int nation);
 
 /// The first factor type (0..7 in order) the unit may be reinforced with:
 /// its current count is below its maximum and factors are available - for

@@ -2,12 +2,17 @@
 // program's text files and the per-window text files a translator edits.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace ardensk {
+
+/// The most bytes a text file of the program is read with (its texts, the
+/// window texts, the defaults, the test log): far beyond any real one.
+inline constexpr std::size_t kLargestTextFileBytes = 16u << 20;
 
 // The lines of `text`, each without its line end (LF, or CR LF). A last line
 // without a line end counts; an empty text has no lines.

@@ -1,6 +1,8 @@
 #include "platform/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,7 +36,8 @@ WholeFile::WholeFile(WholeFile&& other) noexcept
     : data_(std::move(other.data_)),
       capacity_(std::exchange(other.capacity_, 0)),
       size_(std::exchange(other.size_, 0)),
-      complete_(std::exchange(other.complete_, true))
+      complete_(std::exchange(other.complete_, true)),
+      too_large_(std::exchange(other.too_large_, false))
 {
 }
 
@@ -45,6 +48,7 @@ WholeFile& WholeFile::operator=(WholeFile&& other) noexcept
         capacity_ = std::exchange(other.capacity_, 0);
         size_ = std::exchange(other.size_, 0);
         complete_ = std::exchange(other.complete_, true);
+        too_large_ = std::exchange(other.too_large_, false);
     }
     return *this;
 }
@@ -73,18 +77,34 @@ void release_spare_file_memory()
     spare.capacity = 0;
 }
 
-std::optional<WholeFile> read_whole_file(const std::filesystem::path& path)
+std::optional<WholeFile> read_whole_file(const std::filesystem::path& path, std::size_t size_limit)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     WholeFile file;
+    if (sized && static_cast<std::uint64_t>(info.st_size) > size_limit) {
+        ::close(fd);
+        file.complete_ = false;
+        file.too_large_ = true;
+        return file;
+    }
     // One byte beyond the stated size lets the read that meets the end of
-    // the file land in the same buffer.
-    file.reserve(sized ? static_cast<std::size_t>(info.st_size) + 1 : kFirstGuess);
+    // the file land in the same buffer; no read goes beyond one byte over
+    // the limit.
+    const std::size_t most = size_limit + 1;
+    file.reserve(sized ? static_cast<std::size_t>(info.st_size) + 1 : std::min(kFirstGuess, most));
     for (;;) {
-        if (file.size_ == file.capacity_) file.reserve(file.capacity_ * 2);
+        if (file.size_ == file.capacity_) {
+            if (file.size_ >= most) {
+                file.size_ = 0;
+                file.complete_ = false;
+                file.too_large_ = true;
+                break;
+            }
+            file.reserve(std::min(file.capacity_ * 2, most));
+        }
         const ssize_t got = ::read(fd, file.data_.get() + file.size_, file.capacity_ - file.size_);
         if (got > 0) {
             file.size_ += static_cast<std::size_t>(got);
@@ -96,6 +116,11 @@ std::optional<WholeFile> read_whole_file(const std::filesystem::path& path)
         }
     }
     ::close(fd);
+    if (file.size_ > size_limit) {
+        file.size_ = 0;
+        file.complete_ = false;
+        file.too_large_ = true;
+    }
     return file;
 }
 

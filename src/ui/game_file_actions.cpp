@@ -39,6 +39,8 @@ const char* load_error_reason(int result)
     case SAVE_BAD_RECORD: return "Invalid Data In File!";
     case SAVE_BAD_STATE: return "Could Not Find .DAT File!";
     case SAVE_NEWER_VERSION: return "Version Compatibility Error! Please Upgrade.";
+    case SAVE_NO_GAME: return "The .DAT File Holds No Game!";
+    case SAVE_FILE_TOO_LARGE: return "File Too Large For A Saved Game!";
     default: return "";
     }
 }

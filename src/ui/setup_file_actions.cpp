@@ -34,7 +34,7 @@ int save_setup_action(const std::string& chosen_path)
 
 int load_setup_action(const std::string& chosen_path)
 {
-    const int result = load_setup_file(chosen_path);
+    const int result = load_setup_file(chosen_path, game_state.current_nation);
     if (result != kSetupDone) show_error(kSetupLoadErrorLine, true);
     return result;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,9 @@ TEST_F(BattleFileExchange, AFileIsTheLocalSeatsMoveOnlyInALandCombatPhase)
 }
 
 enum class Spoil { sender_outside, sender_is_receiver, sequence, foreign_unit, changed_nation, other_turn,
-                   cut_in_units, cut_in_dice, bytes_after };
+                   cut_in_units, cut_in_dice, bytes_after, nan_morale, huge_morale, nan_morale_loss,
+                   infinite_start_morale, day_99, winner_500, foreign_outflank_unit, picked_unit_9999,
+                   factors_over_maximum, negative_factors };
 
 struct RefusalCase {
     const char* what;
@@ -169,6 +172,19 @@ TEST_P(RefusedBattleFile, IsRefusedAndChangesNothing)
         p.battle.units[1][kOutsider] = 1;
         p.units.push_back(unit_info[kOutsider]);
         break;
+    case Spoil::nan_morale: p.battle.morale[1] = std::numeric_limits<float>::quiet_NaN(); break;
+    case Spoil::huge_morale: p.battle.morale[0] = 1e30f; break;
+    case Spoil::nan_morale_loss: p.block.day_morale_loss[2][4] = std::numeric_limits<float>::quiet_NaN(); break;
+    case Spoil::infinite_start_morale: p.block.start_morale[0] = std::numeric_limits<float>::infinity(); break;
+    case Spoil::day_99: p.battle.day = 99; break;
+    case Spoil::winner_500: p.battle.winner = 500; break;
+    case Spoil::foreign_outflank_unit: p.battle.outflank_units[1][kOutsider] = 1; break;
+    case Spoil::picked_unit_9999: p.block.picked_unit = 9999; break;
+    case Spoil::factors_over_maximum:
+        p.units.back().factors[FACTOR_INFANTRY][1] = static_cast<std::int8_t>(
+            unit_info[p.units.back().id].factors[FACTOR_INFANTRY][0] + 1);
+        break;
+    case Spoil::negative_factors: p.units.front().factors[FACTOR_CAVALRY][1] = -3; break;
     default: break;
     }
     write_parts(p);
@@ -203,7 +219,44 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a unit record of another nation", Spoil::changed_nation, BATTLE_FILE_BAD_UNITS},
         RefusalCase{"cut short in the unit records", Spoil::cut_in_units, BATTLE_FILE_BAD_UNITS},
         RefusalCase{"cut short in the dice", Spoil::cut_in_dice, BATTLE_FILE_BAD_DICE},
-        RefusalCase{"bytes after the dice", Spoil::bytes_after, BATTLE_FILE_BAD_DICE}));
+        RefusalCase{"bytes after the dice", Spoil::bytes_after, BATTLE_FILE_BAD_DICE},
+        RefusalCase{"a NaN morale", Spoil::nan_morale, BATTLE_FILE_BAD_BATTLE},
+        RefusalCase{"a huge morale", Spoil::huge_morale, BATTLE_FILE_BAD_BATTLE},
+        RefusalCase{"a NaN morale loss in the combat block", Spoil::nan_morale_loss, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"an infinite start morale", Spoil::infinite_start_morale, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"day 99", Spoil::day_99, BATTLE_FILE_BAD_BATTLE},
+        RefusalCase{"a winner that is no nation", Spoil::winner_500, BATTLE_FILE_BAD_BATTLE},
+        RefusalCase{"an outflanking unit the battle does not list", Spoil::foreign_outflank_unit,
+                    BATTLE_FILE_BAD_BATTLE},
+        RefusalCase{"a picked unit that is no unit", Spoil::picked_unit_9999, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"more factors than the unit's maximum", Spoil::factors_over_maximum, BATTLE_FILE_BAD_UNITS},
+        RefusalCase{"negative factors", Spoil::negative_factors, BATTLE_FILE_BAD_UNITS}));
+
+TEST_F(BattleFileExchange, AUnitRecordBringsOnlyItsFactorsNeverItsPlaceLinksOrClass)
+{
+    BattleFileParts p = parts();
+    COUNTER& sent = p.units.front();
+    const int unit = sent.id;
+    const COUNTER before = unit_info[unit];
+    sent.area = 9999;
+    sent.slot = 3;
+    sent.carrier = 7;
+    sent.cargo[0] = 12;
+    sent.leader_link = 40;
+    sent.class_index = 99;
+    sent.movement_points = 100;
+    sent.factors[FACTOR_INFANTRY][0] = 120;
+    sent.factors[FACTOR_INFANTRY][1] = static_cast<std::int8_t>(before.factors[FACTOR_INFANTRY][0] - 1);
+    p.battle.area = 9999;
+    write_parts(p);
+
+    ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 0), BATTLE_FILE_READ);
+    COUNTER expected = before;
+    expected.factors[FACTOR_INFANTRY][1] = sent.factors[FACTOR_INFANTRY][1];
+    EXPECT_EQ(std::memcmp(&unit_info[unit], &expected, sizeof expected), 0);
+    EXPECT_EQ(battles[kField][0].area, kField);
+    EXPECT_EQ(battles[kField][0].slot, 0);
+}
 
 TEST_F(BattleFileExchange, AClickOnTheBattleRefusesAForeignFileInTheGamesWords)
 {

@@ -56,7 +56,7 @@ TEST_F(DemoSetupFile, FrancesSetupComesBackAsItWas)
     for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) pool.push_back(force_pool_count(kFrance, 0, t));
 
     ASSERT_EQ(save_setup_file(kFrance, "demo"), kSetupDone);
-    ASSERT_EQ(load_setup_file(setup_file_path(kFrance, "demo")->string()), kSetupDone);
+    ASSERT_EQ(load_setup_file(setup_file_path(kFrance, "demo")->string(), kFrance), kSetupDone);
 
     EXPECT_EQ(frances_setup(), before);
     for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) EXPECT_EQ(force_pool_count(kFrance, 0, t), pool[t]) << "type " << t;

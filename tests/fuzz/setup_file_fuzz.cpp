@@ -16,6 +16,8 @@ namespace {
 using namespace ardensk;
 using namespace ardensk::fuzz;
 
+constexpr int kFuzzedNation = 0;  ///< France, whose setup the seeds hold, sets up
+
 // The demo scenario as loaded, kept for the life of the process.
 const GameStore& demo_store()
 {
@@ -49,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const GameStore& demo = demo_store();
     std::memcpy(static_cast<void*>(&live_store), &demo, sizeof(GameStore));
-    const int result = load_setup_file(write_scratch_file("Setups/input.set", {Bytes(data, size)}));
-    require(result == kSetupDone || result == kSetupBadData || result == kSetupBadCheck,
+    const int result = load_setup_file(write_scratch_file("Setups/input.set", {Bytes(data, size)}), kFuzzedNation);
+    require(result == kSetupDone || result == kSetupBadData || result == kSetupBadCheck ||
+                result == kSetupTooLarge || result == kSetupWrongNation || result == kSetupOtherGame,
             "the setup reader returned a code it does not name");
     if (result != kSetupDone)
         require(std::memcmp(&demo, &live_store, sizeof(GameStore)) == 0, "a refused setup file changed the store");

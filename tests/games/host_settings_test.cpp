@@ -13,6 +13,7 @@
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
+#include "support/file_bytes.h"
 #include "support/recording_host.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
@@ -71,6 +72,18 @@ TEST_F(HostSettingsFile, OnlyAWellFormedArgon2idHashSetsTheMasterPassword)
 
 TEST_F(HostSettingsFile, AMissingFileLeavesTheMasterPasswordOff)
 {
+    game_context.dialogs.master_password_hash = "stale";
+    apply_host_settings();
+    EXPECT_EQ(game_context.dialogs.master_password_hash, "");
+}
+
+TEST_F(HostSettingsFile, AFileLargerThanAnySettingsIsNotReadAndLeavesTheMasterPasswordOff)
+{
+    write_settings("MasterPasswordHash=" + hash_of("Admiral") + "\n");
+    std::filesystem::resize_file(folder.path() / "Data" / "host_settings.txt", kTerabyte);
+    const HostSettings settings = read_host_settings();
+    EXPECT_TRUE(settings.file_too_large);
+    EXPECT_EQ(settings.master_password_hash, "");
     game_context.dialogs.master_password_hash = "stale";
     apply_host_settings();
     EXPECT_EQ(game_context.dialogs.master_password_hash, "");

@@ -27,6 +27,8 @@ constexpr int kCorps = 5;
 constexpr int kGarrison = 7;
 constexpr int kHome = 1;
 constexpr int kFront = 2;
+constexpr int kAustria = 6;
+constexpr int kAustrianCorps = 9;
 
 class SetupFiles : public ContextTest {
 protected:
@@ -55,6 +57,14 @@ protected:
         u.factors[type][COUNTER::factor_current] = static_cast<std::int8_t>(current);
     }
 
+    // Austria with a corps facing France in Lille.
+    void add_austrian_corps()
+    {
+        build.nation(kAustria, "Austria", NATION_KIND_MAJOR);
+        build.unit_class(2, "Austrian Corps", UNIT_KIND_CORPS, kAustria);
+        build.unit(kAustrianCorps, "Austrian I", kAustria, 2, kFront, AREALOC_FIELD_OPPOSING);
+    }
+
     std::filesystem::path saved_file() const { return folder.path() / "Setups" / "Frdemo_spring.set"; }
 
     TempGameFolder folder;
@@ -72,7 +82,7 @@ TEST_F(SetupFiles, ACorpsTakesItsFactorsAndPlaceFromTheFileAndKeepsTheRest)
     set_factors(corps, FACTOR_INFANTRY, 10, 9);
     corps.tactical_rating = 4;
 
-    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupDone);
     EXPECT_EQ(corps.area, kHome);
     EXPECT_EQ(corps.factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
     EXPECT_EQ(corps.factors[FACTOR_CAVALRY][COUNTER::factor_current], 1);
@@ -84,7 +94,7 @@ TEST_F(SetupFiles, ACorpsTakesItsFactorsAndPlaceFromTheFileAndKeepsTheRest)
 TEST_F(SetupFiles, AGarrisonComesBackAsANewUnit)
 {
     ASSERT_EQ(save_setup_file(kFrance, "spring"), kSetupDone);
-    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupDone);
     // The old garrison went with the reset; the file's is a new unit in the
     // first free slot, standing where the file put it.
     const int fresh = 0;
@@ -105,14 +115,23 @@ TEST_F(SetupFiles, OneChangedByteIsRefusedAndChangesNothing)
     unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 3;
     const COUNTER before = unit_info[kCorps];
 
-    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupBadCheck);
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupBadCheck);
     EXPECT_EQ(std::memcmp(&before, &unit_info[kCorps], sizeof before), 0);
     EXPECT_TRUE(unit_info.used(kGarrison));
 
     // With its check edited to 0 the same file loads without the test.
     bytes[0] = bytes[1] = bytes[2] = bytes[3] = 0;
     write_file_bytes(saved_file(), bytes);
-    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupDone);
+}
+
+TEST_F(SetupFiles, ATerabyteSparseFileIsRefusedAsTooLargeAndChangesNothing)
+{
+    ASSERT_TRUE(make_sparse_file(saved_file(), kTerabyte));
+    const COUNTER before = unit_info[kCorps];
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupTooLarge);
+    EXPECT_EQ(std::memcmp(&before, &unit_info[kCorps], sizeof before), 0);
+    EXPECT_TRUE(unit_info.used(kGarrison));
 }
 
 // Rewrites the number of the file's first record (the corps) and clears
@@ -138,14 +157,9 @@ void PrintTo(const RefusedCase& c, std::ostream* os)
 
 class RefusedRecord : public SetupFiles, public ::testing::WithParamInterface<RefusedCase> {};
 
-constexpr int kAustria = 6;
-constexpr int kAustrianCorps = 9;
-
 TEST_P(RefusedRecord, OnlyThatRecordIsLeftOut)
 {
-    build.nation(kAustria, "Austria", NATION_KIND_MAJOR);
-    build.unit_class(2, "Austrian Corps", UNIT_KIND_CORPS, kAustria);
-    build.unit(kAustrianCorps, "Austrian I", kAustria, 2, kFront, AREALOC_FIELD_OPPOSING);
+    add_austrian_corps();
     ASSERT_EQ(save_setup_file(kFrance, "spring"), kSetupDone);
     renumber_first_record(saved_file(), GetParam().number);
     if (GetParam().corps_deleted) {
@@ -153,7 +167,7 @@ TEST_P(RefusedRecord, OnlyThatRecordIsLeftOut)
         unit_info[kCorps].clear();
     }
 
-    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupDone);
     // The garrison's record is laid out all the same.
     EXPECT_EQ(unit_info[0].area, kFront);
     // Nothing was written into a slot the record named.
@@ -170,6 +184,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedRecord,
                                            RefusedCase{"no longer in use", kCorps, true},
                                            RefusedCase{"another nation's unit", kAustrianCorps, false}));
 
+TEST_F(SetupFiles, AHeaderNamingAnotherNationThanItsRecordsIsRefusedAndChangesNothing)
+{
+    add_austrian_corps();
+    ASSERT_EQ(save_setup_file(kAustria, "spring"), kSetupDone);
+    // Austria's records under a header that names France.
+    const std::filesystem::path austrian = folder.path() / "Setups" / "Audemo_spring.set";
+    Bytes bytes = read_file_bytes(austrian);
+    const std::int32_t france = kFrance;
+    std::memcpy(bytes.data() + offsetof(SETUP_HEADER, nation), &france, sizeof france);
+    write_file_bytes(saved_file(), bytes);
+    const auto before = unit_info;
+
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupWrongNation);
+    EXPECT_EQ(std::memcmp(&before, &unit_info, sizeof before), 0);
+}
+
+TEST_F(SetupFiles, OnlyTheFileOfTheNationSettingUpIsTaken)
+{
+    add_austrian_corps();
+    ASSERT_EQ(save_setup_file(kAustria, "spring"), kSetupDone);
+    const auto before = unit_info;
+    EXPECT_EQ(load_setup_file(".\\Setups\\Audemo_spring.set", kFrance), kSetupWrongNation);
+    EXPECT_EQ(std::memcmp(&before, &unit_info, sizeof before), 0);
+    EXPECT_EQ(load_setup_file(".\\Setups\\Audemo_spring.set", kAustria), kSetupDone);
+}
+
+TEST_F(SetupFiles, AFileOfAnotherGameWhoseUnitNumbersMatchIsRefused)
+{
+    ASSERT_EQ(save_setup_file(kFrance, "spring"), kSetupDone);
+    // In this game unit 5 is a unit of another class than the file's corps.
+    build.unit_class(2, "French Guard", UNIT_KIND_CORPS, kFrance);
+    unit_info[kCorps].class_index = 2;
+    const auto before = unit_info;
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupOtherGame);
+    EXPECT_EQ(std::memcmp(&before, &unit_info, sizeof before), 0);
+}
+
 TEST_F(SetupFiles, AGarrisonFromAFileCarriesNothing)
 {
     build.nation(kAustria, "Austria", NATION_KIND_MAJOR);
@@ -184,7 +235,7 @@ TEST_F(SetupFiles, AGarrisonFromAFileCarriesNothing)
     std::memcpy(bytes.data() + sizeof(SETUP_HEADER) + sizeof(COUNTER) + offsetof(COUNTER, cargo), &depot, 4);
     write_file_bytes(saved_file(), bytes);
 
-    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupDone);
     EXPECT_EQ(unit_info[0].cargo[0], -1);
     EXPECT_EQ(unit_info[kDepot].area, kFront);
 }
@@ -241,7 +292,7 @@ TEST_F(SetupFiles, TheReinforcementsComeFromTheHeaderAndExcessFactorsGoBack)
     ASSERT_EQ(save_setup_file(kFrance, "spring"), kSetupDone);
     // The corps was made weaker since; the file holds more than its maximum now.
     set_factors(unit_info[kCorps], FACTOR_INFANTRY, 5, 5);
-    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set"), kSetupDone);
+    ASSERT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), kSetupDone);
     EXPECT_EQ(unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 5);
     // 4 in the header, and the one factor above the corps' maximum.
     EXPECT_EQ(force_pool_count(kFrance, 0, FACTOR_INFANTRY), 5);

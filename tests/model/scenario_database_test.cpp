@@ -323,6 +323,26 @@ TEST_F(ScenarioDatabase, APrefixWithCountsBeyondTheTablesIsRefused)
     EXPECT_EQ(read_scenario_database(path.c_str()), DB_BAD_BEGINNING);
 }
 
+TEST_F(ScenarioDatabase, AFileOfZerosHoldsNoGameAndIsRefused)
+{
+    // What a crash during a write or a failed copy leaves: every block is
+    // there, and nothing in them.
+    for (const std::size_t size : {std::size_t{8} << 20, bytes.size()}) {
+        write_file_bytes(path, Bytes(size, '\0'));
+        const auto before = snapshot();
+        EXPECT_EQ(read_scenario_database(path.c_str()), DB_NO_GAME) << size;
+        EXPECT_TRUE(store_equals(*before)) << size;
+    }
+}
+
+TEST_F(ScenarioDatabase, ATerabyteSparseFileIsRefusedAsTooLarge)
+{
+    ASSERT_TRUE(make_sparse_file(path, kTerabyte));
+    const auto before = snapshot();
+    EXPECT_EQ(read_scenario_database(path.c_str()), DB_TOO_LARGE);
+    EXPECT_TRUE(store_equals(*before));
+}
+
 TEST_F(ScenarioDatabase, AMissingFileCannotBeOpened)
 {
     const auto before = snapshot();

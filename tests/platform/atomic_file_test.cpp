@@ -17,6 +17,7 @@ namespace ardensk {
 namespace {
 
 constexpr std::size_t kBuffer = AtomicFile::kBufferSize;
+constexpr std::size_t kNoLimit = std::size_t{1} << 40;
 
 struct WriteSizes {
     const char* what;
@@ -46,7 +47,7 @@ TEST_P(AtomicFileSizes, TheFileHoldsEveryByteInOrder)
     ASSERT_TRUE(out.commit());
     EXPECT_EQ(read_file_bytes(target), expected);
 
-    const auto back = read_whole_file(target);
+    const auto back = read_whole_file(target, kNoLimit);
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(back->complete());
     ASSERT_EQ(back->bytes().size(), expected.size());
@@ -73,9 +74,9 @@ TEST_P(WholeFileAfterALargerOne, ASmallerFileHoldsOnlyItsOwnBytes)
     const std::vector<char> small = {'s', 'm', 'a', 'l', 'l'};
     for (const auto& [name, bytes] : {std::pair{"large", &large}, std::pair{"small", &small}})
         std::ofstream(folder.path() / name, std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    { (void)read_whole_file(folder.path() / "large"); }
+    { (void)read_whole_file(folder.path() / "large", kNoLimit); }
     if (GetParam()) release_spare_file_memory();
-    const auto back = read_whole_file(folder.path() / "small");
+    const auto back = read_whole_file(folder.path() / "small", kNoLimit);
     ASSERT_TRUE(back.has_value());
     ASSERT_EQ(back->bytes().size(), small.size());
     EXPECT_EQ(std::memcmp(back->bytes().data(), small.data(), small.size()), 0);
@@ -86,11 +87,39 @@ INSTANTIATE_TEST_SUITE_P(KeptOrReleased, WholeFileAfterALargerOne, ::testing::Bo
 TEST(WholeFile, AMissingFileIsNotOpenedAndAFolderIsNotRead)
 {
     TempGameFolder folder;
-    EXPECT_FALSE(read_whole_file(folder.path() / "missing").has_value());
-    const auto inside = read_whole_file(folder.path());
+    EXPECT_FALSE(read_whole_file(folder.path() / "missing", kNoLimit).has_value());
+    const auto inside = read_whole_file(folder.path(), kNoLimit);
     ASSERT_TRUE(inside.has_value());
     EXPECT_FALSE(inside->complete());
     EXPECT_TRUE(inside->bytes().empty());
+}
+
+TEST(WholeFile, AFileOverTheReadersLimitIsRefusedAndOneAtItIsReadWhole)
+{
+    TempGameFolder folder;
+    write_file_bytes(folder.path() / "file", Bytes(1000, 'x'));
+    const auto over = read_whole_file(folder.path() / "file", 999);
+    ASSERT_TRUE(over.has_value());
+    EXPECT_TRUE(over->too_large());
+    EXPECT_FALSE(over->complete());
+    EXPECT_TRUE(over->bytes().empty());
+    const auto at = read_whole_file(folder.path() / "file", 1000);
+    ASSERT_TRUE(at.has_value());
+    EXPECT_FALSE(at->too_large());
+    EXPECT_TRUE(at->complete());
+    EXPECT_EQ(at->bytes().size(), 1000u);
+}
+
+TEST(WholeFile, ATerabyteSparseFileIsRefusedWithoutTakingItsMemory)
+{
+    TempGameFolder folder;
+    make_sparse_file(folder.path() / "huge", kTerabyte);
+    const long peak_before = peak_memory_kilobytes();
+    const auto huge = read_whole_file(folder.path() / "huge", 16u << 20);
+    ASSERT_TRUE(huge.has_value());
+    EXPECT_TRUE(huge->too_large());
+    EXPECT_TRUE(huge->bytes().empty());
+    EXPECT_LT(peak_memory_kilobytes() - peak_before, 64 * 1024);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 #include "ui/game_file_actions.h"
@@ -212,6 +213,63 @@ TEST_F(SavedGames, ADamagedStateFileIsRefusedAndChangesNothing)
     expect_refused(SAVE_BAD_RECORD, *before);
     fs::remove(save_path);
     expect_refused(SAVE_NO_RECORD_FILE, *before);
+}
+
+TEST_F(SavedGames, AStateFileOfZerosIsRefusedAndTheLoadSaysWhy)
+{
+    save();
+    const std::size_t size = file_bytes(save_path + ".dat").size();
+    play_on();
+    const auto before = copy_of_game();
+    write_bytes(save_path + ".dat", std::vector<char>(size, '\0'));
+    expect_refused(SAVE_NO_GAME, *before);
+    const LoadGameOutcome outcome = load_game_action(save_path);
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(outcome.message, "LOAD GAME ERROR\n(The .DAT File Holds No Game!)");
+}
+
+struct TrailerDamage {
+    const char* what;
+    long change;        ///< bytes added to the state file's end (negative: cut off)
+    double cut_share;   ///< share of the file cut off its end, besides
+};
+
+void PrintTo(const TrailerDamage& c, std::ostream* os) { *os << c.what; }
+
+class DamagedTrailers : public SavedGames, public ::testing::WithParamInterface<TrailerDamage> {};
+
+TEST_P(DamagedTrailers, AStateFileThatDoesNotEndWhereItsTrailerEndsIsRefused)
+{
+    const TrailerDamage& c = GetParam();
+    save();
+    std::vector<char> state = file_bytes(save_path + ".dat");
+    play_on();
+    const auto before = copy_of_game();
+    const auto cut = static_cast<long>(static_cast<double>(state.size()) * c.cut_share);
+    state.resize(static_cast<std::size_t>(static_cast<long>(state.size()) - cut + c.change), 'x');
+    write_bytes(save_path + ".dat", state);
+    expect_refused(SAVE_BAD_STATE, *before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedTrailers,
+                         ::testing::Values(TrailerDamage{"the last byte missing", -1, 0.0},
+                                           TrailerDamage{"the last line missing", -255, 0.0},
+                                           TrailerDamage{"the last 14 percent cut", 0, 0.14},
+                                           TrailerDamage{"1000 bytes appended", 1000, 0.0},
+                                           TrailerDamage{"one line appended", 255, 0.0}));
+
+TEST_F(SavedGames, TerabyteSparseFilesAreRefusedAsTooLargeAndTheLoadSaysWhy)
+{
+    save();
+    const std::vector<char> record = file_bytes(save_path);
+    play_on();
+    const auto before = copy_of_game();
+    for (const std::string& file : {save_path + ".dat", save_path}) {
+        ASSERT_TRUE(make_sparse_file(file, kTerabyte));
+        expect_refused(SAVE_FILE_TOO_LARGE, *before);
+        EXPECT_EQ(load_game_action(save_path).message, "LOAD GAME ERROR\n(File Too Large For A Saved Game!)");
+        write_bytes(save_path, record);
+    }
 }
 
 TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)

@@ -30,7 +30,7 @@ const char* program_text_file_name(int list)
 bool read_text_lines(const std::string& game_path, std::vector<std::string>& lines)
 {
     // A folder opens but cannot be read: it is not taken for an empty file.
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(game_path));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(game_path), kLargestTextFileBytes);
     if (!file || !file->complete()) return false;
     const std::span<const std::byte> bytes = file->bytes();
     lines = split_text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

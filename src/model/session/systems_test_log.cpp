@@ -124,7 +124,7 @@ void close_systems_test_log()
 
 void load_systems_test_log()
 {
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(kSystemsTestFile));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(kSystemsTestFile), kLargestTextFileBytes);
     if (!file || !file->complete()) {
         show_message_box(kSystemsTestFileMissing);
         return;

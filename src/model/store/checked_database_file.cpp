@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/store/database_block_table.h"
+#include "model/store/saved_game_file.h"
 #include "platform/paths.h"
 
 namespace ardensk {
@@ -17,7 +18,8 @@ GED_HEADER CheckedDatabaseFile::header() const
 
 int read_checked_database_file(const std::string& path, CheckedDatabaseFile& out)
 {
-    std::optional<WholeFile> file = read_whole_file(resolve_game_path(path));
+    // A state file is a database with a trailer: the larger of the two.
+    std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kLargestStateFileBytes);
     if (!file || !file->complete()) return CHECKED_FILE_UNOPENED;
     out.file = std::move(*file);
     const int result = check_scenario_database(out.file.bytes(), out.checked);

@@ -58,10 +58,16 @@ bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, Sa
     const std::int32_t headline_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, headline_count));
     if (log_count < 0 || headline_count < 0) return false;
     const std::uint64_t lines = static_cast<std::uint64_t>(log_count) + static_cast<std::uint64_t>(headline_count);
-    const std::uint64_t after_header = file.size() - header_offset - sizeof(GED_HEADER);
-    if (lines > after_header / kTrailerLineBytes) return false;
+    // The trailer stands where the writer puts it and ends the file: a file
+    // cut short or grown at its end is damaged, not a shorter trailer.
+    const std::uint64_t trailer_at =
+        header_offset + trailer_offset(field_at<std::int32_t>(header, offsetof(GED_HEADER, battle_count)),
+                                       field_at<std::int32_t>(header, offsetof(GED_HEADER, option_count)));
+    if (file.size() < trailer_at || (file.size() - trailer_at) / kTrailerLineBytes != lines ||
+        (file.size() - trailer_at) % kTrailerLineBytes != 0)
+        return false;
 
-    const char* at = reinterpret_cast<const char*>(file.data() + (file.size() - lines * kTrailerLineBytes));
+    const char* at = reinterpret_cast<const char*>(file.data() + trailer_at);
     trailer.log_lines.clear();
     trailer.log_lines.reserve(static_cast<std::size_t>(log_count));
     for (std::int32_t i = 0; i < log_count; ++i, at += kTrailerLineBytes)

@@ -12,6 +12,7 @@
 
 #include "model/context/game_context.h"
 #include "model/store/block_table.h"
+#include "model/store/scenario_database.h"
 
 namespace ardensk {
 
@@ -26,6 +27,13 @@ std::span<const SaveRecordBlock> save_record_blocks();
 /// Bytes of each line of the trailer (a log line or a turn headline),
 /// zero-terminated and zero-filled.
 inline constexpr std::size_t kTrailerLineBytes = 255;
+
+/// The most lines a trailer may hold: far more than the longest game's
+/// headline log, and a bound on what a state file's size may be.
+inline constexpr std::size_t kLargestTrailerLines = 1000000;
+
+/// The largest state file: the largest database and the longest trailer.
+inline constexpr std::size_t kLargestStateFileBytes = kLargestDatabaseBytes + kLargestTrailerLines * kTrailerLineBytes;
 
 // Where the writer puts the trailer: the end of the state when every area
 // and province record is stored, for the header's battle and option counts.
@@ -42,10 +50,11 @@ struct SavedGameTrailer {
     int headline_count = 0;               ///< records in headline_records
 };
 
-// Reads the trailer from the end of a state file whose header starts at
-// `header_offset`: the header's two counts say how many lines it holds.
-// False when the counts are negative or ask for more lines than the file
-// holds after its header (a damaged file).
+// Reads the trailer of a state file whose header starts at `header_offset`:
+// it begins where trailer_offset puts it for the header's battle and option
+// counts, and the header's two counts say how many lines it holds. False
+// (a damaged file) when the counts are negative or the file does not end
+// exactly after that many lines: cut short, or with bytes appended.
 bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer);
 
 }  // namespace ardensk

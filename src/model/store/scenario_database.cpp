@@ -55,6 +55,36 @@ int read_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBo
     return DB_OK;
 }
 
+// The records of the block named `block` that the file holds whole.
+std::span<const std::byte> block_records(std::span<const std::byte> file, const CheckedDatabase& checked,
+                                         const char* block, std::size_t& record_size)
+{
+    const int b = database_block_index(block);
+    record_size = database_blocks()[static_cast<std::size_t>(b)].record_size;
+    const BlockExtent& extent = checked.extents[static_cast<std::size_t>(b)];
+    return file.subspan(extent.offset, record_size * static_cast<std::size_t>(extent.present));
+}
+
+// A file of zeros - what a crash during a write or a failed copy leaves -
+// passes every block check, so what the blocks hold must give it away: a
+// used unit carries its own number as its id, a used nation has a name.
+bool holds_a_game(std::span<const std::byte> file, const CheckedDatabase& checked)
+{
+    std::size_t size = 0;
+    const std::span<const std::byte> units = block_records(file, checked, "units", size);
+    for (std::size_t i = 0; i * size < units.size(); ++i) {
+        const auto id = field_at<std::int32_t>(units.data() + i * size, offsetof(COUNTER, id));
+        if (id != -1 && id != static_cast<std::int32_t>(i)) return false;
+    }
+    const std::span<const std::byte> nations = block_records(file, checked, "nations", size);
+    for (std::size_t i = 0; i * size < nations.size(); ++i) {
+        const std::byte* nation = nations.data() + i * size;
+        if (field_at<std::int32_t>(nation, offsetof(NATION, id)) != -1 && nation[offsetof(NATION, name)] == std::byte{0})
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int count_used_areas()
@@ -115,7 +145,7 @@ int check_scenario_database(std::span<const std::byte> file, CheckedDatabase& ch
     if (opened != DB_OK) return opened;
     if (!check_blocks(database_blocks(), checked.bounds, file, checked.header_offset, checked.extents))
         return DB_BROKEN;
-    return DB_OK;
+    return holds_a_game(file, checked) ? DB_OK : DB_NO_GAME;
 }
 
 void place_scenario_database(std::span<const std::byte> file, const CheckedDatabase& checked, GameStore& store)
@@ -129,9 +159,10 @@ void place_scenario_database(std::span<const std::byte> file, const CheckedDatab
 int read_scenario_database(const char* path)
 {
     if (path == nullptr) return DB_CANNOT_OPEN;
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kLargestDatabaseBytes);
     // A failed read counts as the end of the file where it failed.
     if (!file) return DB_CANNOT_OPEN;
+    if (file->too_large()) return DB_TOO_LARGE;
     CheckedDatabase checked;
     const int result = check_scenario_database(file->bytes(), checked);
     if (result != DB_OK) return result;

@@ -18,6 +18,8 @@ enum DatabaseResult : int {
     DB_OK = 1,
     DB_CANNOT_OPEN = -1,       // the file cannot be opened or created
     DB_BROKEN = -2,            // a block cannot be read or written, or the file is damaged
+    DB_NO_GAME = -3,           // every block is there, but they hold no game (a file of zeros)
+    DB_TOO_LARGE = -4,         // larger than any database can be
     DB_BAD_BEGINNING = -255,   // the first four bytes (or the counts after the tag) are unreadable
 };
 
@@ -35,6 +37,12 @@ inline constexpr long kGedAreaBlockBase = 8336784;
 // A saved game's trailer begins here plus 9496 per battle and 276 per option.
 inline constexpr long kGedTrailerBase = 12107424;
 
+/// The largest database the format allows: a counts prefix and every block
+/// at its most records (every battle slot stored, every option used).
+inline constexpr std::size_t kLargestDatabaseBytes =
+    static_cast<std::size_t>(kGedPrefixSize) + static_cast<std::size_t>(kGedTrailerBase) +
+    std::size_t{9496} * kAreaCount * kBattleSlots + std::size_t{276} * kOptionCount;
+
 int count_used_areas();
 int count_used_provinces();
 int count_used_battles();
@@ -44,7 +52,8 @@ int count_used_options();
 // is replaced only when the new one is complete.
 int write_scenario_database(const char* path);
 
-// Loads a database into the store; 1, -1, -255 or -2. On any failure the
+// Loads a database into the store; 1, -1, -255, -2, -3 or -4 (the file is
+// larger than kLargestDatabaseBytes, refused unread). On any failure the
 // store is exactly as it was before the call.
 int read_scenario_database(const char* path);
 
@@ -62,7 +71,8 @@ struct CheckedDatabase {
 };
 
 // Checks the bytes of a whole database file; 1 with `checked` filled, or
-// -255 or -2. Nothing anywhere changes.
+// -255, -2 or -3 (blocks that hold no game: a used unit whose id is not its
+// number, a used nation without a name). Nothing anywhere changes.
 int check_scenario_database(std::span<const std::byte> file, CheckedDatabase& checked);
 
 // Copies a checked file into `store` (the live store or a staging copy).

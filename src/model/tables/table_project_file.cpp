@@ -28,8 +28,9 @@ int write_tables_to(const std::filesystem::path& target)
 // every table as it was.
 int read_tables_from(const std::filesystem::path& source)
 {
-    const std::optional<WholeFile> file = read_whole_file(source);
+    const std::optional<WholeFile> file = read_whole_file(source, kLargestTableProjectBytes);
     if (!file) return TABLE_FILE_NOT_OPENED;
+    if (file->too_large()) return TABLE_FILE_TOO_LARGE;
     if (!file->complete()) return TABLE_FILE_IO_FAILED;
     clear_table_names();
     const std::span<const std::byte> bytes = file->bytes();

@@ -15,7 +15,11 @@ namespace ardensk {
 enum TABLE_FILE_RESULT : int {
     TABLE_FILE_NOT_OPENED = -1,  ///< the file cannot be opened or created (the store is left as it was)
     TABLE_FILE_IO_FAILED = -2,   ///< a read or write failed part-way
+    TABLE_FILE_TOO_LARGE = -3,   ///< the file is larger than 50 tables (refused unread)
 };
+
+/// The largest table project: a record for each of the 50 tables.
+inline constexpr std::size_t kLargestTableProjectBytes = std::size_t{kRulesTableCount} * sizeof(RULES_TABLE);
 
 // Writes the tables in store order to the game path `path`, stopping at the
 // first unused table (or after 50), and returns the number written. The old
@@ -29,7 +33,8 @@ int write_tables_file(const char* path);
 // last record cut short (no half table is ever kept). Every table read is
 // made safe to use (texts end within their fields, row_step within 1..3).
 // -1 when the file cannot be opened and -2 when a read fails part-way (a
-// folder, a damaged disk); both leave every table as it was.
+// folder, a damaged disk) and -3 when it is larger than 50 records; all
+// three leave every table as it was.
 int read_tables_file(const char* path);
 
 // The path of a scenario's table project "Data\tables\<name>", the name

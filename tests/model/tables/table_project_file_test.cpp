@@ -93,6 +93,18 @@ TEST_F(TableProjectFile, AReadThatFailsPartWayLeavesEveryTableAsItWas)
     EXPECT_EQ(find_table("Surrender"), 2);
 }
 
+TEST_F(TableProjectFile, AFileLargerThanFiftyTablesIsRefusedUnreadAndChangesNothing)
+{
+    build_three_tables();
+    using Tables = std::remove_reference_t<decltype(rules_tables)>;
+    const auto before = std::make_unique<Tables>(rules_tables);
+    ASSERT_TRUE(make_sparse_file(path("huge.tbl"), kTerabyte));
+    EXPECT_EQ(read_tables_file(path("huge.tbl").c_str()), TABLE_FILE_TOO_LARGE);
+    write_file_bytes(path("one over.tbl"), Bytes(kLargestTableProjectBytes + 1, '\0'));
+    EXPECT_EQ(read_tables_file(path("one over.tbl").c_str()), TABLE_FILE_TOO_LARGE);
+    EXPECT_EQ(std::memcmp(before.get(), &rules_tables, sizeof(Tables)), 0);
+}
+
 TEST_F(TableProjectFile, TheScenariosProjectIsFoundInDataTablesWithoutRegardToCase)
 {
     fs::create_directories(folder.path() / "Data" / "Tables");
