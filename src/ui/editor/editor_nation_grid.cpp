@@ -11,7 +11,6 @@
 #include "model/areas/force_pools.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/program_texts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/lookups/lookups_morale.h"
 #include "rules/nations/nation_codes.h"
@@ -136,7 +135,6 @@ bool editor_nation_grid_typed(ScenarioEditor& editor, const NationGrid& values, 
         const int quantity = limited(numbers[kFirstPoolRow + t], 0, kInt32Highest);
         if (force_pool_set(nation, 0, t, quantity) == 0) force_pool_add(nation, 0, t, quantity);
     }
-    mark_nation_changed(nation);
     if (n.kind == NATION_KIND_MAJOR)
         for (int k = 0; k < 3; ++k)
             set_morale_cell(nation, kMoraleRows[k], values[static_cast<std::size_t>(kFirstMoraleRow + k)].c_str());

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/queries/nation_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/lookups/lookups_diplomacy.h"
@@ -128,15 +127,10 @@ void editor_relation_status_picked(ScenarioEditor& editor, int status)
     if (!picked_pair(editor, s, l) || status < 0 || status >= kStatusItems) return;
     mark_editor_caption(editor);
     const int code = kStatusCodes[status];
-    if (is_major(s) && !is_major(l)) {
+    if (is_major(s) && !is_major(l))
         set_minor_relation(l, code, s);
-    } else if (is_major(s) && is_major(l) && s != l) {
+    else if (is_major(s) && is_major(l) && s != l)
         set_relation(s, l, code);
-    } else {
-        return;
-    }
-    mark_nation_changed(s);
-    mark_nation_changed(l);
 }
 
 void editor_alliance_ban_changed(ScenarioEditor& editor, int months)
@@ -144,8 +138,6 @@ void editor_alliance_ban_changed(ScenarioEditor& editor, int months)
     edit_pair(editor, [months](int s, int l) {
         nation_info[s].alliance_ban[l] = months;
         nation_info[l].alliance_ban[s] = months;
-        mark_nation_changed(s);
-        mark_nation_changed(l);
     });
 }
 
@@ -153,7 +145,6 @@ void editor_enforced_peace_changed(ScenarioEditor& editor, int months)
 {
     edit_pair(editor, [months](int s, int l) {
         nation_info[s].enforced_peace[l] = months;
-        mark_nation_changed(s);
     });
 }
 
@@ -167,7 +158,6 @@ void editor_access_picked(ScenarioEditor& editor, int access)
     if (access < 0 || access >= kAccessItems) return;
     edit_pair(editor, [access](int s, int l) {
         nation_info[l].access[s] = kAccessCodes[access];
-        mark_nation_changed(l);
     });
 }
 
@@ -196,7 +186,11 @@ void editor_conquered_province_clicked(ScenarioEditor& editor, const std::string
     const int province = find_province(province_name.c_str());
     if (province == -1) return;
     const PROVINCE& p = province_info[province];
-    cede_province(p.controller, ticked ? s : p.owner, province);
+    const int receiver = ticked ? s : p.owner;
+    // A click that finds the province with its receiver already (the tick
+    // reported twice) hands nothing over.
+    if (p.controller == receiver) return;
+    cede_province(p.controller, receiver, province);
 }
 
 }  // namespace ardensk

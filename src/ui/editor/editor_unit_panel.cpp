@@ -6,7 +6,6 @@
 #include <cstring>
 #include <utility>
 
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -59,7 +58,7 @@ bool owned_by_major(const PROVINCE& p)
     return nation_info.used(p.owner) && nation_info[p.owner].kind == NATION_KIND_MAJOR;
 }
 
-void fill_home_provinces(int unit, UnitPanelView& view)
+void fill_home_provinces(int unit, EditorUnitView& view)
 {
     const COUNTER& u = unit_info[unit];
     for (int p : province_info.used_indices()) {
@@ -125,9 +124,9 @@ std::string editor_location_text(int unit)
     }
 }
 
-UnitPanelView editor_show_unit(int unit)
+EditorUnitView editor_show_unit(int unit)
 {
-    UnitPanelView view;
+    EditorUnitView view;
     if (!unit_info.used(unit)) return view;
     const COUNTER& u = unit_info[unit];
     const std::size_t name_length = std::strlen(u.name);
@@ -163,7 +162,6 @@ int editor_store_factor_pair(ScenarioEditor& editor, int troop_type, int current
     if (current_changed && current > maximum) current = 0;
     u->factors[troop_type][COUNTER::factor_current] = static_cast<std::int8_t>(current);
     u->factors[troop_type][COUNTER::factor_maximum] = static_cast<std::int8_t>(maximum);
-    mark_unit_changed(u->id);
     mark_editor_caption(editor);
     return current;
 }
@@ -179,7 +177,6 @@ void editor_store_rating(ScenarioEditor& editor, int rating, int value)
     case RATING_MOVE: u->movement = byte_value(value, 10); break;
     default: return;
     }
-    mark_unit_changed(u->id);
     mark_editor_caption(editor);
 }
 
@@ -190,7 +187,6 @@ bool editor_store_attribute(ScenarioEditor& editor, int attribute)
     set_text(u->type_code, kTypeCodes[attribute]);
     if (attribute == 0 || attribute == kAttributeFeudal || attribute == kAttributeCossack)
         std::fill(std::begin(u->home_provinces), std::end(u->home_provinces), -1);
-    mark_unit_changed(u->id);
     mark_editor_caption(editor);
     return attribute != 0;
 }
@@ -207,7 +203,6 @@ void editor_store_home_provinces(ScenarioEditor& editor, int attribute, const st
         if (province == -1 || stored == kHomeEntries) continue;
         u->home_provinces[stored++] = province;
     }
-    mark_unit_changed(u->id);
     mark_editor_caption(editor);
 }
 
@@ -218,7 +213,6 @@ void editor_store_unit_name(ScenarioEditor& editor, const std::string& text)
     char prefix[kNamePrefix + 1] = {};
     std::strncpy(prefix, u->name, kNamePrefix);
     set_text(u->name, (std::string(prefix) + text).c_str());
-    mark_unit_changed(u->id);
     mark_editor_caption(editor);
 }
 

@@ -22,7 +22,7 @@ extern const char* const kAttributeNames[kAttributeCount];
 inline constexpr int kAvailabilityBaseYear = 1805;
 
 /// What the unit panel shows for one unit.
-struct UnitPanelView {
+struct EditorUnitView {
     bool leader = false;     ///< ratings only
     bool land = false;       ///< the five land pairs, movement and attribute
     bool naval = false;      ///< the three ship pairs and movement
@@ -57,7 +57,7 @@ int editor_line_of_unit(const ScenarioEditor& editor, int unit);
 std::string editor_location_text(int unit);
 
 /// Everything the panel shows for the unit; an empty view for no unit.
-UnitPanelView editor_show_unit(int unit);
+EditorUnitView editor_show_unit(int unit);
 
 /// A factor edit of the pair of `troop_type` changed (the current one when
 /// `current_changed`, else the maximum). Values are limited to 0..127; a

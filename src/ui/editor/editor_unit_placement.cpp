@@ -4,7 +4,6 @@
 
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
@@ -81,7 +80,6 @@ EditorUnitOutcome editor_create_unit(ScenarioEditor& editor, int item)
         if (item == CREATE_DEPOT) window_seam().beep();
         return outcome;
     }
-    mark_unit_changed(unit);
     editor_fill_unit_list(editor, nation);
     editor.unit_line = editor_line_of_unit(editor, unit);
     outcome.list_changed = true;
@@ -96,7 +94,6 @@ EditorUnitOutcome editor_delete_unit(ScenarioEditor& editor)
     const int nation = editor_picked_nation(editor);
     if (unit == -1 || nation == -1) return outcome;
     delete_unit_counter(unit);
-    mark_unit_changed(unit);
     editor_fill_unit_list(editor, nation);
     editor.unit_line = editor.unit_lines[0] == -1 ? -1 : 0;
     outcome.list_changed = true;
@@ -124,7 +121,6 @@ EditorUnitOutcome editor_place_off_map(ScenarioEditor& editor, int location)
     const int unit = editor_picked_unit(editor);
     if (unit == -1) return outcome;
     send_unit(unit, location);
-    mark_unit_changed(unit);
     mark_editor_caption(editor);
     outcome.show_unit = true;
     return outcome;
@@ -144,7 +140,6 @@ std::optional<std::string> editor_date_entered(ScenarioEditor& editor, const std
     if (unit_info[unit].area >= 0) send_unit(unit, LOCATION_UNPLACED);
     unit_info[unit].area = LOCATION_AVAILABLE_BASE - n;
     unit_info[unit].slot = -1;
-    mark_unit_changed(unit);
     mark_editor_caption(editor);
     return editor_location_text(unit);
 }
@@ -160,7 +155,6 @@ int editor_offer_availability_reset(int start_year)
         const int n = LOCATION_AVAILABLE_BASE - u.area;
         if (kAvailabilityBaseYear + n / 12 >= start_year) continue;
         u.area = LOCATION_UNPLACED;
-        mark_unit_changed(unit);
         ++reset;
     }
     return reset;

@@ -1,6 +1,7 @@
-// The scenario editor's window state, kept beside the game state it edits:
-// the slot lines and their fixed mapping to slots, the scenario loaded, the
-// caption, the nation and unit picked and the unit list behind its lines.
+// The scenario editor's window state: the slot lines and their fixed
+// mapping to slots, the scenario held, the caption, the nation and unit
+// picked. No game runs while the editor works, so its edits mark nothing
+// for a communication file.
 #pragma once
 
 #include <array>

@@ -53,9 +53,9 @@ TEST_F(EditorUnitPanel, TheUnitListHoldsTheNationsUnitsInIndexOrder)
 
 TEST_F(EditorUnitPanel, ACorpsShowsItsOwnFactorsWhateverTheUnitBeforeIt)
 {
-    const UnitPanelView before = editor_show_unit(kOtherCorps);
+    const EditorUnitView before = editor_show_unit(kOtherCorps);
     EXPECT_EQ(before.maximum[FACTOR_GUARD], 3);
-    const UnitPanelView view = editor_show_unit(kCorps);
+    const EditorUnitView view = editor_show_unit(kCorps);
     EXPECT_TRUE(view.land);
     EXPECT_EQ(view.current[FACTOR_GUARD], 5);
     EXPECT_EQ(view.maximum[FACTOR_GUARD], 5);
@@ -75,7 +75,7 @@ class EditorUnitArrangements : public EditorUnitPanel, public ::testing::WithPar
 TEST_P(EditorUnitArrangements, FitTheKindOfUnit)
 {
     const ArrangementCase c = GetParam();
-    const UnitPanelView view = editor_show_unit(c.unit);
+    const EditorUnitView view = editor_show_unit(c.unit);
     EXPECT_EQ(view.leader, c.leader);
     EXPECT_EQ(view.land, c.land);
     EXPECT_EQ(view.naval, c.naval);
@@ -152,7 +152,7 @@ TEST_F(EditorUnitPanel, TickedHomeProvincesFillTheFirstEntries)
     EXPECT_EQ(unit_info[kCorps].home_provinces[0], kProvincePrussia);
     EXPECT_EQ(unit_info[kCorps].home_provinces[1], kProvinceBritain);
     for (int k = 2; k < 10; ++k) EXPECT_EQ(unit_info[kCorps].home_provinces[k], -1);
-    const UnitPanelView view = editor_show_unit(kCorps);
+    const EditorUnitView view = editor_show_unit(kCorps);
     EXPECT_TRUE(view.homes_shown);
     EXPECT_EQ(view.attribute, 2);
     EXPECT_EQ(view.home_lines, (std::vector<std::string>{"Ile de France", "Brandenburg", "England"}));
@@ -162,7 +162,7 @@ TEST_F(EditorUnitPanel, TickedHomeProvincesFillTheFirstEntries)
 TEST_F(EditorUnitPanel, AGuerrillaUnitShowsNoAttributeAndItsHomes)
 {
     set_text(unit_info[kCorps].type_code, "1300000000000000");
-    const UnitPanelView view = editor_show_unit(kCorps);
+    const EditorUnitView view = editor_show_unit(kCorps);
     EXPECT_EQ(view.attribute, -1);
     EXPECT_TRUE(view.homes_shown);
 }
