@@ -258,6 +258,10 @@ void click_mode_place_builds(MapClickWindow& window, int area)
                 move_leader(unit_selected, area, box);
             else
                 move_unit(unit_selected, area, box);
+            // The unit is placed: the map selects again, so that a double
+            // click with nothing selected brings the editor back.
+            map_action_mode = MAP_MODE_SELECT;
+            unit_selected = -1;
             window.redraw_map_overlays();
             window.refresh_map();
             return;

@@ -25,6 +25,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/peace/forms/surrender_parms_form.h"
+#include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
@@ -140,6 +141,28 @@ TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
     pending.show();
     expect_no_layout_faults(pending, "window_still_to_come");
     pending.hide();
+}
+
+// The scenario editor opened by the main menu's editor button, with its
+// lower panel shown for a new scenario, France picked and one of its units.
+TEST_F(ShellLayout, TheScenarioEditorHasNoLayoutFaultsWithItsPanelShown)
+{
+    menu().editor_button->show();
+    ASSERT_TRUE(test::click(menu(), "editor"));
+    auto* editor = dynamic_cast<Tseditor*>(find_shell_window("seditor"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    expect_no_layout_faults(*editor, "scenario_editor");
+    QListWidgetItem* first = editor->ListBox2->item(0);
+    ASSERT_TRUE(test::click(editor->ListBox2->viewport(), Qt::LeftButton, editor->ListBox2->visualItemRect(first).center()));
+    ASSERT_TRUE(test::choose_in_list(*editor->ComboBox6, "Europe 1805"));
+    program.seam.answer(ANSWER_YES);
+    ASSERT_TRUE(test::click(*editor, "newscenario"));
+    ASSERT_TRUE(editor->Panel1->isVisible());
+    ASSERT_TRUE(test::choose_in_list(*editor->ComboBox1, "France"));
+    ASSERT_GT(editor->ComboBox2->count(), 0);
+    ASSERT_TRUE(test::choose_in_list(*editor->ComboBox2, editor->ComboBox2->itemText(0).toStdString()));
+    expect_no_layout_faults(*editor, "scenario_editor_panel");
 }
 
 // The windows made at start that the tests above check in the state a

@@ -60,7 +60,9 @@ const LayerRule kRules[] = {
     {R"(src/(games|dialogs)/.*)", 5, nullptr, 2},
     {R"(src/ai/.*)", 5, nullptr, 3},
     {R"(src/turns/.*)", 5, nullptr, 4},
-    // 6: logic-side window state and the headless twins of the forms.
+    // 6: logic-side window state and the headless twins of the forms; the
+    // scenario editor's twins have a folder of their own.
+    {R"(src/ui/editor/.*)", 6},
     {R"(src/ui/.*)", 6},
 };
 

@@ -47,6 +47,8 @@ bool maxima_fit_factor_type(const UNIT_CLASS& c, int factor_type)
         return max(FACTOR_HEAVY_SHIPS) > 0 && max(FACTOR_LIGHT_SHIPS) == 0 && max(FACTOR_TRANSPORTS) == 0;
     case FACTOR_LIGHT_SHIPS:
         return max(FACTOR_LIGHT_SHIPS) > 0 && max(FACTOR_HEAVY_SHIPS) == 0 && max(FACTOR_TRANSPORTS) == 0;
+    case FACTOR_TRANSPORTS:
+        return max(FACTOR_TRANSPORTS) > 0 && max(FACTOR_HEAVY_SHIPS) == 0 && max(FACTOR_LIGHT_SHIPS) == 0;
     default:
         return false;
     }

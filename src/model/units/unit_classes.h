@@ -36,8 +36,8 @@ bool unit_is_kind(int unit, int kind);
 /// The class a new unit of the nation is made from: for a leader (and a
 /// depot) the first class of that kind, otherwise the first class whose
 /// maxima fit the factor type (guard, infantry, cavalry, heavy or light
-/// ships). Minor countries share the classes of the first minor that has
-/// any. -1 when none fits.
+/// ships, or transports alone). Minor countries share the classes of the
+/// first minor that has any. -1 when none fits.
 int find_unit_class(int nation, int class_kind, int factor_type);
 
 /// The garrison class of the nation: a major's own, otherwise the first one

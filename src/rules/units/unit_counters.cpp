@@ -73,6 +73,9 @@ void write_counter_name(COUNTER& u, int nation, int class_kind, int factor_type,
         case FACTOR_LIGHT_SHIPS:
             std::snprintf(name, sizeof name, "%s %s%s Lt Flt", initials.c_str(), numeral, fleet_nation.c_str());
             break;
+        case FACTOR_TRANSPORTS:
+            std::snprintf(name, sizeof name, "%s %s%s Trn Flt", initials.c_str(), numeral, fleet_nation.c_str());
+            break;
         default:
             name[0] = '\0';
             break;
@@ -136,7 +139,7 @@ int new_unit_counter(int nation, int class_kind, int factor_type)
     const int unit = find_free_unit_slot();
     if (unit < 0) return -1;
     // With no class to copy from there is no counter to make (the editor's
-    // transport-fleet command asks for a type no class holds).
+    // transport-fleet command finds none when no class holds transports alone).
     const int class_index = find_unit_class(nation, class_kind, factor_type);
     if (!class_fits_counter(class_index)) return -1;
 

@@ -19,8 +19,10 @@
 #include "platform/window_seam.h"
 #include "turns/phase_search.h"
 #include "ui/companion_programs.h"
+#include "ui/editor_actions.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
+#include "ui/forms/map_click_target.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/main_menu_startup.h"
@@ -66,7 +68,14 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
     about_button->on_click = [this] { mmb6Click(); };
     exit_button->on_click = [this] { mmb7Click(); };
     help_button->on_click = [this] { mmb8Click(); };
-    // Resuming, the editor, the options and bidding belong
+    // The editor button runs the map's "editor" action.
+    editor_button->on_click = [] {
+        if (TMap* map = shell_windows().Map) {
+            MapFormClicks window(*map);
+            editor_action(window);
+        }
+    };
+    // Resuming, the options and bidding belong
     // to windows that come later; until then their buttons do nothing.
     on_activate = [this] { FormActivate(); };
     on_key_down = [this](int) { stop_intro_video(); };

@@ -307,7 +307,8 @@ void TMap::Image1DblClick()
 void TMap::PaintBox1DblClick()
 {
     const MapDoubleClick outcome = map_double_click();
-    // The scenario editor's window comes with the editor.
+    if (outcome.open_editor)
+        if (gui::Form* editor = find_shell_window("seditor")) editor->show();
     if (outcome.pick_popup) popup_unit_pick_menu();
     if (outcome.unit_panel != -2) show_unit_panel(outcome.unit_panel);
     if (outcome.redraw) redraw_map_overlays();

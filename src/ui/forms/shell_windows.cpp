@@ -4,6 +4,7 @@
 
 #include "games/forms/players_form.h"
 #include "rules/peace/forms/surrender_parms_form.h"
+#include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/email_settings_form.h"
 #include "ui/forms/help_form.h"
@@ -79,6 +80,10 @@ bool create_window(ShellWindows& w, std::string_view name)
         auto* peace = new Tsurrenderparms();
         peace->FormCreate();
         made = peace;
+    } else if (name == "seditor") {
+        auto* editor = new Tseditor();
+        editor->FormCreate();
+        made = editor;
     } else if (name == "emailsettings") {
         made = new Temailsettings();
     } else if (name == "Help") {
