@@ -4,16 +4,18 @@
 
 namespace ardensk {
 
-/// Moves the holder of the choice of phase index `index` one place earlier:
-/// position 0 wraps round to the last place (6), the nation standing there
-/// taking the holder's place. 1 when it moved, 0 when the phase has no
-/// holder or the index is outside 0..9.
-int move_order_one_place_earlier(int index);
+/// The last place of the order of play of the seven major powers.
+inline constexpr int kLastPlayPlace = 6;
 
-/// Least form of the order-of-moves dialog: while the holder answers yes to
-/// "%s Moves At Position %d In %s" / "Move One Place Earlier?", it moves one
-/// place earlier (round from the first place to the last). Nothing without
-/// a holder. The number of places moved.
-int choose_move_order(int index);
+/// The holder of the choice of phase index `index` (0..9) when it is a
+/// nation in use; -1 otherwise (a combat phase has none).
+int move_order_holder(int index);
+
+/// Moves the holder of the choice of phase index `index` one place earlier
+/// (`step` -1) or later (+1): below place 0 it wraps round to the last place
+/// (6), beyond the last to place 0, the nation standing there taking the
+/// holder's place. 1 when it moved, 0 when the phase has no holder, the
+/// index is outside 0..9 or no nation stands at the target place.
+int move_order_one_place(int index, int step);
 
 }  // namespace ardensk

@@ -93,6 +93,15 @@ void apply_game_options(bool pairs, bool reload)
     set_vp_targets(manipulation >= 0 && option_table[manipulation].on == 1);
 }
 
+void apply_border_option(int index)
+{
+    const OPTION* option = option_table.find(index);
+    if (option == nullptr || option->kind != OPTION_KIND_BORDER_PAIR) return;
+    if (ainfo.used(option->min)) mark_area_changed(option->min);
+    if (ainfo.used(option->max)) mark_area_changed(option->max);
+    apply_border_pair(index, *option);
+}
+
 void set_vp_targets(bool alternate)
 {
     for (int n : nation_info.used_indices()) {

@@ -15,6 +15,13 @@ inline constexpr const char* kPreDeclareWarRefused = "Could Not Pre-Declare War 
 /// victory-point targets follow "Economic Manipulation".
 void apply_game_options(bool pairs, bool reload);
 
+/// The border of area-pair option entry `index` follows its on flag at
+/// once: both areas are marked changed, then switched on the two areas
+/// border each other (border type 2), switched off the link it added is
+/// taken away (a border of the map itself stays). Nothing for an entry of
+/// another kind.
+void apply_border_option(int index);
+
 /// Each major power's NATION.vp_needed := its alternate target (with
 /// `alternate`) or its standard target, plus the bid of its seat.
 void set_vp_targets(bool alternate);

@@ -78,19 +78,6 @@ int offer_factors(int nation, std::initializer_list<int> types, int room, const 
 
 }  // namespace
 
-int ask_money_amount(int giver, int receiver, int most)
-{
-    int amount = 0;
-    while (amount < most) {
-        const int answer = ask_yes_no(giver, bounded_text("Give $%d To %s?", amount + 1, nation_name_of(receiver)),
-                                      "Proceed?");
-        if (answer == ANSWER_CANCEL) return -1;
-        if (answer != ANSWER_YES) break;
-        ++amount;
-    }
-    return amount;
-}
-
 int ask_land_builds(int buyer)
 {
     if (!nation_info.used(buyer)) return 0;

@@ -1,15 +1,9 @@
-// The small forms the economic and diplomacy actions open until the money
-// and builds and transfers dialogs are built: each asks its questions
-// through the window seam, so that the actions run headless. The nation list
-// has its own in dialogs/nation_choice.h.
+// The small forms the economic actions open until the builds and transfers
+// dialog is built: each asks its questions through the window seam, so that
+// the actions run headless.
 #pragma once
 
 namespace ardensk {
-
-/// The money dialog's least form: "Give $%d To %s?" / "Proceed?" offered in
-/// steps of $1 up to `most`; yes adds the step, no stops with the amount
-/// reached, cancel gives -1. The amount (0 when the first step was refused).
-int ask_money_amount(int giver, int receiver, int most);
 
 /// The builds dialog's least form for land factors: for infantry, cavalry,
 /// artillery, militia and guard in turn, while the buyer can pay the

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dialogs/nation_choice.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
@@ -23,7 +22,7 @@
 #include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "turns/diplomacy_chain.h"
-#include "ui/action_dialog_forms.h"
+#include "ui/money_view.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {
@@ -131,7 +130,7 @@ void callally_action(MapClickWindow& window)
     if (!nation_numbers(nation)) return refuse_with_beep();
     if (const int reason = check_map_action(kMapActionCallAlly, nation, -1); reason != -1) return show_error(reason);
     mark_allied_nations(nation);
-    const int ally = choose_marked_nation(nation, "Select Ally...");
+    const int ally = window.choose_nations("Select Ally...");
     if (!nation_numbers(ally)) return;
     if (!is_major_power(ally) && count_major_enemies(nation) > 1) {
         accept_call_for_help(nation, ally, -1);
@@ -140,7 +139,7 @@ void callally_action(MapClickWindow& window)
         add_headline(bounded_text("%s Has Been Called As An Ally!", nation_name_of(ally)));
     }
     mark_war_declarers(nation);
-    const int aggressor = choose_marked_nation(nation, "Select Aggressor...");
+    const int aggressor = window.choose_nations("Select Aggressor...");
     if (!nation_numbers(aggressor)) return;
     mark_nation_changed(ally);
     mark_nation_changed(aggressor);
@@ -172,16 +171,8 @@ void sueforpeace_action(MapClickWindow& window)
         window.update_nation_panels();
         return;
     }
-    // The nation list's least form: every enemy is offered in turn.
-    bool any = false;
-    for (int enemy = 0; enemy < NATION::slot_count; ++enemy) {
-        if (nation_marks[static_cast<std::size_t>(enemy)] != 1) continue;
-        const int answer = ask_yes_no(nation, "Sue for Peace:", bounded_text("%s?", nation_name_of(enemy)));
-        if (answer == ANSWER_CANCEL) return;
-        if (answer == ANSWER_NO) nation_marks[static_cast<std::size_t>(enemy)] = 0;
-        any = any || answer == ANSWER_YES;
-    }
-    if (!any) return;
+    // The enemies ticked keep their marks; the others are marked -1.
+    if (window.choose_nations("Sue for Peace:") == -1) return;
     const int unguarded = find_enemy_to_offer_peace(nation);
     if (unguarded >= 0 && count_major_enemies(nation) > 1) {
         if (ask_yes_no(nation,
@@ -288,7 +279,7 @@ void actonminor_action(MapClickWindow& window)
     political_status(target, partner, code);
     int amount = 0;
     if (partner == -1 || partner == nation) {
-        amount = ask_money_amount(nation, target, record.money);
+        amount = window.ask_money(MONEY_USE_MINOR_MOVE, nation, target);
         if (amount < 0) return;
     }
     record.manipulation_target[slot] = target;
@@ -304,9 +295,9 @@ void lendtomp_action(MapClickWindow& window)
     const int nation = get_local_nation();
     if (!nation_numbers(nation)) return refuse_with_beep();
     mark_allied_nations(nation);
-    const int ally = choose_marked_nation(nation, "Select Ally...");
+    const int ally = window.choose_nations("Select Ally...");
     if (!nation_numbers(ally)) return;
-    const int amount = ask_money_amount(nation, ally, nation_info[nation].money);
+    const int amount = window.ask_money(MONEY_USE_GIFT, nation, ally);
     if (amount <= 0) return;
     nation_info[nation].transfer_to[ally] -= amount;
     nation_info[nation].money -= amount;

@@ -33,6 +33,7 @@
 #include "rules/supply/supply_cost.h"
 #include "rules/units/carried_depots.h"
 #include "ui/action_dialog_forms.h"
+#include "ui/money_view.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_clicks.h"
 #include "ui/piracy_screen.h"
@@ -323,7 +324,7 @@ void givemoney_action(MapClickWindow& window)
         return show_error(reason);
     if (is_major_power(target)) return refuse_with_beep();
     action_arg1 = target;
-    const int amount = ask_money_amount(nation, target, nation_info[nation].money);
+    const int amount = window.ask_money(MONEY_USE_GIFT, nation, target);
     if (amount <= 0) return;
     nation_info[nation].money -= amount;
     nation_info[target].money += amount;

@@ -110,7 +110,7 @@ int pool_sum(int nation, int turn)
 
 int skip_flag(int nation, int slot)
 {
-    return nation_info.valid_index(nation) ? nation_info[nation].phase_skip[slot - PHASE_SKIP_SLOT_DIPLOMACY] : 0;
+    return nation_info.valid_index(nation) ? nation_skip_flag(nation, slot) : 0;
 }
 
 // A battle of e-mail play whose result this machine awaits: the player may
@@ -516,7 +516,7 @@ PhaseEndCheck check_skip_once_flags(MapClickWindow&)
     if (slot < 0) return {};
     for (int n : nation_info.used_indices()) {
         if (nation_info[n].kind != 1 || skip_flag(n, slot) != PHASE_SKIP_ONCE) continue;
-        nation_info[n].phase_skip[slot - PHASE_SKIP_SLOT_DIPLOMACY] = PHASE_SKIP_NONE;
+        nation_info[n].set_slot_value(slot, PHASE_SKIP_NONE);
         mark_nation_changed(n);
     }
     return {};

@@ -67,6 +67,19 @@ public:
     /// Shows the standing orders dialog, modally, with its Tag set to the
     /// kind of orders (STANDING_ORDERS_KIND) for the selected unit.
     virtual void show_standing_orders(int kind) = 0;
+    /// Shows the order-of-moves dialog, modally, for phase index `index`
+    /// (0..9); each arrow pressed in it moves the holder at once.
+    virtual void show_move_order(int index) = 0;
+    /// Shows the money dialog, modally, for `payer` taking an amount out of
+    /// its treasury for `use` (MONEY_USE: a gift to `recipient`, or funds for
+    /// a move on a minor): the amount chosen, 0..the treasury, or -1 when the
+    /// player cancelled.
+    virtual int ask_money(int use, int payer, int recipient) = 0;
+    /// Shows the nation choice dialog, modally, titled `title`, over the
+    /// nations 0..9 marked 1 in nation_marks: the last nation ticked, or -1
+    /// when the player cancelled or ticked none. On OK the listed nations'
+    /// marks hold 1 ticked, -1 not; on Cancel the marks stay.
+    virtual int choose_nations(const std::string& title) = 0;
     /// Puts the game definition's first scenario on the map for the
     /// scenario editor: loads it, hides the main menu, shows the editor's
     /// phase and tool-bar buttons and the map window. True when it loaded.

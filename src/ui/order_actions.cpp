@@ -1,6 +1,5 @@
 #include "ui/order_actions.h"
 
-#include "dialogs/move_order_choice.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
@@ -81,7 +80,7 @@ void unit_orders_action(MapClickWindow& window)
     redraw_and_refresh(window);
 }
 
-void change_move_action(MapClickWindow& /*window*/)
+void change_move_action(MapClickWindow& window)
 {
     const int current = game_state.current_nation;
     if (move_order_fixed(current, game_state.phase))
@@ -89,7 +88,7 @@ void change_move_action(MapClickWindow& /*window*/)
     const int local = get_local_nation();
     for (int index = 0; index < kPhaseCount; ++index) {
         if (local == -1 || play_order_chooser(index) != local) continue;
-        choose_move_order(index);
+        window.show_move_order(index);
         return;
     }
     window_seam_beep();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "dialogs/nation_choice.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
@@ -397,7 +396,7 @@ void cede_action(MapClickWindow& window)
         return;
     }
     mark_allied_nations(nation);
-    const int receiver = choose_marked_nation(nation, kSelectAlly);
+    const int receiver = window.choose_nations(kSelectAlly);
     if (receiver < 0) return;
     if (poland) {
         if (ask_yes_no(nation, bounded_text("You Are About To Cede Poland To %s", nation_name_of(receiver)),

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/battle_lists.h"
-#include "dialogs/nation_choice.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/box_queries.h"
@@ -291,7 +290,7 @@ void lend_unit_action(MapClickWindow& window)
                      : bounded_text("%s Will Be Loaned.", get_unit_display_name(unit));
     if (ask_yes_no(local, question, "Proceed?") == ANSWER_NO) return;
     mark_allied_nations(local);
-    const int borrower = choose_marked_nation(local, "Select Ally...");
+    const int borrower = window.choose_nations("Select Ally...");
     if (!nation_info.used(borrower)) return;
     if (leader != -1) {
         unit_info[leader].lender = unit_info[leader].nation;

@@ -137,7 +137,7 @@ TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
     test::expect_readable_texts(password, "text_entry_window");
     password.hide();
 
-    gui::Form& pending = *find_shell_window("skipform");
+    TPendingWindow pending("still to come");
     pending.show();
     expect_no_layout_faults(pending, "window_still_to_come");
     pending.hide();

@@ -33,6 +33,11 @@ public:
     void show_nation_panel(int) override {}
     void outline_landing_areas(int, int) override {}
     void show_standing_orders(int) override {}
+    void show_move_order(int) override {}
+    /// The player cancels.
+    int ask_money(int, int, int) override { return -1; }
+    /// The player cancels.
+    int choose_nations(const std::string&) override { return -1; }
     /// Loads nothing.
     bool open_map_in_editor() override { return false; }
     void show_scenario_editor() override {}

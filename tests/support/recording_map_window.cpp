@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "ui/money_view.h"
+#include "ui/move_order_view.h"
+#include "ui/nation_list_view.h"
+
 namespace ardensk {
 
 void RecordingMapWindow::redraw_map_overlays() { calls.push_back("redraw"); }
@@ -48,6 +52,33 @@ int RecordingMapWindow::count(const std::string& line) const
 }
 
 void RecordingMapWindow::show_standing_orders(int kind) { calls.push_back("standing orders " + std::to_string(kind)); }
+void RecordingMapWindow::show_move_order(int index)
+{
+    calls.push_back("move order " + std::to_string(index));
+    MoveOrderDialog dialog = open_move_order(index);
+    for (int step : move_order_arrows)
+        if (!press_move_order_arrow(dialog, step)) break;
+}
+int RecordingMapWindow::ask_money(int use, int payer, int recipient)
+{
+    calls.push_back("money " + std::to_string(use) + " " + std::to_string(payer) + " " + std::to_string(recipient));
+    MoneyDialog dialog = open_money_dialog(use, payer, recipient);
+    if (money_answers.empty()) return -1;
+    const int answer = money_answers.front();
+    money_answers.pop_front();
+    if (answer < 0) return -1;
+    set_money_amount(dialog, answer);
+    return dialog.amount;
+}
+int RecordingMapWindow::choose_nations(const std::string& title)
+{
+    calls.push_back("nations " + title);
+    const NationListDialog dialog = open_nation_list(title);
+    if (nation_answers.empty()) return -1;
+    const std::vector<int> ticked = nation_answers.front();
+    nation_answers.pop_front();
+    return answer_nation_list(dialog, ticked);
+}
 bool RecordingMapWindow::open_map_in_editor()
 {
     calls.push_back("editor map");

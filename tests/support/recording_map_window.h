@@ -3,6 +3,7 @@
 // the stack popup and the battle file dialog answer as told.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ public:
     void show_nation_panel(int nation) override;         // "nation panel <nation>"
     void outline_landing_areas(int unit, int from_area) override;  // "landing outline <unit> <area>"
     void show_standing_orders(int kind) override;           // "standing orders <kind>"
+    void show_move_order(int index) override;               // "move order <index>"; presses move_order_arrows
+    int ask_money(int use, int payer, int recipient) override;  // "money <use> <payer> <recipient>"; money_answers
+    int choose_nations(const std::string& title) override;  // "nations <title>"; nation_answers
     bool open_map_in_editor() override;                     // "editor map"
     void show_scenario_editor() override;                   // "scenario editor"
     void pop_up_editor_area_menu() override;                // "editor area menu"
@@ -50,6 +54,16 @@ public:
     bool stack_pick_fills = true;    ///< what pop_up_stack_pick answers
     bool unit_pick_pops_up = true;   ///< what pop_up_unit_pick answers
     std::optional<std::string> battle_file;  ///< what choose_battle_file answers; nothing cancels
+    /// The arrows pressed in the order-of-moves dialog (-1 up, +1 down), the
+    /// holder's row selected each time.
+    std::vector<int> move_order_arrows;
+    /// The amounts the money dialog's arrows are moved to before OK, in
+    /// order (kept within the treasury as the dialog keeps them); -1, or
+    /// none left, cancels.
+    std::deque<int> money_answers;
+    /// The nations ticked in the nation choice dialog before OK, one answer
+    /// per showing; none left cancels.
+    std::deque<std::vector<int>> nation_answers;
 };
 
 }  // namespace ardensk

@@ -12,6 +12,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "platform/window_seam.h"
+#include "rules/nations/nation_marks.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {
@@ -83,20 +84,18 @@ TEST_F(DiplomacyRequests, ACancelledSuitForPeaceStoresNoRequest)
 {
     nation_info[kFrance].relation[kAustria] = RELATION_WAR;
     nation_info[kAustria].relation[kFrance] = RELATION_WAR;
-    seam.answer(ANSWER_CANCEL);
-    run("sueforpeace");
-    ASSERT_EQ(seam.questions.size(), 1u);
-    EXPECT_EQ(seam.questions[0].text, "Sue for Peace:\nAustria?");
+    run("sueforpeace");  // the nation list cancelled
+    EXPECT_EQ(window->count("nations Sue for Peace:"), 1);
+    EXPECT_EQ(nation_marks[kAustria], 1) << "Austria was offered";
     EXPECT_EQ(nation_info[kFrance].peace_request[kAustria], 0);
 }
 
 TEST_F(DiplomacyRequests, UndoingAManipulationReturnsExactlyTheMoneyCommittedToIt)
 {
     select(kMunich);
-    seam.answer(ANSWER_YES);  // $1
-    seam.answer(ANSWER_YES);  // $2
-    seam.answer(ANSWER_NO);   // enough
+    window->money_answers = {2};
     run("actonminor");
+    EXPECT_EQ(window->count("money 0 0 30"), 1) << "France adds funds to the move on Bavaria";
     EXPECT_EQ(nation_info[kFrance].manipulation_target[0], kBavaria);
     EXPECT_EQ(nation_info[kFrance].manipulation_money[0], 2);
     EXPECT_EQ(nation_info[kFrance].money, 38);
@@ -126,11 +125,11 @@ TEST_F(DiplomacyRequests, ALoanToAnAllyIsTakenNowAndPaidAtTheNextEconomicPhase)
 {
     nation_info[kFrance].relation[kSpain] = RELATION_ALLIED;
     nation_info[kSpain].relation[kFrance] = RELATION_ALLIED;
-    seam.answer(ANSWER_YES);  // Spain
-    seam.answer(ANSWER_YES);  // $1
-    seam.answer(ANSWER_YES);  // $2
-    seam.answer(ANSWER_NO);
+    window->nation_answers = {{kSpain}};
+    window->money_answers = {2};
     run("lendtomp");
+    EXPECT_EQ(window->count("nations Select Ally..."), 1);
+    EXPECT_EQ(window->count("money 1 0 2"), 1);
     EXPECT_EQ(nation_info[kFrance].transfer_to[kSpain], -2);
     EXPECT_EQ(nation_info[kFrance].money, 38);
     EXPECT_TRUE(has_headline("Spain Gains $2 From France At Next Economic Phase"));

@@ -151,7 +151,12 @@ TEST_F(Newcomer, EscapeOnTheMapLeavesTheMapModeAndEmptiesTheUnitPanel)
 
 TEST_F(Newcomer, AWindowStillToComeSaysSoAndClosesByItsButtonOrEscape)
 {
-    gui::Form& skips = *find_shell_window("skipform");
+    // Any window still to come: the first one made at start.
+    TPendingWindow* pending = nullptr;
+    for (gui::Form* window : shell_windows().all)
+        if (pending == nullptr) pending = dynamic_cast<TPendingWindow*>(window);
+    if (pending == nullptr) GTEST_SKIP() << "every window has come";
+    gui::Form& skips = *pending;
     test::when_modal_opens([&] {
         EXPECT_NE(test::find_control(skips, "This Window Is Not Available Yet."), nullptr);
         EXPECT_TRUE(test::click(skips, "Close"));
@@ -188,14 +193,14 @@ TEST(MainMenuRow, TheShownButtonsStandOneStepApartWithoutTheGapOfTheHiddenOnes)
     test::save_screenshot(menu.grab().toImage(), "main_menu_row.png");
 }
 
-TEST(PlayersScreenButtons, BidsAndOptionsSayThatTheyAreNotAvailableYet)
+TEST(PlayersScreenButtons, BidsSayThatTheyAreNotAvailableYet)
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
     TMainmenu& menu = main_menu_after_intro();
     ASSERT_TRUE(test::click(menu, "mmb1"));
     TPlayers& players = *shell_windows().Players;
-    for (gui::SpeedButton* button : {players.bids_button, players.options_button}) {
+    for (gui::SpeedButton* button : {players.bids_button, players.bid_import_button}) {
         if (!button->isVisible()) continue;
         players.status_label->hide();
         ASSERT_TRUE(test::click(button));

@@ -78,15 +78,13 @@ protected:
     static void position(int nation, int place) { nation_info[nation].play_order[phase_group_of_index(0)][1] = place; }
 };
 
-TEST_F(MoveOrder, TheHolderOfTheChoiceMovesOnePlaceEarlierForEachYes)
+TEST_F(MoveOrder, TheHolderOfTheChoiceMovesOnePlaceEarlierForEachUpArrow)
 {
     nation_info[kBritain].play_order[phase_group_of_index(0)][0] = 1;
     game_state.current_nation = kBritain;
-    seam.answer(ANSWER_YES);
-    seam.answer(ANSWER_NO);
+    window.move_order_arrows = {-1};
     run("changemove");
-    ASSERT_FALSE(seam.questions.empty());
-    EXPECT_NE(seam.questions[0].text.find("Great Britain Moves At Position 2 In"), std::string::npos);
+    EXPECT_EQ(window.count("move order 0"), 1);
     EXPECT_EQ(play_order_position(kBritain, 0), 0);
     EXPECT_EQ(play_order_position(kFrance, 0), 1);
 }
@@ -95,7 +93,7 @@ TEST_F(MoveOrder, TheFirstPlaceMovesRoundToTheLast)
 {
     nation_info[kFrance].play_order[phase_group_of_index(0)][0] = 1;
     position(kPrussia, 6);
-    EXPECT_EQ(move_order_one_place_earlier(0), 1);
+    EXPECT_EQ(move_order_one_place(0, -1), 1);
     EXPECT_EQ(play_order_position(kFrance, 0), 6);
     EXPECT_EQ(play_order_position(kPrussia, 0), 0);
 }
@@ -104,7 +102,7 @@ TEST_F(MoveOrder, WithoutAChoiceToMakeTheActionBeeps)
 {
     run("changemove");
     EXPECT_EQ(seam.beeps, 1);
-    EXPECT_TRUE(seam.questions.empty());
+    EXPECT_EQ(window.count("move order 0"), 0);
 }
 
 TEST_F(MoveOrder, ADominantBritainMayNotChangeTheOrderOfPhaseIndexThree)

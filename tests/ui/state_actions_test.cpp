@@ -98,20 +98,21 @@ protected:
 TEST_F(Cessions, OneProvinceIsCededATurnAndTheSecondIsRefused)
 {
     select(kVienna);
-    seam.answer(ANSWER_YES);  // Spain, the only ally
-    seam.answer(ANSWER_YES);  // cede
+    window->nation_answers = {{kSpain}};  // the only ally
+    seam.answer(ANSWER_YES);              // cede
     run("cede");
-    ASSERT_EQ(seam.questions.size(), 2u);
-    EXPECT_EQ(seam.questions[0].text, "Select Ally...\nSpain?");
-    EXPECT_EQ(seam.questions[1].text, "You Are About To Cede Vienna To Spain\nProceed?");
+    EXPECT_EQ(window->count("nations Select Ally..."), 1);
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "You Are About To Cede Vienna To Spain\nProceed?");
     EXPECT_EQ(nation_info[kFrance].cessions, 1);
     EXPECT_EQ(nation_info[kFrance].pp, 19);
     EXPECT_TRUE(has_headline("France -1 PP"));
-    seam.answer(ANSWER_YES);
+    window->nation_answers = {{kSpain}};
     seam.answer(ANSWER_YES);
     run("cede");
     EXPECT_EQ(seam.count_messages("You CANNOT Cede Any Provinces At This Time!"), 1);
-    EXPECT_EQ(seam.questions.size(), 2u);
+    EXPECT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(window->count("nations Select Ally..."), 1) << "the second cession is refused before the list";
     EXPECT_EQ(nation_info[kFrance].cessions, 1);
 }
 
@@ -145,11 +146,11 @@ TEST_P(PolandCession, TheNewHolderOfPolandGetsARelationCodeNeverTheNationNumber)
     nation_info[kFrance].relation[kPoland] = static_cast<std::int8_t>(c.france_toward_poland);
     nation_info[kPoland].relation[kFrance] = static_cast<std::int8_t>(c.poland_toward_france);
     select(kWarsaw);
-    seam.answer(ANSWER_YES);
+    window->nation_answers = {{kSpain}};
     seam.answer(ANSWER_YES);
     run("cede");
-    ASSERT_EQ(seam.questions.size(), 2u);
-    EXPECT_EQ(seam.questions[1].text, "You Are About To Cede Poland To Spain\nProceed?");
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "You Are About To Cede Poland To Spain\nProceed?");
     EXPECT_EQ(relation_of(kSpain, kPoland), c.given);
     EXPECT_EQ(relation_of(kPoland, kSpain), c.given);
     EXPECT_EQ(ainfo[kWarsaw].city_controller, kSpain);
@@ -167,12 +168,12 @@ TEST_F(Cessions, DecliningToCedePolandToItsFormerOwnerMayDissolveTheKingdom)
     relate_both(kFrance, kPoland, RELATION_FREE_STATE);
     nation_info[kPoland].province_prev_owner[kWarsaw] = kSpain;
     select(kWarsaw);
-    seam.answer(ANSWER_YES);  // Spain
+    window->nation_answers = {{kSpain}};
     seam.answer(ANSWER_NO);   // no cession
     seam.answer(ANSWER_YES);  // dissolve
     run("cede");
-    ASSERT_EQ(seam.questions.size(), 3u);
-    EXPECT_EQ(seam.questions[2].text, "You May Dissolve The Kingdom Of Poland\nProceed?");
+    ASSERT_EQ(seam.questions.size(), 2u);
+    EXPECT_EQ(seam.questions[1].text, "You May Dissolve The Kingdom Of Poland\nProceed?");
     EXPECT_EQ(province_info[kWarsaw].owner, kSpain);
     EXPECT_EQ(province_info[kWarsaw].controller, kSpain);
     EXPECT_EQ(ainfo[kWarsaw].nation, kSpain);

@@ -47,15 +47,14 @@ TEST_F(UnitActions, LendingALeaderLendsTheCorpsItCommandsWithIt)
     leader.leader_link = -1;
     relate(kFrance, kPrussia, RELATION_ALLIED);
     unit_selected = kLeader;
-    seam.answer(ANSWER_YES);  // the loan
-    seam.answer(ANSWER_YES);  // Prussia as the borrower
+    seam.answer(ANSWER_YES);                // the loan
+    window.nation_answers = {{kPrussia}};  // the borrower
     run("lendunit");
     EXPECT_EQ(corps.nation, kPrussia);
     EXPECT_EQ(corps.lender, kFrance);
     EXPECT_EQ(leader.nation, kPrussia);
     EXPECT_EQ(leader.lender, kFrance);
-    ASSERT_GE(seam.questions.size(), 2u);
-    EXPECT_EQ(seam.questions[1].text, "Select Ally...\nPrussia?");
+    EXPECT_EQ(window.count("nations Select Ally..."), 1);
     ASSERT_FALSE(seam.messages.empty());
     EXPECT_NE(seam.messages.back().text.find("Have Been Loaned To Prussia"), std::string::npos);
 }

@@ -52,6 +52,13 @@ void clear_phase_skips(int nation, int kind)
     if (nation_info.valid_index(nation)) clear_nation_skips(nation, kind);
 }
 
+void set_phase_skip(int nation, int slot, int flag)
+{
+    if (!nation_info.used(nation) || slot < PHASE_SKIP_SLOT_DIPLOMACY || slot > PHASE_SKIP_SLOT_ECONOMIC) return;
+    nation_info[nation].set_slot_value(slot, flag);
+    mark_nation_changed(nation);
+}
+
 void clear_one_time_skips(int slot)
 {
     for (int nation = 0; nation < kNationCount; ++nation) {

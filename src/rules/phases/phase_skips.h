@@ -13,6 +13,11 @@ int phase_skip_slot_of_kind(int kind);
 /// is marked changed.
 void clear_phase_skips(int nation, int kind);
 
+/// Sets the nation's skip flag of `slot` (28..32) to `flag` (PHASE_SKIP)
+/// and marks the nation changed; nothing for a nation not in use or
+/// another slot.
+void set_phase_skip(int nation, int slot, int flag);
+
 /// Sets every major's skip flag in `slot` that is 1 (skip once) back to 0,
 /// marking each changed: what a one-time skip does once its phase has passed.
 void clear_one_time_skips(int slot);

@@ -65,6 +65,9 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
     new_game_button->on_click = [this] { mmb1Click(); };
     load_button->on_click = [this] { mmb2Click(); };
     save_button->on_click = [this] { mmb3Click(); };
+    options_button->on_click = [] {
+        if (gui::Form* options = find_shell_window("Options")) options->show_modal();
+    };
     about_button->on_click = [this] { mmb6Click(); };
     exit_button->on_click = [this] { mmb7Click(); };
     help_button->on_click = [this] { mmb8Click(); };

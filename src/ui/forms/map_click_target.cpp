@@ -6,6 +6,9 @@
 #include "ui/editor_actions.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/money_form.h"
+#include "ui/forms/move_order_form.h"
+#include "ui/forms/nation_list_form.h"
 #include "ui/forms/standing_orders_form.h"
 
 #include "model/queries/nation_queries.h"
@@ -113,6 +116,23 @@ void MapFormClicks::show_standing_orders(int kind)
     dialog.Tag = kind;
     dialog.FormActivate();
     dialog.show_modal();
+}
+
+void MapFormClicks::show_move_order(int index)
+{
+    if (auto* dialog = dynamic_cast<Tselectmove*>(find_shell_window("selectmove"))) dialog->show_for(index);
+}
+
+int MapFormClicks::ask_money(int use, int payer, int recipient)
+{
+    auto* dialog = dynamic_cast<Tmoney*>(find_shell_window("money"));
+    return dialog != nullptr ? dialog->ask(use, payer, recipient) : -1;
+}
+
+int MapFormClicks::choose_nations(const std::string& title)
+{
+    auto* dialog = dynamic_cast<Tnationlist*>(find_shell_window("nationlist"));
+    return dialog != nullptr ? dialog->choose(title) : -1;
 }
 
 bool MapFormClicks::open_map_in_editor()

@@ -30,6 +30,9 @@ public:
     void show_nation_panel(int nation) override;
     void outline_landing_areas(int unit, int from_area) override;
     void show_standing_orders(int kind) override;
+    void show_move_order(int index) override;
+    int ask_money(int use, int payer, int recipient) override;
+    int choose_nations(const std::string& title) override;
     bool open_map_in_editor() override;
     void show_scenario_editor() override;
     void pop_up_editor_area_menu() override;

@@ -61,6 +61,12 @@ void connect_command_buttons(TMap& map)
     actions.set("showsurrendersettings", [] {
         if (gui::Form* peace = find_shell_window("surrenderparms")) peace->show_modal();
     });
+    actions.set("showdiplomacy", [] {
+        if (gui::Form* reactions = find_shell_window("reactions")) reactions->show_modal();
+    });
+    actions.set("nationemd", [] {
+        if (gui::Form* manipulation = find_shell_window("gov")) manipulation->show_modal();
+    });
     // The map's headless actions, from their one table, over the map window.
     bind_map_window_actions(actions, std::make_shared<MapFormClicks>(map));
     for (int k = 0; k < kToolbarButtons; ++k)

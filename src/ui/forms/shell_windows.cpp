@@ -9,7 +9,14 @@
 #include "ui/forms/email_settings_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
+#include "ui/forms/manipulation_form.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/money_form.h"
+#include "ui/forms/move_order_form.h"
+#include "ui/forms/nation_list_form.h"
+#include "ui/forms/options_form.h"
+#include "ui/forms/phase_skips_form.h"
+#include "ui/forms/reactions_form.h"
 
 namespace ardensk {
 
@@ -86,6 +93,22 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = editor;
     } else if (name == "emailsettings") {
         made = new Temailsettings();
+    } else if (name == "Options") {
+        auto* options = new TOptions();
+        options->FormCreate();
+        made = options;
+    } else if (name == "money") {
+        made = new Tmoney();
+    } else if (name == "gov") {
+        made = new Tgov();
+    } else if (name == "selectmove") {
+        made = new Tselectmove();
+    } else if (name == "nationlist") {
+        made = new Tnationlist();
+    } else if (name == "reactions") {
+        made = new Treactions();
+    } else if (name == "skipform") {
+        made = new Tskipform();
     } else if (name == "Help") {
         made = w.Help = new THelp();
         w.Help->FormCreate();
