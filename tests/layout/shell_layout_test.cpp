@@ -168,6 +168,7 @@ const std::map<std::string, std::string> kFormsMadePerUse = {
     {"Ttextentry", "checked by TheDialogsHaveNoLayoutFaults"},
     {"Tcombatscr", "omitted: the battle window needs a battle on the map; its check is still to come"},
     {"Tgendlg", "omitted: the standing orders dialog opens for a unit in a game; its check is still to come"},
+    {"Texternalcombat", "omitted: the external combat dialog opens for a battle on the map; its check is still to come"},
 };
 
 std::string class_name_of(const gui::Form& form)
