@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_start.h"
 #include "combat/external_combat.h"
 #include "combat/external_combat_run.h"
 #include "model/session/config_file.h"
@@ -252,6 +253,31 @@ TEST_F(ExternalCombat, TheOtherChoicesLoadTheResultsFightInTheWindowOrCancel)
     EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_RESULTS_READ);
     EXPECT_EQ(unit_info[kFrenchCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 7);
 }
+
+struct StartCase {
+    const char* name;
+    int choice;
+    int windows;      ///< battle windows shown
+    int start_result; ///< what start_battle gives
+};
+
+std::ostream& operator<<(std::ostream& out, const StartCase& c) { return out << c.name; }
+
+class BattleStartWithExternalCombat : public ExternalCombat, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(BattleStartWithExternalCombat, FightsInTheWindowOnlyWhenThePlayerChoosesIt)
+{
+    scenario.option(7, "Third Party Combat System", true);
+    ChoosingHost host(GetParam().choice);
+    EXPECT_EQ(start_battle(kFrance, kField, 0), GetParam().start_result);
+    EXPECT_EQ(host.battle_windows, GetParam().windows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, BattleStartWithExternalCombat,
+                         ::testing::Values(StartCase{"Window", 2, 1, BATTLE_START_DONE},
+                                           StartCase{"Cancel", -1, 0, BATTLE_START_ENDED},
+                                           StartCase{"BattleFile", 0, 0, BATTLE_START_ENDED}),
+                         [](const ::testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace ardensk

@@ -14,8 +14,10 @@
 #include "platform/gui/canvas.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/screen_drawing.h"
+#include "ui/forms/unit_drawing.h"
 #include "ui_support.h"
 
 namespace ardensk {
@@ -142,6 +144,43 @@ TEST_F(ScreenDrawing, APageButtonWithoutAPictureIsFramedOnlyWhileItsListHasMoreP
     s.control_unit[1][2] = 11;  // a unit on page 2
     draw();
     EXPECT_EQ(at(300, 160), QColor(Qt::black));
+}
+
+TEST_F(ScreenDrawing, APageButtonShowsThePictureOfThePageItsListShowsAndNothingOnPageThree)
+{
+    TempGameFolder folder;
+    const QColor kButton(200, 180, 20);
+    test::write_picture(".\\Graphics\\ui\\buttons\\more.bmp", 12, 10, kButton);
+    SCREEN& s = screens[0];
+    set_text(s.scroll_list[0], "Units");
+    set_text(s.scroll_picture[0], "more.bmp");
+    s.scroll_pos[0] = {300, 150};
+    s.scroll_size[0][0] = 30;
+    s.scroll_size[0][1] = 20;
+    s.control_unit[1][0] = 11;
+    draw();
+    EXPECT_EQ(at(305, 155), kButton) << "page 1's picture, unscaled";
+    EXPECT_EQ(at(320, 155), kGround);
+    picture.fill(kGround);
+    s.control_layer[0] = 2;
+    draw();
+    EXPECT_EQ(at(305, 155), kGround);
+}
+
+TEST_F(ScreenDrawing, ACounterPictureIsCopiedWholeAtItsTopLeftCornerAndAnIndexOutsideTheTableDrawsNothing)
+{
+    {
+        gui::Canvas canvas(picture);
+        draw_counter_bitmap(1, 300, 100, canvas);
+        draw_counter_bitmap(-1, 0, 0, canvas);
+        draw_counter_bitmap(kUnitClassCount, 0, 0, canvas);
+        draw_counter_bitmap(2, 0, 0, canvas);  // a class without a picture
+    }
+    EXPECT_EQ(at(300, 100), kCounter);
+    EXPECT_EQ(at(319, 115), kCounter);
+    EXPECT_EQ(at(320, 115), kGround);
+    EXPECT_EQ(at(300, 116), kGround);
+    EXPECT_EQ(at(0, 0), kGround);
 }
 
 }  // namespace
