@@ -120,6 +120,10 @@ TEST_F(PlannedMoveArrowsOnTheDemoMap, AFrenchCorpsMoveOutOfParisIsDrawnAsTheGold
     const std::vector<PlannedMoveArrow> arrows = planned_move_arrows();
     ASSERT_EQ(arrows.size(), 1u);
 
+    // The counters of both areas go from their boxes, so that the picture
+    // holds the arrow on the map and no text whose font may differ.
+    for (int area : {kParis, target})
+        for (auto& box : ainfo[area].loc_units) std::fill(std::begin(box), std::end(box), -1);
     redraw_map_overlays();
     map->refresh_map();
     const QImage view = map->map_surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
