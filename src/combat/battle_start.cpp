@@ -9,6 +9,7 @@
 #include "combat/battle_window_steps.h"
 #include "combat/city_assault.h"
 #include "combat/combat_step_machine.h"
+#include "combat/external_combat_run.h"
 #include "combat/wind_gauge.h"
 #include "games/player_record.h"
 #include "model/areas/sieges.h"
@@ -105,8 +106,7 @@ bool asked_off(int nation, int area, int slot)
         const int answer = is_computer_player(nation) == 1 ? ANSWER_YES : ask_player(area, nation, QUESTION_USE_GUERRILLAS);
         if (question_ends_start(area, answer)) return true;
     }
-    if (is_option_on("Third Party Combat System"))
-        show_status("The external combat system is not available: the battle is fought in the window.");
+    if (is_option_on("Third Party Combat System") && run_external_combat() != EXTERNAL_COMBAT_IN_WINDOW) return true;
     if (b.type == BATTLE_TYPE_GARRISON_ATTACK) {
         // The besieger's own attack on the garrison is its siege.
         const int besieger = city_besieger(area);

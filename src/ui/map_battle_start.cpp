@@ -5,6 +5,7 @@
 #include "combat/battle_files.h"
 #include "combat/battle_lists.h"
 #include "combat/battle_record_leaders.h"
+#include "combat/external_combat_run.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_start.h"
@@ -144,8 +145,11 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     const std::string folder = battles_folder();
     if (is_email_play() && (quick || no_input)) purge_battle_files(area, slot, folder);
     if (exchange && !quick && !no_input) {
-        if (is_option_on("Third Party Combat System"))
-            show_status("The external combat system is not available: the battle is fought in the window.");
+        if (is_option_on("Third Party Combat System")) {
+            const int chosen = run_external_combat();
+            redraw(window);
+            if (chosen != EXTERNAL_COMBAT_IN_WINDOW) return true;
+        }
         if (!take_battle_file(area, slot, folder)) return true;
         const int att = side_power(first.attacker);
         const int def = side_power(first.defender);

@@ -35,10 +35,16 @@ struct MapViewState {
     int admin_move_mode = 0;  ///< set while the administrator moves units; the view says so
     int edge_scroll_interval_ms = 0;  ///< period of the edge-scrolling timer the preferences ask for; 0 = off
     unsigned char showing_ai_move = 0;  ///< 1 while a computer player's move is shown: every counter is disguised
+    int aar_mode = 0;  ///< whose planned moves the map shows as arrows (AAR_MODE), 0 none
 };
 
 struct MapActionsState {
     int action_tags[kMapActionCount] = {};  ///< the tag each map action carries, by action index
+};
+
+struct MapKeyboardState {
+    char typed_command[255] = {};     ///< the hidden command line typed on the map, at most 254 characters
+    unsigned char ctrl_stack_mode = 0;  ///< 1 while a move stack formed with Ctrl held is active
 };
 
 struct PlayClockState {

@@ -17,6 +17,7 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_builders.h"
 #include "support/battle_file_checks.h"
+#include "support/external_combat_checks.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
 
@@ -137,6 +138,8 @@ int main(int argc, char** argv)
     }
     // A battle file of a battle in hand of the demo scenario.
     write_seed("battle_file_fuzz", "field.battle", Bytes(battle_file_of_the_battle_in_hand()));
+    // A results file of the same battle, the attacker the winner.
+    write_seed("external_combat_results_fuzz", "field.res", Bytes(results_file_of_the_battle_in_hand()));
     default_config_block();
     write_seed("config_file_fuzz", "kvl.cfg", Bytes(reinterpret_cast<const std::uint8_t*>(&config_block), sizeof config_block));
     return 0;

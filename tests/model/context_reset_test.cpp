@@ -134,7 +134,7 @@ std::vector<GroupCheck> compare_groups(const GameContext& live, const GameContex
         ARDENSK_GROUP(path),            ARDENSK_GROUP(move_stack),     ARDENSK_GROUP(placement),
         ARDENSK_GROUP(supply),          ARDENSK_GROUP(computer_play),  ARDENSK_GROUP(headlines),
         ARDENSK_GROUP(selection),       ARDENSK_GROUP(map_view),       ARDENSK_GROUP(map_actions),
-        ARDENSK_GROUP(play_clock),      ARDENSK_GROUP(screen_layouts), ARDENSK_GROUP(phase_buttons),
+        ARDENSK_GROUP(map_keyboard),    ARDENSK_GROUP(play_clock),      ARDENSK_GROUP(screen_layouts), ARDENSK_GROUP(phase_buttons),
         ARDENSK_GROUP(end_of_phase),    ARDENSK_GROUP(area_panel),     ARDENSK_GROUP(peace_edit),
         ARDENSK_GROUP(minicode_replay),
     };
@@ -199,6 +199,7 @@ void dirty_every_group(GameContext& context)
     scribble(context.selection);
     scribble(context.map_view);
     scribble(context.map_actions);
+    scribble(context.map_keyboard);
     scribble(context.play_clock);
     scribble(context.screen_layouts);
     scribble(context.phase_buttons);

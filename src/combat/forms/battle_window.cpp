@@ -28,6 +28,7 @@
 #include "model/units/unit_queries.h"
 #include "rules/questions/questions.h"
 #include "ui/forms/map_drawing.h"
+#include "ui/forms/screen_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/shell_windows.h"
@@ -80,61 +81,31 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter p(this);
-        const SCREEN* s = screens.find(active_screen);
-        const bool naval = s != nullptr && std::string(s->name) == "Scombat";
-        // The battle field's picture under the layout; without one (a game
-        // folder lacking it) a plain ground of land or sea.
-        if (!window_.pictures().background().empty()) {
-            window_.pictures().paint_background(p, rect());
-        } else {
-            QLinearGradient ground(0, 0, 0, height());
-            ground.setColorAt(0, naval ? QColor(40, 70, 110) : QColor(96, 116, 62));
-            ground.setColorAt(1, naval ? QColor(18, 36, 66) : QColor(62, 78, 40));
-            p.fillRect(rect(), ground);
-        }
         if (combat_map_view == 1) {
+            QPainter p(this);
             draw_viewing_map(p);
             return;
         }
-        if (s == nullptr) return;
-        p.setFont(QFont("Sans", 8));
-        for (int c = 0; c < kScreenElements; ++c) {
-            if (s->control_name[c][0] == '\0' || s->control_visible[c] == 0 || s->control_pos[c].x < 0) continue;
-            const QRect box(s->control_pos[c].x, s->control_pos[c].y, s->control_size[c][0], s->control_size[c][1]);
-            const int first = screen_control_index(s->control_name[c]);
-            const int unit = screen_unit_in(*s, c, first == -1 ? 0 : s->control_layer[first]);
-            const std::string name = s->control_name[c];
-            if (name.size() > 3 && name.compare(name.size() - 3, 3, "pic") == 0) {
-                draw_troop_plate(p, box, name);
-                continue;
-            }
-            const bool picked = unit != -1 && unit == combat_block.picked_unit;
-            p.setPen(QPen(picked ? QColor(220, 30, 30) : QColor(30, 30, 20, 160), picked ? 3 : 1));
-            p.setBrush(unit == -1 ? QColor(0, 0, 0, 40) : QColor(228, 214, 170));
-            p.drawRect(box.adjusted(0, 0, -1, -1));
-            const COUNTER* u = unit_info.find(unit);
-            if (u == nullptr) continue;
-            const int side = battle_side_of_unit(Edit_Area, battle_slot, unit);
-            p.setPen(QColor(30, 26, 16));
-            std::string text = u->name;
-            if (side == -1 || battle_side_seen(side)) {
-                for (int t = 0; t < 8; ++t)
-                    if (u->factors[t][COUNTER::factor_current] > 0)
-                        text += bounded_text("\n%s %d", kTroopButtonText[t], u->factors[t][COUNTER::factor_current]);
-            }
-            p.drawText(box.adjusted(3, 2, -3, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                       QString::fromStdString(text));
+        QImage field(size(), QImage::Format_RGB32);
+        const SCREEN* s = screens.find(active_screen);
+        const bool naval = s != nullptr && std::string(s->name) == "Scombat";
+        {
+            QPainter ground_painter(&field);
+            paint_ground(ground_painter, naval);
+            // The troop-type pictures are the window's own, under the layout.
+            if (s != nullptr)
+                for (int c = 0; c < kScreenElements; ++c) {
+                    const std::string name = s->control_name[c];
+                    if (name.size() <= 3 || name.compare(name.size() - 3, 3, "pic") != 0 || s->control_visible[c] == 0) continue;
+                    draw_troop_plate(ground_painter, QRect(s->control_pos[c].x, s->control_pos[c].y, s->control_size[c][0],
+                                                           s->control_size[c][1]), name);
+                }
         }
-        for (int l = 0; l < kScreenElements; ++l) {
-            if (s->label_visible[l] == 0 || s->label_text[l][0] == '\0') continue;
-            const bool title = std::string(s->label_name[l]) == "Title" || std::string(s->label_name[l]) == "Message";
-            p.setFont(QFont("Serif", title ? 14 : 10, title ? QFont::Bold : QFont::Normal));
-            p.setPen(QColor(0, 0, 0, 160));
-            p.drawText(s->label_pos[l].x + 1, s->label_pos[l].y + 15, QString::fromUtf8(s->label_text[l]));
-            p.setPen(title ? QColor(250, 236, 180) : QColor(245, 245, 235));
-            p.drawText(s->label_pos[l].x, s->label_pos[l].y + 14, QString::fromUtf8(s->label_text[l]));
+        {
+            gui::Canvas canvas(field);
+            screen_draw(canvas);
         }
+        QPainter(this).drawImage(0, 0, field);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
@@ -148,6 +119,20 @@ protected:
     }
 
 private:
+    // The battle field's picture under the layout; without one (a game
+    // folder lacking it) a plain ground of land or sea.
+    void paint_ground(QPainter& p, bool naval)
+    {
+        if (!window_.pictures().background().empty()) {
+            window_.pictures().paint_background(p, rect());
+            return;
+        }
+        QLinearGradient ground(0, 0, 0, height());
+        ground.setColorAt(0, naval ? QColor(40, 70, 110) : QColor(96, 116, 62));
+        ground.setColorAt(1, naval ? QColor(18, 36, 66) : QColor(62, 78, 40));
+        p.fillRect(rect(), ground);
+    }
+
     // The map shown inside the field: the part of the map the map window
     // shows, from its working tiles, at the field's top left, and under it
     // the notice of how to return, in a caption box down to the field's

@@ -52,6 +52,7 @@ void reset_context()
     reset_group(context.selection);
     reset_group(context.map_view);
     reset_group(context.map_actions);
+    reset_group(context.map_keyboard);
     reset_group(context.play_clock);
     reset_group(context.screen_layouts);
     reset_group(context.phase_buttons);

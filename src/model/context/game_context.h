@@ -75,6 +75,7 @@ struct GameContext {
     MapSelectionState selection;         ///< what the map window has selected
     MapViewState map_view;               ///< the part of the map in view
     MapActionsState map_actions;         ///< the map actions' tags
+    MapKeyboardState map_keyboard;       ///< the typed command line and the Ctrl stack
     PlayClockState play_clock;           ///< minutes of play
     ScreenLayoutState screen_layouts;    ///< the current screen layout and the controls' draw styles
     PhaseButtonState phase_buttons;      ///< the phase buttons' page and what they show

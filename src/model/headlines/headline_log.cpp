@@ -75,7 +75,7 @@ std::string headlines_as_text()
     return text;
 }
 
-int new_log_lines(int nation)
+int count_new_log_lines(int nation)
 {
     if (!nation_info.used(nation)) return 0;
     return static_cast<int>(headline_log().headlines.size()) - nation_info[nation].log_mark;
@@ -86,7 +86,7 @@ namespace {
 // The clear commands work only while the nation's phase has added nothing.
 bool may_clear_headlines(int local_nation)
 {
-    if (nation_info.used(local_nation) && new_log_lines(local_nation) == 0) return true;
+    if (nation_info.used(local_nation) && count_new_log_lines(local_nation) == 0) return true;
     const std::string title = nation_info.used(local_nation) ? nation_info[local_nation].name : kGameMessageTitle;
     window_seam().show_message(title, kClearHeadlinesRefusal, true);
     return false;

@@ -65,8 +65,10 @@ bool clear_all_headlines(int local_nation);
 // never counted below zero nor lost from the next move file.
 bool delete_key_on_headlines(int local_nation);
 
-// Lines added to the headline list since the nation's phase began.
-int new_log_lines(int nation);
+// Lines added to the headline list since the nation's phase began (the
+// list's lines beyond its NATION.log_mark); negative after a clear, 0 for
+// a nation out of range.
+int count_new_log_lines(int nation);
 
 // The status line: white information text or a red error line.
 StatusLine& status_line();

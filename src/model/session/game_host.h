@@ -1,9 +1,10 @@
 // The one interface through which the game logic calls up into the program
 // that runs it, for what only a window can do: the map window's turn
-// controls and headlines, and the battle window.
+// controls and headlines, the battle window and the external combat dialog.
 //
-// Every method is pure. The program's map window installs its host; until
-// then, and in tests that install none, the null host answers every call by
+// Every method but the external combat dialog is pure (that one has a
+// default for hosts without the dialog). The program's map window
+// installs its host; until then, and in tests that install none, the null host answers every call by
 // doing nothing. Tests install a recording host to see what was asked.
 #pragma once
 
@@ -23,6 +24,11 @@ public:
     /// Fights the prepared battle battles[area][slot] in the battle window,
     /// shown modally; returns once the window has closed.
     virtual void show_battle_window(int area, int slot) = 0;
+    /// Shows the external combat dialog for battles[area][slot], modally:
+    /// the player's choice, 0 create the battle file, 1 load the results
+    /// file, 2 fight in the battle window, -1 cancelled. The host of a
+    /// program without windows fights in the battle window.
+    virtual int choose_external_combat(int /*area*/, int /*slot*/) { return 2; }
 };
 
 /// The host of a program without windows: nothing is shown, and the battle

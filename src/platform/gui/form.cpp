@@ -92,6 +92,14 @@ void Form::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void Form::keyReleaseEvent(QKeyEvent* event)
+{
+    // The release of Ctrl itself still carries the Ctrl modifier.
+    const bool ctrl_held = event->key() != Qt::Key_Control && (event->modifiers() & Qt::ControlModifier) != 0;
+    if (on_key_up && !event->isAutoRepeat()) on_key_up(event->key(), ctrl_held);
+    QWidget::keyReleaseEvent(event);
+}
+
 void Form::mousePressEvent(QMouseEvent* event)
 {
     if (on_mouse_down) on_mouse_down();

@@ -66,6 +66,8 @@ public:
     // can take any input.
     std::function<void()> on_show_modal;
     std::function<void(int key)> on_key_down;
+    // A key released; `ctrl_held` is whether Ctrl is still held after it.
+    std::function<void(int key, bool ctrl_held)> on_key_up;
     std::function<void(const std::string& text)> on_key_press;
     std::function<void()> on_mouse_down;
 
@@ -108,6 +110,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

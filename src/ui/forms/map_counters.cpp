@@ -156,10 +156,16 @@ void redraw_area_counters(int area)
         restore_map_rect(x, y - size.height, y + 20, x + size.width + 20);
     }
     if (in_movement_phase() && reach_of(area) >= 0) highlight_area(area, Qt::white);
+    redraw_neighbour_stacks(area);
+}
+
+void redraw_neighbour_stacks(int area)
+{
+    if (!ainfo.used(area)) return;
     for (int i = 0; i < kAreaNeighbourSlots; ++i) {
         const int neighbour = ainfo[area].neighbours[i];
         if (neighbour == -1) break;
-        draw_area_units(neighbour);
+        draw_area_units(neighbour, 0);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "ui/forms/map_area_tiles.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
+#include "ui/forms/planned_move_arrows.h"
 #include "ui/map_view.h"
 
 namespace ardensk {
@@ -230,7 +231,7 @@ void draw_overlays()
     outline_selected_area(Edit_Area);
     for (int area = 0; area < kAreaCount; ++area) draw_area_state(area);
     for (int area = 0; area < kAreaCount; ++area) draw_area_markers(area);
-    // The arrows of planned moves come here, before the counters.
+    draw_planned_moves();
     for (int area = 0; area < kAreaCount; ++area) draw_area_stacks(area);
 }
 

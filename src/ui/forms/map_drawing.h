@@ -61,6 +61,9 @@ void draw_box_stack(int unit, int area, int box);
 // Erases the surroundings of an area's counters and draws its neighbours'
 // piles again.
 void redraw_area_counters(int area);
+// draw_area_units for each neighbour of the area, up to the first free
+// entry of its neighbour list.
+void redraw_neighbour_stacks(int area);
 // draw_area_units for every area that shows something beyond the picture.
 void refresh_marked_areas();
 // True when refresh_marked_areas draws the area.

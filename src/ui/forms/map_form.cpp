@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "combat/forms/battle_window.h"
+#include "combat/forms/external_combat_form.h"
 #include "games/autosave.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -189,14 +190,10 @@ void TMap::connect_handlers()
     play_clock_timer.on_timer = [this] { Timer2Timer(); };
     file_watch_timer.on_timer = [this] { filewatcherTimer(); };
     on_activate = [this] { FormActivate(); };
-    // Escape leaves the map mode the player is in (a planned move, a pick).
-    on_key_down = [this](int key) {
-        if (key != Qt::Key_Escape) return;
-        MapFormClicks window(*this);
-        leave_map_mode(window);
-    };
+    connect_keyboard();
     setFocusPolicy(Qt::StrongFocus);
     connect_command_buttons(*this);
+    make_planned_move_menu();
 }
 
 gui::ImageBox* TMap::background(const char* name) const { return named<gui::ImageBox>(name); }
@@ -660,8 +657,13 @@ void TMap::loadgameExecute()
 {
     const std::optional<std::string> chosen =
         choose_load_file({"Load Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
-    if (!chosen) return;
-    const LoadGameOutcome outcome = load_game_action(*chosen);
+    if (chosen) load_game_file(*chosen);
+}
+
+void TMap::load_game_file(const std::string& path)
+{
+    last_loaded_game = path;
+    const LoadGameOutcome outcome = load_game_action(path);
     if (outcome.back_to_main_menu) {
         back_to_main_menu();
         return;
@@ -704,6 +706,12 @@ void TMap::loadsetupExecute()
 void TMap::MapHost::set_turn_controls(int /*value*/)
 {
     reset_schedule_positions(map_);
+}
+
+int TMap::MapHost::choose_external_combat(int area, int slot)
+{
+    Texternalcombat dialog;
+    return dialog.choose(area, slot);
 }
 
 void TMap::MapHost::show_battle_window(int area, int slot)

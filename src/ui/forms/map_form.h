@@ -58,12 +58,23 @@ public:
     // leaves the game as it was.
     void savegameExecute();
     void loadgameExecute();
+    /// Loads the saved game at the path as the load action does once a
+    /// file is chosen, and remembers it for the developer's reload.
+    void load_game_file(const std::string& path);
+    std::string last_loaded_game;  ///< the game file last chosen to load, empty before
     /// The file dialogs of those actions: the chosen file, or nothing when
     /// cancelled. The main menu's dialogs unless replaced (tests choose
     /// their files here).
     using FileChooser = std::function<std::optional<std::string>(const gui::FileDialogSettings&)>;
     FileChooser choose_save_file;
     FileChooser choose_load_file;
+    // The keyboard (map_keys.cpp): a typed character (13 Enter) goes to the
+    // typed command line; Ctrl held in a movement phase forms a move stack,
+    // released dissolves it; Escape leaves the map mode; F1 in a developer
+    // build loads the last game file again.
+    void FormKeyPress(char key);
+    void FormKeyDown(int key);
+    void FormKeyUp(int key, bool ctrl_held);
     // The overview's right-click menu: its three map switches.
     void ShowConquered1Click();
     void ShowFreestates1Click();
@@ -82,6 +93,15 @@ public:
     void mainmenuExecute();
     void resumeExecute();
     void skipphasesExecute();
+    // The planned-move arrows' menu (planned_move_menu.cpp): "aarmodes"
+    // opens it at the cursor; each item's click toggles its own mark, and
+    // a marked item makes its mode the map's and redraws.
+    void aarmodesExecute();
+    void AARModeNoneClick();
+    void AARModeAllunits1Click();
+    void AARmodeselectedunitClick();
+    void AARModeSelectedunitsnation1Click();
+    void AARModeCurrentnationsunits1Click();
     MapActionHandlers actions;  ///< what each of the map's named actions runs
 
     // The headline list and the status line follow the model.
@@ -172,6 +192,7 @@ public:
     gui::Timer file_watch_timer;                  ///< "filewatcher"
     QMenu* overview_menu = nullptr;               ///< "PopupMenu2": the overview's map switches
     QMenu* headline_menu = nullptr;               ///< "PopupMenu3": the headline list's commands
+    QMenu* aar_menu = nullptr;                    ///< "PopupMenu5": whose planned moves are shown
     std::unique_ptr<UnitPickPopup> unit_pick_popup;  ///< "PopupMenu1": the units to pick from
 
     // The cursor position of the last edge check, in screen pixels.
@@ -185,6 +206,9 @@ private:
     void make_regions();
     void connect_handlers();
     void connect_nation_panel_handlers();
+    void make_planned_move_menu();
+    void connect_keyboard();
+    void aar_mode_item_clicked(int mode);
     void load_backgrounds();
     void lay_out_panels();
     int local_nation() const;
@@ -208,6 +232,7 @@ private:
         void set_turn_controls(int value) override;
         void headlines_changed() override { map_.show_headlines(); }
         void show_battle_window(int area, int slot) override;
+        int choose_external_combat(int area, int slot) override;
 
     private:
         TMap& map_;

@@ -330,9 +330,14 @@ void apply_top_bar_view(const gui::Form& map, const TopBarView& view)
     const std::string* const values[] = {&view.money, &view.income, &view.manpower};
     for (int i = 0; i < 3; ++i) label(map, figures[i])->set_caption(*values[i]);
     show_text(map, "Label45", view.date);
+    show_play_flag(map, view.play_flag);
+}
+
+void show_play_flag(const gui::Form& map, int nation)
+{
     gui::ImageBox* flag = map.named<gui::ImageBox>("panelplayflag");
-    if (view.play_flag >= 0 && view.play_flag < kPlayerCount && !map_graphics().play_flag_bitmaps[view.play_flag].empty()) {
-        flag->set_picture(map_graphics().play_flag_bitmaps[view.play_flag]);
+    if (nation >= 0 && nation < kPlayerCount && !map_graphics().play_flag_bitmaps[nation].empty()) {
+        flag->set_picture(map_graphics().play_flag_bitmaps[nation]);
         const QWidget* filler = flag->parentWidget();
         flag->move(filler->width() / 2 - flag->width() / 2, filler->height() / 2 - flag->height() / 2);
         flag->show();

@@ -25,6 +25,10 @@ void lay_out_nation_panels(const gui::Form& map);
 // Shows the view on the top bar's labels, the date and the play flag.
 void apply_top_bar_view(const gui::Form& map, const TopBarView& view);
 
+// The top bar's flag image ("panelplayflag") shows the nation's play flag,
+// centred in its panel; hidden for a nation without one.
+void show_play_flag(const gui::Form& map, int nation);
+
 // Shows the view on the current-nation panel (its schedule apart).
 void apply_current_nation_view(const gui::Form& map, const CurrentNationPanelView& view);
 

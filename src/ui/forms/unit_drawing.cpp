@@ -124,6 +124,13 @@ int counter_strip_height()
     return height;
 }
 
+void draw_counter_bitmap(int picture, int x, int y, gui::Canvas& canvas)
+{
+    if (picture < 0 || picture >= kUnitClassCount) return;
+    const gui::Bitmap& bitmap = map_graphics().counter_bitmaps[picture];
+    if (!bitmap.empty()) canvas.draw(x, y, bitmap);
+}
+
 void draw_unit_info(int unit, int style, int x, int y, gui::Canvas& canvas)
 {
     if (!unit_info.used(unit)) return;
@@ -132,7 +139,7 @@ void draw_unit_info(int unit, int style, int x, int y, gui::Canvas& canvas)
     const CounterLook look = counter_look(unit, style);
     const int w = picture->width();
     const int h = picture->height();
-    canvas.draw(x, y, *picture);
+    draw_counter_bitmap(unit_info[unit].class_index, x, y, canvas);
     if (look.loan_frame_nation != -1)
         canvas.frame_rect(QRect(x + 1, y + 1, w - 2, h - 2), record_colour(nation_info[look.loan_frame_nation].color));
     draw_cargo_disc(canvas, look, x, y, w);

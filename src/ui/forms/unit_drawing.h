@@ -19,6 +19,12 @@ int counter_strip_height();
 int get_counter_width(int unit);
 int get_counter_height(int unit);
 
+// Copies picture `picture` of counter_bitmaps (a unit class's counter, or
+// a marker by its index) whole and unscaled onto the canvas with its top
+// left corner at (x, y); nothing for an index outside the table or an
+// empty entry.
+void draw_counter_bitmap(int picture, int x, int y, gui::Canvas& canvas);
+
 // Draws the unit with its top left corner at (x, y). A unit without a
 // counter picture (its class has none, or the picture is missing) draws
 // nothing.

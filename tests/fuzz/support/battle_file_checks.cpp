@@ -20,7 +20,7 @@ namespace ardensk::fuzz {
 
 namespace {
 
-constexpr int kBattleArea = 0;
+constexpr int kBattleArea = kBattleInHandArea;
 
 const GameStore& demo_store()
 {

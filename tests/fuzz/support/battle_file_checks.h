@@ -9,6 +9,9 @@
 
 namespace ardensk::fuzz {
 
+// The area whose slot 0 holds the battle in hand.
+inline constexpr int kBattleInHandArea = 0;
+
 // Loads the demo scenario (once; later calls restore it) and puts a battle
 // in hand: two units of two nations listed against each other, this game's
 // name, turn and sequence, nation 0 the local seat.

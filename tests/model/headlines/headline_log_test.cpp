@@ -64,9 +64,9 @@ TEST_F(HeadlineLogTest, DeleteKeyKeepsTheLogWindowAndTheNewLineCount)
     EXPECT_TRUE(delete_key_on_headlines(0));
     EXPECT_TRUE(headline_log().headlines.empty());
     EXPECT_EQ(headline_log().log.size(), 2u);
-    EXPECT_EQ(new_log_lines(0), 0);
+    EXPECT_EQ(count_new_log_lines(0), 0);
     add_headline("c");
-    EXPECT_EQ(new_log_lines(0), 1);
+    EXPECT_EQ(count_new_log_lines(0), 1);
 }
 
 TEST_F(HeadlineLogTest, PendingHeadlinesFlushInSlotOrderAndDropWhenFull)

@@ -1,0 +1,27 @@
+// The record changes of the developer's typed commands on the map: a unit
+// lent, a nation given back control of its own land, money added, a unit
+// put into the next communication file. The map's command line checks the
+// build, the play mode and every argument before it calls these.
+#pragma once
+
+namespace ardensk {
+
+/// Lends unit 0..549 to nation 0..99: a unit already on loan first goes
+/// back to its lender; then its nation becomes its lender and `nation` its
+/// nation. The unit is marked changed. Nothing for an unused unit or nation.
+void developer_lend_unit(int unit, int nation);
+
+/// Nation 0..99 takes back control of its own land: every area of the
+/// nation and every province it owns is controlled by it again, each
+/// marked changed.
+void developer_restore_own_control(int nation);
+
+/// Adds `amount` to the nation's treasury and marks it changed; nothing
+/// for an unused nation.
+void developer_add_money(int nation, int amount);
+
+/// Puts the unit into the next communication file (its change mark);
+/// nothing for an unused unit.
+void developer_mark_unit_changed(int unit);
+
+}  // namespace ardensk
