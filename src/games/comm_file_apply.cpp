@@ -7,7 +7,6 @@
 #include "games/comm_admin_key.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
-#include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/battle_records.h"
@@ -144,8 +143,8 @@ void apply_seats(const CommFile& f)
     auto& staging = game_context.seats.player_staging;
     for (int i = 0; i < f.header.player_count; ++i) {
         const int seat = comm_file_seat(f.players[i]);
-        staging[seat] = f.players[i];
-        copy_password_hash(staging[seat], player_info[seat]);
+        staging[seat] = player_info[seat];
+        take_received_seat_fields(staging[seat], f.players[i], f.header.type == COMM_GAME_START);
     }
 }
 

@@ -98,15 +98,13 @@ CommRefusal check_nations(const CommFile& f, int sender, bool check_sender)
     return {};
 }
 
-// Another seat's record may only repeat what this machine holds, its
-// password hash aside (which never travels).
+// Another seat's record may only repeat what this machine holds in the
+// fields a received seat changes.
 bool same_seat_but_password(const PLAYER& received, const PLAYER& local)
 {
-    PLAYER a = received;
-    PLAYER b = local;
-    strip_password_hash(a);
-    strip_password_hash(b);
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    PLAYER taken = local;
+    take_received_seat_fields(taken, received, false);
+    return std::memcmp(&taken, &local, sizeof taken) == 0;
 }
 
 CommRefusal check_seats(const CommFile& f, int sender, bool check_sender)
@@ -197,6 +195,16 @@ int deleted_unit_number(const COUNTER& record)
         ++digits;
     }
     return digits > 0 && unit_info.valid_index(number) ? number : -1;
+}
+
+void take_received_seat_fields(PLAYER& to, const PLAYER& received, bool whole_table)
+{
+    const PLAYER local = to;
+    to = received;
+    copy_password_hash(to, local);
+    if (whole_table) return;
+    to.type = local.type;
+    std::memcpy(to.email, local.email, sizeof to.email);
 }
 
 void take_received_area_fields(AINFO& to, const AINFO& r)

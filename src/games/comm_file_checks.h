@@ -30,6 +30,12 @@ int minicode_buffer_of(const MINICODE& record, int sender);
 /// its COUNTER.name, -1 when it names none within the units' table.
 int deleted_unit_number(const COUNTER& record);
 
+/// Takes a received seat record into `to`, this machine's record of that
+/// seat: never the password hash (which does not travel) and, unless the
+/// record comes with the host's whole table of seats (a game-start file),
+/// neither the seat's type nor its e-mail, which each machine keeps.
+void take_received_seat_fields(PLAYER& to, const PLAYER& received, bool whole_table);
+
 /// Takes the fields of a received area record that replace the local ones:
 /// the port's pool, the siege, the city's holder, the controller and the
 /// nation. The unit boxes follow from the unit records instead.

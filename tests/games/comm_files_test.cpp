@@ -224,9 +224,10 @@ TEST_F(CommFiles, OnlyTheHostSealsAnAdministratorFile)
     EXPECT_EQ(write_comm_file(COMM_MOVE_FILE, kCommBritain, 1805, 0, kLandMoveIndex), kCommNoAdminKey);
 }
 
-TEST_F(CommFiles, SeatsTravelWithoutTheirPasswordsAndKeepTheReceiversOwn)
+TEST_F(CommFiles, SeatsTravelWithoutTheirPasswordsAndKeepTheReceiversPasswordTypeAndEmail)
 {
     set_text(player_info[kCommFrance].password, "hash-of-fr");
+    set_text(player_info[kCommFrance].name, "Napoleon");
     set_text(player_info[kCommFrance].email, "napoleon@example.org");
     mark_player_changed(kCommFrance);
     const std::string path = write_turn_file(kCommFrance);
@@ -241,10 +242,40 @@ TEST_F(CommFiles, SeatsTravelWithoutTheirPasswordsAndKeepTheReceiversOwn)
 
     become_machine(kCommBritain);
     set_text(player_info[kCommFrance].password, "local-hash");
+    set_text(player_info[kCommFrance].email, "france@example.org");
     ASSERT_EQ(process_move_file(path), 1);
     const PLAYER& seat = game_context.seats.player_staging[kCommFrance];
-    EXPECT_STREQ(seat.email, "napoleon@example.org");
+    EXPECT_STREQ(seat.name, "Napoleon");
+    EXPECT_STREQ(seat.email, "france@example.org");
     EXPECT_STREQ(seat.password, "local-hash");
+    EXPECT_EQ(seat.type, PLAYER_TYPE_EMAIL_HOST);
+}
+
+TEST_F(CommFiles, AFileCarryingEverySeatIsTakenThoughEachMachinePlaysItsOwnSeat)
+{
+    set_player_change_marks();
+    const std::string path = write_turn_file(kCommFrance);
+    ASSERT_EQ(comm_header.player_count, 7);
+    become_machine(kCommBritain);
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(game_context.seats.player_staging[kCommBritain].type, PLAYER_TYPE_HUMAN);
+}
+
+TEST_F(CommFiles, ABattleFileCarriesTheSelectedBattleToTheOtherMachine)
+{
+    BATTLE& battle = build.battle(kCommMinorArea, 1, kCommFrance, kCommMinor);
+    battle.area = kCommMinorArea;
+    battle.slot = 1;
+    battle.round = 2;
+    game_context.selection.Edit_Area = kCommMinorArea;
+    game_context.selection.battle_slot = 1;
+    ASSERT_EQ(write_comm_file(COMM_BATTLE, kCommFrance, -1, -1, -1), kCommDone);
+    EXPECT_EQ(comm_header.has_battle, 1);
+    const BATTLE sent = battle;
+
+    become_machine(kCommBritain);
+    ASSERT_EQ(apply_comm_file(out_path("Battle_of_Munich.pbm"), true), kCommDone);
+    EXPECT_EQ(std::memcmp(&battles[kCommMinorArea][1], &sent, sizeof sent), 0);
 }
 
 TEST_F(CommFiles, AGameStartFileCarriesTheFirstSevenSeatsAndTheHostsPublicKey)

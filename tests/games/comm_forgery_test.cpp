@@ -80,7 +80,7 @@ void british_seat(CommFile& f)
 {
     f.header.player_count = 1;
     f.players[0] = player_info[kCommBritain];
-    set_text(f.players[0].email, "thief@example.org");
+    set_text(f.players[0].name, "Thief");
     f.players[0].reserved_26[0] = kCommBritain + 1;
 }
 void london_taken(CommFile& f)
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         ForgeryCase{"AnotherNationsUnitTaken", &british_corps_taken, 0, kForeign},
         ForgeryCase{"AnotherNationsUnitStrengthened", &british_corps_strengthened, 0, kForeign},
         ForgeryCase{"AnotherNationsMoney", &british_money, 0, kForeign},
-        ForgeryCase{"AnotherSeatsEmail", &british_seat, 0, kForeign},
+        ForgeryCase{"AnotherSeatsName", &british_seat, 0, kForeign},
         ForgeryCase{"AnotherNationsAreaTakenInPeace", &london_taken, 0, kForeign},
         ForgeryCase{"TooManyUnits", &too_many_units, 0, kOutOfRange},
         ForgeryCase{"TooManyTurnHeadlines", &too_many_headlines, 0, kOutOfRange},
