@@ -1,11 +1,23 @@
-// What the next communication file carries beside the changed records.
+// What the next communication file carries beside the changed records, the
+// header of the last file written or read, and the nation records a
+// game-start file holds across the load of the scenario database.
 #pragma once
 
+#include "games/comm_header_record.h"
+#include "model/layout/record_array.h"
+#include "rules/nations/nation_record.h"
+
 namespace ardensk {
+
+/// Nation records a file may hold while the scenario database is loaded.
+inline constexpr int kHeldNationCount = 100;
 
 struct CommState {
     int comm_admin_override = 0;  ///< administrator override marker of the next file; 0 none
     int loaded_battle_step = 0;   ///< combat step of the last battle file loaded on this machine, 0 at start
+    int scenario_checksum = 0;    ///< checksum of the scenario database a game-start file names, set by the players screen
+    COMM_HEADER comm_header{};    ///< header of the last communication file written or read
+    RecordArray<NATION, kHeldNationCount> held_nations;  ///< held nation records; a slot is free while its id is -1
 };
 
 }  // namespace ardensk

@@ -157,6 +157,20 @@ void clear_seat_password(int nation)
     mark_player_changed(nation);
 }
 
+void strip_password_hash(PLAYER& seat)
+{
+    store_hash(seat, "");
+}
+
+void copy_password_hash(PLAYER& to, const PLAYER& from)
+{
+    for (const Stretch& stretch : kHashStretches)
+        std::memcpy(record_bytes(to) + stretch.offset, record_bytes(from) + stretch.offset, stretch.size);
+    // The field's last byte lies outside the stretches but ends the text.
+    record_bytes(to)[offsetof(PLAYER, password) + kPasswordFieldChars] =
+        record_bytes(from)[offsetof(PLAYER, password) + kPasswordFieldChars];
+}
+
 int create_player_password(int nation)
 {
     if (!player_info.valid_index(nation) || !sodium_ready()) return 0;

@@ -25,6 +25,14 @@ bool seat_has_password(int nation);
 /// Removes the seat's password (every byte of its hash).
 void clear_seat_password(int nation);
 
+/// Empties every byte of the seat record that the password hash lies in,
+/// so that a copy of the record can leave this machine.
+void strip_password_hash(PLAYER& seat);
+
+/// Copies the bytes of the password hash of `from` into `to`, leaving the
+/// rest of `to` as it is.
+void copy_password_hash(PLAYER& to, const PLAYER& from);
+
 /// Asks the nation's seat for a new password, typed twice ("%s, Create a
 /// Password"), and stores its salted hash in the seat record, marking the
 /// seat changed. 1 when stored, 0 when cancelled (or the hash failed).

@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 #include "archive_writer.h"
+#include "games/comm_file_codes.h"
+#include "games/comm_file_writer.h"
+#include "games/comm_messages.h"
 #include "games/setup_files.h"
+#include "model/store/change_marks.h"
 #include "model/session/config_file.h"
 #include "model/store/scenario_database.h"
 #include "model/tables/rules_table_record.h"
@@ -48,6 +52,12 @@ void text_seeds(const std::string& target, const char* demo_folder)
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         write_seed(target, text.filename().string(), Bytes(bytes));
     }
+}
+
+std::vector<std::uint8_t> read_bytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 Bytes text_bytes(const char* text)
@@ -135,6 +145,27 @@ int main(int argc, char** argv)
         const auto* records = reinterpret_cast<const std::uint8_t*>(minicode[0].data());
         commands.insert(commands.end(), records, records + sizeof(MINICODE) * static_cast<std::size_t>(mc_count(0)));
         write_seed("minicode_replay_fuzz", "france.bin", Bytes(commands));
+    }
+    // France's turn file and game-start file on the demo scenario, and a
+    // request for access from France to Great Britain.
+    if (read_scenario_database(demo_database.c_str()) == DB_OK) {
+        for (int unit : unit_info.used_indices())
+            if (unit_info[unit].nation == 0) mark_unit_changed(unit);
+        for (int area : ainfo.used_indices())
+            if (ainfo[area].controller == 0) mark_area_changed(area);
+        mark_nation_changed(0);
+        mark_player_changed(0);
+        const auto seed_of = [](int type, const std::string& target, const std::string& name) {
+            const auto file = comm_file_name(type, 0, 1805, 0, 0);
+            if (!file || write_comm_file(type, 0, 1805, 0, 0) != kCommDone) return;
+            write_seed(target, name, Bytes(read_bytes(resolve_game_path(std::string(kCommOutFolder) + "\\" + *file))));
+        };
+        seed_of(COMM_MOVE_FILE, "comm_file_fuzz", "france.pbm");
+        seed_of(COMM_GAME_START, "comm_file_fuzz", "gamestart.pbm");
+        game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
+        if (write_message_file(COMM_ACCESS_REQUEST, 0, 1, 0) == kCommDone)
+            write_seed("comm_message_fuzz", "request.pbm",
+                       Bytes(reinterpret_cast<const std::uint8_t*>(&comm_header), sizeof comm_header));
     }
     // A battle file of a battle in hand of the demo scenario.
     write_seed("battle_file_fuzz", "field.battle", Bytes(battle_file_of_the_battle_in_hand()));

@@ -42,6 +42,15 @@ public:
     // "unit 3", "province 0" ..., in table and index order.
     std::vector<std::string> unmarked_changes(const std::vector<UnsentField>& unsent = unsent_fields()) const;
 
+    // Everything of the game a received file could change that differs
+    // between the snapshot and the live context, whether marked or not:
+    // each differing record of the marked tables ("unit 3"), of the
+    // minicode buffers ("commands of seat 1") and battles ("battles of area
+    // 5"), and "game state", "save header", "staged seats", "turn
+    // headlines", "headline list", "held nations" as whole groups. Empty
+    // when the game is as it was.
+    std::vector<std::string> differences(const std::vector<UnsentField>& unsent = {}) const;
+
 private:
     std::unique_ptr<GameContext> before_;  ///< the copy (too large for the stack)
 };

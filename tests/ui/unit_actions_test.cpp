@@ -65,6 +65,7 @@ TEST_F(UnitActions, ALeaderIsAttachedThroughThePickAndDetachedWithAHeadline)
     COUNTER& leader = place(s, kLeader, kFrance, kLeaderClass, kParis, AREALOC_FIELD_FIRST);
     corps.leader_link = -1;
     leader.leader_link = -1;
+    leader.land_flag = 1;  // a leader of land forces, who may command the corps
     unit_selected = kCorps;
     run("setleader");
     EXPECT_EQ(map_action_mode, MAP_MODE_ATTACH_LEADER);

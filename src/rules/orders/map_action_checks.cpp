@@ -1,77 +1,125 @@
 #include "rules/orders/map_action_checks.h"
 
+#include <bitset>
+#include <initializer_list>
+
 #include "model/areas/area_record.h"
+#include "model/areas/force_pools.h"
 #include "model/context/game_context.h"
+#include "model/queries/carrier_queries.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/war_between.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/provinces.h"
 #include "rules/nations/rules_library.h"
+#include "rules/units/leaders.h"
+#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 namespace {
 
-constexpr int kNoUnit = 0;
-constexpr int kCannotReceiveDow = 5;
-constexpr int kNoTarget = 7;
-constexpr int kSelfTarget = 9;
-constexpr int kAlreadyAtWar = 10;
-constexpr int kNotAMajorPower = 13;
-constexpr int kNotAMinor = 14;
-constexpr int kAreaNotControlled = 15;
-constexpr int kNoPort = 16;
-constexpr int kBritainAndFrance = 11;
-constexpr int kNotYourUnit = 24;
-constexpr int kNotAtWar = 35;
-constexpr int kNoMoney = 38;
-constexpr int kNoLeaderAttached = 41;
-constexpr int kTradesWithAmericanTrader = 39;
-constexpr int kAmericanTraderWithoutAgreement = 40;
-constexpr int kNoLightShips = 46;
-constexpr int kNotConqueredByYou = 51;
-constexpr int kNotControlledByYou = 52;
-constexpr int kNeitherMajorNorFreeState = 94;
-constexpr int kBothManipulationSlotsUsed = 66;
-constexpr int kAlreadyManipulated = 67;
-constexpr int kNoSpecialRule8 = 11;
+// The tests, by the number that names each; they run in the order of
+// kTestOrder, not by number.
+constexpr int kTestCount = 49;
+using TestSet = std::bitset<kTestCount>;
+
+// The number the checks of informal peace add their fixed test under.
+constexpr int kInformalPeaceBritainAndFrance = -2;
+
+constexpr int kTestOrder[] = {0,  1,  2,  kInformalPeaceBritainAndFrance, 4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                              14, 15, 16, 17, 18, 19, 21, 23, 25, 26, 27, 28, 30, 31, 33, 34, 35, 36, 38, 39,
+                              40, 41, 45, 46, 47, 48};
+
+struct KindTests {
+    int kind;                         ///< the check_map_action kind
+    std::initializer_list<int> tests; ///< the tests it flags
+};
+
+const KindTests kKindTable[] = {
+    {kMapActionManipulation, {0, 1, 2, 4, 5, 33, 34}},
+    {kMapActionDeclareWar, {1, 2, 4, 5, 46, 48}},
+    {kMapActionAddToUnit, {7, 14, 35}},
+    {kMapActionCreateGarrison, {8, 9, 35}},
+    {kMapActionAddToFleet, {7, 9, 10, 11, 12, 35}},
+    {kMapActionRemoveToPool, {7, 13, 14}},
+    {kMapActionUndoMove, {7, 14, 36, 38}},
+    {kMapActionSetLeader, {7, 14, 15, 16}},
+    {kMapActionLoadUnit, {11, 14, 17, 40}},
+    {kMapActionUnloadUnit, {11, 14, 17, 18}},
+    {kMapActionUnitToUnit, {7, 14, 21, 35}},
+    {kMapActionBuildShips, {9, 10}},
+    {kMapActionBuildLand, {9}},
+    {kMapActionMoveToCity, {7, 14, 39, 45}},
+    {kMapActionAttackPort, {10, 11, 14}},
+    {kMapActionTrade, {1, 2, 5, 6, 25}},
+    {kMapActionStopTrade, {1, 2, 5, 6, 26}},
+    {kMapActionUnassignLeader, {7, 14, 27}},
+    {kMapActionMission, {7, 14, 28}},
+    {kMapActionCreateFreeState, {0, 1, 2, 30}},
+    {kMapActionDowngrade, {0, 1, 2, 31}},
+    {kMapActionMoveFromCity, {7, 14, 39, 45}},
+    {kMapActionInformalPeace, {1, 2, 6, 19}},
+    {kMapActionRemoveSpecialToPool, {7, 14}},
+    {kMapActionStackMove, {7, 14}},
+    {kMapActionAttack, {7, 14}},
+    {kMapActionGiveMoney, {1, 2, 23, 41}},
+    {kMapActionAccess, {1, 2, 5, 6}},
+    {kMapActionDeductVictoryPoints, {1, 2, 6, 19, 47}},
+};
+
+// The 1812 and 1813 setups let France and Great Britain set up in places
+// they do not control.
+constexpr int kFrance = 0;
+constexpr int kBritain = 1;
+constexpr int kSpanishHomeNation = 69;
+constexpr int kFrench1812Provinces[] = {0, 1, 2, 3, 4, 5, 7, 72, 77};
+constexpr int kFrench1812Area = 768;
+constexpr int kBritishSetupAreas[] = {33, 37};
+constexpr int kFrench1813Areas[] = {42, 45, 47, 51, 146, 151, 154, 158, 716};
 constexpr int kVictoryPointRule = 8;
 
-bool war_or_declaration(int a, int b)
+bool one_of(int value, std::initializer_list<int> values)
 {
-    for (int code : {relation_of(a, b), relation_of(b, a)})
-        if (code == RELATION_WAR || code == RELATION_DOW_PENDING || code == RELATION_DOW_PENDING_ALLY) return true;
+    for (int v : values)
+        if (v == value) return true;
     return false;
 }
 
-// The tests every action against another nation starts with.
-int target_checks(int acting, int target)
+template <std::size_t N>
+bool one_of(int value, const int (&values)[N])
 {
-    if (acting == target) return kSelfTarget;
-    if (!nation_info.used(target)) return kNoTarget;
-    return -1;
-}
-
-bool trades_with_american_trader(int nation)
-{
-    const NATION* n = nation_info.find(nation);
-    if (n == nullptr) return false;
-    for (int partner : nation_info.used_indices())
-        if (partner != nation && n->trade[partner] == 1 && nation_info[partner].us_trade == 1) return true;
+    for (int v : values)
+        if (v == value) return true;
     return false;
 }
 
-int area_checks(int acting, bool needs_port)
+bool setup_exception(int area_index)
 {
-    const AINFO* area = ainfo.find(game_context.selection.Edit_Area);
-    if (area == nullptr) return kAreaNotControlled;
-    const int controller = area->controller;
-    if (controller != acting && controlling_power(controller) != acting) return kAreaNotControlled;
-    if (needs_port && area->port == 0) return kNoPort;
-    return -1;
+    if (current_phase_type() != PHASE_SETUP) return false;
+    const AINFO* area = ainfo.find(area_index);
+    if (area == nullptr) return false;
+    const int year = game_state.year;
+    const int current = game_state.current_nation;
+    if ((year == 1812 || year == 1813) && current == kBritain) return one_of(area_index, kBritishSetupAreas);
+    if (year == 1812 && current == kFrance)
+        return area->nation == kSpanishHomeNation || one_of(area->province, kFrench1812Provinces) ||
+               area_index == kFrench1812Area;
+    if (year == 1813 && current == kFrance) return one_of(area_index, kFrench1813Areas);
+    return false;
+}
+
+bool britain_and_france(int a, int b)
+{
+    return (a == kFrance && b == kBritain) || (a == kBritain && b == kFrance);
 }
 
 // Whether the acting nation commands units of the nation: its own, those
@@ -85,96 +133,36 @@ bool commands_units_of(int acting, int nation)
     return holder != -1 && controlling_power(holder) == acting;
 }
 
-// The tests every action on the selected unit starts with: one is
-// selected, and the acting nation commands it.
-int selected_unit_checks(int acting, const COUNTER*& unit)
+bool trades_with_american_trader(int nation)
 {
-    unit = unit_info.find(game_context.selection.unit_selected);
-    if (unit == nullptr) return kNoUnit;
-    if (!commands_units_of(acting, unit->nation)) return kNotYourUnit;
-    return -1;
+    const NATION* n = nation_info.find(nation);
+    if (n == nullptr) return false;
+    for (int partner : nation_info.used_indices())
+        if (partner != nation && n->trade[partner] == 1 && nation_info[partner].us_trade == 1) return true;
+    return false;
 }
 
-int mission_checks(int acting)
+int class_kind_of(const COUNTER& unit)
 {
-    const COUNTER* fleet = nullptr;
-    if (const int reason = selected_unit_checks(acting, fleet); reason != -1) return reason;
-    if (fleet->factors[FACTOR_LIGHT_SHIPS][COUNTER::factor_maximum] <= 0) return kNoLightShips;
-    return -1;
+    return unit_classes.used(unit.class_index) ? unit_classes[unit.class_index].kind : -1;
 }
 
-int unassign_checks(int acting)
+int ship_factors(const COUNTER& unit, int which)
 {
-    const COUNTER* unit = nullptr;
-    if (const int reason = selected_unit_checks(acting, unit); reason != -1) return reason;
-    if (unit->leader_link == -1) return kNoLeaderAttached;
-    return -1;
+    return unit.factors[FACTOR_HEAVY_SHIPS][which] + unit.factors[FACTOR_LIGHT_SHIPS][which] +
+           unit.factors[FACTOR_TRANSPORTS][which];
 }
 
-int trade_checks(int kind, int acting, int target)
-{
-    if (const int reason = target_checks(acting, target); reason != -1) return reason;
-    if (war_or_declaration(acting, target)) return kAlreadyAtWar;
-    if (!is_major_power(target)) return kNotAMajorPower;
-    if (kind == kMapActionTrade && trades_with_american_trader(acting)) return kTradesWithAmericanTrader;
-    if (kind == kMapActionStopTrade && nation_info[target].us_trade == 1 && nation_info[acting].trade[target] != 1)
-        return kAmericanTraderWithoutAgreement;
-    return -1;
-}
-
-int minor_checks(int kind, int acting, int target)
-{
-    if (is_major_power(target)) return kNotAMinor;
-    if (const int reason = target_checks(acting, target); reason != -1) return reason;
-    const int code = relation_of(target, acting);
-    if (kind == kMapActionCreateFreeState && code != RELATION_CONQUERED) return kNotConqueredByYou;
-    if (kind == kMapActionDowngrade && code != RELATION_INFLUENCED && code != RELATION_ALLIED &&
-        code != RELATION_FREE_STATE && code != RELATION_CONQUERED)
-        return kNotControlledByYou;
-    return -1;
-}
-
-// The tests between two nations, one flag each, run in the order below.
-enum PairTest : unsigned {
-    kTestNotMinor = 1U << 0,
-    kTestSelf = 1U << 1,
-    kTestNoTarget = 1U << 2,
-    kTestBritainAndFrance = 1U << 3,
-    kTestCannotReceiveDow = 1U << 4,
-    kTestAtWarOrDeclaring = 1U << 5,
-    kTestNotMajor = 1U << 6,
-    kTestNotAtWar = 1U << 7,
-    kTestSlotsUsed = 1U << 8,
-    kTestAlreadyManipulated = 1U << 9,
-    kTestNoSpecialRule8 = 1U << 10,
+// What one call looks at.
+struct Action {
+    int kind;
+    int acting;
+    int target;
+    int unit;                 ///< unit_selected when it names a unit in use, else -1
+    const COUNTER* counter;   ///< that unit, or nullptr
+    int area;                 ///< Edit_Area
+    const AINFO* area_record; ///< that area when in use, or nullptr
 };
-
-struct PairKind {
-    int kind;        ///< the check_map_action kind
-    unsigned tests;  ///< the PairTest flags it runs
-};
-
-const PairKind kPairKinds[] = {
-    {kMapActionManipulation, kTestNotMinor | kTestSelf | kTestNoTarget | kTestCannotReceiveDow |
-                                 kTestAtWarOrDeclaring | kTestSlotsUsed | kTestAlreadyManipulated},
-    {kMapActionDeclareWar, kTestSelf | kTestNoTarget | kTestCannotReceiveDow | kTestAtWarOrDeclaring},
-    {kMapActionCallAlly, 0},
-    {kMapActionInformalPeace, kTestSelf | kTestNoTarget | kTestBritainAndFrance | kTestNotMajor | kTestNotAtWar},
-    {kMapActionAccess, kTestSelf | kTestNoTarget | kTestAtWarOrDeclaring | kTestNotMajor},
-    {kMapActionDeductVictoryPoints, kTestSelf | kTestNoTarget | kTestNotMajor | kTestNotAtWar | kTestNoSpecialRule8},
-};
-
-const PairKind* find_pair_kind(int kind)
-{
-    for (const PairKind& entry : kPairKinds)
-        if (entry.kind == kind) return &entry;
-    return nullptr;
-}
-
-bool britain_and_france(int a, int b)
-{
-    return (a == MAJOR_FRANCE && b == MAJOR_GREAT_BRITAIN) || (a == MAJOR_GREAT_BRITAIN && b == MAJOR_FRANCE);
-}
 
 bool manipulates(int acting, int target)
 {
@@ -183,69 +171,151 @@ bool manipulates(int acting, int target)
     return false;
 }
 
-bool both_manipulation_slots_used(int acting)
+bool pool_has_ships(int area)
 {
-    for (int slot : nation_info[acting].manipulation_target)
-        if (slot == -1) return false;
-    return true;
+    int count = 0;
+    for (int type : {FACTOR_HEAVY_SHIPS, FACTOR_LIGHT_SHIPS, FACTOR_TRANSPORTS})
+        count += area_pool_count(area, game_state.turn, type);
+    return count >= 1;
 }
 
-// The nation-pair tests of one kind; the tests that read a nation's record
-// run only for a nation in use (an acting nation out of range fails the
-// first of them that needs it with the no-target code).
-int pair_checks(unsigned tests, int acting, int target)
+bool has_special_type(int unit)
 {
-    const bool has_target = nation_info.used(target);
-    const bool has_acting = nation_info.used(acting);
-    const auto on = [tests](PairTest test) { return (tests & test) != 0; };
-    if (on(kTestNotMinor) && target != -1 && has_target && nation_kind_of(target) != NATION_KIND_MINOR)
-        return kNotAMinor;
-    if (on(kTestSelf) && acting == target) return kSelfTarget;
-    if (on(kTestNoTarget) && !has_target) return kNoTarget;
-    if (on(kTestBritainAndFrance) && britain_and_france(acting, target) && no_british_french_alliance_option_on())
-        return kBritainAndFrance;
-    if (!has_target || !has_acting) return tests == 0 ? -1 : kNoTarget;
-    if (on(kTestCannotReceiveDow) && cannot_receive_dow(target) == 1) return kCannotReceiveDow;
-    if (on(kTestAtWarOrDeclaring)) {
-        const int code = relation_of(acting, target);
-        if (code == RELATION_WAR || code == RELATION_DOW_PENDING || code == RELATION_DOW_PENDING_ALLY)
-            return kAlreadyAtWar;
+    for (int type = 1; type <= 5; ++type)
+        if (unit_has_special_type(unit, type) == 1) return true;
+    return false;
+}
+
+bool no_friendly_unit(const Action& a)
+{
+    if (a.counter == nullptr || class_kind_of(*a.counter) == UNIT_KIND_LEADER) return true;
+    return count_friendly_units_at(a.area, 0, game_state.current_nation) == 0;
+}
+
+// The nation tests; `fails` is set when the test's condition holds.
+int nation_test(int test, const Action& a, bool& fails)
+{
+    const int acting = a.acting;
+    const int target = a.target;
+    switch (test) {
+    case 0: fails = nation_info.used(target) && nation_kind_of(target) != NATION_KIND_MINOR; return 14;
+    case 1: fails = acting == target; return 9;
+    case 2: fails = !nation_info.used(target); return 7;
+    case kInformalPeaceBritainAndFrance:
+        fails = a.kind == kMapActionInformalPeace && britain_and_france(acting, target) &&
+                no_british_french_alliance_option_on();
+        return 11;
+    case 4: fails = cannot_receive_dow(target) == 1; return 5;
+    case 5:
+        fails = one_of(relation_of(acting, target), {RELATION_WAR, RELATION_DOW_PENDING, RELATION_DOW_PENDING_ALLY});
+        return 10;
+    case 6: fails = !is_major_power(target); return 13;
+    case 19: fails = relation_of(acting, target) != RELATION_WAR; return 35;
+    case 23: fails = nation_info[game_state.current_nation].money < 1; return 38;
+    case 25: fails = trades_with_american_trader(acting); return 39;
+    case 26: fails = nation_info[target].trade[acting] != 1 && nation_info[target].us_trade == 1; return 40;
+    case 30: fails = relation_of(target, acting) != RELATION_CONQUERED; return 51;
+    case 31:
+        fails = !one_of(relation_of(target, acting),
+                        {RELATION_INFLUENCED, RELATION_ALLIED, RELATION_FREE_STATE, RELATION_CONQUERED});
+        return 52;
+    case 33:
+        fails = nation_info[acting].manipulation_target[0] != -1 && nation_info[acting].manipulation_target[1] != -1;
+        return 66;
+    case 34: fails = manipulates(acting, target); return 67;
+    case 41: fails = !is_major_power(target) && relation_of(target, acting) != RELATION_FREE_STATE; return 94;
+    case 46: fails = area_of_province_held(target, acting) != -1; return 107;
+    case 47: fails = nation_special_rule(acting, kVictoryPointRule) == 0; return 11;
+    case 48: fails = unit_in_own_province(acting, target) != -1; return 111;
+    default: fails = false; return -1;
     }
-    if (on(kTestNotMajor) && !is_major_power(target)) return kNotAMajorPower;
-    if (on(kTestNotAtWar) && relation_of(acting, target) != RELATION_WAR) return kNotAtWar;
-    if (on(kTestSlotsUsed) && both_manipulation_slots_used(acting)) return kBothManipulationSlotsUsed;
-    if (on(kTestAlreadyManipulated) && manipulates(acting, target)) return kAlreadyManipulated;
-    if (on(kTestNoSpecialRule8) && nation_special_rule(acting, kVictoryPointRule) == 0) return kNoSpecialRule8;
-    return -1;
 }
 
-int gift_checks(int acting, int target)
+// The area tests.
+int area_test(int test, const Action& a, bool& fails)
 {
-    if (const int reason = target_checks(acting, target); reason != -1) return reason;
-    if (!nation_info.used(acting) || nation_info[acting].money <= 0) return kNoMoney;
-    if (!is_major_power(target) && relation_of(target, acting) != RELATION_FREE_STATE)
-        return kNeitherMajorNorFreeState;
-    return -1;
+    switch (test) {
+    case 8: fails = a.area_record == nullptr || field_equals(a.area_record->city_name, "None"); return 12;
+    case 9: {
+        const int controller = a.area_record != nullptr ? a.area_record->controller : -1;
+        fails = controlling_power(controller) != get_local_nation() && game_context.selection.editor_mode == 0;
+        return 15;
+    }
+    case 10: fails = a.area_record == nullptr || a.area_record->port == 0; return 16;
+    case 12: fails = !pool_has_ships(a.area); return 18;
+    default: fails = false; return -1;
+    }
+}
+
+// The unit tests; a test of a unit fails when none is selected.
+int unit_test(int test, const Action& a, bool& fails)
+{
+    const COUNTER* u = a.counter;
+    const bool none = u == nullptr;
+    switch (test) {
+    case 7: fails = none; return 0;
+    case 11: fails = none || class_kind_of(*u) != UNIT_KIND_FLEET; return 17;
+    case 13: fails = none || unit_has_no_strength(a.unit) == -1; return 23;
+    case 14: fails = none || !commands_units_of(a.acting, u->nation); return 24;
+    case 15: fails = none || find_leader_for_unit(a.unit) == -1; return 25;
+    case 16: fails = none || u->leader_link != -1; return 26;
+    case 17: fails = none || ship_factors(*u, COUNTER::factor_current) == 0; return 28;
+    case 18: fails = none || carries_units(a.unit) == 0; return 32;
+    case 21: fails = no_friendly_unit(a); return 36;
+    case 27: fails = none || u->leader_link == -1; return 41;
+    case 28: fails = none || u->factors[FACTOR_LIGHT_SHIPS][COUNTER::factor_maximum] <= 0; return 46;
+    case 35: fails = !none && has_special_type(a.unit); return 71;
+    case 36: fails = !none && one_of(u->supply_state, {2, 3, 4}); return 74;
+    case 38: fails = !none && u->move_flag == 1; return 81;
+    case 39: fails = !none && one_of(class_kind_of(*u), {UNIT_KIND_DEPOT, UNIT_KIND_GARRISON}); return 46;
+    case 40: fails = !none && u->movement > 0 && u->movement_points < u->movement; return 86;
+    case 45:
+        fails = !none && current_phase_type() == PHASE_LAND_MOVE && one_of(u->supply_state, {2, 3}) &&
+                u->forage_flag == 1;
+        return 74;
+    default: fails = false; return -1;
+    }
+}
+
+bool is_unit_test(int test)
+{
+    return one_of(test, {7, 11, 13, 14, 15, 16, 17, 18, 21, 27, 28, 35, 36, 38, 39, 40, 45});
+}
+
+bool is_area_test(int test)
+{
+    return one_of(test, {8, 9, 10, 12});
+}
+
+const KindTests* find_kind(int kind)
+{
+    for (const KindTests& entry : kKindTable)
+        if (entry.kind == kind) return &entry;
+    return nullptr;
 }
 
 }  // namespace
 
-// Least form until every kind of the map actions' checks is built.
 int check_map_action(int kind, int acting, int target)
 {
-    if (const PairKind* pair = find_pair_kind(kind)) return pair_checks(pair->tests, acting, target);
-    switch (kind) {
-    case kMapActionBuildShips: return area_checks(acting, true);
-    case kMapActionBuildLand: return area_checks(acting, false);
-    case kMapActionTrade:
-    case kMapActionStopTrade: return trade_checks(kind, acting, target);
-    case kMapActionUnassignLeader: return unassign_checks(acting);
-    case kMapActionMission: return mission_checks(acting);
-    case kMapActionCreateFreeState:
-    case kMapActionDowngrade: return minor_checks(kind, acting, target);
-    case kMapActionGiveMoney: return gift_checks(acting, target);
-    default: return -1;
+    const KindTests* entry = find_kind(kind);
+    if (entry == nullptr) return -1;
+    TestSet flagged;
+    for (int test : entry->tests) flagged.set(static_cast<std::size_t>(test));
+    const int unit = game_context.selection.unit_selected;
+    const int area = game_context.selection.Edit_Area;
+    const Action a{kind, acting, target, unit_info.used(unit) ? unit : -1, unit_info.find(unit), area, ainfo.find(area)};
+    for (int test : kTestOrder) {
+        const bool fixed = test == kInformalPeaceBritainAndFrance;
+        if (fixed ? kind != kMapActionInformalPeace : !flagged.test(static_cast<std::size_t>(test))) continue;
+        if (test == 9 && setup_exception(area)) return -1;
+        bool fails = false;
+        const int code = is_unit_test(test) ? unit_test(test, a, fails)
+                         : is_area_test(test) ? area_test(test, a, fails)
+                                              : nation_test(test, a, fails);
+        if (fails) return code;
     }
+    return -1;
 }
 
 }  // namespace ardensk

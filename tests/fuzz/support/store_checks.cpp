@@ -8,8 +8,33 @@
 #include "model/store/database_block_table.h"
 #include "model/store/store.h"
 #include "model/store/scenario_database.h"
+#include "support/scratch_files.h"
 
 namespace ardensk::fuzz {
+
+const GameStore& demo_scenario_store()
+{
+    static const std::unique_ptr<GameStore> store = [] {
+        const std::string path = write_scratch_file("demo.ged", {Bytes(demo_file(".\\Data\\databases\\*.ged"))});
+        require(read_scenario_database(path.c_str()) == DB_OK, "the demo scenario could not be read");
+        return std::make_unique<GameStore>(game_context.store);
+    }();
+    return *store;
+}
+
+void require_units_in_place()
+{
+    for (const COUNTER& unit : unit_info) {
+        if (!unit.in_use() || unit.area < 0) continue;
+        require(ainfo.valid_index(unit.area), "a unit stands outside the areas");
+    }
+    for (const AINFO& area : ainfo)
+        for (int box = 0; box < AREALOC_BOX_COUNT; ++box)
+            for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) {
+                const int entry = area.loc_units[box][i];
+                require(entry == -1 || unit_info.valid_index(entry), "a box lists no unit");
+            }
+}
 
 void require(bool holds, const char* what)
 {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "model/store/store_state.h"
+
 namespace ardensk::fuzz {
 
 // Reads the database at the game path `path` and aborts (a finding) when a
@@ -19,6 +21,14 @@ struct BlockSpan {
     std::size_t size = 0;
 };
 BlockSpan written_block_span(const char* block_name);
+
+// The store of the demo scenario as read once (by the first call), for a
+// target that starts each input from it.
+const GameStore& demo_scenario_store();
+
+// Aborts when a unit in use stands outside the areas or a box lists
+// anything but a unit number.
+void require_units_in_place();
 
 // Aborts with `what` when `holds` is false.
 void require(bool holds, const char* what);

@@ -1,0 +1,121 @@
+#include "games/comm_admin_key.h"
+
+#include <sodium.h>
+
+#include <cstring>
+
+#include "model/context/game_context.h"
+
+namespace ardensk {
+
+namespace {
+
+// The save header's two spare texts hold the key as hexadecimal text: the
+// public half, and on the host the seed the secret half is made from.
+char (&public_text)[kSaveHeaderTextSize] = game_context.saved_game.save_header.spare1;
+char (&seed_text)[kSaveHeaderTextSize] = game_context.saved_game.save_header.spare2;
+
+bool sodium_ready()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+template <std::size_t N>
+bool from_hex(const char* text, unsigned char (&out)[N])
+{
+    std::size_t length = 0;
+    if (std::strlen(text) != 2 * N) return false;
+    return sodium_hex2bin(out, N, text, 2 * N, nullptr, &length, nullptr) == 0 && length == N;
+}
+
+template <std::size_t N>
+void to_hex(const unsigned char (&bytes)[N], char (&text)[kSaveHeaderTextSize])
+{
+    static_assert(2 * N < kSaveHeaderTextSize);
+    std::memset(text, 0, sizeof text);
+    sodium_bin2hex(text, sizeof text, bytes, N);
+}
+
+// The secret half, made again from the kept seed; false when there is none.
+bool secret_key(unsigned char (&secret)[crypto_sign_SECRETKEYBYTES])
+{
+    unsigned char seed[crypto_sign_SEEDBYTES];
+    unsigned char pub[crypto_sign_PUBLICKEYBYTES];
+    COMM_ADMIN_KEY kept{};
+    if (!sodium_ready() || !from_hex(seed_text, seed) || !admin_public_key(kept)) return false;
+    crypto_sign_seed_keypair(pub, secret, seed);
+    sodium_memzero(seed, sizeof seed);
+    // A seed of another key than the game's public one seals nothing.
+    return std::memcmp(pub, kept.key, sizeof pub) == 0;
+}
+
+}  // namespace
+
+static_assert(sizeof(COMM_ADMIN_KEY::key) == crypto_sign_PUBLICKEYBYTES);
+static_assert(sizeof(COMM_ADMIN_SEAL::signature) == crypto_sign_BYTES);
+
+int choose_admin_key()
+{
+    if (!sodium_ready()) return 0;
+    unsigned char seed[crypto_sign_SEEDBYTES];
+    unsigned char pub[crypto_sign_PUBLICKEYBYTES];
+    unsigned char secret[crypto_sign_SECRETKEYBYTES];
+    randombytes_buf(seed, sizeof seed);
+    crypto_sign_seed_keypair(pub, secret, seed);
+    to_hex(pub, public_text);
+    to_hex(seed, seed_text);
+    sodium_memzero(seed, sizeof seed);
+    sodium_memzero(secret, sizeof secret);
+    return 1;
+}
+
+bool has_admin_signing_key()
+{
+    unsigned char secret[crypto_sign_SECRETKEYBYTES];
+    const bool has = secret_key(secret);
+    sodium_memzero(secret, sizeof secret);
+    return has;
+}
+
+bool admin_public_key(COMM_ADMIN_KEY& key)
+{
+    return from_hex(public_text, key.key);
+}
+
+void adopt_admin_key(const COMM_ADMIN_KEY& key)
+{
+    COMM_ADMIN_KEY kept{};
+    if (admin_public_key(kept) && std::memcmp(kept.key, key.key, sizeof key.key) == 0) return;
+    to_hex(key.key, public_text);
+    sodium_memzero(seed_text, sizeof seed_text);
+}
+
+std::int32_t admin_key_marker()
+{
+    COMM_ADMIN_KEY key{};
+    if (!admin_public_key(key)) return 0;
+    std::int32_t marker = 0;
+    std::memcpy(&marker, key.key, sizeof marker);
+    return marker != 0 ? marker : 1;
+}
+
+bool seal_admin_file(std::span<const std::byte> bytes, COMM_ADMIN_SEAL& seal)
+{
+    unsigned char secret[crypto_sign_SECRETKEYBYTES];
+    if (!secret_key(secret)) return false;
+    crypto_sign_detached(seal.signature, nullptr, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                         secret);
+    sodium_memzero(secret, sizeof secret);
+    return true;
+}
+
+bool admin_seal_valid(std::span<const std::byte> bytes, const COMM_ADMIN_SEAL& seal)
+{
+    COMM_ADMIN_KEY key{};
+    if (!sodium_ready() || !admin_public_key(key)) return false;
+    return crypto_sign_verify_detached(seal.signature, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       bytes.size(), key.key) == 0;
+}
+
+}  // namespace ardensk

@@ -1,0 +1,44 @@
+// The game's administrator key. An administrator file (one whose header
+// carries the administrator marker) passes the sequence check and sets every
+// seat's counter, so a marker alone would let anyone forge one: instead the
+// host chooses a signing pair at game start, the game-start file hands the
+// public half to every seat, and each administrator file ends with a seal
+// that only the host's secret half can make. Neither half is ever logged.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "games/comm_file_block_table.h"
+
+namespace ardensk {
+
+/// Chooses a new signing pair for the game from the system's random
+/// source and keeps it with the game (the save header carries both halves
+/// on the host; no other machine ever holds the secret half). Returns 1, or
+/// 0 when no key could be made.
+int choose_admin_key();
+
+/// True when this machine holds the secret half of the game's key.
+bool has_admin_signing_key();
+
+/// The game's public key; false when the game has none.
+bool admin_public_key(COMM_ADMIN_KEY& key);
+
+/// Keeps a received public key as the game's, dropping any secret half
+/// this machine held for another key.
+void adopt_admin_key(const COMM_ADMIN_KEY& key);
+
+/// The value of COMM_HEADER.admin_marker in the game's administrator
+/// files: taken from the public key, never 0; 0 when the game has no key.
+std::int32_t admin_key_marker();
+
+/// Seals the bytes of an administrator file; false without the secret half.
+bool seal_admin_file(std::span<const std::byte> bytes, COMM_ADMIN_SEAL& seal);
+
+/// True when the seal was made over exactly these bytes with the secret
+/// half of the game's key.
+bool admin_seal_valid(std::span<const std::byte> bytes, const COMM_ADMIN_SEAL& seal);
+
+}  // namespace ardensk

@@ -1,0 +1,326 @@
+#include "games/comm_file_apply.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "games/comm_admin_key.h"
+#include "games/comm_file_writer.h"
+#include "games/comm_messages.h"
+#include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/battle_records.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/game_messages.h"
+#include "model/store/change_marks.h"
+#include "model/tables/game_definition_record.h"
+#include "model/util/number_text.h"
+#include "model/util/version.h"
+#include "platform/paths.h"
+#include "platform/whole_file.h"
+#include "platform/window_seam.h"
+#include "rules/areas/area_placement.h"
+#include "rules/units/unit_counters.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr const char* kVersionText =
+    "Version Problem! Turn File Is From V%s\nEither Sending Player Or You Have Wrong Version\nPlease Contact Host!";
+
+// The largest file any header may announce.
+std::size_t largest_comm_file()
+{
+    std::size_t size = 0;
+    for (const CommBlock& b : comm_file_blocks()) size += b.record_size * static_cast<std::size_t>(b.capacity);
+    return size;
+}
+
+int local_sequence()
+{
+    return static_cast<int>(std::strtol(game_context.saved_game.save_header.sequence, nullptr, 10));
+}
+
+bool version_matches(const COMM_HEADER& h)
+{
+    const int code = h.version != 0 ? h.version : comm_version_code();
+    return version_text(code) == kProgramVersion;
+}
+
+// A move file of a turn and phase this machine has already passed.
+bool from_the_past(const COMM_HEADER& h)
+{
+    if (h.turn != game_state.turn) return h.turn < game_state.turn;
+    return h.phase < game_state.phase;
+}
+
+// Only these kinds of file carry records; a notice is its header alone.
+bool carries_records(int type)
+{
+    return type == COMM_GAME_START || type == COMM_MOVE_FILE || type == COMM_PLAYER_SYNC || type == COMM_BATTLE ||
+           type == COMM_IP_BUFFER;
+}
+
+bool header_only(const COMM_HEADER& h)
+{
+    return h.minicode_count == 0 && h.area_count == 0 && h.province_count == 0 && h.nation_count == 0 &&
+           h.player_count == 0 && h.unit_count == 0 && h.has_battle == 0 && h.admin_marker == 0;
+}
+
+// The header's checks, in order; kCommDone when the records may be read.
+int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool check_sequence)
+{
+    if (!version_matches(h)) return kCommWrongVersion;
+    if (h.type < COMM_GAME_START || h.type > COMM_ACCESS_DENIED) return kCommRecordOutOfRange;
+    if (!carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
+    // Notices outside play by e-mail carry no game name.
+    const bool named = h.game_name[0] != '\0' || carries_records(h.type);
+    if (h.type != COMM_GAME_START && named && game_state.game_name[0] != '\0' &&
+        std::strncmp(h.game_name, game_state.game_name, sizeof h.game_name) != 0)
+        return kCommOtherGame;
+    const std::size_t size = comm_file_size(h);
+    if (size == 0 || h.sender < 0 || h.sender >= kPlayerCount) return kCommRecordOutOfRange;
+    if (bytes.size() != size) return kCommWrongVersion;
+    const bool admin = h.admin_marker != 0;
+    if (admin) {
+        COMM_ADMIN_SEAL seal;
+        std::memcpy(&seal, bytes.data() + size - sizeof seal, sizeof seal);
+        if (h.admin_marker != admin_key_marker() || !admin_seal_valid(bytes.first(size - sizeof seal), seal))
+            return kCommForgedAdmin;
+    }
+    if (check_sequence && !admin && local_sequence() < h.sequence) return kCommOutOfSequence;
+    if (check_sequence && !admin && h.type == COMM_MOVE_FILE && from_the_past(h)) return kCommOutOfSequence;
+    return kCommDone;
+}
+
+void apply_minicode(const CommFile& f)
+{
+    for (int i = 0; i < f.header.minicode_count; ++i) {
+        const MINICODE& r = f.minicode[i];
+        minicode[minicode_buffer_of(r, f.header.sender)][r.slot] = r;
+    }
+}
+
+void apply_areas(const CommFile& f)
+{
+    for (int i = 0; i < f.header.area_count; ++i) {
+        const AINFO& r = f.areas[i];
+        take_received_area_fields(ainfo[r.id], r);
+        mark_area_changed(r.id);
+    }
+}
+
+void apply_provinces(const CommFile& f)
+{
+    for (int i = 0; i < f.header.province_count; ++i) {
+        province_info[f.provinces[i].id] = f.provinces[i];
+        mark_province_changed(f.provinces[i].id);
+    }
+}
+
+void apply_nations(const CommFile& f)
+{
+    clear_held_nations();
+    const bool all_at_once = current_phase_type() == PHASE_DIPLOMACY;
+    // Which records are passed over is decided by the state before the file.
+    std::vector<bool> passed_over(static_cast<std::size_t>(f.header.nation_count));
+    for (int i = 0; i < f.header.nation_count; ++i) passed_over[static_cast<std::size_t>(i)] = nation_record_passed_over(f.nations[i]);
+    for (int i = 0; i < f.header.nation_count; ++i) {
+        const NATION& r = f.nations[i];
+        if (passed_over[static_cast<std::size_t>(i)]) continue;
+        hold_incoming_nation(r);
+        if (r.id == -1 || r.name[0] == '\0') continue;
+        nation_info[r.id] = r;
+        if (all_at_once && r.id == f.header.sender) nation_info[r.id].pbem_phase_done = 2;
+        mark_nation_changed(r.id);
+    }
+}
+
+void apply_seats(const CommFile& f)
+{
+    auto& staging = game_context.seats.player_staging;
+    for (int i = 0; i < f.header.player_count; ++i) {
+        const int seat = comm_file_seat(f.players[i]);
+        staging[seat] = player_info[seat];
+        take_received_seat_fields(staging[seat], f.players[i], f.header.type == COMM_GAME_START);
+    }
+}
+
+void place_unit(int unit, const COUNTER& r)
+{
+    COUNTER& u = unit_info[unit];
+    if (u.area >= 0 || u.area == LOCATION_ABOARD) (void)remove_from_area(u.area, u.slot, unit);
+    u = r;
+    u.area = LOCATION_UNPLACED;
+    const ForcedPlacementScope forced;
+    if (add_to_area(unit, r.area, r.slot) != kPlacementDone)
+        show_message_box(std::string(r.name) + " add_to_area ERROR! Unit Num " + std::to_string(unit));
+}
+
+void apply_units(const CommFile& f)
+{
+    std::vector<bool> taken(kUnitCount, false);
+    for (int i = 0; i < f.header.unit_count; ++i) {
+        COUNTER r = f.units[i];
+        const bool deletion = r.id == -1;
+        const int unit = deletion ? deleted_unit_number(r) : r.id;
+        if (deletion && taken[static_cast<std::size_t>(unit)]) continue;
+        r.leader_link = received_leader_link(r.leader_link);
+        taken[static_cast<std::size_t>(unit)] = true;
+        if (deletion) {
+            if (unit_info.used(unit)) delete_unit_counter(unit);
+            continue;
+        }
+        COUNTER& u = unit_info[unit];
+        if (u.area != r.area || u.slot != r.slot) {
+            place_unit(unit, r);
+            r.area = u.area;
+            r.slot = u.slot;
+        }
+        u = r;
+    }
+}
+
+void apply_lines(const CommFile& f)
+{
+    if (f.header.type != COMM_MOVE_FILE) return;
+    for (int i = 0; i < f.header.param1; ++i) add_headline_text(f.log_lines[i].text);
+    if (f.header.param2 != 0)
+        set_turn_headlines_from(reinterpret_cast<const char*>(f.turn_headlines.data()), f.header.param2);
+}
+
+void apply_records(const CommFile& f)
+{
+    apply_minicode(f);
+    apply_areas(f);
+    apply_provinces(f);
+    apply_nations(f);
+    apply_seats(f);
+    apply_units(f);
+    if (f.header.has_battle == 1)
+        if (BATTLE* b = find_battle(f.battle[0].area, f.battle[0].slot)) *b = f.battle[0];
+    apply_lines(f);
+    if (f.header.type == COMM_GAME_START) adopt_admin_key(f.admin_key[0]);
+}
+
+std::string with_version(const COMM_HEADER& h)
+{
+    const std::string version = version_text(h.version != 0 ? h.version : comm_version_code());
+    std::string text = kVersionText;
+    text.replace(text.find("%s"), 2, version);
+    return text;
+}
+
+void take_over_clock(const COMM_HEADER& h)
+{
+    game_state.turn = h.turn;
+    game_state.phase = static_cast<std::int8_t>(h.phase);
+    game_state.current_nation = current_phase_type() == PHASE_DIPLOMACY ? get_local_nation() : h.next_nation;
+    if (h.param3 != kCommEndOfMonth) return;
+    if (game_state.month >= 11) {
+        game_state.month = 0;
+        ++game_state.year;
+    } else {
+        ++game_state.month;
+    }
+}
+
+}  // namespace
+
+int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal)
+{
+    CommRefusal local_refusal;
+    CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
+    why = {};
+    const fs::path file = resolve_game_path(path);
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return kCommCannotOpen;
+    if (size < sizeof(COMM_HEADER)) return kCommHeaderFailed;
+    if (size > largest_comm_file()) return kCommWrongVersion;
+    const std::optional<WholeFile> whole = read_whole_file(file);
+    if (!whole) return kCommCannotOpen;
+    const std::span<const std::byte> bytes = whole->bytes();
+    if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
+    std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
+    comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
+    why.code = check_header(comm_header, bytes, check_sequence);
+    if (why.code != kCommDone) return why.code;
+
+    auto staged = std::make_unique<CommFile>();
+    std::vector<BlockExtent> extents;
+    if (!check_blocks(comm_file_blocks(), comm_header, bytes, 0, extents)) return why.code = kCommWrongVersion;
+    place_blocks(comm_file_blocks(), std::span<const BlockExtent>(extents), bytes, *staged);
+    why = check_comm_records(*staged);
+    if (why.code != kCommDone) return why.code;
+    apply_records(*staged);
+    return kCommDone;
+}
+
+std::string comm_refusal_text(int code, const CommRefusal& refusal)
+{
+    const std::string what = refusal.record.empty() ? "" : " (" + refusal.record + ")";
+    switch (code) {
+    case kCommOutOfSequence: return "File Is Out Of Sequence! Contact Game Host!";
+    case kCommWrongVersion:
+        return version_matches(comm_header) ? "Turn File Is Damaged Or Incomplete! Contact Game Host!"
+                                            : with_version(comm_header);
+    case kCommForeignRecord:
+        return std::string("Turn File Refused! It Changes What ") + nation_name_of(comm_header.sender) +
+               " Neither Plays Nor Controls" + what;
+    case kCommRecordOutOfRange: return "Turn File Refused! A Record Lies Outside Its Table" + what;
+    case kCommForgedAdmin: return "Turn File Refused! Its Administrator Seal Is Not The Game Host's!";
+    case kCommOtherGame: return "Turn File Refused! It Belongs To Another Game!";
+    case kCommCannotOpen:
+    case kCommHeaderFailed: return "Could Not Read Turn File!";
+    default: return "";
+    }
+}
+
+int process_move_file(const std::string& path)
+{
+    if (read_comm_header(path) != kCommDone) return -1;
+    if (comm_header.sender == get_local_nation()) return 2;
+    // A file of another version is refused before anything of it is used.
+    if (!version_matches(comm_header)) {
+        show_game_message(-1, with_version(comm_header), true);
+        return -1;
+    }
+    CommRefusal refusal;
+    const int applied = apply_comm_file(path, true, &refusal);
+    if (applied != kCommDone) {
+        show_game_message(-1, comm_refusal_text(applied, refusal), true);
+        return -1;
+    }
+    if (comm_header.admin_marker != 0) set_text(game_context.saved_game.save_header.sequence, std::to_string(comm_header.sequence).c_str());
+    if (process_comm_message() == 0) {
+        show_game_message(-1, "Unable To Process Moves!", true);
+        return -1;
+    }
+    take_over_clock(comm_header);
+    return 1;
+}
+
+void hold_incoming_nation(const NATION& record)
+{
+    for (NATION& slot : held_nations)
+        if (slot.id == -1) {
+            slot = record;
+            return;
+        }
+}
+
+void commit_held_nations()
+{
+    for (const NATION& slot : held_nations)
+        if (nation_info.valid_index(slot.id)) nation_info[slot.id] = slot;
+}
+
+void clear_held_nations()
+{
+    for (NATION& slot : held_nations) slot.clear();
+}
+
+}  // namespace ardensk

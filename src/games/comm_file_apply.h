@@ -1,0 +1,53 @@
+// Applying a received communication file: its header is checked (version,
+// game, sequence, administrator seal), then every record is checked, and
+// only a file accepted whole puts its records into the game. A turn file
+// also has its sender's commands replayed and hands over the game clock.
+#pragma once
+
+#include <string>
+
+#include "games/comm_file_checks.h"
+#include "model/context/game_context.h"
+
+namespace ardensk {
+
+/// The nation records a game-start file holds across the load of the
+/// scenario database; a slot is free while its NATION.id is -1.
+inline auto& held_nations = game_context.communication.held_nations;
+
+/// Reads the file at the game path into comm_header and, when every check
+/// passes, applies its records: areas (their pools, siege, controllers and
+/// nation), provinces and nations whole, seats into player_staging at the
+/// seat they name (keeping this machine's password hashes), units (a record
+/// with id -1 deletes the unit its name's number names, once per file), the
+/// battle, a move file's headline lines and turn headlines, and the public
+/// administrator key of a game-start file. With `check_sequence` set, a
+/// file ahead of the local counter without a valid administrator seal, or a
+/// move file of a turn and phase before the local clock, is refused.
+/// Returns kCommDone, or the code of the refusal; a refused file changes
+/// nothing but comm_header. The refused record, if any, goes to `refusal`.
+int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal = nullptr);
+
+/// The whole handling of a received turn file: 2 when this seat wrote it
+/// (nothing changes); -1 when it is refused or fails (its reason shown to
+/// every player, the game left as it was); 1 when applied, its sender's
+/// commands replayed and the clock taken over, the month advanced when the
+/// file ends it.
+int process_move_file(const std::string& path);
+
+/// Copies the nation record into the first free held slot; nothing when
+/// every slot is in use.
+void hold_incoming_nation(const NATION& record);
+
+/// Every held record with a NATION.id in 0..99 replaces the nation record
+/// of that number.
+void commit_held_nations();
+
+/// Frees every held slot.
+void clear_held_nations();
+
+/// The message a refused turn file shows (the version message for a file
+/// of another version); empty for kCommDone and for results with no message.
+std::string comm_refusal_text(int code, const CommRefusal& refusal);
+
+}  // namespace ardensk

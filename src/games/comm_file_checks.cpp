@@ -1,0 +1,245 @@
+#include "games/comm_file_checks.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
+#include "model/tables/game_definition_record.h"
+#include "games/seat_password.h"
+#include "rules/minicode/minicode_codes.h"
+#include "rules/minicode/minicode_replay_checks.h"
+
+namespace ardensk {
+
+namespace {
+
+// The lowest leader link a record may carry: a leader while it commands.
+constexpr int kLowestLeaderLink = -128;
+
+CommRefusal refused(int code, const char* table, int number)
+{
+    return {code, std::string(table) + " " + std::to_string(number)};
+}
+
+bool valid_nation_or_none(int nation)
+{
+    return nation == -1 || nation_info.valid_index(nation);
+}
+
+// The sender may harm the forces of a nation it is at war with (losses,
+// retreats), never take them over nor strengthen them.
+bool enemy_of(int sender, int nation)
+{
+    if (!nation_info.valid_index(nation)) return false;
+    const int power = controlling_power(nation);
+    return at_war(sender, nation) || (nation_info.valid_index(power) && at_war(sender, power));
+}
+
+CommRefusal check_minicode(const CommFile& f)
+{
+    for (int i = 0; i < f.header.minicode_count; ++i) {
+        const MINICODE& r = f.minicode[i];
+        if (r.slot < 0 || r.slot >= kMinicodePerPlayer) return refused(kCommRecordOutOfRange, "command", i);
+        if (minicode_buffer_of(r, f.header.sender) < 0) return refused(kCommRecordOutOfRange, "command", i);
+    }
+    return {};
+}
+
+CommRefusal check_areas(const CommFile& f, int sender, bool check_sender)
+{
+    for (int i = 0; i < f.header.area_count; ++i) {
+        const AINFO& r = f.areas[i];
+        if (!ainfo.used(r.id) || !valid_nation_or_none(r.nation) || !valid_nation_or_none(r.controller) ||
+            !valid_nation_or_none(r.city_controller))
+            return refused(kCommRecordOutOfRange, "area", r.id);
+        const AINFO& local = ainfo[r.id];
+        AINFO taken = local;
+        take_received_area_fields(taken, r);
+        if (!check_sender || std::memcmp(&taken, &local, sizeof local) == 0) continue;
+        if (sender_acts_for(sender, local.controller)) continue;
+        // A conquest takes an enemy's area; a siege marks it only.
+        if (enemy_of(sender, local.controller) &&
+            (sender_acts_for(sender, r.controller) ||
+             (r.controller == local.controller && r.city_controller == local.city_controller &&
+              r.nation == local.nation)))
+            continue;
+        return refused(kCommForeignRecord, "area", r.id);
+    }
+    return {};
+}
+
+CommRefusal check_provinces(const CommFile& f, int sender, bool check_sender)
+{
+    for (int i = 0; i < f.header.province_count; ++i) {
+        const PROVINCE& r = f.provinces[i];
+        if (!province_info.used(r.id) || !valid_nation_or_none(r.owner) || !valid_nation_or_none(r.controller))
+            return refused(kCommRecordOutOfRange, "province", r.id);
+        const PROVINCE& local = province_info[r.id];
+        if (!check_sender || std::memcmp(&r, &local, sizeof local) == 0) continue;
+        if (sender_acts_for(sender, local.controller)) continue;
+        if (enemy_of(sender, local.controller) && sender_acts_for(sender, r.controller) && r.owner == local.owner)
+            continue;
+        return refused(kCommForeignRecord, "province", r.id);
+    }
+    return {};
+}
+
+CommRefusal check_nations(const CommFile& f, int sender, bool check_sender)
+{
+    for (int i = 0; i < f.header.nation_count; ++i) {
+        const NATION& r = f.nations[i];
+        if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
+        if (!check_sender || r.id == -1 || nation_record_passed_over(r)) continue;
+        if (std::memcmp(&r, &nation_info[r.id], sizeof r) == 0 || sender_acts_for(sender, r.id)) continue;
+        return refused(kCommForeignRecord, "nation", r.id);
+    }
+    return {};
+}
+
+// Another seat's record may only repeat what this machine holds in the
+// fields a received seat changes.
+bool same_seat_but_password(const PLAYER& received, const PLAYER& local)
+{
+    PLAYER taken = local;
+    take_received_seat_fields(taken, received, false);
+    return std::memcmp(&taken, &local, sizeof taken) == 0;
+}
+
+CommRefusal check_seats(const CommFile& f, int sender, bool check_sender)
+{
+    for (int i = 0; i < f.header.player_count; ++i) {
+        const int seat = comm_file_seat(f.players[i]);
+        if (seat < 0) return refused(kCommRecordOutOfRange, "seat", i);
+        if (!check_sender || seat == sender || same_seat_but_password(f.players[i], player_info[seat])) continue;
+        return refused(kCommForeignRecord, "seat", seat);
+    }
+    return {};
+}
+
+bool weakened_only(const COUNTER& r, const COUNTER& local)
+{
+    if (r.nation != local.nation || r.class_index != local.class_index) return false;
+    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
+        if (r.factors[t][COUNTER::factor_maximum] != local.factors[t][COUNTER::factor_maximum] ||
+            r.factors[t][COUNTER::factor_current] > local.factors[t][COUNTER::factor_current])
+            return false;
+    return true;
+}
+
+bool place_in_range(const COUNTER& r)
+{
+    if (r.area >= kAreaCount) return false;
+    return r.area < 0 || (ainfo.used(r.area) && r.slot >= 0 && r.slot < AREALOC_BOX_COUNT);
+}
+
+CommRefusal check_unit(const COUNTER& record, int sender, bool check_sender)
+{
+    COUNTER r = record;
+    r.leader_link = received_leader_link(r.leader_link);
+    if (r.id == -1) {
+        const int unit = deleted_unit_number(r);
+        if (unit < 0) return refused(kCommRecordOutOfRange, "deleted unit", unit);
+        const COUNTER& local = unit_info[unit];
+        if (!check_sender || !local.in_use() || sender_acts_for(sender, local.nation) || enemy_of(sender, local.nation))
+            return {};
+        return refused(kCommForeignRecord, "unit", unit);
+    }
+    if (!unit_info.valid_index(r.id) || !nation_info.valid_index(r.nation) || !unit_classes.valid_index(r.class_index) ||
+        !place_in_range(r))
+        return refused(kCommRecordOutOfRange, "unit", r.id);
+    const COUNTER& local = unit_info[r.id];
+    if (!check_sender || std::memcmp(&r, &local, sizeof r) == 0) return {};
+    const bool own_now = !local.in_use() || sender_acts_for(sender, local.nation);
+    if (own_now && sender_acts_for(sender, r.nation)) return {};
+    if (local.in_use() && enemy_of(sender, local.nation) && weakened_only(r, local)) return {};
+    return refused(kCommForeignRecord, "unit", r.id);
+}
+
+CommRefusal check_units(const CommFile& f, int sender, bool check_sender)
+{
+    for (int i = 0; i < f.header.unit_count; ++i)
+        if (CommRefusal refusal = check_unit(f.units[i], sender, check_sender); refusal.code != kCommDone)
+            return refusal;
+    return {};
+}
+
+CommRefusal check_battle(const CommFile& f, int sender, bool check_sender)
+{
+    if (f.header.has_battle == 0) return {};
+    const BATTLE& b = f.battle[0];
+    if (!ainfo.valid_index(b.area) || b.slot < 0 || b.slot >= kBattleSlots)
+        return refused(kCommRecordOutOfRange, "battle in area", b.area);
+    if (check_sender && !sender_acts_for(sender, b.attacker) && !sender_acts_for(sender, b.defender))
+        return refused(kCommForeignRecord, "battle in area", b.area);
+    return {};
+}
+
+}  // namespace
+
+int minicode_buffer_of(const MINICODE& record, int sender)
+{
+    const bool named = record.kind == MC_KIND_TEXT || record.kind == kMinicodeKindNamedBuffer;
+    const int nation = named ? record.arg[0] : sender;
+    return nation >= 0 && nation < kPlayerCount ? nation : -1;
+}
+
+int deleted_unit_number(const COUNTER& record)
+{
+    int number = 0;
+    int digits = 0;
+    for (char c : record.name) {
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0 || digits == 4) break;
+        number = number * 10 + (c - '0');
+        ++digits;
+    }
+    return digits > 0 && unit_info.valid_index(number) ? number : -1;
+}
+
+void take_received_seat_fields(PLAYER& to, const PLAYER& received, bool whole_table)
+{
+    const PLAYER local = to;
+    to = received;
+    copy_password_hash(to, local);
+    if (whole_table) return;
+    to.type = local.type;
+    std::memcpy(to.email, local.email, sizeof to.email);
+}
+
+void take_received_area_fields(AINFO& to, const AINFO& r)
+{
+    std::memcpy(to.pool_type, r.pool_type, sizeof to.pool_type);
+    std::memcpy(to.pool_qty, r.pool_qty, sizeof to.pool_qty);
+    std::memcpy(to.pool_turn, r.pool_turn, sizeof to.pool_turn);
+    to.siege = r.siege;
+    to.city_controller = r.city_controller;
+    to.controller = r.controller;
+    to.nation = r.nation;
+}
+
+int received_leader_link(int link)
+{
+    return link < kLowestLeaderLink || link >= kUnitCount ? -1 : link;
+}
+
+bool nation_record_passed_over(const NATION& record)
+{
+    const NATION* local = nation_info.find(record.id);
+    return current_phase_type() == PHASE_DIPLOMACY && local != nullptr && local->pbem_phase_done == 2;
+}
+
+CommRefusal check_comm_records(const CommFile& f)
+{
+    const int sender = f.header.sender;
+    if (sender < 0 || sender >= kPlayerCount) return refused(kCommRecordOutOfRange, "sender", sender);
+    // A game-start file is the host's whole game, read before this machine
+    // holds one; only its numbers are checked.
+    const bool check_sender = f.header.type != COMM_GAME_START;
+    for (CommRefusal (*check)(const CommFile&, int, bool) :
+         {&check_areas, &check_provinces, &check_nations, &check_seats, &check_units, &check_battle})
+        if (CommRefusal refusal = check(f, sender, check_sender); refusal.code != kCommDone) return refusal;
+    return check_minicode(f);
+}
+
+}  // namespace ardensk

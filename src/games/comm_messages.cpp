@@ -1,0 +1,198 @@
+#include "games/comm_messages.h"
+
+#include <cstring>
+
+#include "games/comm_file_codes.h"
+#include "games/comm_file_writer.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "platform/atomic_file.h"
+#include "platform/paths.h"
+#include "platform/window_seam.h"
+#include "rules/minicode/minicode_replay.h"
+#include "rules/nations/library_queries.h"
+#include "rules/phases/calendar.h"
+#include "rules/questions/question_codes.h"
+#include "rules/questions/questions.h"
+
+namespace ardensk {
+
+namespace {
+
+constexpr int kAnswerYes = 6;
+constexpr int kAccessVoluntary = 1;
+constexpr int kFirstFreeNumberLimit = 100000;
+
+bool is_seat(int nation)
+{
+    return nation >= 0 && nation < kPlayerCount;
+}
+
+bool pbem_mode()
+{
+    return game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT;
+}
+
+bool taken(const std::string& name)
+{
+    std::error_code ec;
+    for (const char* folder : {kCommOutFolder, kCommInFolder})
+        if (fs::exists(resolve_game_path(std::string(folder) + "\\" + name), ec)) return true;
+    return false;
+}
+
+bool writes_type(int type)
+{
+    return type == COMM_MESSAGE_VALUE || (type >= COMM_SURRENDER_FIRST && type <= COMM_SURRENDER_LAST) ||
+           type == COMM_ACCESS_REQUEST || type == COMM_ACCESS_GRANTED || type == COMM_ACCESS_DENIED;
+}
+
+void set_parameters(COMM_HEADER& h, int type, int from, int to, int value)
+{
+    switch (type) {
+    case COMM_MESSAGE_VALUE:
+    case COMM_ACCESS_REQUEST: h.param1 = value; break;
+    case 8:
+    case 10:
+    case 12:
+        h.param1 = from;
+        h.param2 = to;
+        break;
+    case 9:
+        h.param1 = from;
+        h.param2 = to;
+        h.param3 = value;
+        break;
+    case 11:
+        h.param1 = from;
+        h.param2 = to;
+        h.param4 = value;
+        break;
+    default: break;
+    }
+}
+
+void one_reply_less()
+{
+    NATION* n = nation_info.find(game_state.current_nation);
+    if (n != nullptr && n->awaiting_replies > 0) --n->awaiting_replies;
+}
+
+std::string with_name(const char* format, int nation)
+{
+    std::string text = format;
+    text.replace(text.find("%s"), 2, nation_name_of(nation));
+    return text;
+}
+
+// An access notice must come from another seat and be for the local one.
+bool notice_for_local_seat(const COMM_HEADER& h)
+{
+    return is_seat(h.sender) && is_seat(h.next_nation) && h.sender != h.next_nation &&
+           h.next_nation == get_local_nation();
+}
+
+void answer_access_request(const COMM_HEADER& h)
+{
+    const int answer = ask_player(h.sender, h.next_nation, QUESTION_ACCESS);
+    const bool yes = answer == kAnswerYes;
+    if (write_message_file(yes ? COMM_ACCESS_GRANTED : COMM_ACCESS_DENIED, h.next_nation, h.sender, 0) != kCommDone)
+        show_message_box(yes ? "Could Not Create yesalliance Msg File" : "Could Not Create denyalliance Msg File");
+}
+
+}  // namespace
+
+std::optional<std::string> message_file_name(int from, int to)
+{
+    std::string stem = "ipcommbuffer";
+    const char* extension = ".ip";
+    if (pbem_mode()) {
+        stem = std::string(text_view(game_state.game_name)) + "_msg_to_" + nation_name_of(to) + "_from_" +
+               nation_name_of(from);
+        extension = ".pbm";
+    }
+    for (int n = 1; n < kFirstFreeNumberLimit; ++n) {
+        const std::optional<std::string> name = sanitize_file_name(stem + "_" + std::to_string(n) + extension);
+        if (!name) return std::nullopt;
+        if (!taken(*name)) return name;
+    }
+    return std::nullopt;
+}
+
+int write_message_file(int type, int from, int to, int value)
+{
+    if (!writes_type(type) || !is_seat(from) || !is_seat(to)) return kCommCannotOpen;
+    const std::optional<std::string> name = message_file_name(from, to);
+    if (!name) return kCommCannotOpen;
+    COMM_HEADER h{};
+    h.sequence = static_cast<std::int32_t>(std::strtol(game_context.saved_game.save_header.sequence, nullptr, 10));
+    h.type = type;
+    if (pbem_mode()) set_text(h.game_name, game_state.game_name);
+    h.sender = from;
+    h.next_nation = to;
+    set_parameters(h, type, from, to, value);
+    h.version = comm_version_code();
+    const fs::path path = resolve_game_path(std::string(kCommOutFolder) + "\\" + *name);
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    AtomicFile out;
+    if (!out.open(path)) return kCommCannotOpen;
+    if (!out.write(&h, sizeof h) || !out.commit()) return kCommHeaderFailed;
+    comm_header = h;
+    return kCommDone;
+}
+
+int process_comm_message()
+{
+    const COMM_HEADER h = comm_header;
+    switch (h.type) {
+    case COMM_GAME_START:
+        if (!is_seat(h.sender)) return 0;
+        game_state.turn = h.turn;
+        game_state.phase = static_cast<std::int8_t>(h.phase);
+        game_state.current_nation = h.next_nation;
+        game_state.year = scenario_start_year();
+        game_context.saved_game.save_header.scenario = h.scenario;
+        (void)MC_exe_player_move(h.sender, 0);
+        return 1;
+    case COMM_MOVE_FILE:
+        if (!is_seat(h.sender)) return 0;
+        (void)MC_exe_player_move(h.sender, 0);
+        return 1;
+    case COMM_MESSAGE_VALUE:
+    case COMM_PLAYER_SYNC:
+    case COMM_BATTLE: return 1;
+    case COMM_IP_BUFFER: {
+        if (!is_seat(h.sender)) return 0;
+        PLAYER& seat = game_context.seats.player_staging[h.sender];
+        seat.type = PLAYER_TYPE_CLIENT_IP;
+        show_status(std::string(text_view(seat.name)) + " Connected!");
+        return 1;
+    }
+    case COMM_ACCESS_REQUEST:
+        if (!notice_for_local_seat(h)) return 0;
+        answer_access_request(h);
+        return 1;
+    case COMM_ACCESS_GRANTED:
+        if (!notice_for_local_seat(h)) return 0;
+        show_status(with_name("Access To %s Granted!", h.sender));
+        set_access(game_state.current_nation, h.sender, kAccessVoluntary);
+        one_reply_less();
+        mark_nation_changed(game_state.current_nation);
+        return 1;
+    case COMM_ACCESS_DENIED:
+        if (!notice_for_local_seat(h)) return 0;
+        show_status(with_name("Request For Access To %s Was Denied!", h.sender));
+        one_reply_less();
+        mark_nation_changed(game_state.current_nation);
+        return 1;
+    default:
+        if (h.type >= COMM_SURRENDER_FIRST && h.type <= COMM_SURRENDER_LAST)
+            show_message_box("Invalid Surrender Method Being Used");
+        return 0;
+    }
+}
+
+}  // namespace ardensk
