@@ -19,8 +19,8 @@
 #include "model/units/unit_names.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
-#include "platform/whole_file.h"
 #include "platform/text_lines.h"
+#include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/lookups/lookups_morale.h"
 
@@ -234,7 +234,7 @@ int check_external_combat_results(const std::vector<std::string>& lines, int are
 
 int read_external_combat_results(int area, int slot, const std::string& path)
 {
-    const std::optional<WholeFile> file = path.empty() ? std::nullopt : read_whole_file(resolve_game_path(path));
+    const std::optional<WholeFile> file = path.empty() ? std::nullopt : read_whole_file(resolve_game_path(path), kLargestTextFileBytes);
     if (!file || !file->complete()) {
         show_message_box("ERROR, Could Not Open Battle File!", true);
         return EXTERNAL_RESULTS_CANNOT_OPEN;

@@ -240,7 +240,7 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     if (ec) return kCommCannotOpen;
     if (size < sizeof(COMM_HEADER)) return kCommHeaderFailed;
     if (size > largest_comm_file()) return kCommWrongVersion;
-    const std::optional<WholeFile> whole = read_whole_file(file);
+    const std::optional<WholeFile> whole = read_whole_file(file, largest_comm_file());
     if (!whole) return kCommCannotOpen;
     const std::span<const std::byte> bytes = whole->bytes();
     if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;

@@ -125,7 +125,7 @@ int copy_marked_seats(CommFile& f)
 int copy_log_lines(CommFile& f, int sender)
 {
     const auto& lines = headline_log().headlines;
-    const int gained = std::clamp(new_log_lines(sender), 0, static_cast<int>(lines.size()));
+    const int gained = std::clamp(count_new_log_lines(sender), 0, static_cast<int>(lines.size()));
     const int count = std::min(gained, kCommLogLineLimit);
     for (int i = 0; i < count; ++i) set_text(f.log_lines[i].text, lines[static_cast<std::size_t>(count - 1 - i)].c_str());
     return count;

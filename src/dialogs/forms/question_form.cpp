@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialogs/forms/text_entry_form.h"
+#include "platform/gui/parchment_inks.h"
 #include "rules/questions/question_texts.h"
 
 namespace ardensk {
@@ -40,13 +41,13 @@ Tplayerqa::Tplayerqa(const QuestionWindow& window) : Form("playerqa"), window_(w
     title_font.setPointSize(16);
     title_font.setBold(true);
     Label3->setFont(title_font);
-    Label3->set_colours(QColor(70, 40, 10), Qt::black, true);
+    Label3->set_colours(gui::kParchmentTitleInk, Qt::black, true);
     Label3->auto_size();
     Label3->resize(Label3->width() + 4, Label3->height() + 4);  // room for the bold letters' edges
     Label3->move((kWidth - Label3->width()) / 2, 16);
     int top = 24 + Label3->height();
-    for (auto [label, text, colour] : {std::tuple{Label1, &window_.question, QColor(30, 20, 10)},
-                                       std::tuple{Label2, &window_.prompt, QColor(150, 0, 0)}}) {
+    for (auto [label, text, colour] : {std::tuple{Label1, &window_.question, gui::kParchmentInk},
+                                       std::tuple{Label2, &window_.prompt, gui::kParchmentWarningInk}}) {
         label->set_caption(*text);
         label->set_colours(colour, Qt::black, true);
         label->setWordWrap(true);

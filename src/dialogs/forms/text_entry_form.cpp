@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QKeyEvent>
 
+#include "platform/gui/parchment_inks.h"
+
 namespace ardensk {
 
 namespace {
@@ -42,14 +44,14 @@ Ttextentry::Ttextentry(int mode, const std::string& second_prompt, const std::st
     // Dark letters on the light parchment of the background, as in the
     // question window: the title brown, the prompts in ink, the warning red.
     Label3->set_caption(title);
-    Label3->set_colours(QColor(70, 40, 10), Qt::black, true);
+    Label3->set_colours(gui::kParchmentTitleInk, Qt::black, true);
     Label3->auto_size();
     Label3->move((kWidth - Label3->width()) / 2, 16);
     const bool password = mode == 1;
     place_prompt(Label1, Edit1, first_prompt, 52, password);
     place_prompt(Label2, Edit2, second_prompt, 104, password);
     Label4->set_caption(kReEnterText);
-    Label4->set_colours(QColor(150, 0, 0), Qt::black, true);
+    Label4->set_colours(gui::kParchmentWarningInk, Qt::black, true);
     Label4->auto_size();
     Label4->move((kWidth - Label4->width()) / 2, 152);
     Label4->hide();
@@ -96,7 +98,7 @@ void Ttextentry::place_prompt(gui::Label* label, QLineEdit* edit, const std::str
     edit->setVisible(shown);
     if (!shown) return;
     label->set_caption(prompt);
-    label->set_colours(QColor(30, 20, 10), Qt::black, true);
+    label->set_colours(gui::kParchmentInk, Qt::black, true);
     label->auto_size();
     label->move((kWidth - kFieldWidth) / 2, top);
     edit->setGeometry((kWidth - kFieldWidth) / 2, top + label->height() + 2, kFieldWidth, edit->sizeHint().height());

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "platform/gui/parchment_inks.h"
+
 namespace ardensk {
 
 namespace {
@@ -52,7 +54,7 @@ Temailsettings::Temailsettings() : Form("emailsettings")
     title_font.setPointSize(16);
     title_font.setBold(true);
     Label5->setFont(title_font);
-    Label5->set_colours(QColor(70, 40, 10), Qt::black, true);
+    Label5->set_colours(gui::kParchmentTitleInk, Qt::black, true);
     Label5->auto_size();
     Label5->resize(Label5->width() + 4, Label5->height() + 4);  // room for the bold letters' edges
     Label5->move((kWidth - Label5->width()) / 2, 24);
@@ -83,7 +85,7 @@ Temailsettings::~Temailsettings()
 void Temailsettings::place_box(gui::Label* label, QLineEdit* edit, const char* caption, int top)
 {
     label->set_caption(caption);
-    label->set_colours(QColor(30, 20, 10), Qt::black, true);
+    label->set_colours(gui::kParchmentInk, Qt::black, true);
     label->auto_size();
     label->move(kLabelLeft, top + 4);
     edit->setGeometry(kBoxLeft, top, kBoxWidth, edit->sizeHint().height());

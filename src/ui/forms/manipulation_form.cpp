@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/gui/parchment_inks.h"
 #include "ui/forms/dialog_frame.h"
 
 namespace ardensk {
@@ -50,7 +51,7 @@ Tgov::Tgov() : Form("gov")
     setWindowTitle("gov");
     lay_play_dialog(*this, *govbkgnd, kWidth, kHeight, "govbkgnd");
     for (int row = 0; row < 3; ++row) {
-        style_caption(*row_captions[row], kRowCaptions[row], 11, Qt::white);
+        style_caption(*row_captions[row], kRowCaptions[row], 11, gui::kParchmentInk);
         row_captions[row]->move(std::max(4, kLevelLeft - 12 - row_captions[row]->width()), kRowTops[row]);
     }
     for (int level = 0; level < kManipulationLevels; ++level) {

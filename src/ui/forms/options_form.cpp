@@ -5,6 +5,7 @@
 #include "model/store/store.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/grid_utils.h"
+#include "platform/gui/parchment_inks.h"
 #include "ui/forms/dialog_frame.h"
 #include "ui/forms/email_settings_form.h"
 #include "ui/forms/map_form.h"
@@ -73,10 +74,10 @@ TOptions::TOptions() : Form("Options")
     const int right = 2 * left + kGridWidth;
     lay_grid(*StringGrid1, left);
     lay_grid(*StringGrid2, right);
-    style_caption(*Label2, "Game Options", 16, Qt::yellow);
+    style_caption(*Label2, "Game Options", 16, gui::kParchmentTitleInk);
     Label2->resize(Label2->width(), Label2->height() + 4);
     Label2->move(left, kGridTop - Label2->height() - 8);
-    style_caption(*Label1, "User Preferences", 16, Qt::yellow);
+    style_caption(*Label1, "User Preferences", 16, gui::kParchmentTitleInk);
     Label1->resize(Label1->width(), Label1->height() + 4);
     Label1->move(right, kGridTop - Label1->height() - 8);
     place_bottom_button(*this, *SpeedButton1, "ok", (kWidth - 88) / 2);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/parchment_inks.h"
 #include "ui/forms/dialog_frame.h"
 
 namespace ardensk {
@@ -49,7 +50,7 @@ Treactions::Treactions() : Form("reactions")
         const Place place = kPlaces[n];
         const int x = left + place.column * kColumnStep;
         const int y = kFirstTop + place.row * kRowStep;
-        style_caption(*captions[n], ReactionsDialog::caption(n), 11, Qt::white);
+        style_caption(*captions[n], ReactionsDialog::caption(n), 11, gui::kParchmentInk);
         captions[n]->move(x, y);
         CheckListBox[n]->setGeometry(x, y + 24, kListWidth, kListHeight);
         CheckListBox[n]->set_colours(Qt::white, kReactionListColour);

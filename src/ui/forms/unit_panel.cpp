@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/gui/controls.h"
+#include "platform/gui/parchment_inks.h"
 
 namespace ardensk {
 
@@ -69,7 +70,7 @@ void lay_out_unit_panel(const gui::Form& map)
     // panels, so that names and captions are not cut.
     for (const char* name : kLabels) {
         gui::Label* l = label(map, name);
-        l->set_colours(QColor(30, 20, 10), Qt::transparent, true);
+        l->set_colours(gui::kParchmentInk, Qt::transparent, true);
         l->setFont(QFont("Small Fonts", 7));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -9,6 +9,7 @@
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/gui/grid_utils.h"
+#include "platform/gui/parchment_inks.h"
 #include "ui/editor/editor_nation_grid.h"
 #include "ui/editor/editor_relations.h"
 #include "ui/editor/editor_unit_panel.h"
@@ -44,7 +45,7 @@ void colour(QWidget* control)
 void place_label(gui::Label* label, const char* caption, int x, int y)
 {
     label->set_caption(caption);
-    label->set_colours(Qt::white, Qt::transparent, true);
+    label->set_colours(gui::kParchmentInk, Qt::transparent, true);
     label->auto_size();
     label->move(x, y);
 }
