@@ -13,7 +13,6 @@
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "games/setup_files.h"
-#include "model/store/change_marks.h"
 #include "model/session/config_file.h"
 #include "model/store/scenario_database.h"
 #include "model/tables/rules_table_record.h"
@@ -21,6 +20,7 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_builders.h"
 #include "support/battle_file_checks.h"
+#include "support/comm_file_checks.h"
 #include "support/external_combat_checks.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
@@ -146,22 +146,16 @@ int main(int argc, char** argv)
         commands.insert(commands.end(), records, records + sizeof(MINICODE) * static_cast<std::size_t>(mc_count(0)));
         write_seed("minicode_replay_fuzz", "france.bin", Bytes(commands));
     }
-    // France's turn file and game-start file on the demo scenario, and a
-    // request for access from France to Great Britain.
+    // France's turn file (and its header alone) and game-start file on the
+    // demo scenario, and a request for access from France to Great Britain.
     if (read_scenario_database(demo_database.c_str()) == DB_OK) {
-        for (int unit : unit_info.used_indices())
-            if (unit_info[unit].nation == 0) mark_unit_changed(unit);
-        for (int area : ainfo.used_indices())
-            if (ainfo[area].controller == 0) mark_area_changed(area);
-        mark_nation_changed(0);
-        mark_player_changed(0);
-        const auto seed_of = [](int type, const std::string& target, const std::string& name) {
-            const auto file = comm_file_name(type, 0, 1805, 0, 0);
-            if (!file || write_comm_file(type, 0, 1805, 0, 0) != kCommDone) return;
-            write_seed(target, name, Bytes(read_bytes(resolve_game_path(std::string(kCommOutFolder) + "\\" + *file))));
-        };
-        seed_of(COMM_MOVE_FILE, "comm_file_fuzz", "france.pbm");
-        seed_of(COMM_GAME_START, "comm_file_fuzz", "gamestart.pbm");
+        const std::vector<std::uint8_t>& turn = demo_turn_file();
+        write_seed("comm_file_fuzz", "france.pbm", Bytes(turn));
+        write_seed("comm_file_header_fuzz", "france_header.bin", first(turn, 0, sizeof(COMM_HEADER)));
+        if (write_comm_file(COMM_GAME_START, 0, -1, -1, -1) == kCommDone)
+            write_seed("comm_file_fuzz", "gamestart.pbm",
+                       Bytes(read_bytes(resolve_game_path(std::string(kCommOutFolder) + "\\" +
+                                                          *comm_file_name(COMM_GAME_START, 0, -1, -1, -1)))));
         game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
         if (write_message_file(COMM_ACCESS_REQUEST, 0, 1, 0) == kCommDone)
             write_seed("comm_message_fuzz", "request.pbm",

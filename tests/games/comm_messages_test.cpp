@@ -103,6 +103,31 @@ TEST_F(CommMessages, GrantedAccessIsTakenByTheSeatThatAskedForIt)
     EXPECT_EQ(status_line().text, "Access To Great Britain Granted!");
 }
 
+TEST_F(CommMessages, AGameStartHandsTheJoiningSeatTheClockAndTheScenario)
+{
+    become_machine(kCommBritain);
+    set_text(db_header.start_year, "1812");
+    receive(COMM_GAME_START, kCommFrance, kCommSpain);
+    comm_header.turn = 90;
+    comm_header.phase = 2;
+    comm_header.scenario = 4;
+    EXPECT_EQ(process_comm_message(), 1);
+    EXPECT_EQ(game_state.turn, 90);
+    EXPECT_EQ(game_state.phase, 2);
+    EXPECT_EQ(game_state.current_nation, kCommSpain);
+    EXPECT_EQ(game_state.year, 1812);
+    EXPECT_EQ(game_context.saved_game.save_header.scenario, 4);
+}
+
+TEST_F(CommMessages, ANetworkBufferMarksTheSendersStagedSeatAConnectedClient)
+{
+    set_text(game_context.seats.player_staging[kCommSpain].name, "Godoy");
+    receive(COMM_IP_BUFFER, kCommSpain, kCommFrance);
+    EXPECT_EQ(process_comm_message(), 1);
+    EXPECT_EQ(game_context.seats.player_staging[kCommSpain].type, PLAYER_TYPE_CLIENT_IP);
+    EXPECT_EQ(status_line().text, "Godoy Connected!");
+}
+
 struct IgnoredCase {
     const char* name;
     int type;
