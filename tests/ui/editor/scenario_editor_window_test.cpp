@@ -109,6 +109,16 @@ TEST_F(ScenarioEditorWindow, AScenarioMadeInTheEditorIsSavedLoadedAndPlayedWithI
 
     // France's money.
     ASSERT_TRUE(choose_in_list(*editor.ComboBox1, "France"));
+    // Each keystroke writes the grid: typing 1, 2 writes 1, then 12.
+    ASSERT_TRUE(double_click_cell(*editor.StringGrid1, 5, 1));
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_1);
+    EXPECT_EQ(nation_info[kDemoFrance].money, 1);
+    QTest::keyClick(cell, Qt::Key_2);
+    EXPECT_EQ(nation_info[kDemoFrance].money, 12);
+    QTest::keyClick(cell, Qt::Key_Return);
     type_into_cell(*editor.StringGrid1, 5, "999");
     EXPECT_EQ(nation_info[kDemoFrance].money, kNewMoney);
 
