@@ -11,12 +11,15 @@
 
 namespace ardensk {
 
+/// The rows of the nation grid.
 inline constexpr int kNationGridRows = 17;
 
 /// Rows of the grid that are not whole numbers: the three morale texts.
 inline constexpr int kFirstMoraleRow = 14;
+/// The first of the eight force-pool rows, troop types 0..7.
 inline constexpr int kFirstPoolRow = 6;
 
+/// One column of the grid, a text per row.
 using NationGrid = std::array<std::string, kNationGridRows>;
 
 /// The names of the used nation records (id not -1, no leading '*'), in
