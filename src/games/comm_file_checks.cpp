@@ -3,11 +3,11 @@
 #include <cctype>
 #include <cstring>
 
+#include "games/seat_password.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/tables/game_definition_record.h"
-#include "games/seat_password.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
 

@@ -14,8 +14,8 @@
 #include "rules/minicode/minicode_replay.h"
 #include "rules/nations/library_queries.h"
 #include "rules/phases/calendar.h"
-#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
 
 namespace ardensk {
 

@@ -106,7 +106,10 @@ int main(int argc, char** argv)
     // The demo data has no window text files and no settings file: the
     // program's text files and the settings' defaults stand in.
     set_game_folder(demo_folder());
-    for (const char* target : {"form_texts_fuzz", "map_text_file_fuzz", "tag_file_fuzz"}) text_seeds(target, ".\\Data\\programtext");
+    for (const char* target : {"form_texts_fuzz", "map_text_file_fuzz", "tag_file_fuzz", "map_list_fuzz"})
+        text_seeds(target, ".\\Data\\programtext");
+    write_seed("map_list_fuzz", "hostile.txt",
+               text_bytes("Europe 1805=wqmnw001.ged\nAway=..\\..\\away001.ged\n=nameless.ged\nNo value\nSub=a/b001.ged\n"));
     const char* window_texts = "Label93Text=Phase\nLabel93Hint=Skip\r\nSpeedButton32Text=Help\n=\nNoValue\n";
     write_seed("form_texts_fuzz", "window.ini", text_bytes(window_texts));
     write_seed("map_text_file_fuzz", "Map.ini", text_bytes(window_texts));

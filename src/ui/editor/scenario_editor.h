@@ -19,6 +19,7 @@ inline constexpr const char* kReservedSlotLine = "Reserved";
 
 /// The first user slot: slots below it are listed only in developer builds.
 inline constexpr int kFirstUserSlot = 10;
+/// The slots of the game definition, and the lines the unit list can hold.
 inline constexpr int kSlotCount = 100;
 inline constexpr int kEditorUnitLines = 550;
 
@@ -31,6 +32,7 @@ struct EditorMap {
     std::string value;  ///< the database file name after '=' ("wqmnw001.ged")
 };
 
+/// What the editor's window holds besides the game state it edits.
 struct ScenarioEditor {
     /// The slot of line 0; fixed when the list is made, so that a later
     /// change of the build's type cannot shift lines against slots.

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "model/store/database_block_table.h"
-#include "model/store/store.h"
 #include "model/store/scenario_database.h"
+#include "model/store/store.h"
 #include "support/scratch_files.h"
 
 namespace ardensk::fuzz {

@@ -1,7 +1,7 @@
 // The scenario editor's nation list and grid, headless: the figures shown
 // for a major and a minor, and the whole grid written back only when it
 // converts, the pool of later turns untouched.
-#include "ui/editor/editor_nation_grid.h"
+#include "ui/editor/editor_nations.h"
 
 #include "editor_fixture.h"
 #include "model/areas/force_pools.h"

@@ -1,11 +1,10 @@
 // The scenario editor's diplomacy, headless: the relation list's suffixes,
 // the pair panel and its edits, and a province ceded and given back.
-#include "ui/editor/editor_relations.h"
+#include "ui/editor/editor_nations.h"
 
 #include "editor_fixture.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/editor/editor_nation_grid.h"
 
 namespace ardensk::test {
 namespace {

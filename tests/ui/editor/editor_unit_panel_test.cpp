@@ -1,11 +1,11 @@
 // The scenario editor's unit list and unit panel, headless: what the panel
 // shows for a leader, a corps and a fleet, the factor pair rules, the
 // attribute codes and home provinces, and the name kept behind its prefix.
-#include "ui/editor/editor_unit_panel.h"
+#include "ui/editor/editor_units.h"
 
 #include "editor_fixture.h"
 #include "model/store/store.h"
-#include "ui/editor/editor_nation_grid.h"
+#include "ui/editor/editor_nations.h"
 
 namespace ardensk::test {
 namespace {

@@ -1,6 +1,6 @@
 // The scenario editor's unit commands, headless: the create items and
 // delete, the place buttons, the availability date and its reset.
-#include "ui/editor/editor_unit_placement.h"
+#include "ui/editor/editor_units.h"
 
 #include "editor_fixture.h"
 #include "model/areas/area_boxes.h"
@@ -8,8 +8,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/units/unit_counters.h"
-#include "ui/editor/editor_nation_grid.h"
-#include "ui/editor/editor_unit_panel.h"
+#include "ui/editor/editor_nations.h"
 #include "ui/map_action_mode_codes.h"
 
 namespace ardensk::test {

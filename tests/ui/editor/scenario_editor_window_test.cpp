@@ -8,14 +8,16 @@
 #include <QMenu>
 #include <QTest>
 
-#include "ui/demo_land_move.h"
-#include "ui/demo_program.h"
 #include "games/forms/players_form.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "rules/nations/provinces.h"
+#include "ui/demo_land_move.h"
+#include "ui/demo_program.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
@@ -107,6 +109,16 @@ TEST_F(ScenarioEditorWindow, AScenarioMadeInTheEditorIsSavedLoadedAndPlayedWithI
 
     // France's money.
     ASSERT_TRUE(choose_in_list(*editor.ComboBox1, "France"));
+    // Each keystroke writes the grid: typing 1, 2 writes 1, then 12.
+    ASSERT_TRUE(double_click_cell(*editor.StringGrid1, 5, 1));
+    QWidget* cell = QApplication::focusWidget();
+    ASSERT_NE(cell, nullptr);
+    QTest::keyClick(cell, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_1);
+    EXPECT_EQ(nation_info[kDemoFrance].money, 1);
+    QTest::keyClick(cell, Qt::Key_2);
+    EXPECT_EQ(nation_info[kDemoFrance].money, 12);
+    QTest::keyClick(cell, Qt::Key_Return);
     type_into_cell(*editor.StringGrid1, 5, "999");
     EXPECT_EQ(nation_info[kDemoFrance].money, kNewMoney);
 
@@ -159,6 +171,54 @@ TEST_F(ScenarioEditorWindow, AScenarioMadeInTheEditorIsSavedLoadedAndPlayedWithI
     EXPECT_EQ(nation_info[kDemoFrance].money, kNewMoney);
     ASSERT_TRUE(unit_info.used(corps));
     EXPECT_EQ(unit_info[corps].area, kDemoParis);
+}
+
+// The nation page by clicks: a major's line picked in the relation list,
+// its alliance restriction stepped up, a province of another power ticked
+// and a leader created from the unit list's menu.
+TEST_F(ScenarioEditorWindow, TheRelationPanelAndTheProvinceListWriteWhatThePlayerClicks)
+{
+    Tseditor& editor = scenario_editor();
+    ASSERT_TRUE(click_line(*editor.ListBox2, 0));
+    ASSERT_TRUE(choose_in_list(*editor.ComboBox6, "Europe 1805"));
+    program.seam.answer(ANSWER_YES);
+    ASSERT_TRUE(click(editor, "newscenario"));
+    ASSERT_TRUE(choose_in_list(*editor.ComboBox1, "France"));
+
+    const int britain = find_nation("Great Britain");
+    ASSERT_NE(britain, -1);
+    const QList<QListWidgetItem*> lines = editor.ListBox1->findItems("Great Britain.", Qt::MatchStartsWith);
+    ASSERT_EQ(lines.size(), 1);
+    ASSERT_TRUE(click_line(*editor.ListBox1, editor.ListBox1->row(lines[0])));
+    ASSERT_TRUE(editor.CSpinEdit1->isVisible());
+    const int ban = nation_info[kDemoFrance].alliance_ban[britain];
+    ASSERT_TRUE(click(editor.CSpinEdit1));
+    QTest::keyClick(editor.CSpinEdit1, Qt::Key_Up);
+    EXPECT_EQ(nation_info[kDemoFrance].alliance_ban[britain], ban + 1);
+    EXPECT_EQ(nation_info[britain].alliance_ban[kDemoFrance], ban + 1);
+
+    gui::CheckListBox& provinces = *editor.CheckListBox1;
+    int row = -1;
+    for (int i = 0; i < provinces.count() && row == -1; ++i) {
+        const int p = find_province(provinces.item(i)->text().toStdString().c_str());
+        if (p != -1 && province_info[p].owner == britain && provinces.item(i)->checkState() == Qt::Unchecked) row = i;
+    }
+    ASSERT_NE(row, -1);
+    const int province = find_province(provinces.item(row)->text().toStdString().c_str());
+    provinces.scrollToItem(provinces.item(row));
+    const QRect line = provinces.visualItemRect(provinces.item(row));
+    // The tick box stands at the start of the line.
+    ASSERT_TRUE(click(provinces.viewport(), Qt::LeftButton, QPoint(line.left() + line.height() / 2, line.center().y())));
+    EXPECT_EQ(province_info[province].controller, kDemoFrance);
+
+    ASSERT_TRUE(click(editor.ComboBox2, Qt::RightButton));
+    ASSERT_TRUE(click_menu_item("Create Leader"));
+    const int leader = editor.state().unit_lines[static_cast<std::size_t>(editor.state().unit_line)];
+    ASSERT_EQ(unit_kind(leader), UNIT_KIND_LEADER);
+    EXPECT_TRUE(editor.ratings[0]->isVisible());
+    EXPECT_FALSE(editor.current[1]->isVisible());
+    EXPECT_FALSE(editor.ComboBox7->isVisible());
+    expect_page_fits(editor, "relations_and_leader");
 }
 
 }  // namespace

@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/gui/grid_utils.h"
 #include "platform/gui/parchment_inks.h"
-#include "ui/editor/editor_nation_grid.h"
-#include "ui/editor/editor_relations.h"
-#include "ui/editor/editor_unit_panel.h"
-#include "ui/editor/editor_unit_placement.h"
+#include "ui/editor/editor_nations.h"
+#include "ui/editor/editor_units.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
@@ -69,6 +68,28 @@ void fill_combo(QComboBox* combo, const char* const* items, int count)
 {
     for (int i = 0; i < count; ++i) combo->addItem(items[i]);
 }
+
+// The grid's cell editor reports every keystroke: the nation is written
+// while the designer types, not only when he leaves the cell.
+class KeystrokeDelegate : public QStyledItemDelegate {
+public:
+    KeystrokeDelegate(QObject* parent, Tseditor& editor) : QStyledItemDelegate(parent), editor_(editor) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* cell = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(cell)) {
+            const int row = index.row();
+            Tseditor& editor = editor_;
+            QObject::connect(line, &QLineEdit::textEdited, line,
+                             [&editor, row](const QString& text) { editor.StringGrid1SetEditText(row, text); });
+        }
+        return cell;
+    }
+
+private:
+    Tseditor& editor_;
+};
 
 }  // namespace
 
@@ -161,6 +182,7 @@ void Tseditor::make_nation_part()
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
     StringGrid1->horizontalHeader()->setStretchLastSection(true);
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setItemDelegate(new KeystrokeDelegate(StringGrid1, *this));
 
     place_label(gui::make_component<gui::Label>(*this, Panel1, "Label_Relations"), "Complete Nation List", 220, 4);
     ListBox1 = gui::make_component<QListWidget>(*this, Panel1, "ListBox1");
@@ -252,7 +274,7 @@ void Tseditor::connect_handlers()
     connect(ComboBox3, &QComboBox::activated, this, [this](int) { ComboBox3Change(); });
     connect(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Change(); });
     connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        if (!loading_ && column == 1) StringGrid1SetEditText(row);
+        if (column == 1) StringGrid1SetEditText(row, gui::grid_cell(*StringGrid1, row, 1));
     });
     connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem*) { ListBox1Click(); });
     connect(ComboBox4, &QComboBox::activated, this, [this](int) { ComboBox4Change(); });
@@ -389,10 +411,12 @@ void Tseditor::show_nation_grid(int nation)
     loading_ = false;
 }
 
-void Tseditor::StringGrid1SetEditText(int row)
+void Tseditor::StringGrid1SetEditText(int row, const QString& text)
 {
+    if (loading_ || row < 0 || row >= kNationGridRows) return;
     NationGrid values;
     for (int r = 0; r < kNationGridRows; ++r) values[static_cast<std::size_t>(r)] = gui::grid_cell(*StringGrid1, r, 1).toStdString();
+    values[static_cast<std::size_t>(row)] = text.toStdString();
     if (editor_nation_grid_typed(editor_, values, values[static_cast<std::size_t>(row)])) show_caption();
 }
 

@@ -46,6 +46,10 @@ public:
 
     const ScenarioEditor& state() const { return editor_; }
 
+    /// A cell of the nation grid's value column typed into, `text` its new
+    /// text: the grid is written back when the text ends in a digit or '.'.
+    void StringGrid1SetEditText(int row, const QString& text);
+
     gui::ImageBox* seditorbkgnd = nullptr;       ///< the window's background
     gui::Label* Label_Scenarios = nullptr;       ///< "Scenarios"
     QListWidget* ListBox2 = nullptr;             ///< the slot list
@@ -109,7 +113,6 @@ private:
     void Edit3Change();
     void ComboBox3Change();
     void ComboBox1Change();
-    void StringGrid1SetEditText(int row);
     void ListBox1Click();
     void ComboBox4Change();
     void CheckListBox1Click();

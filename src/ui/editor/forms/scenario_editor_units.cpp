@@ -5,9 +5,8 @@
 
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "ui/editor/editor_nation_grid.h"
-#include "ui/editor/editor_unit_panel.h"
-#include "ui/editor/editor_unit_placement.h"
+#include "ui/editor/editor_nations.h"
+#include "ui/editor/editor_units.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"

@@ -1,10 +1,11 @@
-// The scenario editor's unit list and unit panel, headless: the picked
-// nation's units, what the panel shows for one of them (name, location,
-// ratings, factor pairs, attribute, home provinces) and each field the
-// designer changes, written straight into the unit's record.
+// The unit half of the scenario editor's lower panel, headless: the picked
+// nation's unit list, what the panel shows for one unit and each field
+// written back, creating, deleting and placing units, their availability
+// dates and the reset of those dates.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,5 +83,59 @@ void editor_store_home_provinces(ScenarioEditor& editor, int attribute, const st
 /// The name typed: the unit keeps its first three characters (the nation
 /// letters and the blank) in front of the text, cut to the name field.
 void editor_store_unit_name(ScenarioEditor& editor, const std::string& text);
+
+/// The items of the unit list's menu that create a unit.
+enum EditorCreateItem : int {
+    CREATE_INFANTRY = 0,   ///< "Create Infantry Unit"
+    CREATE_CAVALRY,        ///< "Create Cavalry Unit"
+    CREATE_HEAVY_FLEET,    ///< "Create Heavy Fleet"
+    CREATE_LIGHT_FLEET,    ///< "Create Light Fleet"
+    CREATE_TRANSPORT_FLEET,///< "Create Transport Fleet"
+    CREATE_LEADER,         ///< "Create Leader"
+    CREATE_DEPOT,          ///< "Create Depot"
+};
+inline constexpr int kEditorCreateItems = 7;
+
+/// The menu captions, by EditorCreateItem, and the delete item's.
+extern const char* const kEditorCreateCaptions[kEditorCreateItems];
+inline constexpr const char* kDeleteUnitCaption = "Delete Current Unit";
+
+/// What the form shows after a unit command.
+struct EditorUnitOutcome {
+    bool list_changed = false;  ///< the unit list is to be filled again (its line picked: editor.unit_line)
+    bool arrange_panel = false; ///< the panel is arranged and loaded for the picked unit
+    bool show_unit = false;     ///< the picked unit's values are shown again
+    bool hide_editor = false;   ///< the editor hides while the map places the unit
+};
+
+/// Creates a unit of the picked nation (a depot only for a major power:
+/// otherwise a beep); its line is picked. Nothing without a nation or a
+/// free record.
+EditorUnitOutcome editor_create_unit(ScenarioEditor& editor, int item);
+
+/// Deletes the picked unit; the list's first line is picked.
+EditorUnitOutcome editor_delete_unit(ScenarioEditor& editor);
+
+/// Place On Map: a unit on the map already is refused with a message;
+/// another is handed to the map (placing mode, the unit selected) while the
+/// editor hides.
+EditorUnitOutcome editor_place_on_map(ScenarioEditor& editor);
+
+/// Place In Ready (-1), Out Of Game (-7) or In Reserve (-5): the unit (a
+/// leader as a leader) leaves its area for that place.
+EditorUnitOutcome editor_place_off_map(ScenarioEditor& editor, int location);
+
+/// The date typed into the location field and confirmed: six digits, the
+/// month 01..12 then the year, after the first month of 1805. The unit
+/// leaves the map first and takes the availability code of that month; the
+/// location text it shows is returned. Nothing (with a message and a beep)
+/// for another text or an earlier date.
+std::optional<std::string> editor_date_entered(ScenarioEditor& editor, const std::string& text);
+
+/// After a Yes to "Reset ALL Unit Availability Dates.": every unit whose
+/// availability year lies before the new start year becomes ready to be
+/// placed; later dates stay. The number of units reset; 0 for another
+/// answer.
+int editor_offer_availability_reset(int start_year);
 
 }  // namespace ardensk
