@@ -8,6 +8,7 @@
 #include "combat/phase_battles.h"
 #include "demo_hot_seat.h"
 #include "model/areas/reach_table.h"
+#include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
@@ -120,9 +121,10 @@ gui::SpeedButton* phase_button_of(TMap& map, const std::string& action)
     const int phase = game_state.phase;
     for (int slot = 0; slot < kPhaseButtonSlots; ++slot) {
         if (action != button_defs.phase_actions[phase][slot]) continue;
-        if (slot >= kPhaseButtons) {
-            gui::SpeedButton* more = phase_button_of(map, "nextpage");
-            if (more == nullptr || !click(more)) return nullptr;
+        const int page = slot / kPhaseButtons;
+        if (page != game_context.phase_buttons.phase_button_page) {
+            gui::SpeedButton* turn = phase_button_of(map, page == 1 ? "nextpage" : "prevpage");
+            if (turn == nullptr || !click(turn)) return nullptr;
         }
         return map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot % kPhaseButtons + 1));
     }

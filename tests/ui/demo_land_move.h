@@ -59,8 +59,8 @@ int french_corps_in_paris();
 bool point_in_view(const TMap& map, int area, int& x, int& y);
 
 // The phase button of the current phase bound to `action` on the map
-// window shown, its page turned to with the page button where that lies on
-// page two; nullptr when the phase has none or the page button could not be
+// window shown, its page turned to with the page button when the other page
+// shows; nullptr when the phase has none or the page button could not be
 // pressed.
 gui::SpeedButton* phase_button_of(TMap& map, const std::string& action);
 
