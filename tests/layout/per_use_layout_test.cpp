@@ -2,22 +2,26 @@
 // as a player opens them in a hot-seat game on the demo data: the battle
 // window by the land combat's "Fight The Next Battle" button with a British
 // corps facing Paris, at every step of the battle it shows, the standing
-// orders dialog by the land movement's orders button for a French corps, and
-// the map window with that corps selected, its unit and area panels filled.
+// orders dialog by the orders button for a French corps and a French fleet,
+// and the map window with the corps selected, its unit and area panels full.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
 #include <set>
 #include <string>
 
 #include "battle_window_player.h"
 #include "combat/forms/battle_window.h"
+#include "demo_hot_seat.h"
 #include "demo_land_move_fixture.h"
 #include "layout_expectation.h"
 #include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
 #include "platform/gui/controls.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/standing_orders_form.h"
@@ -63,6 +67,44 @@ TEST_F(PerUseLayout, TheStandingOrdersDialogHasNoLayoutFaults)
         seen = true;
         expect_no_layout_faults(*dialog, "standing_orders_dialog");
         test::expect_readable_texts(*dialog, "standing_orders_dialog");
+        EXPECT_TRUE(test::click(dialog->SpeedButton2));
+    });
+    ASSERT_TRUE(test::click(orders));
+    EXPECT_TRUE(seen);
+}
+
+// The dialog in its widest form, with its three lists: a French fleet's
+// interception orders in France's naval movement, opened by that phase's
+// orders button for the fleet clicked on the map.
+TEST(PerUseLayoutAtSea, TheFleetsStandingOrdersDialogHasNoLayoutFaults)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    program.seam.default_answer = ANSWER_YES;
+    TMap& map = *shell_windows().Map;
+    ASSERT_TRUE(test::start_hot_seat([&map](int slot) { return map.load_scenario(slot); },
+                                     {test::kDemoFrance, test::kDemoBritain}));
+    ASSERT_TRUE(test::play_to_french_phase(PHASE_NAVAL_MOVE));
+    map.show_running_game();
+    QApplication::processEvents();
+    int fleet = -1;
+    for (int unit : unit_info.used_indices())
+        if (fleet == -1 && unit_info[unit].nation == test::kDemoFrance && unit_is_kind(unit, UNIT_KIND_FLEET) &&
+            ainfo.used(unit_info[unit].area) && unit_info[unit].slot >= 0)
+            fleet = unit;
+    ASSERT_NE(fleet, -1) << "France has a fleet on the map";
+    gui::SpeedButton* orders = test::phase_button_of(map, "unitorders");
+    ASSERT_NE(orders, nullptr) << "the naval movement has an orders button";
+    ASSERT_TRUE(test::press_unit_on_map(map, fleet));
+    ASSERT_EQ(unit_selected, fleet);
+    bool seen = false;
+    test::when_modal_opens([&] {
+        auto* dialog = dynamic_cast<Tgendlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the standing orders dialog is the modal window";
+        seen = true;
+        for (QListWidget* list : dialog->list) EXPECT_TRUE(list->isVisible()) << "a fleet's orders fill three lists";
+        expect_no_layout_faults(*dialog, "fleet_orders_dialog");
+        test::expect_readable_texts(*dialog, "fleet_orders_dialog");
         EXPECT_TRUE(test::click(dialog->SpeedButton2));
     });
     ASSERT_TRUE(test::click(orders));

@@ -8,6 +8,7 @@
 #include "combat/phase_battles.h"
 #include "demo_hot_seat.h"
 #include "model/areas/reach_table.h"
+#include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
@@ -24,14 +25,16 @@
 
 namespace ardensk::test {
 
-bool play_to_french_land_move()
+bool play_to_french_phase(int phase_type)
 {
     for (int i = 0; i < 60; ++i) {
-        if (game_state.current_nation == kDemoFrance && current_phase_type() == PHASE_LAND_MOVE) return true;
+        if (game_state.current_nation == kDemoFrance && current_phase_type() == phase_type) return true;
         end_player_phase();
     }
     return false;
 }
+
+bool play_to_french_land_move() { return play_to_french_phase(PHASE_LAND_MOVE); }
 
 bool assign_french_leaders()
 {
@@ -69,17 +72,27 @@ bool start_french_land_move(TMap& map)
     return true;
 }
 
+bool press_unit_on_map(TMap& map, int unit)
+{
+    if (!unit_info.used(unit) || !ainfo.used(unit_info[unit].area) || unit_info[unit].slot < 0) return false;
+    const int area = unit_info[unit].area;
+    const int box = unit_info[unit].slot % AREALOC_BOX_COUNT;
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
+        if (ainfo[area].loc_units[box][i] == unit) ainfo[area].loc_top[box] = i;
+    const MAP_POINT anchor = ainfo[area].loc_pos[box];
+    const auto counter = [&anchor] { return QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y); };
+    if (!QRect(0, 0, map.view_width(), map.view_height()).contains(counter())) {
+        map.center_map_on_area(area);
+        QApplication::processEvents();
+    }
+    // A press on the counter's square where the map shows it.
+    return click(map.map_surface, Qt::LeftButton, counter());
+}
+
 int press_french_corps_in_paris(TMap& map)
 {
     const int corps = french_corps_in_paris();
-    if (corps == -1) return -1;
-    const MAP_POINT anchor = ainfo[kDemoParis].loc_pos[AREALOC_FIELD_FIRST];
-    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
-        if (ainfo[kDemoParis].loc_units[AREALOC_FIELD_FIRST][i] == corps) ainfo[kDemoParis].loc_top[AREALOC_FIELD_FIRST] = i;
-    // A press on the counter's square where the map shows it.
-    if (!click(map.map_surface, Qt::LeftButton, QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y)))
-        return -1;
-    return corps;
+    return press_unit_on_map(map, corps) ? corps : -1;
 }
 
 int reachable_neighbour_of_paris()
@@ -101,6 +114,21 @@ bool point_in_view(const TMap& map, int area, int& x, int& y)
                 return true;
             }
     return false;
+}
+
+gui::SpeedButton* phase_button_of(TMap& map, const std::string& action)
+{
+    const int phase = game_state.phase;
+    for (int slot = 0; slot < kPhaseButtonSlots; ++slot) {
+        if (action != button_defs.phase_actions[phase][slot]) continue;
+        const int page = slot / kPhaseButtons;
+        if (page != game_context.phase_buttons.phase_button_page) {
+            gui::SpeedButton* turn = phase_button_of(map, page == 1 ? "nextpage" : "prevpage");
+            if (turn == nullptr || !click(turn)) return nullptr;
+        }
+        return map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot % kPhaseButtons + 1));
+    }
+    return nullptr;
 }
 
 gui::SpeedButton* toolbar_button_of(const TMap& map, const std::string& action)

@@ -29,8 +29,18 @@ bool start_french_land_move(TMap& map);
 // holds none or a player could not click there.
 int press_french_corps_in_paris(TMap& map);
 
+// Brings the unit to the top of its box and clicks on its counter where the
+// map shows it, the map centred on its area first when the counter is not
+// in view; false when the unit stands in no box or a player could not click
+// there.
+bool press_unit_on_map(TMap& map, int unit);
+
 // A land neighbour of Paris that the selected unit can reach, or -1.
 int reachable_neighbour_of_paris();
+
+// Ends parts of phases until France is to play a phase of that PHASE_TYPE;
+// false when that does not come within the first turn's phases.
+bool play_to_french_phase(int phase_type);
 
 // Ends parts of phases until France is to move its land units; false when
 // that does not come within the first turn's phases.
@@ -47,6 +57,12 @@ int french_corps_in_paris();
 // it) where the map itself takes a click, no panel over it, in paint-box
 // pixels; false when none is in view.
 bool point_in_view(const TMap& map, int area, int& x, int& y);
+
+// The phase button of the current phase bound to `action` on the map
+// window shown, its page turned to with the page button when the other page
+// shows; nullptr when the phase has none or the page button could not be
+// pressed.
+gui::SpeedButton* phase_button_of(TMap& map, const std::string& action);
 
 // The map window's tool bar button bound to the action by the game
 // definition, or nullptr.

@@ -23,10 +23,7 @@ protected:
     /// shows it: nothing selected, the current phase's buttons on it.
     void show_map();
 
-    /// The phase button of the current phase bound to `action` on the map
-    /// window shown, its page turned to with the page button where that
-    /// lies on page two; nullptr when the phase has none or the page button
-    /// could not be pressed.
+    /// The map window's phase button of that action (see the free function).
     gui::SpeedButton* phase_button_of(const std::string& action);
 
     DemoProgram program;

@@ -1,7 +1,7 @@
-// The standing orders dialog on the demo game, offscreen: the map's
-// "unitorders" action opens it for a French corps in Paris in France's land
-// movement, and its buttons, pressed once it is up, decide what the corps
-// keeps: OK stores the lists' choices, Cancel drops them.
+// The standing orders dialog on the demo game, offscreen: the land
+// movement's orders button opens it for a French corps in Paris in France's
+// land movement, and its lists and buttons, clicked once it is up, decide what the
+// corps keeps: OK stores the lists' choices, Cancel drops them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,11 +16,12 @@
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "platform/gui/controls.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/standing_orders_form.h"
-#include "ui/map_actions.h"
 #include "ui/standing_orders_view.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -41,20 +42,34 @@ void when_shown(std::string& title, bool ok)
         for (QWidget* widget : QApplication::allWidgets())
             if (dialog == nullptr && widget->isVisible()) dialog = dynamic_cast<Tgendlg*>(widget);
         ASSERT_NE(dialog, nullptr);
+        // The dialog laid out and activated (which fills its lists) first.
+        QApplication::processEvents();
         title = dialog->Label1->text().toStdString();
-        dialog->list[0]->setCurrentRow(kAttackRow);
-        dialog->list[1]->setCurrentRow(kDefenseRow);
-        dialog->list[2]->setCurrentRow(kAntiGuerrillaRow);
-        (ok ? dialog->SpeedButton1 : dialog->SpeedButton2)->click();
+        // The rows are clicked where the dialog shows their lists; a list it
+        // hides for a leader keeps the row given to it, as stored orders do.
+        const int rows[3] = {kAttackRow, kDefenseRow, kAntiGuerrillaRow};
+        for (int i = 0; i < 3; ++i) {
+            QListWidget* list = dialog->list[i];
+            if (list->isHidden()) {
+                list->setCurrentRow(rows[i]);
+                continue;
+            }
+            EXPECT_TRUE(test::click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(rows[i])).center()));
+            EXPECT_EQ(list->currentRow(), rows[i]);
+        }
+        EXPECT_TRUE(test::click(ok ? dialog->SpeedButton1 : dialog->SpeedButton2));
     });
 }
 
-TEST(DemoStandingOrders, TheUnitOrdersActionOpensTheDialogWhoseOkStoresTheChitsAndOrdersOnTheCorps)
+TEST(DemoStandingOrders, TheOrdersButtonOpensTheDialogWhoseOkStoresTheChitsAndOrdersOnTheCorps)
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
     TMap& map = *shell_windows().Map;
     ASSERT_TRUE(test::start_french_land_move(map));
+    // The orders button on its page, then the corps clicked on the map.
+    gui::SpeedButton* orders = test::phase_button_of(map, "unitorders");
+    ASSERT_NE(orders, nullptr);
     const int corps = test::press_french_corps_in_paris(map);
     ASSERT_NE(corps, -1);
     ASSERT_EQ(unit_selected, corps);
@@ -63,7 +78,7 @@ TEST(DemoStandingOrders, TheUnitOrdersActionOpensTheDialogWhoseOkStoresTheChitsA
     // Cancel first: the choices made in the lists go with the dialog.
     std::string title;
     when_shown(title, false);
-    ASSERT_TRUE(run_map_action(map.actions, "unitorders"));
+    ASSERT_TRUE(test::click(orders));
     EXPECT_EQ(title, "Preset Leader's Chit Selection");
     EXPECT_EQ(unit_info[corps].attack_chit, before.attack_chit);
     EXPECT_EQ(unit_info[corps].defense_chit, before.defense_chit);
@@ -72,7 +87,7 @@ TEST(DemoStandingOrders, TheUnitOrdersActionOpensTheDialogWhoseOkStoresTheChitsA
     clear_change_marks();
     title.clear();
     when_shown(title, true);
-    ASSERT_TRUE(run_map_action(map.actions, "unitorders"));
+    ASSERT_TRUE(test::click(orders));
     EXPECT_EQ(title, "Preset Leader's Chit Selection");
     EXPECT_EQ(unit_info[corps].attack_chit, kAttackRow);
     EXPECT_EQ(unit_info[corps].defense_chit, kDefenseRow);

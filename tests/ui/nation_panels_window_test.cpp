@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QToolButton>
 
 #include "demo_hot_seat.h"
 #include "demo_land_move.h"
@@ -40,13 +39,7 @@ bool click_first_entry(TMap& map, const char* list)
 }
 
 // Presses the up (+1) or down (-1) arrow of the schedule's month arrows.
-bool press_month_arrow(TMap& map, int by)
-{
-    for (QToolButton* arrow : map.named<gui::UpDown>("UpDown1")->findChildren<QToolButton*>())
-        if (arrow->arrowType() == (by > 0 ? Qt::UpArrow : Qt::DownArrow)) return test::click(arrow);
-    ADD_FAILURE() << "the month arrows have no " << (by > 0 ? "up" : "down") << " arrow";
-    return false;
-}
+bool press_month_arrow(TMap& map, int by) { return test::click_arrow(*map.named<gui::UpDown>("UpDown1"), by); }
 
 TEST(NationPanelsWindow, TheCurrentNationPanelAnswersItsControls)
 {

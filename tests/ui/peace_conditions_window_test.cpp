@@ -1,5 +1,5 @@
 // The peace conditions window on the demo game, opened by the map's action
-// and driven through its widgets: OK keeps what was chosen in France's
+// and driven by clicks where it draws its controls: OK keeps what was chosen in France's
 // record, Cancel leaves the check boxes' changes behind.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/map_actions.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -33,6 +34,12 @@ void when_shown(Player player)
         ASSERT_NE(form, nullptr);
         player(*form);
     });
+}
+
+// Clicks the nation's line of the losers' list where the list draws it.
+bool click_line(Tsurrenderparms& form, int row)
+{
+    return test::click(form.ListBox1->viewport(), Qt::LeftButton, form.ListBox1->visualItemRect(form.ListBox1->item(row)).center());
 }
 
 int line_of(const Tsurrenderparms& form, const std::string& start)
@@ -63,19 +70,19 @@ TEST(PeaceConditionsWindow, TheMapsActionShowsItAndOkKeepsTheChoicesWhileCancelD
         EXPECT_EQ(form.Label3->caption(), "Victory Conditions For " + std::string(nation_info[get_local_nation()].name));
         const int spain = line_of(form, "Spain.[WAR]");
         ASSERT_NE(spain, -1);
-        form.ListBox1->setCurrentRow(spain);
-        form.ListBox1Click();
+        ASSERT_TRUE(click_line(form, spain));
         ASSERT_GE(form.CheckListBox[1]->count(), 2);
         EXPECT_FALSE(form.CheckBox2->isChecked()) << "an unconditional surrender is demanded";
         // The second condition ticked and moved to the top by the up arrow.
         second_condition = form.CheckListBox[1]->item(1)->text().toStdString();
-        form.CheckListBox[1]->click_item(1, true);
-        form.UpDown[1]->step(1);
+        ASSERT_TRUE(test::click_tick_box(*form.CheckListBox[1], 1));
+        EXPECT_EQ(form.CheckListBox[1]->item(1)->checkState(), Qt::Checked) << "the click ticked the condition";
+        ASSERT_TRUE(test::click_arrow(*form.UpDown[1], 1));
         EXPECT_EQ(form.CheckListBox[1]->item(0)->text().toStdString(), second_condition);
         EXPECT_EQ(form.CheckListBox[1]->currentRow(), 0);
-        form.CheckBox1->click();  // accept an informal peace
+        EXPECT_TRUE(test::click(form.CheckBox1));  // accept an informal peace
         test::save_screenshot(form.grab().toImage(), "peace_conditions_dialog.png");
-        form.SpeedButton1->click();
+        EXPECT_TRUE(test::click(form.SpeedButton1));
     });
     ASSERT_TRUE(run_map_action(map.actions, "showsurrendersettings"));
     auto* window = dynamic_cast<Tsurrenderparms*>(find_shell_window("surrenderparms"));
@@ -89,12 +96,12 @@ TEST(PeaceConditionsWindow, TheMapsActionShowsItAndOkKeepsTheChoicesWhileCancelD
 
     when_shown([](Tsurrenderparms& form) {
         const int spain = line_of(form, "Spain.");
-        form.ListBox1->setCurrentRow(spain);
-        form.ListBox1Click();
+        ASSERT_NE(spain, -1);
+        ASSERT_TRUE(click_line(form, spain));
         EXPECT_TRUE(form.CheckBox1->isChecked()) << "the record's answer is shown again";
-        form.CheckBox1->click();
-        form.CheckBox2->click();
-        form.SpeedButton2->click();
+        EXPECT_TRUE(test::click(form.CheckBox1));
+        EXPECT_TRUE(test::click(form.CheckBox2));
+        EXPECT_TRUE(test::click(form.SpeedButton2));
     });
     ASSERT_TRUE(run_map_action(map.actions, "showsurrendersettings"));
     EXPECT_EQ(window->modal_result, gui::MODAL_CANCEL);

@@ -10,9 +10,11 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kWidth = 600;
+// Three lists side by side, each wide enough for the longest heading
+// ("Interception Attempt Range" of a fleet's orders).
+constexpr int kWidth = 640;
 constexpr int kHeight = 300;
-constexpr int kListWidth = 184;
+constexpr int kListWidth = 200;
 
 }  // namespace
 

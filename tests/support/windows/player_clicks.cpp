@@ -7,9 +7,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <memory>
 
@@ -181,6 +185,29 @@ bool double_click_cell(QTableWidget& table, int row, int column)
 {
     QPoint at;
     return cell_place(table, row, column, at) && double_click(table.viewport(), at);
+}
+
+bool click_arrow(const QWidget& up_down, int by)
+{
+    for (QToolButton* arrow : up_down.findChildren<QToolButton*>())
+        if (arrow->arrowType() == (by > 0 ? Qt::UpArrow : Qt::DownArrow)) return click(arrow);
+    ADD_FAILURE() << describe(&up_down) << " has no " << (by > 0 ? "up" : "down") << " arrow";
+    return false;
+}
+
+bool click_tick_box(QListWidget& list, int row)
+{
+    QListWidgetItem* line = list.item(row);
+    if (line == nullptr) {
+        ADD_FAILURE() << describe(&list) << " has no line " << row;
+        return false;
+    }
+    list.scrollToItem(line);
+    // The style draws the tick box at the line's left, before its text.
+    QStyleOptionButton box;
+    const int size = list.style()->pixelMetric(QStyle::PM_IndicatorWidth, &box, &list);
+    const QRect place = list.visualItemRect(line);
+    return click(list.viewport(), Qt::LeftButton, QPoint(place.left() + 2 + size / 2, place.center().y()));
 }
 
 bool choose_in_list(QComboBox& list, std::string_view text)

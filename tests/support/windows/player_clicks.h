@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+class QListWidget;
 class QTableWidget;
 class QComboBox;
 
@@ -44,6 +45,15 @@ bool double_click(QWidget* control, QPoint local = QPoint(-1, -1));
 /// Clicks the cell of a table where it is drawn.
 bool click_cell(QTableWidget& table, int row, int column, Qt::MouseButton button = Qt::LeftButton);
 bool double_click_cell(QTableWidget& table, int row, int column);
+
+/// Presses the up (by > 0) or down arrow of an arrow pair (an up-down
+/// control made of two arrow buttons) where it is drawn; false (a test
+/// failure) when it has no such arrow or a player could not press it.
+bool click_arrow(const QWidget& up_down, int by);
+
+/// Clicks the tick box of line `row` of a list whose lines carry one, where
+/// the list draws it.
+bool click_tick_box(QListWidget& list, int row);
 
 /// Opens the drop-down list with a click and picks the line of that text
 /// with a click on it; false (a test failure) when the list has no such line.
