@@ -21,7 +21,7 @@ struct SAVE_HEADER {
     char play_hours[kSaveHeaderTextSize];  ///< hours of the play clock, decimal text
     char play_minutes[kSaveHeaderTextSize];  ///< minutes of the play clock, decimal text
     char sequence[kSaveHeaderTextSize];    ///< the seat's sequence counter of communication files, decimal text
-    char spare2[kSaveHeaderTextSize];      ///< not used
+    char state_generation[kSaveHeaderTextSize];  ///< which state file the record names: "1" path + ".1.dat", else (empty in old saves) path + ".dat"
     char version[kSaveHeaderTextSize];     ///< engine version text of the writer ("1.27.04"); empty in old saves
     std::uint8_t reserved_1534[2];         ///< padding
 
@@ -38,7 +38,7 @@ ARDENSK_CHECK_OFFSET(SAVE_HEADER, spare1, 4);
 ARDENSK_CHECK_OFFSET(SAVE_HEADER, play_hours, 259);
 ARDENSK_CHECK_OFFSET(SAVE_HEADER, play_minutes, 514);
 ARDENSK_CHECK_OFFSET(SAVE_HEADER, sequence, 769);
-ARDENSK_CHECK_OFFSET(SAVE_HEADER, spare2, 1024);
+ARDENSK_CHECK_OFFSET(SAVE_HEADER, state_generation, 1024);
 ARDENSK_CHECK_OFFSET(SAVE_HEADER, version, 1279);
 ARDENSK_CHECK_OFFSET(SAVE_HEADER, reserved_1534, 1534);
 
@@ -54,7 +54,7 @@ inline void SAVE_HEADER::terminate_texts()
     terminate_text(play_hours);
     terminate_text(play_minutes);
     terminate_text(sequence);
-    terminate_text(spare2);
+    terminate_text(state_generation);
     terminate_text(version);
 }
 
