@@ -4,7 +4,7 @@
 // nothing.
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "combat/battle_files.h"
@@ -17,9 +17,10 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/load_counters.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
-#include "model/store/change_marks.h"
+#include "platform/whole_file.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {
@@ -34,18 +35,20 @@ constexpr std::size_t kCombatBlockAt = kBattleAt + sizeof(BATTLE);
 constexpr std::size_t kUnitsAt = kCombatBlockAt + sizeof(COMBAT_BLOCK);
 constexpr std::size_t kLargestFile = kUnitsAt + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE);
 
-// The whole file, or nothing when it cannot be opened. No more than the
-// largest battle file is read: a longer one is refused for the bytes after
-// its dice.
-bool read_file(const std::string& path, std::vector<char>& bytes)
+// The whole file: BATTLE_FILE_READ with its bytes, BATTLE_FILE_NOT_OPENED
+// when it cannot be opened or read (a folder in its place), and
+// BATTLE_FILE_BAD_DICE, unread, when it is longer than the largest battle
+// file (bytes after its dice).
+int read_file(const std::string& path, std::vector<char>& bytes)
 {
-    if (path.empty()) return false;
-    std::ifstream in(resolve_game_path(path), std::ios::binary);
-    if (!in) return false;
-    bytes.resize(kLargestFile + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
+    if (path.empty()) return BATTLE_FILE_NOT_OPENED;
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kLargestFile);
+    if (!file) return BATTLE_FILE_NOT_OPENED;
+    if (file->too_large()) return BATTLE_FILE_BAD_DICE;
+    if (!file->complete()) return BATTLE_FILE_NOT_OPENED;
+    const auto* data = reinterpret_cast<const char*>(file->bytes().data());
+    bytes.assign(data, data + file->bytes().size());
+    return BATTLE_FILE_READ;
 }
 
 std::string file_path(int area, int slot, const std::string& folder_or_path)
@@ -158,8 +161,9 @@ void apply(const ReceivedBattle& r, const std::vector<char>& bytes, int warn)
 int check_battle_file(int nation, int area, int slot, const std::string& folder_or_path)
 {
     std::vector<char> bytes;
-    if (!read_file(file_path(area, slot, folder_or_path), bytes)) return -1;
-    if (bytes.size() < kHeaderBytes || current_phase_type() != kLandCombatPhase) return -2;
+    const int read = read_file(file_path(area, slot, folder_or_path), bytes);
+    if (read == BATTLE_FILE_NOT_OPENED) return -1;
+    if (read != BATTLE_FILE_READ || bytes.size() < kHeaderBytes || current_phase_type() != kLandCombatPhase) return -2;
     COMM_HEADER header;
     std::memcpy(&header, bytes.data(), kHeaderBytes);
     return header.next_nation == nation ? 1 : 0;
@@ -168,7 +172,7 @@ int check_battle_file(int nation, int area, int slot, const std::string& folder_
 int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn)
 {
     std::vector<char> bytes;
-    if (!read_file(file_path(area, slot, folder_or_path), bytes)) return BATTLE_FILE_NOT_OPENED;
+    if (const int read = read_file(file_path(area, slot, folder_or_path), bytes); read != BATTLE_FILE_READ) return read;
     const ReceivedBattle received = take_apart(bytes, area, slot);
     if (received.result != BATTLE_FILE_READ) return received.result;
     apply(received, bytes, warn);

@@ -15,6 +15,7 @@
 #include "model/session/load_counters.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
 
 namespace ardensk {
@@ -39,8 +40,6 @@ int local_sequence()
 }
 
 constexpr int kAwaitedBattleInteraction = 5;  ///< INTERACTION.kind of a message awaiting a battle file
-
-bool write_all(std::FILE* file, const void* data, std::size_t size) { return std::fwrite(data, size, 1, file) == 1; }
 
 }  // namespace
 
@@ -143,17 +142,19 @@ int write_battle_file(int area, int slot, int nation, int step, const std::strin
     key.key = battle_key;
     header.version = get_load_count(key);
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return -1;
+    // The previous file stays until the new one is whole: a full disk never
+    // leaves the other side part of a battle.
+    AtomicFile file;
+    if (!file.open(path)) return -1;
     int result = 1;
-    if (!write_all(file, &header, sizeof header)) result = -2;
-    else if (!write_all(file, b, sizeof *b)) result = -3;
-    else if (!write_all(file, &combat_block, sizeof combat_block)) result = -4;
+    if (!file.write(&header, sizeof header)) result = -2;
+    else if (!file.write(b, sizeof *b)) result = -3;
+    else if (!file.write(&combat_block, sizeof combat_block)) result = -4;
     for (int unit = 0; unit < kUnitCount && result == 1; ++unit)
-        if ((b->units[0][unit] != -1 || b->units[1][unit] != -1) && !write_all(file, &unit_info[unit], sizeof(COUNTER)))
+        if ((b->units[0][unit] != -1 || b->units[1][unit] != -1) && !file.write(&unit_info[unit], sizeof(COUNTER)))
             result = -5;
-    if (result == 1 && !write_all(file, &battle_dice, sizeof battle_dice)) result = -6;
-    if (std::fclose(file) != 0 && result == 1) result = -6;
+    if (result == 1 && !file.write(&battle_dice, sizeof battle_dice)) result = -6;
+    if (result == 1 && !file.commit()) result = -6;
     return result;
 }
 

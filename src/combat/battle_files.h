@@ -47,8 +47,8 @@ int battle_file_exists(int area, int slot, const std::string& folder);
 int purge_battle_files(int area, int slot, const std::string& folder = battles_folder());
 
 /// Whose move the battle's file is: 1 the file says `nation` is to act, 0
-/// another nation is, -1 it cannot be opened, -2 its header cannot be read
-/// or the current phase is not a land combat phase (phase index 6).
+/// another nation is, -1 it cannot be opened (or is a folder), -2 its
+/// header cannot be read, it is longer than any battle file, or the current phase is not a land combat phase (phase index 6).
 int check_battle_file(int nation, int area, int slot, const std::string& folder_or_path);
 
 /// Reads a battle file and, only when it is the battle in hand, applies it:
@@ -70,7 +70,8 @@ const char* battle_file_refusal_text(int result);
 
 /// Writes the battle [area][slot] for `nation` to act on at `step` into the
 /// folder (created when missing), sent by the local seat: the header, the
-/// battle record, the combat block, the units it lists and the dice.
+/// battle record, the combat block, the units it lists and the dice. The
+/// file replaces the previous one only when written whole.
 /// 1 written; -1 the battle is not in use or the file cannot be created;
 /// -2 .. -6 the header, battle, combat block, a unit record or the dice
 /// could not be written.

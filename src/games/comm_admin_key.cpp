@@ -10,10 +10,10 @@ namespace ardensk {
 
 namespace {
 
-// The save header's two spare texts hold the key as hexadecimal text: the
-// public half, and on the host the seed the secret half is made from.
-char (&public_text)[kSaveHeaderTextSize] = game_context.saved_game.save_header.spare1;
-char (&seed_text)[kSaveHeaderTextSize] = game_context.saved_game.save_header.spare2;
+// The save header holds the key as hexadecimal text: the public half, and
+// on the host the seed the secret half is made from.
+auto& public_text = game_context.saved_game.save_header.admin_public_key;
+auto& seed_text = game_context.saved_game.save_header.admin_key_seed;
 
 bool sodium_ready()
 {
@@ -29,10 +29,10 @@ bool from_hex(const char* text, unsigned char (&out)[N])
     return sodium_hex2bin(out, N, text, 2 * N, nullptr, &length, nullptr) == 0 && length == N;
 }
 
-template <std::size_t N>
-void to_hex(const unsigned char (&bytes)[N], char (&text)[kSaveHeaderTextSize])
+template <std::size_t N, std::size_t M>
+void to_hex(const unsigned char (&bytes)[N], char (&text)[M])
 {
-    static_assert(2 * N < kSaveHeaderTextSize);
+    static_assert(2 * N < M);
     std::memset(text, 0, sizeof text);
     sodium_bin2hex(text, sizeof text, bytes, N);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace ardensk {
 
 inline constexpr const char* kHostSettingsPath = ".\\Data\\host_settings.txt";
 inline constexpr const char* kMasterPasswordHashKey = "MasterPasswordHash";
+/// The costs a master password hash may ask of each check: the memory (in
+/// KiB; 1 GiB, the most the password hashing's own strongest setting
+/// takes) and the passes. A hash asking more is refused.
+inline constexpr std::uint64_t kMostHashKibibytes = 1u << 20;
+inline constexpr std::uint64_t kMostHashPasses = 10;
 /// The most bytes the host settings file may hold: a few lines of settings.
 inline constexpr std::size_t kLargestHostSettingsBytes = 64 * 1024;
 
@@ -23,7 +29,8 @@ struct HostSettings {
 };
 
 /// Reads the settings from the file's text. Unknown lines are skipped; a
-/// malformed master password hash is refused and leaves it off.
+/// malformed master password hash - another form, costs beyond the bounds
+/// above, bytes after the hash - is refused and leaves it off.
 HostSettings parse_host_settings(std::string_view text);
 
 /// The settings of the game folder's file; all off when it is missing or

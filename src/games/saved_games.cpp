@@ -1,5 +1,7 @@
 #include "games/saved_games.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -62,6 +64,29 @@ bool version_accepted(SAVE_HEADER& header)
     return saved <= digits_to_int(kProgramVersion);
 }
 
+// Which of the two state files a record names: "1" in its generation text
+// names the second; anything else (an old save's empty text) the first.
+int state_generation(const SAVE_HEADER& header)
+{
+    return std::strcmp(header.state_generation, "1") == 0 ? 1 : 0;
+}
+
+std::string state_file_of(const std::string& path, int generation)
+{
+    return generation == 1 ? path + ".1.dat" : path + ".dat";
+}
+
+// The generation the record file at `path` names; -1 without a readable one.
+int recorded_generation(const std::string& path)
+{
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), sizeof(SAVE_HEADER));
+    if (!file || !file->complete() || file->bytes().size() != sizeof(SAVE_HEADER)) return -1;
+    SAVE_HEADER header;
+    std::memcpy(static_cast<void*>(&header), file->bytes().data(), sizeof header);
+    header.terminate_texts();
+    return state_generation(header);
+}
+
 // A saved game read and checked whole, not yet taken into the game.
 struct StagedGame {
     SavedGameState record;          ///< the save header as the record file holds it
@@ -85,8 +110,8 @@ int read_record(const char* path, StagedGame& staged)
 
 int read_state(const char* path, StagedGame& staged)
 {
-    std::optional<WholeFile> file =
-        read_whole_file(resolve_game_path(saved_game_state_path(path)), kLargestStateFileBytes);
+    const std::string state_path = state_file_of(path, state_generation(staged.record.save_header));
+    std::optional<WholeFile> file = read_whole_file(resolve_game_path(state_path), kLargestStateFileBytes);
     if (file && file->too_large()) return SAVE_FILE_TOO_LARGE;
     if (!file || !file->complete()) return SAVE_BAD_STATE;
     staged.state = std::move(*file);
@@ -129,6 +154,9 @@ void take_staged_game(StagedGame& staged, int rehashed_seat)
         player_info[rehashed_seat] = staged.store->player_info[rehashed_seat];
         mark_player_changed(rehashed_seat);
     }
+    // No seat keeps a password as typed beyond the load of an old save.
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (hash_typed_password(player_info[seat])) mark_player_changed(seat);
     save_header = staged.record.save_header;
     HeadlineLog& log = headline_log();
     log.headlines = staged.trailer.log_lines;
@@ -139,21 +167,46 @@ void take_staged_game(StagedGame& staged, int rehashed_seat)
 
 }  // namespace
 
-int save_game(const char* path)
+int save_game(const char* path, const FileReplacer& replacer)
 {
     if (path == nullptr) return SAVE_NO_RECORD_FILE;
     const fs::path record_path = resolve_game_path(path);
     std::error_code ignored;
     if (record_path.has_parent_path()) fs::create_directories(record_path.parent_path(), ignored);
+    // Saves the program was ended in the middle of left their temporary files.
+    (void)remove_stale_temporaries(record_path.has_parent_path() ? record_path.parent_path() : fs::path("."),
+                                   {".sav", ".dat"});
+    // The new state goes into the state file the present record does not
+    // name, and the record that names it is put in place last: until then
+    // the previous pair stands whole, whatever fails.
+    const int previous = recorded_generation(path);
+    const int generation = previous == 0 ? 1 : 0;
+    const SAVE_HEADER kept = save_header;
+    set_text(save_header.state_generation, generation == 1 ? "1" : "0");
     AtomicFile record;
-    if (!record.open(record_path)) return SAVE_NO_RECORD_FILE;
-    if (!write_blocks(save_record_blocks(), game_context.saved_game, record)) return SAVE_BAD_RECORD;
+    int result = SAVE_OK;
+    if (!record.open(record_path)) result = SAVE_NO_RECORD_FILE;
+    else if (!write_blocks(save_record_blocks(), game_context.saved_game, record)) result = SAVE_BAD_RECORD;
+    const fs::path state_path = resolve_game_path(state_file_of(path, generation));
     AtomicFile state;
-    if (!state.open(resolve_game_path(saved_game_state_path(path))) || !write_state(state) || !state.commit())
-        return SAVE_BAD_STATE;
-    // The state is in place; the record that names it follows.
-    if (!record.commit()) return SAVE_BAD_RECORD;
+    if (result == SAVE_OK && (!state.open(state_path) || !write_state(state) || !state.commit(replacer)))
+        result = SAVE_BAD_STATE;
+    if (result == SAVE_OK && !record.commit(replacer)) {
+        result = SAVE_BAD_RECORD;
+        fs::remove(state_path, ignored);
+    }
+    if (result != SAVE_OK) {
+        save_header = kept;
+        return result;
+    }
+    // The state the old record named is no longer any record's.
+    if (previous >= 0) fs::remove(resolve_game_path(state_file_of(path, 1 - generation)), ignored);
     return SAVE_OK;
+}
+
+int save_game(const char* path)
+{
+    return save_game(path, system_file_replacer());
 }
 
 int load_game(const char* path)
@@ -179,7 +232,7 @@ int load_game(const char* path)
 
 std::string saved_game_state_path(const std::string& path)
 {
-    return path + ".dat";
+    return state_file_of(path, std::max(recorded_generation(path), 0));
 }
 
 void invalidate_save_header()

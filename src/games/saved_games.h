@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/context/game_context.h"
+#include "platform/atomic_file.h"
 
 namespace ardensk {
 
@@ -30,13 +31,20 @@ inline constexpr const char* kTableProjectNotFound = "Unable To Locate Table Pro
 /// The folder of saved games.
 inline constexpr const char* kSaveFolder = ".\\Save";
 
-/// Writes the game to `path` (a game path) and its state to path + ".dat":
-/// the save header, then the store with the headline log and the turn
-/// headlines in the trailer. Both files are written to temporary files
-/// first, and replace the old pair only when both were written whole,
-/// trailer included; a failed save leaves the previous one as it was.
-/// 1, or SAVE_NO_RECORD_FILE, SAVE_BAD_RECORD, SAVE_BAD_STATE.
+/// Writes the game to `path` (a game path) and its state to one of its two
+/// state files, path + ".dat" or path + ".1.dat": the save header, then the
+/// store with the headline log and the turn headlines in the trailer. The
+/// state goes into the file the present record does not name, and the new
+/// record, naming it, replaces the old one last; only then is the old state
+/// file removed. A failed save - a write or either rename - leaves the
+/// previous pair as it was. The temporary files that saves ended by a kill
+/// left in the folder are removed first. 1, or SAVE_NO_RECORD_FILE, SAVE_BAD_RECORD,
+/// SAVE_BAD_STATE.
 int save_game(const char* path);
+
+/// save_game with the files put in place through `replacer` (a test's, to
+/// fail a rename).
+int save_game(const char* path, const FileReplacer& replacer);
 
 /// Loads the game saved at `path`. Both files are read and checked whole,
 /// and - when the saved game asks for hot-seat passwords - the password of
@@ -48,8 +56,8 @@ int save_game(const char* path);
 /// nation's pending message, if any, is shown. 1, or a SavedGameResult.
 int load_game(const char* path);
 
-/// The game path of the state file of the saved game at `path`: the path
-/// with ".dat" added.
+/// The game path of the state file the record at `path` names: the path
+/// with ".dat" added (an old save, or no record), or with ".1.dat".
 std::string saved_game_state_path(const std::string& path);
 
 /// Marks that no game is loaded (the save header's scenario -1).

@@ -171,6 +171,15 @@ void copy_password_hash(PLAYER& to, const PLAYER& from)
         record_bytes(from)[offsetof(PLAYER, password) + kPasswordFieldChars];
 }
 
+bool hash_typed_password(PLAYER& seat)
+{
+    if (seat.password[0] == '\0' || !holds_typed_password(seat) || !sodium_ready()) return false;
+    std::string entry(seat.password, strnlen(seat.password, sizeof seat.password));
+    const bool stored = store_password(seat, entry);
+    wipe(entry);
+    return stored;
+}
+
 int create_player_password(int nation)
 {
     if (!player_info.valid_index(nation) || !sodium_ready()) return 0;

@@ -33,6 +33,11 @@ void strip_password_hash(PLAYER& seat);
 /// rest of `to` as it is.
 void copy_password_hash(PLAYER& to, const PLAYER& from);
 
+/// Replaces a password the seat record keeps as typed (a record written
+/// before passwords were hashed) by its salted hash; true when it did.
+/// A seat without a password, or with a hash, is left as it is.
+bool hash_typed_password(PLAYER& seat);
+
 /// Asks the nation's seat for a new password, typed twice ("%s, Create a
 /// Password"), and stores its salted hash in the seat record, marking the
 /// seat changed. 1 when stored, 0 when cancelled (or the hash failed).

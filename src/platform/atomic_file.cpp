@@ -1,8 +1,10 @@
 #include "platform/atomic_file.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,16 +70,83 @@ bool AtomicFile::write(const void* data, std::size_t size)
     return true;
 }
 
-bool AtomicFile::commit()
+bool FileReplacer::replace(const std::filesystem::path& temporary, const std::filesystem::path& target) const
+{
+    return std::rename(temporary.c_str(), target.c_str()) == 0;
+}
+
+const FileReplacer& system_file_replacer()
+{
+    static const FileReplacer replacer;
+    return replacer;
+}
+
+namespace {
+
+// The mode the new file takes: the replaced file's, or the usual one for a
+// new file (mkstemp creates it for the owner only).
+mode_t mode_for(const std::filesystem::path& target)
+{
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) return old.st_mode & 07777;
+    return S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+}
+
+// A rename lasts a crash only once its folder is on the disk.
+void sync_folder(const std::filesystem::path& file)
+{
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::size_t kTemporarySuffix = 7;  // ".XXXXXX" that mkstemp fills
+
+// ".<name>.XXXXXX" with the name ending in one of the extensions.
+bool is_temporary_of(std::string_view file, std::initializer_list<std::string_view> extensions)
+{
+    if (file.size() < 1 + kTemporarySuffix + 1 || file.front() != '.') return false;
+    const std::string_view suffix = file.substr(file.size() - kTemporarySuffix);
+    if (suffix.front() != '.') return false;
+    for (char c : suffix.substr(1))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    const std::string_view name = file.substr(1, file.size() - 1 - kTemporarySuffix);
+    for (std::string_view extension : extensions)
+        if (name.size() > extension.size() && name.ends_with(extension)) return true;
+    return false;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> extensions)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator files(folder, error);
+    if (error) return 0;
+    int removed = 0;
+    for (const auto& entry : files) {
+        if (!entry.is_regular_file(error) || !is_temporary_of(entry.path().filename().string(), extensions)) continue;
+        if (std::filesystem::remove(entry.path(), error)) ++removed;
+    }
+    return removed;
+}
+
+bool AtomicFile::commit(const FileReplacer& replacer)
 {
     if (fd_ < 0) return false;
     bool ok = flush() && ::fsync(fd_) == 0;
-    // mkstemp creates the file for the owner only; give it the usual mode.
-    if (ok) (void)::fchmod(fd_, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (ok) (void)::fchmod(fd_, mode_for(target_));
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
-    if (ok) ok = std::rename(temporary_.c_str(), target_.c_str()) == 0;
-    if (!ok) ::unlink(temporary_.c_str());
+    if (ok) ok = replacer.replace(temporary_, target_);
+    if (ok) sync_folder(target_);
+    else ::unlink(temporary_.c_str());
     temporary_.clear();
     return ok;
 }

@@ -8,8 +8,30 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <string_view>
+#include <memory>
 
 namespace ardensk {
+
+/// The step that puts a finished temporary file in place of its target: a
+/// rename. A test hands commit() one that fails, to see what a failed
+/// rename leaves.
+class FileReplacer {
+public:
+    virtual ~FileReplacer() = default;
+    /// Renames `temporary` over `target`; false when it could not.
+    virtual bool replace(const std::filesystem::path& temporary, const std::filesystem::path& target) const;
+};
+
+/// The replacer of the real file system.
+const FileReplacer& system_file_replacer();
+
+/// Removes the temporary files that atomic files left in `folder` when the
+/// program was ended while writing them (".<name>.XXXXXX", the name ending
+/// in one of `extensions`, such as ".sav"); the number removed. Call it
+/// only while no atomic file of those names is open.
+int remove_stale_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> extensions);
 
 class AtomicFile {
 public:
@@ -24,9 +46,11 @@ public:
     // Appends bytes; false on the first failure (later writes also fail).
     bool write(const void* data, std::size_t size);
 
-    // Flushes, syncs and renames the temporary file over the target; false
-    // (and the target untouched) when any earlier write or this step failed.
-    bool commit();
+    // Flushes, syncs and renames the temporary file over the target (through
+    // `replacer`), then syncs the folder so that the rename itself lasts; the
+    // file keeps the mode of the file it replaces. False (and the target
+    // untouched) when any earlier write or this step failed.
+    bool commit(const FileReplacer& replacer = system_file_replacer());
 
     // Drops the temporary file; the target stays as it was.
     void discard();

@@ -169,8 +169,9 @@ void start_new_game()
     update_us_trade_flags();
     if (current_phase_type() == PHASE_SETUP && game_state.year == kCampaign1812) set_1812_domestic_trade();
     refill_pooled_insurrection_units();
-    for (int seat = 0; seat < kPlayerCount; ++seat)
-        if (is_major_power(seat)) std::fill(std::begin(player_info[seat].password), std::end(player_info[seat].password), '\0');
+    // Every seat starts without a password: its field and the reserved runs
+    // a hash spreads into.
+    for (int seat = 0; seat < kPlayerCount; ++seat) clear_seat_password(seat);
     forget_declined_passwords();
     free_trailing_unit_slots();
     game_state.current_nation = first_nation_in_phase(game_state.phase);

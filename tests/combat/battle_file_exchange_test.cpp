@@ -19,6 +19,7 @@
 #include "model/tables/game_definition_state.h"
 #include "platform/scripted_seam.h"
 #include "support/combat_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/recording_map_window.h"
 #include "support/temp_folder.h"
 #include "ui/map_battle_start.h"
@@ -271,6 +272,33 @@ TEST_F(BattleFileExchange, AClickOnTheBattleRefusesAForeignFileInTheGamesWords)
     EXPECT_EQ(seam.count_messages("Could Not Load Battle!\nBattle File Was Not Sent By Your Opponent In This Battle!"),
               1);
     EXPECT_EQ(ainfo[kField].battle_pending, 1) << "the battle waits for the right file";
+}
+
+TEST_F(BattleFileExchange, ABattleFileWrittenOnAFullDiskLeavesThePreviousFile)
+{
+    const std::vector<char> previous = bytes();
+    seat(kAustria);
+    combat_step = STEP_DEFENDER;
+    int result = 0;
+    {
+        const FileSizeLimit full_disk(previous.size() / 2);
+        result = write_battle_file(kField, 0, kFrance, 3, battles_folder());
+    }
+    EXPECT_LT(result, 0);
+    EXPECT_EQ(bytes(), previous);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(path()).parent_path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "no temporary file is left";
+}
+
+TEST_F(BattleFileExchange, AFolderInPlaceOfTheBattleFileCannotBeLoaded)
+{
+    std::filesystem::remove(path());
+    std::filesystem::create_directories(path());
+    EXPECT_EQ(load_battle_file(kField, 0, battles_folder(), 0), BATTLE_FILE_NOT_OPENED);
+    EXPECT_STREQ(battle_file_refusal_text(BATTLE_FILE_NOT_OPENED), "Could Not Load Battle!");
 }
 
 TEST_F(BattleFileExchange, AFileShorterThanItsHeaderIsRefused)

@@ -193,6 +193,21 @@ TEST_F(DefaultsFile, ReadingBackRestoresEveryEntryAndPassesOverTheRest)
     EXPECT_FALSE(read_default_settings((folder.path() / "missing.dat").string()));
 }
 
+TEST_F(DefaultsFile, ANumberOutsideItsBoundsIsBroughtWithinThem)
+{
+    entry(2, "NTurn Limit", OPTION_KIND_NUMBER, 1, 40, 1, 120);
+    const struct {
+        const char* line;
+        int value;
+    } cases[] = {{"NTurn Limit=-2147483648", 1}, {"NTurn Limit=2147483647", 120}, {"NTurn Limit=0", 1},
+                 {"NTurn Limit=121", 120}, {"NTurn Limit=60", 60}};
+    for (const auto& c : cases) {
+        write_text(c.line);
+        ASSERT_TRUE(read_default_settings(path())) << c.line;
+        EXPECT_EQ(option_table[2].value, c.value) << c.line;
+    }
+}
+
 TEST_F(DefaultsFile, TheDefaultsFileSuppliesTheAlternateDominantPowers)
 {
     write_text("GAlternate Dominant Powers=1\r\n");

@@ -290,7 +290,7 @@ TEST_F(CommFiles, AGameStartFileCarriesTheFirstSevenSeatsAndTheHostsPublicKey)
 
     // The joining machine has no game yet, and no key.
     become_machine(kCommBritain);
-    std::memset(game_context.saved_game.save_header.spare1, 0, sizeof game_context.saved_game.save_header.spare1);
+    std::memset(game_context.saved_game.save_header.admin_public_key, 0, sizeof game_context.saved_game.save_header.admin_public_key);
     ASSERT_EQ(apply_comm_file(path, false), kCommDone);
     COMM_ADMIN_KEY joined_key{};
     ASSERT_TRUE(admin_public_key(joined_key));

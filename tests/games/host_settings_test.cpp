@@ -32,6 +32,14 @@ std::string hash_of(const char* password)
     return hash;
 }
 
+// The hash with its cost field ("m=..,t=..,p=..") replaced.
+std::string with_costs(const std::string& hash, const std::string& costs)
+{
+    const std::size_t begin = hash.find("$m=") + 1;
+    const std::size_t end = hash.find('$', begin);
+    return hash.substr(0, begin) + costs + hash.substr(end);
+}
+
 class HostSettingsFile : public ContextTest {
 protected:
     void write_settings(const std::string& text)
@@ -62,6 +70,14 @@ TEST_F(HostSettingsFile, OnlyAWellFormedArgon2idHashSetsTheMasterPassword)
         {"a cut hash", "MasterPasswordHash=" + hash.substr(0, 30) + "\n", "", true},
         {"another algorithm", "MasterPasswordHash=" + other_algorithm + "\n", "", true},
         {"a name in another case", "masterpasswordhash=" + hash + "\n", "", false},
+        {"bytes after the hash", "MasterPasswordHash=" + hash + "AAAA\n", "", true},
+        {"a field after the hash", "MasterPasswordHash=" + hash + "$x\n", "", true},
+        {"four billion passes", "MasterPasswordHash=" + with_costs(hash, "m=8,t=4294967295,p=1") + "\n", "", true},
+        {"six gigabytes", "MasterPasswordHash=" + with_costs(hash, "m=6291456,t=1,p=1") + "\n", "", true},
+        {"eleven passes", "MasterPasswordHash=" + with_costs(hash, "m=8,t=11,p=1") + "\n", "", true},
+        {"the strongest costs of the hashing itself",
+         "MasterPasswordHash=" + with_costs(hash, "m=1048576,t=4,p=1") + "\n", with_costs(hash, "m=1048576,t=4,p=1"),
+         false},
     };
     for (const auto& c : cases) {
         const HostSettings settings = parse_host_settings(c.text);

@@ -122,5 +122,20 @@ TEST(WholeFile, ATerabyteSparseFileIsRefusedWithoutTakingItsMemory)
     EXPECT_LT(peak_memory_kilobytes() - peak_before, 64 * 1024);
 }
 
+TEST(AtomicFile, TheNewFileKeepsTheModeOfTheFileItReplaces)
+{
+    TempGameFolder folder;
+    const auto target = folder.path() / "private.sav";
+    write_file_bytes(target, Bytes(10, 'a'));
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    AtomicFile out;
+    ASSERT_TRUE(out.open(target));
+    ASSERT_TRUE(out.write("new", 3));
+    ASSERT_TRUE(out.commit());
+    EXPECT_EQ(read_file_bytes(target), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(std::filesystem::status(target).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace ardensk

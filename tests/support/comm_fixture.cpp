@@ -73,9 +73,9 @@ void CommTest::take_seat_view_of(int seat)
     for (int major = 0; major < kMajorPowerCount; ++major)
         player_info[major].type = static_cast<std::int8_t>(
             major == kCommFrance ? PLAYER_TYPE_EMAIL_HOST : major == seat ? PLAYER_TYPE_HUMAN : PLAYER_TYPE_EMAIL_CLIENT);
-    std::memcpy(game_context.saved_game.save_header.spare2, built_->saved_game.save_header.spare2,
-                sizeof game_context.saved_game.save_header.spare2);
-    if (!host) std::memset(game_context.saved_game.save_header.spare2, 0, sizeof game_context.saved_game.save_header.spare2);
+    std::memcpy(game_context.saved_game.save_header.admin_key_seed, built_->saved_game.save_header.admin_key_seed,
+                sizeof game_context.saved_game.save_header.admin_key_seed);
+    if (!host) std::memset(game_context.saved_game.save_header.admin_key_seed, 0, sizeof game_context.saved_game.save_header.admin_key_seed);
 }
 
 std::string CommTest::out_path(const std::string& name)

@@ -254,6 +254,31 @@ TEST_F(NewGameStart, EveryNationStartsWithoutRequestsOrSavedForces)
     }
 }
 
+TEST_F(NewGameStart, EverySeatStartsWithoutAPasswordOrAnyByteOfAnOldHash)
+{
+    constexpr int kMinorSeat = 10;
+    stage_hot_seat();
+    const auto load_with_passwords = [](int slot) {
+        const int loaded = load_scenario_headless(slot);
+        for (int seat : {kFrance, kMinorSeat}) {
+            PLAYER& p = player_info[seat];
+            set_text(p.password, "$argon2id$v=19");
+            std::memset(p.reserved_667, 'h', sizeof p.reserved_667);
+            std::memset(p.reserved_26, 'h', sizeof p.reserved_26);
+        }
+        return loaded;
+    };
+    seed_dice(1805);
+    ASSERT_TRUE(local_start(0, load_with_passwords).started);
+    for (int seat : {kFrance, kMinorSeat}) {
+        const PLAYER& p = player_info[seat];
+        const auto zero = [](const auto& field) {
+            return std::all_of(std::begin(field), std::end(field), [](auto b) { return b == 0; });
+        };
+        EXPECT_TRUE(zero(p.password) && zero(p.reserved_667) && zero(p.reserved_26)) << seat;
+    }
+}
+
 TEST_F(NewGameStart, AStartAfterASavedStateWithBattlesHoldsNoBattleRecords)
 {
     stage_hot_seat();

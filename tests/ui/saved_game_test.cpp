@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -311,6 +312,62 @@ TEST_F(SavedGames, ASaveThatCannotBeWrittenWholeLeavesThePreviousOneIntact)
     EXPECT_EQ(save_game(save_path.c_str()), 1);
 }
 
+// Renames as the file system does, until the rename it was told to fail.
+class FailingRename : public FileReplacer {
+public:
+    explicit FailingRename(int failing) : failing_(failing) {}
+    bool replace(const fs::path& temporary, const fs::path& target) const override
+    {
+        return ++renames_ != failing_ && FileReplacer::replace(temporary, target);
+    }
+
+private:
+    int failing_;
+    mutable int renames_ = 0;
+};
+
+TEST_F(SavedGames, ASaveWhoseSecondRenameFailsLeavesThePreviousPairToLoad)
+{
+    save();
+    const std::vector<char> record = file_bytes(save_path);
+    const auto saved = copy_of_game();
+    play_on();
+    const auto later = copy_of_game();
+    // The state file is put in place; the record that would name it is not.
+    EXPECT_EQ(save_game(save_path.c_str(), FailingRename(2)), SAVE_BAD_RECORD);
+    EXPECT_EQ(file_bytes(save_path), record);
+    EXPECT_FALSE(fs::exists(save_path + ".1.dat")) << "no state file that no record names";
+    EXPECT_STREQ(save_header.state_generation, later->saved_game.save_header.state_generation);
+
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(game_context.store.game_state.phase, saved->store.game_state.phase);
+    EXPECT_EQ(count_turn_headlines(), 2) << "the previous save's headlines, not the later game's";
+
+    // A save that goes through names its new state file and drops the old.
+    play_on();
+    ASSERT_EQ(save_game(save_path.c_str()), 1);
+    EXPECT_EQ(saved_game_state_path(save_path), save_path + ".1.dat");
+    EXPECT_FALSE(fs::exists(save_path + ".dat"));
+    const auto resaved = copy_of_game();
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(count_turn_headlines(), 3);
+    EXPECT_EQ(game_context.store.game_state.phase, resaved->store.game_state.phase);
+}
+
+TEST_F(SavedGames, TheTemporaryFilesOfKilledSavesAreSweptAtTheNextSave)
+{
+    const fs::path saves = fs::path(save_path).parent_path();
+    fs::create_directories(saves);
+    const std::vector<std::string> stale = {".Round Trip.sav.a1B2c3", ".Round Trip.sav.dat.Zz9x0Q",
+                                            ".Other Game.sav.1.dat.000000"};
+    const std::vector<std::string> kept = {".notes.txt.abcdef", ".Round Trip.sav.short", "Old Game.sav"};
+    for (const auto& names : {stale, kept})
+        for (const std::string& name : names) write_bytes(saves / name, std::vector<char>(100, 'x'));
+    save();
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(saves / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(saves / name)) << name;
+}
+
 TEST_F(SavedGames, TheHotSeatPasswordIsAskedBeforeTheLoadedGameReplacesTheRunningOne)
 {
     const int saved_nation = game_state.current_nation;
@@ -339,6 +396,24 @@ TEST_F(SavedGames, TheHotSeatPasswordIsAskedBeforeTheLoadedGameReplacesTheRunnin
     seam.enter_password("secret");
     ASSERT_EQ(load_game(save_path.c_str()), 1);
     EXPECT_EQ(game_state.current_nation, saved_nation);
+}
+
+TEST_F(SavedGames, AnOldSavesPasswordKeptAsTypedIsHashedAtLoadForEverySeat)
+{
+    // A seat record of an old save: the password as typed.
+    const int other = (game_state.current_nation + 1) % kPlayerCount;
+    set_text(player_info[other].password, "Bonaparte");
+    save();
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(std::strncmp(player_info[other].password, "$argon2", 7), 0);
+    ASSERT_EQ(save_game(save_path.c_str()), 1);
+    const std::vector<char> state = file_bytes(saved_game_state_path(save_path));
+    const std::string typed = "Bonaparte";
+    EXPECT_EQ(std::search(state.begin(), state.end(), typed.begin(), typed.end()), state.end())
+        << "the password is nowhere in the new save";
+    // The hashed seat still opens with its password.
+    seam.enter_password("Bonaparte");
+    EXPECT_EQ(check_player_password(other), 1);
 }
 
 TEST_F(SavedGames, SavedGameNamesGoThroughTheNameSanitiser)

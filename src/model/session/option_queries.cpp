@@ -1,5 +1,6 @@
 #include "model/session/option_queries.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/store/store.h"
@@ -62,7 +63,9 @@ int set_option_value(const char* name, int value, int max, int min)
         option->on = value != 0 ? 1 : 0;
         return 1;
     case OPTION_KIND_NUMBER:
-        option->value = value;
+        // A number stays within the option's own bounds, whoever sets it
+        // (the defaults file is edited by hand); 0..0 states no bounds.
+        option->value = option->min < option->max ? std::clamp(value, option->min, option->max) : value;
         return 1;
     case OPTION_KIND_WAR_PAIR:
     case OPTION_KIND_BORDER_PAIR:

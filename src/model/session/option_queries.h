@@ -28,8 +28,9 @@ int find_option(const char* name);
 int get_option_value(const char* name);
 
 /// Sets the named option: a switch's on flag (value not 0), a number's
-/// value, a pair's on flag and its two nations or areas. 1 when set; 0 when
-/// no entry matches or its kind is unknown.
+/// value (brought within the number's own min..max unless both are 0), a
+/// pair's on flag and its two nations or areas. 1 when set; 0 when no entry
+/// matches or its kind is unknown.
 int set_option_value(const char* name, int value, int max, int min);
 
 /// Whether the named option is on: its value is above 0 (a missing option
