@@ -17,6 +17,7 @@
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
+#include "platform/gui/controls.h"
 #include "rules/movement/move_stacks.h"
 #include "ui/ctrl_move_stack.h"
 #include "ui/forms/map_form.h"
@@ -95,6 +96,25 @@ TEST_F(MapKeys, TypedKeysShowOnTheStatusLineAndEnterRunsTheCommand)
     type("`");
     EXPECT_EQ(std::string(typed_command), "");
     EXPECT_EQ(status_line().text, "");
+}
+
+TEST_F(MapKeys, TheMapSeesTheKeysTypedWhileTheHeadlineListHasTheFocus)
+{
+    Edit_Area = test::kDemoParis;
+    map->headline_list->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), map->headline_list);
+    QTest::keyClicks(map->headline_list, "A#");
+    QTest::keyClick(map->headline_list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(program.seam.count_messages("ANUM = " + std::to_string(test::kDemoParis)), 1) << "handled once";
+}
+
+TEST_F(MapKeys, EscapeTypesNothingOnTheCommandLine)
+{
+    type("A");
+    test::press_key(*map, Qt::Key_Escape);
+    EXPECT_EQ(std::string(typed_command), "A");
 }
 
 TEST_F(MapKeys, APassPhraseTypedOnTheMapOfAReleaseBuildDoesNothing)
