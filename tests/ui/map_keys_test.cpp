@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <optional>
 #include <string>
 
 #include "demo_land_move.h"
@@ -18,6 +19,7 @@
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/gui/controls.h"
+#include "platform/gui/file_dialogs.h"
 #include "rules/movement/move_stacks.h"
 #include "ui/ctrl_move_stack.h"
 #include "ui/forms/map_form.h"
@@ -139,6 +141,20 @@ TEST_F(MapKeys, F1ReloadsNothingInAReleaseBuild)
     test::press_key(*map, Qt::Key_F1);
     EXPECT_EQ(game_state.turn, turn);
     EXPECT_TRUE(program.seam.messages.empty());
+}
+
+TEST_F(MapKeys, F1InADeveloperBuildLoadsTheLastChosenGameFileAgain)
+{
+    if (!is_dev_build()) GTEST_SKIP() << "a release build has no reload";
+    const std::string path = (program.folder.path() / "Save" / "Reload.sav").string();
+    map->choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return path; };
+    map->savegameExecute();
+    map->choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return path; };
+    map->loadgameExecute();
+    const int money = nation_info[test::kDemoFrance].money;
+    nation_info[test::kDemoFrance].money = money + 500;
+    test::press_key(*map, Qt::Key_F1);
+    EXPECT_EQ(nation_info[test::kDemoFrance].money, money) << "the saved game came back";
 }
 
 }  // namespace
