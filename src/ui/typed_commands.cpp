@@ -202,6 +202,10 @@ TypedKeyOutcome map_key_typed(char key, bool developer_build)
         show_status("");
         return outcome;
     }
+    // Keys that type no character (Escape, Backspace, Delete, Tab) are no
+    // part of a command.
+    const auto code = static_cast<unsigned char>(key);
+    if (key != kEnter && (code < 0x20 || code == 0x7f)) return outcome;
     if (key != kEnter) {
         add_typed_character(key);
         show_status(typed_command);

@@ -30,7 +30,8 @@ struct TypedKeyOutcome {
 };
 
 /// One character typed on the map (13 for Enter). Outside Enter the
-/// character is added to the text (up to the limit) and the text shown;
+/// character is added to the text (up to the limit) and the text shown,
+/// but for control characters (Escape, Backspace, Tab ...), which do nothing;
 /// the backquote empties both. Enter runs the first command that matches
 /// the text (the first four characters for commands with arguments, the
 /// whole text for the others); a text that matches none keeps the Enter

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <optional>
 #include <string>
 
 #include "demo_land_move.h"
@@ -17,6 +18,8 @@
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
+#include "platform/gui/controls.h"
+#include "platform/gui/file_dialogs.h"
 #include "rules/movement/move_stacks.h"
 #include "ui/ctrl_move_stack.h"
 #include "ui/forms/map_form.h"
@@ -97,6 +100,25 @@ TEST_F(MapKeys, TypedKeysShowOnTheStatusLineAndEnterRunsTheCommand)
     EXPECT_EQ(status_line().text, "");
 }
 
+TEST_F(MapKeys, TheMapSeesTheKeysTypedWhileTheHeadlineListHasTheFocus)
+{
+    Edit_Area = test::kDemoParis;
+    map->headline_list->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), map->headline_list);
+    QTest::keyClicks(map->headline_list, "A#");
+    QTest::keyClick(map->headline_list, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(program.seam.count_messages("ANUM = " + std::to_string(test::kDemoParis)), 1) << "handled once";
+}
+
+TEST_F(MapKeys, EscapeTypesNothingOnTheCommandLine)
+{
+    type("A");
+    test::press_key(*map, Qt::Key_Escape);
+    EXPECT_EQ(std::string(typed_command), "A");
+}
+
 TEST_F(MapKeys, APassPhraseTypedOnTheMapOfAReleaseBuildDoesNothing)
 {
     if (is_dev_build()) GTEST_SKIP() << "a developer build takes the phrases";
@@ -119,6 +141,20 @@ TEST_F(MapKeys, F1ReloadsNothingInAReleaseBuild)
     test::press_key(*map, Qt::Key_F1);
     EXPECT_EQ(game_state.turn, turn);
     EXPECT_TRUE(program.seam.messages.empty());
+}
+
+TEST_F(MapKeys, F1InADeveloperBuildLoadsTheLastChosenGameFileAgain)
+{
+    if (!is_dev_build()) GTEST_SKIP() << "a release build has no reload";
+    const std::string path = (program.folder.path() / "Save" / "Reload.sav").string();
+    map->choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return path; };
+    map->savegameExecute();
+    map->choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return path; };
+    map->loadgameExecute();
+    const int money = nation_info[test::kDemoFrance].money;
+    nation_info[test::kDemoFrance].money = money + 500;
+    test::press_key(*map, Qt::Key_F1);
+    EXPECT_EQ(nation_info[test::kDemoFrance].money, money) << "the saved game came back";
 }
 
 }  // namespace

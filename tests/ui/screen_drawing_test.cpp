@@ -169,6 +169,7 @@ TEST_F(ScreenDrawing, APageButtonShowsThePictureOfThePageItsListShowsAndNothingO
 
 TEST_F(ScreenDrawing, ACounterPictureIsCopiedWholeAtItsTopLeftCornerAndAnIndexOutsideTheTableDrawsNothing)
 {
+    map_graphics().counter_bitmaps[2].release();  // what an earlier window left
     {
         gui::Canvas canvas(picture);
         draw_counter_bitmap(1, 300, 100, canvas);

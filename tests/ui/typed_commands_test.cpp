@@ -208,6 +208,12 @@ TEST_F(TypedCommands, EachKeyIsShownOnTheStatusLineAndTheTextHoldsAtMost254Chara
     EXPECT_EQ(std::string(typed_command).size(), 254u);
 }
 
+TEST_F(TypedCommands, KeysThatTypeNoCharacterAreNoPartOfTheText)
+{
+    for (char key : {'A', '\x1b', '\b', '\t', '\x7f', '#'}) map_key_typed(key, true);
+    EXPECT_EQ(std::string(typed_command), "A#");
+}
+
 TEST(TypedCommandArgument, ReadsThreeDigitsAtCharactersFiveAndEight)
 {
     EXPECT_EQ(typed_command_argument("!vh!010032", 1), 10);

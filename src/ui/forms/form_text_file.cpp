@@ -9,7 +9,7 @@
 
 namespace ardensk {
 
-void apply_form_text_file(gui::Form& form)
+void apply_form_text(gui::Form& form)
 {
     const std::string path = ".\\Data\\programtext\\" + form.form_name() + ".ini";
     if (!gui::game_file_exists(path)) {

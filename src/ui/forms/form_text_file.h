@@ -8,6 +8,6 @@ namespace ardensk {
 
 // Applies the form's text file when it is present; otherwise writes it from
 // the form, so that the next translator finds every name to change.
-void apply_form_text_file(gui::Form& form);
+void apply_form_text(gui::Form& form);
 
 }  // namespace ardensk

@@ -228,7 +228,7 @@ bool TMap::FormCreate()
         lay_out_area_panel(*this);
         lay_out_nation_panels(*this);
         connect_nation_panel_handlers();
-        apply_form_text_file(*this);
+        apply_form_text(*this);
         show_unit_panel(-1);
         fill_screen();
         map_surface->setGeometry(QRect(QPoint(0, 0), gui::screen_size()));

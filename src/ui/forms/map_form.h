@@ -208,6 +208,20 @@ private:
     void connect_nation_panel_handlers();
     void make_planned_move_menu();
     void connect_keyboard();
+    // The map sees every key first, also one meant for a control on it
+    // (the headline list): its controls' key events are previewed here and
+    // then go to the control as before; one event is handled once.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool was_previewed(const QKeyEvent* event) const;
+    struct PreviewedKey {
+        const QEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        unsigned long timestamp = 0;
+    };
+    PreviewedKey previewed_key;  ///< the key event a control's preview handled last
     void aar_mode_item_clicked(int mode);
     void load_backgrounds();
     void lay_out_panels();

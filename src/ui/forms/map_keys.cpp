@@ -1,6 +1,8 @@
 // The map window's keyboard: the hidden typed command line, the move stack
 // formed while Ctrl is held, Escape leaving the map mode, and the
 // developer's reload of the last game file with F1.
+#include <QKeyEvent>
+#include <QWidget>
 #include <Qt>
 
 #include "model/util/version.h"
@@ -21,6 +23,45 @@ void TMap::connect_keyboard()
     on_key_press = [this](const std::string& text) {
         for (char key : text) FormKeyPress(key);
     };
+    // The controls on the map window itself; the popup menus are windows of
+    // their own and keep their keys.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->window() == this) control->installEventFilter(this);
+}
+
+bool TMap::was_previewed(const QKeyEvent* event) const
+{
+    return previewed_key.event == event && previewed_key.type == event->type() && previewed_key.key == event->key() &&
+           previewed_key.timestamp == event->timestamp();
+}
+
+bool TMap::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key_event = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (key_event && watched != this) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // A key a control passes on reaches its parents' filters too.
+        if (!was_previewed(key)) {
+            previewed_key = PreviewedKey{event, event->type(), key->key(), key->timestamp()};
+            const bool accepted = key->isAccepted();
+            if (event->type() == QEvent::KeyPress) Form::keyPressEvent(key);
+            else Form::keyReleaseEvent(key);
+            key->setAccepted(accepted);  // the control still takes the key as its own
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TMap::keyPressEvent(QKeyEvent* event)
+{
+    if (was_previewed(event)) return QWidget::keyPressEvent(event);
+    Form::keyPressEvent(event);
+}
+
+void TMap::keyReleaseEvent(QKeyEvent* event)
+{
+    if (was_previewed(event)) return QWidget::keyReleaseEvent(event);
+    Form::keyReleaseEvent(event);
 }
 
 void TMap::FormKeyPress(char key)
