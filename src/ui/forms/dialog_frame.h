@@ -15,6 +15,8 @@ namespace ardensk {
 inline const QColor kDialogListColour(148, 129, 86);
 /// The grids' fixed cells.
 inline const QColor kDialogFixedColour(122, 93, 45);
+/// Dark brown text, readable on the pale background pictures.
+inline const QColor kDialogDarkText(60, 40, 15);
 /// The font of the dialogs' titles and lists.
 inline constexpr const char* kDialogFont = "Quixley LET";
 
@@ -31,7 +33,12 @@ void place_bottom_button(gui::Form& form, gui::SpeedButton& button, const char* 
 /// `colour` over the background.
 void style_caption(gui::Label& label, const std::string& text, int point_size, QColor colour);
 
-/// The title centred across the form at `top`.
+/// Where a title stands below the heading and the line that every dialog's
+/// background picture draws across its top.
+inline constexpr int kTitleBelowHeading = 58;
+
+/// The title centred across the form at `top`, in `point_size` or the
+/// largest smaller size at which it fits the form.
 void centre_title(gui::Form& form, gui::Label& title, const std::string& text, int top, int point_size);
 
 }  // namespace ardensk

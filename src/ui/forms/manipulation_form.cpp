@@ -15,11 +15,11 @@ constexpr int kWidth = 620;
 constexpr int kHeight = 309;
 constexpr int kLevelLeft = 170;
 constexpr int kLevelStep = 64;
-constexpr int kButtonTop = 168;
-constexpr int kMarkerTop = 164;
+constexpr int kButtonTop = 188;
+constexpr int kMarkerTop = 184;
 constexpr int kMarkerSize = 41;
 constexpr int kFigureWidth = 40;
-constexpr int kRowTops[3] = {80, 104, 128};
+constexpr int kRowTops[3] = {92, 116, 140};
 constexpr const char* kRowCaptions[3] = {"Money Adjustment:", "Political Status Mod:", "Manpower Mod:"};
 
 gui::Label* make_label(gui::Form& form, int number)
@@ -50,7 +50,7 @@ Tgov::Tgov() : Form("gov")
     setWindowTitle("gov");
     lay_play_dialog(*this, *govbkgnd, kWidth, kHeight, "govbkgnd");
     for (int row = 0; row < 3; ++row) {
-        style_caption(*row_captions[row], kRowCaptions[row], 11, Qt::white);
+        style_caption(*row_captions[row], kRowCaptions[row], 11, kDialogDarkText);
         row_captions[row]->move(std::max(4, kLevelLeft - 12 - row_captions[row]->width()), kRowTops[row]);
     }
     for (int level = 0; level < kManipulationLevels; ++level) {
@@ -86,7 +86,8 @@ void Tgov::FormActivate()
     underlined.setUnderline(true);
     Label1->setFont(underlined);
     Label1->auto_size();
-    Label1->move(kLevelLeft, 8);
+    Label1->resize(Label1->width() + 2, Label1->height() + 2);
+    Label1->move((kWidth - Label1->width()) / 2, kTitleBelowHeading);
     Tag = dialog_.level;
     place_level_marker(dialog_.level);
     for (int level = 0; level < kManipulationLevels; ++level) {
@@ -94,7 +95,7 @@ void Tgov::FormActivate()
         gui::Label* figures[3] = {money_labels[level], psa_labels[level], manpower_labels[level]};
         const std::string* texts[3] = {&dialog_.money[level], &dialog_.psa[level], &dialog_.manpower[level]};
         for (int row = 0; row < 3; ++row) {
-            style_caption(*figures[row], *texts[row], 11, Qt::white);
+            style_caption(*figures[row], *texts[row], 11, kDialogDarkText);
             figures[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             figures[row]->setGeometry(left - 4, kRowTops[row], kFigureWidth, figures[row]->height());
         }
