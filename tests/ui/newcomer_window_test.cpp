@@ -135,15 +135,7 @@ TEST_F(Newcomer, AWindowStillToComeSaysSoAndClosesByItsButtonOrEscape)
     EXPECT_FALSE(skips.isVisible());
 }
 
-// The main menu shown, as after its intro: its buttons show.
-TMainmenu& main_menu_after_intro()
-{
-    TMainmenu& menu = *shell_windows().Mainmenu;
-    menu.show();
-    menu.FormActivate();
-    QApplication::processEvents();
-    return menu;
-}
+using test::main_menu_after_intro;
 
 TEST(MainMenuRow, TheShownButtonsStandOneStepApartWithoutTheGapOfTheHiddenOnes)
 {

@@ -21,6 +21,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
+#include "ui/forms/email_settings_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/options_form.h"
@@ -43,6 +44,9 @@ int grid_row(const QTableWidget& grid, const std::string& name)
         if (grid.item(row, 0) != nullptr && grid.item(row, 0)->text().toStdString() == name) return row;
     return -1;
 }
+
+using test::main_menu_after_intro;
+
 
 void add_switch(int slot, const char* text)
 {
@@ -99,14 +103,40 @@ TEST(PlayDialogsWindow, TheMainMenusOptionsButtonOpensTheOptionsWhoseDoubleClick
     EXPECT_NE(text.str().find("UMusic=" + std::to_string(option_table[music].on)), std::string::npos);
 }
 
+// With the mail companion beside the game, switching integrated e-mail on
+// shows the e-mail settings button, which opens the mail account dialog.
+TEST(PlayDialogsWindow, SwitchingIntegratedEmailOnShowsTheButtonOfTheEmailSettings)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMainmenu& menu = main_menu_after_intro();
+    bool settings_seen = false;
+    test::when_dialog_opens<TOptions>([&](TOptions& options) {
+        const int row = grid_row(*options.StringGrid2, "Integrated Email");
+        if (row < 0) {
+            ADD_FAILURE() << "the demo folder holds the mail companion";
+            return options.close_modal(gui::MODAL_OK);
+        }
+        EXPECT_FALSE(options.SpeedButton2->isVisible());
+        EXPECT_TRUE(test::double_click_cell(*options.StringGrid2, row, 1));
+        EXPECT_TRUE(options.SpeedButton2->isVisible());
+        test::when_dialog_opens<Temailsettings>([&](Temailsettings& settings) {
+            settings_seen = true;
+            EXPECT_TRUE(test::click(settings.SpeedButton2));
+        });
+        EXPECT_TRUE(test::click(options.SpeedButton2));
+        EXPECT_TRUE(test::click(options.SpeedButton1));
+    });
+    ASSERT_TRUE(test::click(menu, "mmb5"));
+    EXPECT_TRUE(settings_seen);
+    EXPECT_TRUE(is_integrated_email_on());
+}
+
 TEST(PlayDialogsWindow, ThePlayersScreensOptionsButtonOpensTheOptionsToo)
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
-    TMainmenu& menu = *shell_windows().Mainmenu;
-    menu.show();
-    menu.FormActivate();
-    QApplication::processEvents();
+    TMainmenu& menu = main_menu_after_intro();
     ASSERT_TRUE(test::click(menu, "mmb1"));
     TPlayers& players = *shell_windows().Players;
     ASSERT_TRUE(players.isVisible());
