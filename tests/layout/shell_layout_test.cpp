@@ -24,12 +24,17 @@
 #include "layout_expectation.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "rules/nations/nation_marks.h"
 #include "rules/peace/forms/surrender_parms_form.h"
+#include "rules/phases/play_order.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/money_form.h"
+#include "ui/forms/move_order_form.h"
+#include "ui/forms/nation_list_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/phase_buttons.h"
 #include "ui_support.h"
@@ -163,6 +168,37 @@ TEST_F(ShellLayout, TheScenarioEditorHasNoLayoutFaultsWithItsPanelShown)
     ASSERT_GT(editor->ComboBox2->count(), 0);
     ASSERT_TRUE(test::choose_in_list(*editor->ComboBox2, editor->ComboBox2->itemText(0).toStdString()));
     expect_no_layout_faults(*editor, "scenario_editor_panel");
+}
+
+// The dialogs of play, opened in a game as the map's actions open them and
+// filled with the demo's nations.
+TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
+{
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    const auto check_and_close = [](std::string what, auto close) {
+        test::when_modal_opens([what, close] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            expect_no_layout_faults(*window, what);
+            close(*window);
+        });
+    };
+    const auto cancel = [](QWidget& window) { static_cast<gui::Form&>(window).close_modal(gui::MODAL_CANCEL); };
+    for (const char* name : {"Options", "reactions", "skipform", "gov"}) {
+        check_and_close(std::string("dialog_") + name, cancel);
+        find_shell_window(name)->show_modal();
+    }
+    check_and_close("dialog_money", cancel);
+    dynamic_cast<Tmoney*>(find_shell_window("money"))->ask(MONEY_USE_GIFT, game_state.current_nation, 1);
+    for (int n = 0; n < 10; ++n) nation_marks[static_cast<std::size_t>(n)] = 1;
+    check_and_close("dialog_nation_choice", cancel);
+    dynamic_cast<Tnationlist*>(find_shell_window("nationlist"))->choose("Select Ally...");
+    // The nation to play holds the choice of the land movement's order.
+    constexpr int kLandMovement = 5;
+    nation_info[game_state.current_nation].play_order[phase_group_of_index(kLandMovement)][0] = 1;
+    check_and_close("dialog_order_of_moves", cancel);
+    dynamic_cast<Tselectmove*>(find_shell_window("selectmove"))->show_for(kLandMovement);
 }
 
 // The windows made at start that the tests above check in the state a

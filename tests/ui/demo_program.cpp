@@ -25,12 +25,18 @@ DemoProgram::DemoProgram()
 
 DemoProgram::~DemoProgram() { destroy_shell_windows(); }
 
-TMap* start_game_by_clicks()
+TMainmenu& main_menu_after_intro()
 {
     TMainmenu& menu = *shell_windows().Mainmenu;
     menu.show();
     menu.FormActivate();
     QApplication::processEvents();
+    return menu;
+}
+
+TMap* start_game_by_clicks()
+{
+    TMainmenu& menu = main_menu_after_intro();
     if (!click(menu, "mmb1")) return nullptr;
     TPlayers& players = *shell_windows().Players;
     EXPECT_TRUE(players.isVisible());

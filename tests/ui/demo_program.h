@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 namespace ardensk {
+class TMainmenu;
 class TMap;
 }
 
@@ -21,6 +22,9 @@ struct DemoProgram {
     ScriptedSeam seam;
     bool windows_made = false;  ///< the shell windows were made
 };
+
+// The main menu shown, as after its intro: its buttons show.
+TMainmenu& main_menu_after_intro();
 
 // The main menu shown as after its intro, then New Game and Start clicked
 // on the players screen with its default seats (every seat human): the map

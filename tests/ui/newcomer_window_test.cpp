@@ -16,13 +16,13 @@
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "ui/forms/main_menu_form.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "ui/forms/help_form.h"
+#include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
-#include "ui/map_action_mode_codes.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/map_action_mode_codes.h"
 #include "ui/phase_buttons.h"
 #include "ui_support.h"
 #include "windows/player_clicks.h"
@@ -168,15 +168,7 @@ TEST_F(Newcomer, AWindowStillToComeSaysSoAndClosesByItsButtonOrEscape)
     EXPECT_FALSE(skips.isVisible());
 }
 
-// The main menu shown, as after its intro: its buttons show.
-TMainmenu& main_menu_after_intro()
-{
-    TMainmenu& menu = *shell_windows().Mainmenu;
-    menu.show();
-    menu.FormActivate();
-    QApplication::processEvents();
-    return menu;
-}
+using test::main_menu_after_intro;
 
 TEST(MainMenuRow, TheShownButtonsStandOneStepApartWithoutTheGapOfTheHiddenOnes)
 {

@@ -217,6 +217,16 @@ TEST_F(OptionsDialogTest, OkStoresTheTableAsTheDefaultsThatTheNextShowingReadsBa
     EXPECT_EQ(dialog.grids.preferences[0].state, "Enabled");
 }
 
+TEST_F(OptionsDialogTest, SwitchingIntegratedEmailOnShowsTheEmailSettingsButtonAtOnce)
+{
+    entry(6, "UIntegrated Email. Will Auto-Send Emails With PBEM Files", OPTION_KIND_SWITCH, 0);
+    OptionsDialog dialog;
+    dialog.grids = fill_option_grids();
+    EXPECT_FALSE(dialog.email_button_shown);
+    dialog.double_click_preference(row_named(dialog.grids.preferences, "Integrated Email"));
+    EXPECT_TRUE(dialog.email_button_shown);
+}
+
 TEST_F(OptionsDialogTest, TheHintIsTheTextAfterTheDotAndEntryTwentyHasItsOwn)
 {
     OptionsDialog dialog;

@@ -152,6 +152,19 @@ TEST_F(Reactions, OkMakesTheCopyTheNationsSoThatAnUntickedMinorIsRefusedWithoutA
     EXPECT_EQ(change_marks.changed_nations[kFrance], 1);
 }
 
+TEST_F(Reactions, ADoubleClickOnTheMinorsTurnsEveryTickOver)
+{
+    build.nation(kSaxony, "Saxony", NATION_KIND_MINOR);
+    build.land_area(kMunich + 2, "Dresden", kSaxony, 3);
+    nation_info[kFrance].reactions.accept_control[kSaxony] = 1;
+    ReactionsDialog dialog = opened();
+    ASSERT_EQ(dialog.lists[REACTION_ACCEPT_CONTROL].nations, (std::vector<int>{kBavaria, kSaxony}));
+    dialog.invert_accept_control();
+    EXPECT_EQ(dialog.reactions_staging.accept_control[kBavaria], 1);
+    EXPECT_EQ(dialog.reactions_staging.accept_control[kSaxony], -1);
+    EXPECT_EQ(dialog.lists[REACTION_ACCEPT_CONTROL].ticks, (std::vector<int>{1, 0}));
+}
+
 TEST_F(Reactions, TickingARowsMajorAlsoTicksTheRowAndUntickingItsLastClearsIt)
 {
     ReactionsDialog dialog = opened();

@@ -126,10 +126,13 @@ TPlayers::TPlayers() : Form("Players")
     for (gui::SpeedButton* remote : {host_email_button, join_email_button, join_ip_button, host_ip_button})
         remote->on_click = [this] { remote_start_click(); };
     back_button->on_click = [this] { pb2Click(); };
-    // Bids and the options dialog come with bidding and the options window;
-    // until then their buttons say so rather than doing nothing.
-    for (gui::SpeedButton* later : {bids_button, bid_import_button, options_button})
+    // Bids come with bidding; until then their buttons say so rather than
+    // doing nothing.
+    for (gui::SpeedButton* later : {bids_button, bid_import_button})
         later->on_click = [this] { show_status(kNotAvailableYetText); };
+    options_button->on_click = [] {
+        if (gui::Form* options = find_shell_window("Options")) options->show_modal();
+    };
 }
 
 void TPlayers::FormCreate()

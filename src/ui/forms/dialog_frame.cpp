@@ -28,11 +28,19 @@ void style_caption(gui::Label& label, const std::string& text, int point_size, Q
     label.set_colours(colour, Qt::black, true);
     label.set_caption(text);
     label.auto_size();
+    // A pixel or two to spare, so that no font's descent is cut off.
+    label.resize(label.width() + 2, label.height() + 2);
 }
 
 void centre_title(gui::Form& form, gui::Label& title, const std::string& text, int top, int point_size)
 {
-    style_caption(title, text, point_size, Qt::yellow);
+    // A long title (two long nation names) takes a smaller size to fit.
+    constexpr int kSmallest = 8;
+    constexpr int kMargin = 16;
+    for (int size = point_size; size >= kSmallest; --size) {
+        style_caption(title, text, size, Qt::yellow);
+        if (title.width() <= form.width() - kMargin) break;
+    }
     title.move((form.width() - title.width()) / 2, top);
 }
 

@@ -31,7 +31,12 @@ void place_bottom_button(gui::Form& form, gui::SpeedButton& button, const char* 
 /// `colour` over the background.
 void style_caption(gui::Label& label, const std::string& text, int point_size, QColor colour);
 
-/// The title centred across the form at `top`.
+/// Where a title stands below the heading and the line that every dialog's
+/// background picture draws across its top.
+inline constexpr int kTitleBelowHeading = 58;
+
+/// The title centred across the form at `top`, in `point_size` or the
+/// largest smaller size at which it fits the form.
 void centre_title(gui::Form& form, gui::Label& title, const std::string& text, int top, int point_size);
 
 }  // namespace ardensk

@@ -16,11 +16,11 @@ constexpr int kWidth = 620;
 constexpr int kHeight = 309;
 constexpr int kLevelLeft = 170;
 constexpr int kLevelStep = 64;
-constexpr int kButtonTop = 168;
-constexpr int kMarkerTop = 164;
+constexpr int kButtonTop = 188;
+constexpr int kMarkerTop = 184;
 constexpr int kMarkerSize = 41;
 constexpr int kFigureWidth = 40;
-constexpr int kRowTops[3] = {80, 104, 128};
+constexpr int kRowTops[3] = {92, 116, 140};
 constexpr const char* kRowCaptions[3] = {"Money Adjustment:", "Political Status Mod:", "Manpower Mod:"};
 
 gui::Label* make_label(gui::Form& form, int number)
@@ -87,7 +87,8 @@ void Tgov::FormActivate()
     underlined.setUnderline(true);
     Label1->setFont(underlined);
     Label1->auto_size();
-    Label1->move(kLevelLeft, 8);
+    Label1->resize(Label1->width() + 2, Label1->height() + 2);
+    Label1->move((kWidth - Label1->width()) / 2, kTitleBelowHeading);
     Tag = dialog_.level;
     place_level_marker(dialog_.level);
     for (int level = 0; level < kManipulationLevels; ++level) {
@@ -95,7 +96,7 @@ void Tgov::FormActivate()
         gui::Label* figures[3] = {money_labels[level], psa_labels[level], manpower_labels[level]};
         const std::string* texts[3] = {&dialog_.money[level], &dialog_.psa[level], &dialog_.manpower[level]};
         for (int row = 0; row < 3; ++row) {
-            style_caption(*figures[row], *texts[row], 11, Qt::white);
+            style_caption(*figures[row], *texts[row], 11, gui::kParchmentInk);
             figures[row]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             figures[row]->setGeometry(left - 4, kRowTops[row], kFigureWidth, figures[row]->height());
         }

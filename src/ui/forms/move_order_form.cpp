@@ -24,10 +24,10 @@ Tselectmove::Tselectmove() : Form("selectmove")
     lay_play_dialog(*this, *selmovebkgnd, kWidth, kHeight, "selmovebkgnd");
     // At the screen's left edge, its bottom 2 pixels above the screen's.
     move(0, gui::screen_size().height() - kHeight - 2);
-    ListBox1->setGeometry(140, 90, 240, 200);
+    ListBox1->setGeometry(140, 112, 240, 190);
     ListBox1->set_colour(kDialogListColour);
     ListBox1->setFont(gui::game_font(kDialogFont, 14));
-    UpDown1->setGeometry(400, 150, 40, 64);
+    UpDown1->setGeometry(400, 170, 40, 64);
     // The arrows step without end: each press is one place, the rules keep
     // the order within its seven places.
     UpDown1->set_range(-1000000, 1000000);
@@ -44,10 +44,10 @@ void Tselectmove::show_for(int index)
         modal_result = gui::MODAL_OK;
         return;
     }
-    style_caption(*Label1, dialog_.holder_line, 14, Qt::yellow);
-    Label1->move((kWidth - Label1->width()) / 2, 24);
-    style_caption(*Label2, dialog_.phase_name, 14, Qt::white);
-    Label2->move((kWidth - Label2->width()) / 2, 56);
+    style_caption(*Label1, dialog_.holder_line, 13, Qt::yellow);
+    Label1->move((kWidth - Label1->width()) / 2, kTitleBelowHeading);
+    style_caption(*Label2, dialog_.phase_name, 13, Qt::white);
+    Label2->move((kWidth - Label2->width()) / 2, kTitleBelowHeading + 26);
     show_rows();
     show_modal();
 }

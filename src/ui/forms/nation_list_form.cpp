@@ -22,7 +22,7 @@ Tnationlist::Tnationlist() : Form("nationlist")
     SpeedButton2 = gui::make_component<gui::SpeedButton>(*this, this, "SpeedButton2");
     setWindowTitle("nationlist");
     lay_play_dialog(*this, *nationlistbkgnd, kWidth, kHeight, "nationlistbkgnd");
-    CheckListBox1->setGeometry(120, 80, kWidth - 240, kHeight - 160);
+    CheckListBox1->setGeometry(120, 100, kWidth - 240, kHeight - 170);
     CheckListBox1->set_colours(Qt::white, kDialogListColour);
     CheckListBox1->setFont(gui::game_font(kDialogFont, 16));
     place_bottom_button(*this, *SpeedButton1, "ok", kWidth / 2 - 100);
@@ -42,7 +42,7 @@ int Tnationlist::choose(const std::string& title)
 void Tnationlist::FormActivate()
 {
     dialog_ = open_nation_list(dialog_.title);
-    centre_title(*this, *Label1, dialog_.title, 24, kTitleSize);
+    centre_title(*this, *Label1, dialog_.title, kTitleBelowHeading, kTitleSize);
     CheckListBox1->set_items(dialog_.items, dialog_.ticks, -1);
 }
 

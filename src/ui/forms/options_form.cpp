@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kWidth = 900;
 constexpr int kHeight = 600;
-constexpr int kGridTop = 80;
-constexpr int kGridHeight = 440;
+constexpr int kGridTop = 100;
+constexpr int kGridHeight = 420;
 constexpr int kNameColumn = 357;
 constexpr int kStateColumn = 76;
 constexpr int kGridWidth = kNameColumn + kStateColumn + 4;
@@ -35,7 +35,7 @@ void lay_grid(QTableWidget& grid, int left)
     grid.setSelectionMode(QAbstractItemView::SingleSelection);
     grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid.setGeometry(left, kGridTop, kGridWidth, kGridHeight);
-    grid.setFont(gui::game_font(kDialogFont, 12));
+    grid.setFont(gui::game_font(kDialogFont, 10));
     grid.verticalHeader()->setDefaultSectionSize(24);
     QPalette colours = grid.palette();
     colours.setColor(QPalette::Base, kDialogListColour);
@@ -75,11 +75,9 @@ TOptions::TOptions() : Form("Options")
     lay_grid(*StringGrid1, left);
     lay_grid(*StringGrid2, right);
     style_caption(*Label2, "Game Options", 16, gui::kParchmentTitleInk);
-    Label2->resize(Label2->width(), Label2->height() + 4);
-    Label2->move(left, kGridTop - Label2->height() - 8);
+    Label2->move(left, kGridTop - Label2->height() - 4);
     style_caption(*Label1, "User Preferences", 16, gui::kParchmentTitleInk);
-    Label1->resize(Label1->width(), Label1->height() + 4);
-    Label1->move(right, kGridTop - Label1->height() - 8);
+    Label1->move(right, kGridTop - Label1->height() - 4);
     place_bottom_button(*this, *SpeedButton1, "ok", (kWidth - 88) / 2);
     place_bottom_button(*this, *SpeedButton2, "emailsettingsbutton", right + kGridWidth - 112);
     SpeedButton2->hide();

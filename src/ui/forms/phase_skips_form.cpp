@@ -20,8 +20,8 @@ Tskipform::Tskipform() : Form("skipform")
     close = gui::make_component<gui::SpeedButton>(*this, this, "close");
     setWindowTitle("skipform");
     lay_play_dialog(*this, *skipformbkgnd, kWidth, kHeight, "skipformbkgnd");
-    centre_title(*this, *Label1, "Skip Phase Settings", 16, 20);
-    CheckListBox1->setGeometry(40, 64, kWidth - 80, kHeight - 120);
+    centre_title(*this, *Label1, "Skip Phase Settings", kTitleBelowHeading, 18);
+    CheckListBox1->setGeometry(40, 96, kWidth - 80, kHeight - 150);
     CheckListBox1->set_colours(Qt::white, kDialogListColour);
     CheckListBox1->setFont(gui::game_font(kDialogFont, 14));
     place_bottom_button(*this, *close, "ok", (kWidth - 88) / 2);

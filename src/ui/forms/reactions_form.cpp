@@ -13,10 +13,10 @@ namespace {
 constexpr int kWidth = 1000;
 constexpr int kHeight = 720;
 constexpr int kListWidth = 230;
-constexpr int kListHeight = 170;
+constexpr int kListHeight = 160;
 constexpr int kColumnStep = 244;
 constexpr int kRowStep = 206;
-constexpr int kFirstTop = 64;
+constexpr int kFirstTop = 76;
 // Where each list stands: its column and row, the row lists beside the
 // lists of the rows they choose.
 struct Place {
@@ -50,7 +50,7 @@ Treactions::Treactions() : Form("reactions")
         const Place place = kPlaces[n];
         const int x = left + place.column * kColumnStep;
         const int y = kFirstTop + place.row * kRowStep;
-        style_caption(*captions[n], ReactionsDialog::caption(n), 11, gui::kParchmentInk);
+        style_caption(*captions[n], ReactionsDialog::caption(n), 9, gui::kParchmentInk);
         captions[n]->move(x, y);
         CheckListBox[n]->setGeometry(x, y + 24, kListWidth, kListHeight);
         CheckListBox[n]->set_colours(Qt::white, kReactionListColour);
@@ -77,7 +77,9 @@ Treactions::Treactions() : Form("reactions")
 void Treactions::FormActivate()
 {
     dialog_.activate();
-    centre_title(*this, *Label3, dialog_.title, 16, 20);
+    // Left of the heading the background draws at the top's middle.
+    style_caption(*Label3, dialog_.title, 14, Qt::yellow);
+    Label3->move(20, 16);
     show_lists();
 }
 

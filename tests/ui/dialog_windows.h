@@ -1,0 +1,63 @@
+// What the window tests of the dialogs of play share: waiting for a dialog
+// of a given class to take over the event loop, ticking a line of a tick
+// list where its box is drawn, and finding the phase button that runs an
+// action in a phase.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "demo_program.h"
+#include "platform/gui/check_list_box.h"
+#include "platform/gui/controls.h"
+
+namespace ardensk {
+class TMap;
+}
+
+namespace ardensk::test {
+
+/// Runs `inside` with the dialog once a modal window of class T is the one
+/// showing (a few passes of the event loop at most; a test failure when
+/// none comes).
+template <class T>
+void when_dialog_opens(std::function<void(T&)> inside, int passes_left = 400)
+{
+    auto shared = std::make_shared<std::function<void(T&)>>(std::move(inside));
+    QTimer::singleShot(0, qApp, [shared, passes_left] {
+        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget()); dialog != nullptr && dialog->isVisible())
+            return (*shared)(*dialog);
+        if (passes_left > 0) return when_dialog_opens<T>(*shared, passes_left - 1);
+        ADD_FAILURE() << "the dialog did not open";
+    });
+}
+
+/// The demo game started by clicks, France (played at this machine) to play.
+class FranceInADemoGame : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    DemoProgram program;
+    TMap* map = nullptr;
+};
+
+/// Clicks the tick box of line `row` where the list draws it; false (a test
+/// failure) when the player could not click there.
+bool click_tick_box(gui::CheckListBox& list, int row);
+
+/// The line of the list whose text starts with `start`, or -1.
+int line_starting(const gui::CheckListBox& list, const std::string& start);
+
+/// The map's phase button that runs `action` in phase `phase`, shown on its
+/// page: nullptr when the phase has no such button.
+gui::SpeedButton* phase_button_for(TMap& map, int phase, const char* action);
+
+/// The map's tool-bar button that runs `action`, or nullptr.
+gui::SpeedButton* toolbar_button_for(TMap& map, const char* action);
+
+}  // namespace ardensk::test
