@@ -1,6 +1,6 @@
-// The command buttons of the map window on the demo data: the tool bar and
-// the setup phase's buttons built from the game definition, and the
-// end-phase button handing the game to the next nation in the order of play.
+// The command buttons of the map window on the demo data, pressed where the
+// window draws them: the tool bar and the setup phase's buttons built from
+// the game definition, and the end-phase button handing the game on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -38,14 +39,14 @@ TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
     auto* first = map->named<gui::SpeedButton>("phasebutton1");
     EXPECT_TRUE(first->isVisibleTo(map));
     EXPECT_EQ(first->hint(), "Add Factors From The Force Pool To The Selected Corps");
-    map->named<gui::SpeedButton>("phasebutton10")->on_click();
+    ASSERT_TRUE(test::click(map->named<gui::SpeedButton>("phasebutton10")));
     EXPECT_EQ(map->named<gui::SpeedButton>("phasebutton4")->hint(), "Give The Selected Unit Standing Orders");
 
     const int first_nation = game_state.current_nation;
     auto* end_phase = map->named<gui::SpeedButton>("SpeedButton2");
     EXPECT_TRUE(end_phase->isVisibleTo(map));
     // At setup every factor due must be placed first.
-    end_phase->on_click();
+    ASSERT_TRUE(test::click(end_phase));
     EXPECT_EQ(game_state.current_nation, first_nation);
     ASSERT_FALSE(seam.messages.empty());
     EXPECT_NE(seam.messages.back().text.find("Factors Not Placed!"), std::string::npos);
@@ -53,7 +54,7 @@ TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
     // In the diplomacy phase nothing holds the end back.
     for (int p = 0; p < kPhaseCount; ++p)
         if (phase_type_at(p) == PHASE_DIPLOMACY) game_state.phase = static_cast<std::int8_t>(p);
-    end_phase->on_click();
+    ASSERT_TRUE(test::click(end_phase));
     EXPECT_NE(game_state.current_nation, first_nation);
     EXPECT_EQ(game_context.phase_buttons.phase_button_page, 0);
     EXPECT_EQ(first->hint(), "Declare War On A Nation");  // the diplomacy buttons, first page

@@ -1,15 +1,17 @@
-// The Qt window seam's password entry, driven as a player would: typing into
-// the dialog's fields and pressing its buttons.
+// The Qt window seam's password entry, driven as a player would: clicking
+// into the dialog's fields, typing by keys and clicking its buttons.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/gui/qt_window_seam.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -29,13 +31,16 @@ void type_when_shown(const Typing& typing, bool& ok_enabled)
         const auto fields = dialog->findChildren<QLineEdit*>();
         ASSERT_FALSE(fields.empty());
         for (QLineEdit* field : fields) EXPECT_EQ(field->echoMode(), QLineEdit::Password);
-        fields[0]->setText(typing.first);
-        if (fields.size() > 1) fields[1]->setText(typing.second);
+        QApplication::processEvents();
+        const QString texts[2] = {typing.first, typing.second};
+        for (int i = 0; i < 2 && i < fields.size(); ++i) {
+            ASSERT_TRUE(test::click(fields[i]));
+            QTest::keyClicks(fields[i], texts[i]);
+        }
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
         ok_enabled = ok->isEnabled();
-        if (typing.press_ok && ok_enabled) ok->click();
-        else buttons->button(QDialogButtonBox::Cancel)->click();
+        EXPECT_TRUE(test::click(typing.press_ok && ok_enabled ? ok : buttons->button(QDialogButtonBox::Cancel)));
     });
 }
 

@@ -2,7 +2,9 @@
 // OK stores back into the unit.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
@@ -13,6 +15,7 @@
 #include "ui/forms/standing_orders_form.h"
 #include "ui/standing_orders_view.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -133,17 +136,23 @@ TEST_F(StandingOrders, TheDialogShowsTheGarrisonsOrderAndOkStoresTheOneChosen)
     Tgendlg dialog;
     dialog.Tag = STANDING_ORDERS_GARRISON;
     dialog.FormActivate();
+    dialog.show();
+    QApplication::processEvents();
     EXPECT_EQ(dialog.list[0]->currentRow(), 0);
     EXPECT_TRUE(dialog.list[1]->isHidden());
     test::save_screenshot(dialog.grab().toImage(), "standing_orders_dialog.png");
-    dialog.list[0]->setCurrentRow(2);
-    dialog.SpeedButton1Click();
+    const auto click_row = [&dialog](int row) {
+        QListWidget* list = dialog.list[0];
+        return test::click(list->viewport(), Qt::LeftButton, list->visualItemRect(list->item(row)).center());
+    };
+    ASSERT_TRUE(click_row(2));
+    ASSERT_TRUE(test::click(dialog.SpeedButton1));
     EXPECT_EQ(dialog.modal_result, gui::MODAL_OK);
     EXPECT_EQ(unit().standing_orders, 7);
 
     dialog.FormActivate();
-    dialog.list[0]->setCurrentRow(3);
-    dialog.SpeedButton2Click();
+    ASSERT_TRUE(click_row(3));
+    ASSERT_TRUE(test::click(dialog.SpeedButton2));
     EXPECT_EQ(dialog.modal_result, gui::MODAL_CANCEL);
     EXPECT_EQ(unit().standing_orders, 7);
 }

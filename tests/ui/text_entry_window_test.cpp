@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "dialogs/forms/question_form.h"
@@ -11,6 +13,7 @@
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "ui_support.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -40,21 +43,25 @@ TEST_F(TextEntryForm, TwoDifferentEntriesAskAgainAndTwoEqualOnesAreEntered)
     EXPECT_FALSE(form.SpeedButton2->isVisibleTo(&form));  // no Cancel for a password
     bool stayed_open = false;
     when_shown([this, &stayed_open](Ttextentry& shown) {
-        shown.Edit1->setText("eagle");
+        QApplication::processEvents();
+        ASSERT_TRUE(test::click(shown.Edit1));
+        QTest::keyClicks(shown.Edit1, "eagle");
         EXPECT_EQ(shown.Edit1->displayText(), "*****");
-        emit shown.Edit1->returnPressed();
+        test::press_key(shown, Qt::Key_Return);
         EXPECT_EQ(shown.focusWidget(), shown.Edit2);
-        shown.Edit2->setText("eagles");
-        emit shown.Edit2->returnPressed();
+        QTest::keyClicks(shown.Edit2, "eagles");
+        test::press_key(shown, Qt::Key_Return);
         stayed_open = shown.showing_modal();
         EXPECT_TRUE(shown.Label4->isVisible());
         EXPECT_EQ(shown.Label4->caption(), "Please Re-Enter!");
         EXPECT_TRUE(shown.Edit1->text().isEmpty());
         EXPECT_TRUE(shown.Edit2->text().isEmpty());
         EXPECT_EQ(seam.beeps, 1);
-        shown.Edit1->setText("eagle");
-        shown.Edit2->setText("eagle");
-        shown.SpeedButton1->click();
+        for (QLineEdit* field : {shown.Edit1, shown.Edit2}) {
+            ASSERT_TRUE(test::click(field));
+            QTest::keyClicks(field, "eagle");
+        }
+        EXPECT_TRUE(test::click(shown.SpeedButton1));
     });
     std::string entered;
     EXPECT_TRUE(form.ask(entered));
