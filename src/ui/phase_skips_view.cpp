@@ -4,10 +4,10 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
-#include "rules/phases/phase_skips.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_skips.h"
 #include "rules/phases/play_order.h"
 
 namespace ardensk {

@@ -1,8 +1,7 @@
 // The standing reactions dialog without its window (Treactions): twelve
 // tick lists over a working copy of the local nation's REACTIONS block,
-// which OK writes into the nation's record and Cancel drops. How the
-// nation answers while its player is away (get_standing_answer) reads that
-// block.
+// which OK stores in the nation's record and Cancel drops; the nation's
+// answers while its player is away (get_standing_answer) read that block.
 #pragma once
 
 #include <array>

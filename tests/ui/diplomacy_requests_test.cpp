@@ -90,6 +90,18 @@ TEST_F(DiplomacyRequests, ACancelledSuitForPeaceStoresNoRequest)
     EXPECT_EQ(nation_info[kFrance].peace_request[kAustria], 0);
 }
 
+TEST_F(DiplomacyRequests, AnEnemyTickedInTheNationListIsSuedForPeace)
+{
+    nation_info[kFrance].relation[kAustria] = RELATION_WAR;
+    nation_info[kAustria].relation[kFrance] = RELATION_WAR;
+    window->nation_answers = {{kAustria}};
+    seam.answer(ANSWER_YES);  // an unconditional surrender would be accepted
+    run("sueforpeace");
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "Would You Accept Unconditional Surrender If Offered By Austria\nAccept?");
+    EXPECT_EQ(nation_info[kFrance].peace_request[kAustria], 3);
+}
+
 TEST_F(DiplomacyRequests, UndoingAManipulationReturnsExactlyTheMoneyCommittedToIt)
 {
     select(kMunich);

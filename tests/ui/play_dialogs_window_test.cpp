@@ -1,8 +1,7 @@
 // The options, standing reactions and phase-skip dialogs on the demo game,
-// each opened where a player opens it (the main menu's options button, the
-// tool bar's reactions and skip buttons), answered with real clicks, and
-// its effect on the game checked; a picture of each goes into the build
-// folder.
+// each opened where a player opens it (the options buttons, the tool bar),
+// answered with real clicks and its effect on the game checked; a picture
+// of each goes into the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>

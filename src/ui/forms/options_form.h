@@ -1,8 +1,7 @@
-// TOptions: the options dialog, the game options and the user preferences
-// in two grids side by side; a double click switches or steps an entry at
-// once, OK stores the table as the defaults file and applies it, and the
-// e-mail settings button opens the mail account dialog while integrated
-// e-mail is on. Its rules are in options_view.
+// TOptions: the game options and the user preferences in two grids; a
+// double click switches or steps an entry at once, OK stores and applies
+// the table, and while integrated e-mail is on a button opens the mail
+// account dialog. Its rules are in options_view.
 #pragma once
 
 #include <QTableWidget>
