@@ -67,6 +67,9 @@ public:
     /// Shows the standing orders dialog, modally, with its Tag set to the
     /// kind of orders (STANDING_ORDERS_KIND) for the selected unit.
     virtual void show_standing_orders(int kind) = 0;
+    /// Shows the builds and transfers dialog, modally, with its Tag set to
+    /// the nation, over the prepared transfer state: 1 OK, 2 Cancel.
+    virtual int show_xfer_dialog(int tag) = 0;
     /// Puts the game definition's first scenario on the map for the
     /// scenario editor: loads it, hides the main menu, shows the editor's
     /// phase and tool-bar buttons and the map window. True when it loaded.

@@ -33,6 +33,8 @@ public:
     void show_nation_panel(int) override {}
     void outline_landing_areas(int, int) override {}
     void show_standing_orders(int) override {}
+    /// Shows nothing: the transfer is cancelled.
+    int show_xfer_dialog(int) override { return 2; }
     /// Loads nothing.
     bool open_map_in_editor() override { return false; }
     void show_scenario_editor() override {}

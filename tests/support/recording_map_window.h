@@ -31,6 +31,7 @@ public:
     void show_nation_panel(int nation) override;         // "nation panel <nation>"
     void outline_landing_areas(int unit, int from_area) override;  // "landing outline <unit> <area>"
     void show_standing_orders(int kind) override;           // "standing orders <kind>"
+    int show_xfer_dialog(int tag) override;                 // "xfer dialog <tag>"; plays xfer_play
     bool open_map_in_editor() override;                     // "editor map"
     void show_scenario_editor() override;                   // "scenario editor"
     void pop_up_editor_area_menu() override;                // "editor area menu"
@@ -50,6 +51,9 @@ public:
     bool stack_pick_fills = true;    ///< what pop_up_stack_pick answers
     bool unit_pick_pops_up = true;   ///< what pop_up_unit_pick answers
     std::optional<std::string> battle_file;  ///< what choose_battle_file answers; nothing cancels
+    /// How the builds and transfers dialog is played: every column's up
+    /// arrow pressed until it is refused, then OK; or Cancel at once.
+    enum class XferPlay { fill_and_ok, cancel } xfer_play = XferPlay::fill_and_ok;
 };
 
 }  // namespace ardensk

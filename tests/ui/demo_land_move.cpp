@@ -87,19 +87,6 @@ int reachable_neighbour_of_paris()
     return target;
 }
 
-bool point_in_view(const TMap& map, int area, int& x, int& y)
-{
-    for (int py = 0; py < map.view_height(); py += 4)
-        for (int px = 0; px < map.view_width(); px += 4)
-            if (area_at_point(px + map_scroll_x, py + map_scroll_y) == area &&
-                widget_at_screen_point(map.map_surface->mapToGlobal(QPoint(px, py))) == map.map_surface) {
-                x = px;
-                y = py;
-                return true;
-            }
-    return false;
-}
-
 // France's land movement has left a British corps facing it in Paris, and
 // the land-combat phase has begun for France.
 bool british_corps_faces_paris()

@@ -4,6 +4,8 @@
 // view inside an area to click on.
 #pragma once
 
+#include "windows/setup_steps.h"
+
 namespace ardensk {
 class TMap;
 }
@@ -37,11 +39,6 @@ bool assign_french_leaders();
 
 // A French corps in Paris's field box that can move, or -1.
 int french_corps_in_paris();
-
-// A point of the view inside the area's outline (and of no area before
-// it) where the map itself takes a click, no panel over it, in paint-box
-// pixels; false when none is in view.
-bool point_in_view(const TMap& map, int area, int& x, int& y);
 
 // After France's land movement: a British corps moved into Paris's opposing
 // field box, the two at war, the battles of the movement created and

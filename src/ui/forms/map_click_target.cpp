@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "dialogs/forms/xfer_form.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/shell_windows.h"
@@ -113,6 +114,13 @@ void MapFormClicks::show_standing_orders(int kind)
     dialog.Tag = kind;
     dialog.FormActivate();
     dialog.show_modal();
+}
+
+int MapFormClicks::show_xfer_dialog(int tag)
+{
+    Txfer dialog(&map_);
+    dialog.Tag = tag;
+    return dialog.show_modal() == gui::MODAL_OK ? kXferResultOk : kXferResultCancel;
 }
 
 bool MapFormClicks::open_map_in_editor()

@@ -30,6 +30,7 @@ public:
     void show_nation_panel(int nation) override;
     void outline_landing_areas(int unit, int from_area) override;
     void show_standing_orders(int kind) override;
+    int show_xfer_dialog(int tag) override;
     bool open_map_in_editor() override;
     void show_scenario_editor() override;
     void pop_up_editor_area_menu() override;
