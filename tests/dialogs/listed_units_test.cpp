@@ -10,6 +10,8 @@
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/session/map_selection.h"
+#include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "transfer_fixture.h"
 #include "ui/builds_screen.h"
@@ -113,6 +115,49 @@ TEST_F(ListedUnits, AFleetGoesOnlyWhereItHasAPort)
     EXPECT_EQ(listed_unit_may_stand_in(30, kXfParis), 0);
     EXPECT_EQ(listed_unit_may_stand_in(30, kXfBrest), 1);
 }
+
+TEST_F(ListedUnits, AnotherListScreenDoesNotOpenOverTheBuildsScreen)
+{
+    RecordingMapWindow window;
+    off_map(20, kXfFrance, LOCATION_UNPLACED);
+    viewbuilds_action(window);
+    EXPECT_EQ(map_list_screen, 2);
+    EXPECT_EQ(screen_count_units("Units"), 1);
+    EXPECT_EQ(window.count("refresh"), 1);
+    showpiracy_action(window);
+    EXPECT_EQ(map_list_screen, 2);
+}
+
+struct MinorCase {
+    const char* name;
+    int relation;  ///< Bavaria's toward Prussia
+    int opened;    ///< map_list_screen afterwards
+    int beeps;
+};
+
+void PrintTo(const MinorCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewCorps : public ListedUnits, public ::testing::WithParamInterface<MinorCase> {};
+
+TEST_P(ViewCorps, ShowsANeutralMinorsUnitsAndBeepsForAnotherMajorsAlly)
+{
+    const MinorCase c = GetParam();
+    RecordingMapWindow window;
+    nation_info[kXfBavaria].relation[kXfPrussia] = static_cast<std::int8_t>(c.relation);
+    off_map(20, kXfBavaria, LOCATION_UNPLACED);
+    ainfo[kXfBrest].nation = kXfBavaria;
+    Edit_Area = kXfBrest;
+    viewcorps_action(window);
+    EXPECT_EQ(map_list_screen, c.opened);
+    EXPECT_EQ(seam.beeps, c.beeps);
+    if (c.opened != 0) {
+        EXPECT_EQ(screen_unit_in(builds(), 0, 0), 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ListedUnits, ViewCorps,
+                         ::testing::Values(MinorCase{"neutral", RELATION_NEUTRAL, kListScreenMinorCorps, 0},
+                                           MinorCase{"allied to Prussia", RELATION_ALLIED, 0, 1}));
 
 }  // namespace
 }  // namespace ardensk::test

@@ -122,7 +122,7 @@ void Txfer::place_window()
 {
     // Columns past the fifth widen the window beyond its background.
     const int columns = std::max(5, view_.column_count);
-    const int width = std::max(kWidth, column_x(columns - 1) + kPictureSize + kRightMargin + kValueWidth / 2);
+    const int width = std::max(kWidth, column_x(columns - 1) + kPictureSize + kRightMargin);
     resize(width, kHeight);
     xferbkgnd->setGeometry(0, 0, width, kHeight);
     xferbkgnd->lower();
@@ -133,7 +133,7 @@ void Txfer::place_window()
     Label16->move(8, 160);
     fromimage->setGeometry(48, 160, kPictureSize, kPictureSize);
     Label2->setGeometry(8, 160 + kPictureSize + 2, column_x(0) - 16, kValueHeight);
-    Label19->setGeometry(248, 4, width - 248 - kRightMargin, 26);
+    Label19->setGeometry(248, 1, width - 248 - kRightMargin, 23);
     Label13->setGeometry(8, 82, column_x(0) - 16, kValueHeight);
     Label14->setGeometry(8, 144, column_x(0) - 16, kValueHeight);
     for (int k = 0; k < kXferColumns; ++k) {
