@@ -2,8 +2,9 @@
 // clicks: its reserve corps placed in Paris from the "Builds" screen, then
 // filled from the force pool in the builds and transfers dialog, and so is
 // the corps of its free state Holland, after which the setup phase ends
-// without leaving factors unplaced. Pictures of
-// the screen and the dialog go into the build folder.
+// without leaving factors unplaced; Great Britain's setup the same way with
+// its Scottish corps. Pictures of the screen and the dialog go into the
+// build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kFrenchReserve = 326;  ///< the demo's unplaced French corps
 constexpr int kDutchCorps = 268;     ///< Holland's corps in Amsterdam
 constexpr int kHolland = 15;
+constexpr int kScottishCorps = 38;   ///< Great Britain's corps in Edinburgh, 4 of 12 infantry
 
 int current_factor(int unit, int type) { return unit_info[unit].factors[type][COUNTER::factor_current]; }
 
@@ -61,6 +63,29 @@ TEST(DemoSetupByWindows, FranceFillsACorpsFromThePoolAndPlacesAUnitFromTheBuilds
     EXPECT_EQ(current_factor(kDutchCorps, FACTOR_INFANTRY), 7);
     EXPECT_EQ(get_pool_land_factors(kHolland), 0);
     EXPECT_EQ(unit_info[kFrenchReserve].area, test::kDemoParis) << "the reserve stayed where it was placed";
+
+    program.seam.messages.clear();
+    ASSERT_TRUE(test::click_toolbar_action(*map, "endphase"));
+    for (const auto& message : program.seam.messages)
+        EXPECT_EQ(message.text.find("Factors Not Placed!"), std::string::npos) << message.text;
+    EXPECT_NE(current_phase_type(), PHASE_SETUP) << "the setup is over";
+}
+
+TEST(DemoSetupByWindows, GreatBritainFillsItsScottishCorpsFromThePoolAndEndsItsSetup)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMap* map = shell_windows().Map;
+    ASSERT_TRUE(test::start_hot_seat([map](int slot) { return map->load_scenario(slot); }, {test::kDemoBritain}));
+    map->show_running_game();
+    QApplication::processEvents();
+    ASSERT_EQ(game_state.current_nation, test::kDemoBritain);
+    ASSERT_EQ(current_phase_type(), PHASE_SETUP);
+
+    QImage dialog;
+    ASSERT_TRUE(test::fill_unit_from_pool(*map, kScottishCorps, dialog));
+    EXPECT_EQ(current_factor(kScottishCorps, FACTOR_INFANTRY), 10) << "its militia shares the room of 12";
+    EXPECT_EQ(get_pool_land_factors(test::kDemoBritain), 0);
 
     program.seam.messages.clear();
     ASSERT_TRUE(test::click_toolbar_action(*map, "endphase"));
