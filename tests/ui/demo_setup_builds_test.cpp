@@ -7,18 +7,16 @@
 // build folder.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <string>
 
-#include "demo_hot_seat.h"
 #include "demo_land_move.h"
+#include "demo_map_start.h"
 #include "demo_program.h"
 #include "dialogs/transfers.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "ui/forms/map_form.h"
-#include "ui/forms/shell_windows.h"
 #include "ui_support.h"
 #include "windows/setup_steps.h"
 
@@ -38,11 +36,8 @@ TEST(DemoSetupByWindows, FranceFillsACorpsFromThePoolAndPlacesAUnitFromTheBuilds
     ASSERT_TRUE(program.windows_made);
     // France the one human seat, so that its setup is the first part a
     // person plays.
-    TMap& map_window = *shell_windows().Map;
-    TMap* map = &map_window;
-    ASSERT_TRUE(test::start_hot_seat([map](int slot) { return map->load_scenario(slot); }, {test::kDemoFrance}));
-    map->show_running_game();
-    QApplication::processEvents();
+    TMap* map = test::start_map_with_humans({test::kDemoFrance});
+    ASSERT_NE(map, nullptr);
     ASSERT_EQ(game_state.current_nation, test::kDemoFrance);
     ASSERT_EQ(current_phase_type(), PHASE_SETUP);
     ASSERT_EQ(unit_info[kFrenchReserve].area, -1) << "the reserve waits off the map";
@@ -75,10 +70,8 @@ TEST(DemoSetupByWindows, GreatBritainFillsItsScottishCorpsFromThePoolAndEndsItsS
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
-    TMap* map = shell_windows().Map;
-    ASSERT_TRUE(test::start_hot_seat([map](int slot) { return map->load_scenario(slot); }, {test::kDemoBritain}));
-    map->show_running_game();
-    QApplication::processEvents();
+    TMap* map = test::start_map_with_humans({test::kDemoBritain});
+    ASSERT_NE(map, nullptr);
     ASSERT_EQ(game_state.current_nation, test::kDemoBritain);
     ASSERT_EQ(current_phase_type(), PHASE_SETUP);
 

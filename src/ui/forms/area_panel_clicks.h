@@ -1,5 +1,6 @@
 // The handlers of the selected-area panel's controls: the six box buttons,
-// presses on the stack grid and the double click on the port's list.
+// presses and drags on the stack grid and the double click on the port's
+// list.
 #pragma once
 
 namespace ardensk {
