@@ -50,7 +50,7 @@ constexpr Background kBackgrounds[] = {
     {"optionsbkgnd", 800, 600, "Options"},   {"playerqabkgnd", 560, 360, ""},
     {"textdlgbkgnd", 560, 360, ""},          {"reactionsbkgnd", 640, 420, "Reactions"},
     {"skipformbkgnd", 480, 360, "Skip Phases"}, {"selmovebkgnd", 560, 360, "Movement"},
-    {"xferbkgnd", 561, 297, "Transfer"},     {"prisonersbkgnd", 709, 347, ""},
+    {"xferbkgnd", 561, 297, ""},             {"prisonersbkgnd", 709, 347, ""},
     {"bankbkgnd", 577, 336, ""},             {"govbkgnd", 569, 309, "Government"},
     {"moneybkgnd", 561, 297, ""},            {"nationlistbkgnd", 640, 480, "Nations"},
     {"nationsviewbkgnd", 800, 600, "The Nations of Europe"}, {"gpbkgnd", 800, 600, "Available Forces"},

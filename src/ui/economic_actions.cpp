@@ -32,8 +32,8 @@
 #include "rules/supply/depot_removal_check.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/carried_depots.h"
-#include "ui/action_dialog_forms.h"
 #include "ui/money_view.h"
+#include "ui/xfer_actions.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_clicks.h"
 #include "ui/piracy_screen.h"
@@ -174,7 +174,7 @@ void buildship_action(MapClickWindow& window)
     if (building > capacity) return show_error(kPortFull);
     const int builder = ship_builder(local, target, port);
     if (builder < 0) return;
-    ask_ship_builds(builder, area, capacity - building);
+    order_ship_builds(window, builder, area);
     mark_area_changed(area);
     mark_nation_changed(target);
     mark_nation_changed(local);
@@ -199,7 +199,7 @@ void buildland_action(MapClickWindow& window)
         if (partner == local && code == RELATION_CONQUERED) buyer = local;
     }
     if (buyer < 0) return show_error(kErrorNotControlled);
-    ask_land_builds(buyer);
+    order_land_builds(window, buyer);
     mark_nation_changed(target);
     window.update_nation_panels();
 }

@@ -1,6 +1,6 @@
 #include "ui/fleet_actions.h"
 
-#include "dialogs/transfer_questions.h"
+#include "ui/xfer_actions.h"
 #include "model/areas/force_pools.h"
 #include "model/areas/geography.h"
 #include "model/headlines/headline_log.h"
@@ -89,8 +89,8 @@ void add_to_fleet_action(MapClickWindow& window)
                                  true);
     const bool newly_controlled = newly_controlled_minor(nation);
     if (!fleet_placed_for_port(fleet, port, current_phase_type() == PHASE_SETUP || newly_controlled)) return;
-    const int made = newly_controlled ? transfer_pool_factors_to_unit(nation, fleet)
-                                      : transfer_port_ships_to_fleet(nation, port, fleet);
+    const int made = newly_controlled ? transfer_pool_factors_to_unit(window, nation, fleet)
+                                      : transfer_port_ships_to_fleet(window, nation, port, fleet);
     if (made == 1 && is_email_play()) {
         mark_area_changed(port);
         mark_unit_changed(fleet);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "dialogs/transfer_questions.h"
+#include "dialogs/transfers.h"
+#include "ui/xfer_actions.h"
 #include "model/areas/area_boxes.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
@@ -210,7 +211,8 @@ void add_to_unit_action(MapClickWindow& window)
     if (current_phase_type() == PHASE_BUILDS && unit_in_supply(unit) < 0) return show_error(kErrorOutOfSupply);
     if (u.lender != -1 && u.lender != current && controlling_power(nation) != current)
         return show_error(kErrorOutOfSupply);
-    if (transfer_pool_factors_to_unit(nation, unit) == 1 && is_email_play()) {
+    reinforce_supply_state = unit_in_supply(unit);
+    if (transfer_pool_factors_to_unit(window, nation, unit) == 1 && is_email_play()) {
         mark_nation_changed(nation);
         mark_unit_changed(unit);
     }
@@ -281,7 +283,7 @@ void add_or_create_garrison(MapClickWindow& window)
     window.redraw_map_overlays();
     window.refresh_map();
     const int nation = unit_info[garrison].nation;
-    transfer_pool_factors_to_unit(nation, garrison);
+    transfer_pool_factors_to_unit(window, nation, garrison);
     if (unit_is_empty(garrison) == -1) return;
     unit_info[garrison].leader_link = -1;
     if (phase == PHASE_NAVAL_MOVE || phase == PHASE_LAND_MOVE) {

@@ -1,6 +1,6 @@
 #include "ui/garrison_transfer.h"
 
-#include "dialogs/transfer_questions.h"
+#include "ui/xfer_actions.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/headlines/headline_log.h"
@@ -152,7 +152,7 @@ void transfer_unit_to_garrison(MapClickWindow& window)
     previous_unit_selected = unit;
     unit_selected = garrison;
     if (show_check_failure(check_map_action(kCheckTransfer, game_state.current_nation, -1))) return;
-    transfer_unit_factors_to_unit(game_state.current_nation, unit, garrison);
+    transfer_unit_factors_to_unit(window, game_state.current_nation, unit, garrison);
     after_transfer(window, unit, garrison, area);
     const int selected = unit_selected;
     mark_nation_changed(unit_info[selected].nation);

@@ -4,6 +4,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "ui/builds_screen.h"
 #include "ui/diplomacy_actions.h"
 #include "ui/diplomacy_requests.h"
 #include "ui/economic_actions.h"
@@ -83,6 +84,8 @@ const MapWindowAction kWindowActions[] = {
     {"stoptrade", stoptrade_action},
     {"addpiracy", addpiracy_action},
     {"addantipiracy", addantipiracy_action},
+    {"showpiracy", showpiracy_action},
+    {"showantipiracy", showantipiracy_action},
     {"placedepot", placedepot_action},
     {"givemoney", givemoney_action},
     {"forage1", forage1_action},
@@ -114,6 +117,9 @@ const MapWindowAction kWindowActions[] = {
     {"unloadunit", unload_unit_action},
     {"addtofleet", add_to_fleet_action},
     {"unitorders", unit_orders_action},
+    {"viewbuilds", viewbuilds_action},
+    {"viewfsbuilds", viewfsbuilds_action},
+    {"viewcorps", viewcorps_action},
     {"changemove", change_move_action},
     {"editor", editor_action},
 };

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ai/ai_unit_moves.h"
-#include "dialogs/transfer_state.h"
+#include "dialogs/listed_unit_placement.h"
 #include "games/local_seat.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/path_buffer.h"

@@ -80,6 +80,9 @@ public:
     /// when the player cancelled or ticked none. On OK the listed nations'
     /// marks hold 1 ticked, -1 not; on Cancel the marks stay.
     virtual int choose_nations(const std::string& title) = 0;
+    /// Shows the builds and transfers dialog, modally, with its Tag set to
+    /// the nation, over the prepared transfer state: 1 OK, 2 Cancel.
+    virtual int show_xfer_dialog(int tag) = 0;
     /// Puts the game definition's first scenario on the map for the
     /// scenario editor: loads it, hides the main menu, shows the editor's
     /// phase and tool-bar buttons and the map window. True when it loaded.

@@ -26,7 +26,6 @@
 #include "rules/nations/territory_forces.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/questions/questions.h"
-#include "ui/action_dialog_forms.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {

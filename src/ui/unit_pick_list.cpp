@@ -2,7 +2,7 @@
 
 
 #include "combat/battle_window_input.h"
-#include "dialogs/transfer_questions.h"
+#include "ui/xfer_actions.h"
 #include "model/areas/area_boxes.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -182,7 +182,7 @@ int current_factor_sum(int unit)
 
 // Factors go from the unit of action_arg1 into the picked unit; a source
 // garrison left without strength leaves the map.
-UnitPickOutcome transfer_to_picked(int unit)
+UnitPickOutcome transfer_to_picked(MapClickWindow& window, int unit)
 {
     const int source = action_arg1;
     unit_selected = unit;
@@ -192,7 +192,7 @@ UnitPickOutcome transfer_to_picked(int unit)
     }
     mark_unit_changed(source);
     mark_unit_changed(unit);
-    transfer_unit_factors_to_unit(game_state.current_nation, source, unit);
+    transfer_unit_factors_to_unit(window, game_state.current_nation, source, unit);
     show_mode_status(map_action_mode);
     if (unit_kind(source) == UNIT_KIND_GARRISON && unit_is_empty(source) != -1) {
         remove_from_area(unit_info[source].area, unit_info[source].slot, source);
@@ -373,7 +373,7 @@ UnitPickOutcome on_unit_list_pick(MapClickWindow& window, int item)
         if (unit_kind(unit) == UNIT_KIND_DEPOT) {
             // Factors go from the unit selected before into the depot.
             action_arg1 = previous_unit_selected;
-            return transfer_to_picked(unit);
+            return transfer_to_picked(window, unit);
         }
         map_action_mode = 0;
         unit_selected = previous_unit_selected;
@@ -389,7 +389,7 @@ UnitPickOutcome on_unit_list_pick(MapClickWindow& window, int item)
     case 8:
     case 9:
     case 15: return remove_selected_for_interaction(map_action_mode);
-    case 11: return transfer_to_picked(unit);
+    case 11: return transfer_to_picked(window, unit);
     case 5: return load_onto_fleet(unit);
     case 7: return attach_picked_leader(unit);
     case 0:

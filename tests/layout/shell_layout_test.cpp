@@ -19,6 +19,8 @@
 
 #include "demo_program.h"
 #include "dialogs/forms/question_form.h"
+#include "dialogs/forms/xfer_form.h"
+#include "dialogs/transfers.h"
 #include "dialogs/forms/text_entry_form.h"
 #include "games/forms/players_form.h"
 #include "layout_expectation.h"
@@ -201,6 +203,37 @@ TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
     dynamic_cast<Tselectmove*>(find_shell_window("selectmove"))->show_for(kLandMovement);
 }
 
+// The builds and transfers dialog over France's first setup, as the map's
+// orders open it: building land forces (five columns and the budget) and
+// reinforcing a corps from the pool (the source shown).
+TEST_F(ShellLayout, TheBuildsAndTransfersDialogHasNoLayoutFaults)
+{
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    const int france = game_state.current_nation;
+    int corps = -1;
+    for (int unit : unit_info.used_indices())
+        if (unit_info[unit].nation == france && ainfo.used(unit_info[unit].area) && corps == -1 &&
+            unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_maximum] > 0)
+            corps = unit;
+    ASSERT_NE(corps, -1);
+    const struct {
+        int type;
+        int from;
+        int to;
+        const char* what;
+    } kinds[] = {{XTbuildland, -1, france, "xfer_dialog_builds"}, {XTpooltounit, -1, corps, "xfer_dialog_reinforce"}};
+    for (const auto& kind : kinds) {
+        setup_xfer(france, kind.type, kind.from, kind.to);
+        Txfer dialog(map);
+        dialog.Tag = france;
+        dialog.FormActivate();
+        dialog.show();
+        expect_no_layout_faults(dialog, kind.what);
+        dialog.hide();
+    }
+}
+
 // The windows made at start that the tests above check in the state a
 // player meets them in (a game running, a button pressed).
 const std::set<std::string> kCheckedInTheirOwnTest = {"Mainmenu", "Players", "Map", "Help", "surrenderparms"};
@@ -227,6 +260,7 @@ const std::map<std::string, std::string> kFormsMadePerUse = {
     {"Tcombatscr", "checked by TheBattleWindowHasNoLayoutFaultsAtAnyStepOfADemoBattle"},
     {"Tgendlg", "checked by TheStandingOrdersDialogHasNoLayoutFaults"},
     {"Texternalcombat", "omitted: the external combat dialog opens for a battle on the map; its check is still to come"},
+    {"Txfer", "checked by TheBuildsAndTransfersDialogHasNoLayoutFaults"},
 };
 
 std::string class_name_of(const gui::Form& form)

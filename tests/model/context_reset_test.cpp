@@ -136,7 +136,7 @@ std::vector<GroupCheck> compare_groups(const GameContext& live, const GameContex
         ARDENSK_GROUP(selection),       ARDENSK_GROUP(map_view),       ARDENSK_GROUP(map_actions),
         ARDENSK_GROUP(map_keyboard),    ARDENSK_GROUP(play_clock),      ARDENSK_GROUP(screen_layouts), ARDENSK_GROUP(phase_buttons),
         ARDENSK_GROUP(end_of_phase),    ARDENSK_GROUP(area_panel),     ARDENSK_GROUP(peace_edit),
-        ARDENSK_GROUP(minicode_replay),
+        ARDENSK_GROUP(minicode_replay), ARDENSK_GROUP(transfers),
     };
 }
 
@@ -207,6 +207,7 @@ void dirty_every_group(GameContext& context)
     scribble(context.area_panel);
     scribble(context.peace_edit);
     scribble(context.minicode_replay);
+    scribble(context.transfers);
 }
 
 std::size_t aligned(std::size_t offset, std::size_t alignment) { return (offset + alignment - 1) / alignment * alignment; }

@@ -19,7 +19,6 @@ namespace {
 // Every file of src/ui (its forms included) that marked records when the
 // list was made. A file that no longer marks anything leaves the list.
 const std::set<std::string> kMarkingTwins = {
-    "src/ui/action_dialog_forms.cpp",
     "src/ui/builds_screen_clicks.cpp",
     "src/ui/diplomacy_actions.cpp",
     "src/ui/diplomacy_requests.cpp",

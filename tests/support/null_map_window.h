@@ -38,6 +38,8 @@ public:
     int ask_money(int, int, int) override { return -1; }
     /// The player cancels.
     int choose_nations(const std::string&) override { return -1; }
+    /// Shows nothing: the transfer is cancelled.
+    int show_xfer_dialog(int) override { return 2; }
     /// Loads nothing.
     bool open_map_in_editor() override { return false; }
     void show_scenario_editor() override {}

@@ -5,6 +5,7 @@
 #include "ui/money_view.h"
 #include "ui/move_order_view.h"
 #include "ui/nation_list_view.h"
+#include "dialogs/xfer_dialog_view.h"
 
 namespace ardensk {
 
@@ -49,6 +50,17 @@ void RecordingMapWindow::outline_landing_areas(int unit, int from_area)
 int RecordingMapWindow::count(const std::string& line) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+}
+
+int RecordingMapWindow::show_xfer_dialog(int tag)
+{
+    calls.push_back("xfer dialog " + std::to_string(tag));
+    XferDialogView view = open_xfer_dialog(tag);
+    if (xfer_play == XferPlay::cancel) return xfer_dialog_cancel(view);
+    for (int column = 1; column <= view.column_count; ++column)
+        for (int press = 0; press < kXferNoLimit && press_xfer_arrow(view, column, 0); ++press) {
+        }
+    return xfer_dialog_ok(view);
 }
 
 void RecordingMapWindow::show_standing_orders(int kind) { calls.push_back("standing orders " + std::to_string(kind)); }

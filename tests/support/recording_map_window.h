@@ -35,6 +35,7 @@ public:
     void show_move_order(int index) override;               // "move order <index>"; presses move_order_arrows
     int ask_money(int use, int payer, int recipient) override;  // "money <use> <payer> <recipient>"; money_answers
     int choose_nations(const std::string& title) override;  // "nations <title>"; nation_answers
+    int show_xfer_dialog(int tag) override;                 // "xfer dialog <tag>"; plays xfer_play
     bool open_map_in_editor() override;                     // "editor map"
     void show_scenario_editor() override;                   // "scenario editor"
     void pop_up_editor_area_menu() override;                // "editor area menu"
@@ -64,6 +65,9 @@ public:
     /// The nations ticked in the nation choice dialog before OK, one answer
     /// per showing; none left cancels.
     std::deque<std::vector<int>> nation_answers;
+    /// How the builds and transfers dialog is played: every column's up
+    /// arrow pressed until it is refused, then OK; or Cancel at once.
+    enum class XferPlay { fill_and_ok, cancel } xfer_play = XferPlay::fill_and_ok;
 };
 
 }  // namespace ardensk

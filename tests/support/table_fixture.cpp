@@ -1,5 +1,7 @@
 #include "support/table_fixture.h"
 
+#include <string>
+
 #include "model/context/developer_dice_switches.h"
 
 namespace ardensk {
@@ -69,6 +71,21 @@ RulesTableBuilder& RulesTableBuilder::at(const char* row_key, const char* column
     EXPECT_GE(column, 0) << column_key;
     if (row >= 0 && column >= 0) cell(row + sub_row, column, text, layer);
     return *this;
+}
+
+void RulesTablesTest::unit_cost_table(int months)
+{
+    RulesTableBuilder cost = table("Unitcost");
+    cost.rows({"Cost", "Manpower", "Time"})
+        .columns({"Guard", "Infantry", "Militia", "Cavalry", "Artillery", "Hvyship", "Ltship", "Transport"});
+    const char* money[] = {"8", "3", "2", "4", "5", "6", "3", "2"};
+    const char* manpower[] = {"2", "1", "1", "1", "1", "0", "0", "0"};
+    const std::string time = std::to_string(months);
+    for (int type = 0; type < 8; ++type) {
+        cost.cell(0, type, money[type]);
+        cost.cell(1, type, manpower[type]);
+        cost.cell(2, type, time.c_str());
+    }
 }
 
 }  // namespace ardensk

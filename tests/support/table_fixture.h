@@ -49,6 +49,11 @@ public:
     // The index of the next table to build.
     int next_table = 0;
     RulesTableBuilder table(const char* name, int row_step = 1) { return RulesTableBuilder(next_table++, name, row_step); }
+
+    // The "Unitcost" table of factor builds: money 8/3/2/4/5/6/3/2 and
+    // manpower 2/1/1/1/1/0/0/0 for guard .. transports, each built in
+    // `months` months.
+    void unit_cost_table(int months = 1);
 };
 
 }  // namespace ardensk

@@ -41,20 +41,6 @@ void label_lines()
     set_program_text_lines(TEXT_ERRORS, errors);
 }
 
-void unit_costs(RulesTablesTest& t)
-{
-    RulesTableBuilder cost = t.table("Unitcost");
-    cost.rows({"Cost", "Manpower", "Time"})
-        .columns({"Guard", "Infantry", "Militia", "Cavalry", "Artillery", "Hvyship", "Ltship", "Transport"});
-    const char* money[] = {"8", "3", "2", "4", "5", "6", "3", "2"};
-    const char* manpower[] = {"2", "1", "1", "1", "1", "0", "0", "0"};
-    for (int type = 0; type < 8; ++type) {
-        cost.cell(0, type, money[type]);
-        cost.cell(1, type, manpower[type]);
-        cost.cell(2, type, "1");
-    }
-}
-
 }  // namespace
 
 ActionTest::ActionTest()
@@ -100,7 +86,7 @@ ActionTest::ActionTest()
     game_state.phase = 0;
     phase_defs[0].type = PHASE_DIPLOMACY;
     label_lines();
-    unit_costs(*this);
+    unit_cost_table();
     Edit_Area = -1;
     unit_selected = -1;
     bind_map_window_actions(handlers, window);

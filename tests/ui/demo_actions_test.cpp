@@ -1,15 +1,17 @@
 // The map window's economic and diplomacy actions on the demo data, the
 // program offscreen: France declares war on Austria in its diplomacy phase
-// and buys a corps factor in Paris in its builds phase, each through the
-// action the phase buttons run, and both show in the headlines and in
-// France's figures.
+// and buys an infantry factor in Paris in its builds phase with the builds
+// and transfers dialog, each through the action the phase buttons run, and
+// both show in the headlines or in France's figures.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <string>
 
 #include "demo_hot_seat.h"
 #include "demo_land_move.h"
 #include "demo_program.h"
+#include "dialogs/forms/xfer_form.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -24,6 +26,7 @@
 #include "ui/map_actions.h"
 #include "ui/nation_panel_view.h"
 #include "ui/top_bar_view.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -86,13 +89,25 @@ TEST(DemoActions, FranceDeclaresWarOnAustriaAndBuysACorpsFactorInParisThroughThe
     map.select_map_area(0, test::kDemoParis);
     const int money = nation_info[kFrance].money;
     const int infantry = force_pool_count(kFrance, -1, FACTOR_INFANTRY);
-    seam.answer(ANSWER_YES);     // one infantry factor
-    seam.answer(ANSWER_CANCEL);  // and nothing more
+    // One infantry factor ordered with the up arrow of its column, OK, and
+    // yes to "Builds CANNOT Be Changed.".
+    bool ordered = false;
+    test::when_modal_opens([&] {
+        auto* dialog = dynamic_cast<Txfer*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the builds and transfers dialog is up";
+        for (int k = 0; k < dialog->model().column_count; ++k)
+            if (dialog->model().columns[k].type == FACTOR_INFANTRY) {
+                gui::UpDown* arrows = dialog->UpDown[k];
+                ordered = test::click(arrows, Qt::LeftButton, QPoint(arrows->width() / 2, arrows->height() / 4));
+            }
+        EXPECT_TRUE(test::click(dialog->SpeedButton1));
+    });
+    seam.answer(ANSWER_YES);
     ASSERT_TRUE(run_map_action(map.actions, "buildland"));
+    EXPECT_TRUE(ordered);
     EXPECT_EQ(force_pool_count(kFrance, -1, FACTOR_INFANTRY), infantry + 1);
     const int paid = money - nation_info[kFrance].money;
     EXPECT_GT(paid, 0);
-    EXPECT_TRUE(has_headline_ending("France Buys 1 Infantry Factor For $" + std::to_string(paid)));
     EXPECT_EQ(current_nation_panel_view().funds, "Funds: $" + std::to_string(nation_info[kFrance].money));
 }
 

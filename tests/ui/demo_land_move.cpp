@@ -103,19 +103,6 @@ int reachable_neighbour_of_paris()
     return target;
 }
 
-bool point_in_view(const TMap& map, int area, int& x, int& y)
-{
-    for (int py = 0; py < map.view_height(); py += 4)
-        for (int px = 0; px < map.view_width(); px += 4)
-            if (area_at_point(px + map_scroll_x, py + map_scroll_y) == area &&
-                widget_at_screen_point(map.map_surface->mapToGlobal(QPoint(px, py))) == map.map_surface) {
-                x = px;
-                y = py;
-                return true;
-            }
-    return false;
-}
-
 gui::SpeedButton* phase_button_of(TMap& map, const std::string& action)
 {
     const int phase = game_state.phase;

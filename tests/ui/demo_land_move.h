@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "windows/setup_steps.h"
+
 namespace ardensk {
 class TMap;
 namespace gui {
@@ -52,11 +54,6 @@ bool assign_french_leaders();
 
 // A French corps in Paris's field box that can move, or -1.
 int french_corps_in_paris();
-
-// A point of the view inside the area's outline (and of no area before
-// it) where the map itself takes a click, no panel over it, in paint-box
-// pixels; false when none is in view.
-bool point_in_view(const TMap& map, int area, int& x, int& y);
 
 // The phase button of the current phase bound to `action` on the map
 // window shown, its page turned to with the page button when the other page

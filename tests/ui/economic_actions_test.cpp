@@ -67,16 +67,19 @@ TEST_P(PortCapacity, ShipsAreOrderedOnlyWithinThePortsCapacity)
     const PortCase c = GetParam();
     ainfo[kBrest].port = static_cast<std::uint8_t>(c.port_size);
     nation_info[kFrance].money = 1000;
+    // A fleet that can hold heavy ships lets France order them.
+    scenario.unit(kFleet, "1st Fleet", kFrance, kFleetClass, kChannel, 7)
+        .factors[FACTOR_HEAVY_SHIPS][COUNTER::factor_maximum] = 10;
     area_pool_add(kBrest, 1, FACTOR_HEAVY_SHIPS, c.building);
     select(kBrest);
     seam.default_answer = ANSWER_YES;
-    run("buildship");
+    run("buildship");  // the dialog orders heavy ships until the port is full
     EXPECT_EQ(port_build_capacity(c.port_size), 5 * c.port_size);
     EXPECT_EQ(status_line().error_number, c.error);
+    EXPECT_EQ(window->count("xfer dialog 0"), c.error == -1 ? 1 : 0);
     EXPECT_EQ(ships_building(), c.building + c.ordered);
-    EXPECT_EQ(static_cast<int>(seam.questions.size()), c.ordered);
-    EXPECT_EQ(nation_info[kFrance].money, 1000 - 6 * c.ordered) << "heavy ships first, at $6";
-    EXPECT_EQ(has_headline("France Orders 1 Heavy Ship Factor In Brest"), c.ordered > 0);
+    EXPECT_EQ(static_cast<int>(seam.questions.size()), c.ordered > 0 ? 1 : 0) << "\"Builds CANNOT Be Changed.\"";
+    EXPECT_EQ(nation_info[kFrance].money, 1000 - 6 * c.ordered) << "heavy ships at $6";
 }
 
 INSTANTIATE_TEST_SUITE_P(EconomicActions, PortCapacity,
@@ -87,16 +90,15 @@ INSTANTIATE_TEST_SUITE_P(EconomicActions, PortCapacity,
 TEST_F(EconomicActions, LandFactorsAreBoughtIntoTheForcePoolAndPaidAtOnce)
 {
     select(kParis);
-    seam.answer(ANSWER_YES);  // one infantry factor
-    seam.answer(ANSWER_NO);   // no second one
-    seam.answer(ANSWER_CANCEL);  // nothing else
-    run("buildland");
-    ASSERT_GE(seam.questions.size(), 2u);
-    EXPECT_EQ(seam.questions[0].text, "Build Land Factors For France\nBuy 1 Infantry Factor ($3, 1 Manpower)?");
-    EXPECT_EQ(force_pool_count(kFrance, -1, FACTOR_INFANTRY), 1);
-    EXPECT_EQ(nation_info[kFrance].money, 37);
-    EXPECT_EQ(nation_info[kFrance].manpower, 9);
-    EXPECT_TRUE(has_headline("France Buys 1 Infantry Factor For $3"));
+    seam.answer(ANSWER_YES);  // the builds cannot be changed
+    run("buildland");         // the dialog orders infantry while there are men
+    EXPECT_EQ(window->count("xfer dialog 0"), 1);
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "Builds CANNOT Be Changed.\nProceed?");
+    EXPECT_EQ(force_pool_count(kFrance, -1, FACTOR_INFANTRY), 10);
+    EXPECT_EQ(force_pool_count(kFrance, game_state.turn, FACTOR_INFANTRY), 0) << "ready next month";
+    EXPECT_EQ(nation_info[kFrance].money, 10);
+    EXPECT_EQ(nation_info[kFrance].manpower, 0);
     EXPECT_EQ(window->count("nation panels"), 1);
 }
 

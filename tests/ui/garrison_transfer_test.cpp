@@ -28,8 +28,9 @@ TEST_F(GarrisonTransfer, ACorpsFillsTheGarrisonMadeForItAndBothAreHalted)
     const int garrison = find_nation_garrison_in_area(kFrance, kParis);
     ASSERT_NE(garrison, -1) << status();
     EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_maximum], 15);
-    EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
-    EXPECT_EQ(corps.factors[FACTOR_INFANTRY][COUNTER::factor_current], 0);
+    // In a land phase the corps keeps its last factor.
+    EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 5);
+    EXPECT_EQ(corps.factors[FACTOR_INFANTRY][COUNTER::factor_current], 1);
     EXPECT_EQ(unit_selected, kCorps);
     EXPECT_EQ(corps.move_flag, 1);
 }
@@ -37,7 +38,7 @@ TEST_F(GarrisonTransfer, ACorpsFillsTheGarrisonMadeForItAndBothAreHalted)
 TEST_F(GarrisonTransfer, ADeclinedTransferTakesTheEmptyNewGarrisonAwayAgain)
 {
     place(s, kCorps, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 6}});
-    seam.default_answer = ANSWER_NO;
+    window.xfer_play = RecordingMapWindow::XferPlay::cancel;
     unit_selected = kCorps;
     Edit_Area = kParis;
     run("addtogarrison");
@@ -68,7 +69,7 @@ TEST_F(GarrisonTransfer, AUnitStandingWithADepotChoosesInThePopupWhatTakesItsFac
     while (row < 30 && unit_pick_row(row).unit != kGarrison) ++row;
     ASSERT_LT(row, 30);
     on_unit_list_pick(window, row);
-    EXPECT_EQ(garrison.factors[FACTOR_INFANTRY][COUNTER::factor_current], 8) << status();
+    EXPECT_EQ(garrison.factors[FACTOR_INFANTRY][COUNTER::factor_current], 7) << "all but the corps' last factor";
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(unit_selected, kCorps);
 }
@@ -104,8 +105,8 @@ TEST_F(GarrisonBuildPick, WithADepotAndNoGarrisonThePopupOffersToBuildOneThatTak
     on_unit_list_pick(window, row);
     const int garrison = find_nation_garrison_in_area(kFrance, kParis);
     ASSERT_NE(garrison, -1) << status();
-    EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
-    EXPECT_EQ(unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 0);
+    EXPECT_EQ(unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current], 5);
+    EXPECT_EQ(unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 1);
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(unit_selected, kCorps);
 }

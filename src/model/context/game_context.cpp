@@ -60,6 +60,7 @@ void reset_context()
     reset_group(context.area_panel);
     reset_group(context.peace_edit);
     reset_group(context.minicode_replay);
+    reset_group(context.transfers);
 }
 
 }  // namespace ardensk

@@ -17,6 +17,7 @@
 #include "ai/computer_play_state.h"
 #include "combat/combat_state.h"
 #include "dialogs/dialog_state.h"
+#include "dialogs/transfer_state.h"
 #include "games/comm_state.h"
 #include "games/saved_game_state.h"
 #include "games/seat_password_state.h"
@@ -83,6 +84,7 @@ struct GameContext {
     AreaPanelState area_panel;           ///< the stack grid's box and cells, the unit pick popup's units
     PeaceEditState peace_edit;           ///< the working copy of the local nation's peace settings
     MinicodeReplayState minicode_replay; ///< the playback buttons and the refusals of the last replay
+    TransferState transfers;             ///< the transfer being prepared and the builds dialog's budget
 };
 
 // Returns one group of the context to the state its default member

@@ -178,4 +178,12 @@ int find_unprotected_enemy_leader(int nation, int area)
     return leader;
 }
 
+int attach_leader_order(int unit, int leader)
+{
+    if (attach_leader(unit, leader) == 0) return 0;
+    mark_unit_changed(unit);
+    mark_unit_changed(leader);
+    return 1;
+}
+
 }  // namespace ardensk

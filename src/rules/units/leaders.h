@@ -19,6 +19,11 @@ void detach_leader(int leader);
 /// detached first in every case.
 int attach_leader(int unit, int leader);
 
+/// The order of attaching a leader picked on the map's panels:
+/// attach_leader, and when it is done both units marked changed for the
+/// other players. 1 done, 0 refused.
+int attach_leader_order(int unit, int leader);
+
 /// The first leader of the current nation (for two units of nation 35 held
 /// as a free state by the current nation, of nation 35) standing at the
 /// unit's place that may command a corps or fleet of its kind; -1 none.

@@ -100,9 +100,11 @@ QRect area_box(int area)
     return box.isEmpty() ? QRect() : box.adjusted(-1, -1, 1, 1);
 }
 
-void draw_area_zoom(int area, gui::Canvas& canvas, int height, int width)
+// The area's box, moved by the offsets of a drag, composed from the working
+// tiles and stretched over the canvas.
+void draw_area_zoom(int area, int x_offset, gui::Canvas& canvas, int height, int width, int y_offset)
 {
-    const QRect box = area_box(area);
+    const QRect box = area_box(area).translated(x_offset, y_offset);
     if (box.isEmpty()) return;
     QImage zoom(box.size(), QImage::Format_RGB32);
     zoom.fill(Qt::black);
@@ -216,14 +218,14 @@ void apply_area_panel_view(const gui::Form& map, const AreaPanelView& view)
     draw_stack_grid(map);
 }
 
-void draw_stack_grid(const gui::Form& map)
+void draw_stack_grid(const gui::Form& map, int pan_x, int pan_y)
 {
     gui::PaintBox* grid = map.named<gui::PaintBox>(kGrid);
     QImage& surface = grid->surface();
     surface.fill(Qt::black);
     gui::Canvas canvas(surface);
     if (area_zoom == 1) {
-        draw_area_zoom(Edit_Area, canvas, surface.height(), surface.width());
+        draw_area_zoom(Edit_Area, pan_x, canvas, surface.height(), surface.width(), pan_y);
     } else {
         const int cell_width = grid_cell_size(grid, "cell_width");
         const int cell_height = grid_cell_size(grid, "cell_height");

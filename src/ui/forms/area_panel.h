@@ -20,8 +20,9 @@ void lay_out_area_panel(const gui::Form& map);
 void apply_area_panel_view(const gui::Form& map, const AreaPanelView& view);
 
 // Draws the stack grid ("DrawGrid1") again: each cell's unit in the counter
-// look of the grid, or the zoomed area when the grid shows it.
-void draw_stack_grid(const gui::Form& map);
+// look of the grid, or the zoomed area when the grid shows it, moved by the
+// pan offsets of a drag over it (pixels).
+void draw_stack_grid(const gui::Form& map, int pan_x = 0, int pan_y = 0);
 
 // Shows or hides one of the map window's side panels by kind (0 status
 // line, 1 current nation, 2 overview, 4 selected area, 5 selected nation,

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "dialogs/forms/xfer_form.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/shell_windows.h"
@@ -133,6 +134,13 @@ int MapFormClicks::choose_nations(const std::string& title)
 {
     auto* dialog = dynamic_cast<Tnationlist*>(find_shell_window("nationlist"));
     return dialog != nullptr ? dialog->choose(title) : -1;
+}
+
+int MapFormClicks::show_xfer_dialog(int tag)
+{
+    Txfer dialog(&map_);
+    dialog.Tag = tag;
+    return dialog.show_modal() == gui::MODAL_OK ? kXferResultOk : kXferResultCancel;
 }
 
 bool MapFormClicks::open_map_in_editor()

@@ -33,6 +33,8 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
+#include "ui/forms/area_panel_clicks.h"
+#include "ui/forms/list_screen_drawing.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/nation_panels.h"
@@ -228,6 +230,7 @@ bool TMap::FormCreate()
         lay_out_area_panel(*this);
         lay_out_nation_panels(*this);
         connect_nation_panel_handlers();
+        connect_area_panel_clicks(*this);
         apply_form_text(*this);
         show_unit_panel(-1);
         fill_screen();
@@ -489,6 +492,11 @@ void TMap::refresh_map()
 {
     if (!map_tiles_ready) return;
     QImage& surface = map_surface->surface();
+    if (map_list_screen == 2 || map_list_screen == 4 || map_list_screen == 5 || map_list_screen == 6) {
+        draw_list_screen(surface);
+        map_surface->update();
+        return;
+    }
     draw_overlays_into_view(map_scroll_x, map_scroll_y, surface.width(), surface.height());
     split_map_rect(map_scroll_y, map_scroll_x, surface.height(), surface.width());
     {
@@ -595,6 +603,7 @@ void TMap::build_scenario_pictures()
 {
     create_map_tiles();
     load_game_graphics();
+    load_list_screen_graphics();
     overview_picture->move(overview_picture->x(), 4);
     show_overview();
     const OverviewScale scale = overview_scale(overview_picture->width(), overview_picture->height(), filler_panel->height());

@@ -1,0 +1,91 @@
+// France's setup on the demo game, played through the windows with real
+// clicks: its reserve corps placed in Paris from the "Builds" screen, then
+// filled from the force pool in the builds and transfers dialog, and so is
+// the corps of its free state Holland, after which the setup phase ends
+// without leaving factors unplaced; Great Britain's setup the same way with
+// its Scottish corps. Pictures of the screen and the dialog go into the
+// build folder.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "demo_land_move.h"
+#include "demo_map_start.h"
+#include "demo_program.h"
+#include "dialogs/transfers.h"
+#include "model/queries/game_clock.h"
+#include "model/store/store.h"
+#include "ui/forms/map_form.h"
+#include "ui_support.h"
+#include "windows/setup_steps.h"
+
+namespace ardensk {
+namespace {
+
+constexpr int kFrenchReserve = 326;  ///< the demo's unplaced French corps
+constexpr int kDutchCorps = 268;     ///< Holland's corps in Amsterdam
+constexpr int kHolland = 15;
+constexpr int kScottishCorps = 38;   ///< Great Britain's corps in Edinburgh, 4 of 12 infantry
+
+int current_factor(int unit, int type) { return unit_info[unit].factors[type][COUNTER::factor_current]; }
+
+TEST(DemoSetupByWindows, FranceFillsACorpsFromThePoolAndPlacesAUnitFromTheBuildsScreen)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    // France the one human seat, so that its setup is the first part a
+    // person plays.
+    TMap* map = test::start_map_with_humans({test::kDemoFrance});
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(game_state.current_nation, test::kDemoFrance);
+    ASSERT_EQ(current_phase_type(), PHASE_SETUP);
+    ASSERT_EQ(unit_info[kFrenchReserve].area, -1) << "the reserve waits off the map";
+
+    QImage screen;
+    ASSERT_TRUE(test::place_from_builds_screen(*map, kFrenchReserve, test::kDemoParis, screen));
+    test::save_screenshot(screen, "setup_builds_screen.png");
+
+    QImage dialog;
+    ASSERT_TRUE(test::fill_unit_from_pool(*map, kFrenchReserve, dialog));
+    test::save_screenshot(dialog, "setup_builds_and_transfers_dialog.png");
+    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_INFANTRY), 12);
+    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_CAVALRY), 2);
+    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_ARTILLERY), 2);
+    EXPECT_EQ(get_pool_land_factors(test::kDemoFrance), 0);
+    // Holland, France's free state, has three infantry in its pool for its corps.
+    ASSERT_TRUE(test::fill_unit_from_pool(*map, kDutchCorps, dialog));
+    EXPECT_EQ(current_factor(kDutchCorps, FACTOR_INFANTRY), 7);
+    EXPECT_EQ(get_pool_land_factors(kHolland), 0);
+    EXPECT_EQ(unit_info[kFrenchReserve].area, test::kDemoParis) << "the reserve stayed where it was placed";
+
+    program.seam.messages.clear();
+    ASSERT_TRUE(test::click_toolbar_action(*map, "endphase"));
+    for (const auto& message : program.seam.messages)
+        EXPECT_EQ(message.text.find("Factors Not Placed!"), std::string::npos) << message.text;
+    EXPECT_NE(current_phase_type(), PHASE_SETUP) << "the setup is over";
+}
+
+TEST(DemoSetupByWindows, GreatBritainFillsItsScottishCorpsFromThePoolAndEndsItsSetup)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMap* map = test::start_map_with_humans({test::kDemoBritain});
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(game_state.current_nation, test::kDemoBritain);
+    ASSERT_EQ(current_phase_type(), PHASE_SETUP);
+
+    QImage dialog;
+    ASSERT_TRUE(test::fill_unit_from_pool(*map, kScottishCorps, dialog));
+    EXPECT_EQ(current_factor(kScottishCorps, FACTOR_INFANTRY), 10) << "its militia shares the room of 12";
+    EXPECT_EQ(get_pool_land_factors(test::kDemoBritain), 0);
+
+    program.seam.messages.clear();
+    ASSERT_TRUE(test::click_toolbar_action(*map, "endphase"));
+    for (const auto& message : program.seam.messages)
+        EXPECT_EQ(message.text.find("Factors Not Placed!"), std::string::npos) << message.text;
+    EXPECT_NE(current_phase_type(), PHASE_SETUP) << "the setup is over";
+}
+
+}  // namespace
+}  // namespace ardensk
