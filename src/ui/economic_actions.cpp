@@ -26,17 +26,17 @@
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/orders/map_action_checks.h"
-#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/depot_removal_check.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/carried_depots.h"
-#include "ui/money_view.h"
-#include "ui/xfer_actions.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_clicks.h"
+#include "ui/money_view.h"
 #include "ui/piracy_screen.h"
+#include "ui/xfer_actions.h"
 
 namespace ardensk {
 namespace {

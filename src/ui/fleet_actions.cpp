@@ -1,6 +1,5 @@
 #include "ui/fleet_actions.h"
 
-#include "ui/xfer_actions.h"
 #include "model/areas/force_pools.h"
 #include "model/areas/geography.h"
 #include "model/headlines/headline_log.h"
@@ -17,6 +16,7 @@
 #include "rules/orders/map_action_checks.h"
 #include "rules/questions/questions.h"
 #include "ui/map_action_common.h"
+#include "ui/xfer_actions.h"
 
 namespace ardensk {
 

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "dialogs/transfers.h"
-#include "ui/xfer_actions.h"
 #include "model/areas/area_boxes.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
@@ -35,6 +34,7 @@
 #include "ui/map_clicks.h"
 #include "ui/map_pointer.h"
 #include "ui/unit_pick_list.h"
+#include "ui/xfer_actions.h"
 
 namespace ardensk {
 

@@ -1,6 +1,5 @@
 #include "ui/garrison_transfer.h"
 
-#include "ui/xfer_actions.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/headlines/headline_log.h"
@@ -24,6 +23,7 @@
 #include "ui/map_action_common.h"
 #include "ui/map_clicks.h"
 #include "ui/move_actions.h"
+#include "ui/xfer_actions.h"
 
 namespace ardensk {
 

@@ -2,7 +2,6 @@
 
 
 #include "combat/battle_window_input.h"
-#include "ui/xfer_actions.h"
 #include "model/areas/area_boxes.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -33,6 +32,7 @@
 #include "ui/map_action_mode_codes.h"
 #include "ui/map_view.h"
 #include "ui/unit_supply_line.h"
+#include "ui/xfer_actions.h"
 
 namespace ardensk {
 

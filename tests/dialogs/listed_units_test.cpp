@@ -7,10 +7,10 @@
 #include <cstring>
 
 #include "dialogs/listed_unit_placement.h"
+#include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/session/map_selection.h"
 #include "support/recording_map_window.h"
 #include "support/scenario_builder.h"
 #include "transfer_fixture.h"

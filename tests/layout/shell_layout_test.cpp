@@ -19,9 +19,9 @@
 
 #include "demo_program.h"
 #include "dialogs/forms/question_form.h"
+#include "dialogs/forms/text_entry_form.h"
 #include "dialogs/forms/xfer_form.h"
 #include "dialogs/transfers.h"
-#include "dialogs/forms/text_entry_form.h"
 #include "games/forms/players_form.h"
 #include "layout_expectation.h"
 #include "model/store/store.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "dialogs/xfer_dialog_view.h"
 #include "ui/money_view.h"
 #include "ui/move_order_view.h"
 #include "ui/nation_list_view.h"
-#include "dialogs/xfer_dialog_view.h"
 
 namespace ardensk {
 

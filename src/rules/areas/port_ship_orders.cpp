@@ -6,8 +6,8 @@
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "rules/areas/area_control.h"
-#include "rules/nations/port_losses.h"
 #include "rules/minicode/minicode_builders.h"
+#include "rules/nations/port_losses.h"
 
 namespace ardensk {
 

@@ -6,10 +6,10 @@
 #include "dialogs/forms/xfer_form.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/main_menu_form.h"
-#include "ui/forms/shell_windows.h"
 #include "ui/forms/money_form.h"
 #include "ui/forms/move_order_form.h"
 #include "ui/forms/nation_list_form.h"
+#include "ui/forms/shell_windows.h"
 #include "ui/forms/standing_orders_form.h"
 
 #include "model/queries/nation_queries.h"
