@@ -1,6 +1,7 @@
 #include "ui/forms/dialog_frame.h"
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/parchment_inks.h"
 
 namespace ardensk {
 
@@ -38,7 +39,7 @@ void centre_title(gui::Form& form, gui::Label& title, const std::string& text, i
     constexpr int kSmallest = 8;
     constexpr int kMargin = 16;
     for (int size = point_size; size >= kSmallest; --size) {
-        style_caption(title, text, size, Qt::yellow);
+        style_caption(title, text, size, gui::kParchmentTitleInk);
         if (title.width() <= form.width() - kMargin) break;
     }
     title.move((form.width() - title.width()) / 2, top);

@@ -1,5 +1,5 @@
 // What the dialogs of play share in their look: a borderless window over
-// its background picture, a title in the game's yellow, buttons standing
+// its background picture, a title in the parchment's ink, buttons standing
 // 8 pixels above the bottom edge, and the lists' brown with white text.
 #pragma once
 
