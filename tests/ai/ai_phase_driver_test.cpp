@@ -50,6 +50,17 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
     EXPECT_TRUE(seam.messages.empty());
 }
 
+TEST_F(AiPhaseDriver, TheLoadingPictureStandsWithTheStatusTextWhileTheNationPlays)
+{
+    at_phase(kBuildsIndex, MAJOR_PRUSSIA);
+    AI_PLAY_PHASE(MAJOR_PRUSSIA);
+    at_phase(kMonthEndIndex, MAJOR_PRUSSIA);
+    AI_PLAY_PHASE(MAJOR_PRUSSIA);
+    EXPECT_EQ(host.computer_phase_pictures,
+              (std::vector<std::string>{"picture Prussia Placing Builds...", "picture ended"}))
+        << "a refused phase shows no picture";
+}
+
 TEST_F(AiPhaseDriver, TheSecondDiplomacyTypeIsPlayedAsDiplomacy)
 {
     set_phase(kUnusedIndex, 9, "Diplomacy Again", 1, PHASE_DIPLOMACY_MULTI_DOW);
