@@ -1,5 +1,6 @@
 #include "ai/ai_phase_driver.h"
 
+#include "ai/ai_diplomacy_phase.h"
 #include "ai/ai_phase_entries.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
