@@ -12,11 +12,6 @@ void ai_stop_trades(int /*nation*/) {}
 
 void ai_surrender_check(int /*nation*/) {}
 
-int ai_minor_dow(int /*nation*/)
-{
-    return 0;
-}
-
 void ai_major_dow(int /*nation*/) {}
 
 void ai_minor_diplomacy(int /*nation*/, int /*mode*/) {}

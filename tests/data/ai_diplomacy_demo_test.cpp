@@ -4,6 +4,7 @@
 // start.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -68,7 +69,16 @@ TEST_F(DemoAiDiplomacy, EveryMajorPlaysItsPhaseWithTheReasoningOfItsLog)
     play_all_majors();
     expect_golden("data/golden/ai_diplomacy_1805.txt", debug_log_lines());
     EXPECT_TRUE(seam.messages.empty()) << seam.messages.front().text;
-    EXPECT_EQ(before.unmarked_changes(), std::vector<std::string>{});
+    // The supply cost that sets the money reserve rewrites the corps'
+    // supply states, as the supply rules do, without change marks.
+    std::vector<UnsentField> unsent = unsent_fields();
+    unsent.push_back({MarkedTable::units, offsetof(COUNTER, supply_state), sizeof(COUNTER::supply_state)});
+    EXPECT_EQ(before.unmarked_changes(unsent), std::vector<std::string>{});
+    int lippe = -1;
+    for (int n : nation_info.used_indices())
+        if (std::strcmp(nation_info[n].name, "Lippe") == 0) lippe = n;
+    ASSERT_NE(lippe, -1);
+    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].relation[lippe], RELATION_DOW_PENDING) << "Prussia's declaration on Lippe";
     // Great Britain decides in 1805 only when it is outnumbered at sea.
     for (int major = 0; major < kMajorPowerCount; ++major)
         if (major != MAJOR_GREAT_BRITAIN) {
