@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ai/ai_minor_dow.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/dice.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"
 
@@ -164,6 +167,61 @@ TEST_F(AiMinorDow, AnAlliedMinorIsWeighedNoFurther)
     relate(kFrance, kBavaria, RELATION_ALLIED);
     EXPECT_EQ(ai_minor_dow(kFrance), 0);
     EXPECT_EQ(reasons().back(), "France Is Allied With Bavaria. No DOW Check.");
+}
+
+// Bavaria's Munich (3) and Saxony's Dresden (4) lie across the seas 1 and 2
+// from France's port Brest (0), where a French fleet and corps stand; their
+// land borders with France (areas 25 and 26 beside 24) are far from any
+// French corps, so only the sea leads there. Rich and weak, both invite a
+// declaration whatever the dice.
+TEST_F(AiMinorDow, OnlyOneMinorAPhaseIsInvadedFromTheSea)
+{
+    nation_info[kFrance].money = 10;
+    nation_info[kFrance].pp = 30;
+    s.land_area(0, "Brest", kFrance, 0).port = PORT_LARGE;
+    s.sea_area(1, "Channel");
+    s.sea_area(2, "North Sea");
+    s.connect(0, 1, BORDER_PORT_LINK).connect(1, 2, BORDER_PLAIN);
+    const int minors[] = {kBavaria, kSaxony};
+    for (int k = 0; k < 2; ++k) {
+        const int capital = 3 + k;
+        s.paying_province(1 + k, nation_info[minors[k]].name, minors[k], capital, 6, 0);
+        ainfo[capital].port = PORT_SMALL;
+        ainfo[capital].harbor_defense = 1;
+        s.connect(2, capital, BORDER_PORT_LINK);
+        nation_info[minors[k]].capital_area = capital;
+        s.land_area(25 + k, "Marches", minors[k], 1 + k);
+        s.land_area(24, "Frontier", kFrance, 0);
+    }
+    s.connect(24, 25, BORDER_PLAIN).connect(24, 26, BORDER_PLAIN);
+    COUNTER& fleet = unit(2, "Fleet", kFrance, kFleetClass, 0, AREALOC_PORT, 0);
+    set_unit_factors(fleet, {{FACTOR_TRANSPORTS, 3}, {FACTOR_HEAVY_SHIPS, 1}});
+    fleet.naval_flag = 1;
+    fleet.movement = 6;
+    fleet.intercept_mode = -1;
+    COUNTER& corps = unit(3, "III Corps", kFrance, kCorpsClass, 0, AREALOC_FIELD_FIRST, 4);
+    corps.land_flag = 1;
+    corps.movement = 3;
+    game_state.month = 5;
+
+    // The minors are weighed in a random order that ends at the first
+    // gap of its list: over a run of seeds, whenever both are weighed, the
+    // first is invaded and the second finds the sea taken.
+    int both_weighed = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        for (int minor : minors) nation_info[kFrance].relation[minor] = RELATION_NEUTRAL;
+        clear_debug_log();
+        seed_dice(seed);
+        const int declared = ai_minor_dow(kFrance);
+        const std::vector<std::string> lines = reasons();
+        const auto count = [&lines](const char* line) { return std::count(lines.begin(), lines.end(), line); };
+        if (count("Checking Minor Bavaria") + count("Checking Minor Saxony") < 2) continue;
+        ++both_weighed;
+        EXPECT_EQ(declared, 1) << seed;
+        EXPECT_EQ(count("Amphib Invasion Available With Fleet"), 1) << seed;
+        EXPECT_EQ(count("Multiple Amphib Invasion Not Available!"), 1) << seed;
+    }
+    EXPECT_GT(both_weighed, 0);
 }
 
 }  // namespace
