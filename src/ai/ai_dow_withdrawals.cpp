@@ -7,6 +7,8 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/provinces.h"
+#include "rules/orders/map_action_checks.h"
 
 namespace ardensk {
 
@@ -27,6 +29,19 @@ void ai_withdraw_illegal_dows()
             debug_log(bounded_text("%s Withdrawing Illegal DOW On %s", nation_info[i].name, nation_info[j].name));
         }
     }
+}
+
+int ai_dow_legality(int nation, int target)
+{
+    if (check_map_action(kMapActionDeclareWar, nation, target) != -1) return -1;
+    const NATION& t = nation_info[target];
+    if (t.kind == NATION_KIND_MINOR && ainfo.valid_index(t.capital_area)) {
+        const int owner = ainfo[t.capital_area].nation;
+        if (owner != target && nation_info.used(owner) && nation_info[owner].kind == NATION_KIND_CREATABLE) return -1;
+    }
+    if (unit_in_own_province(nation, target) != -1) return -2;
+    if (t.kind == NATION_KIND_MAJOR && unit_in_own_province(target, nation) != -1) return -3;
+    return 1;
 }
 
 }  // namespace ardensk

@@ -1,6 +1,7 @@
-// The computer player's first step when the diplomacy of a turn is
-// resolved: its declarations of war on minors that meanwhile became
-// someone's free state or were conquered are withdrawn.
+// Whether the computer player may declare war on a nation, and its first
+// step when the diplomacy of a turn is resolved: its declarations of war on
+// minors that meanwhile became someone's free state or were conquered are
+// withdrawn.
 #pragma once
 
 namespace ardensk {
@@ -11,5 +12,13 @@ namespace ardensk {
 /// 0 (its side only, marked changed) with the developer-log line
 /// "%s Withdrawing Illegal DOW On %s".
 void ai_withdraw_illegal_dows();
+
+/// Whether the nation may declare war on the target: 1 legal; -1 when the
+/// map's declaration test refuses the pair, or the target is a minor whose
+/// capital belongs to a creatable state; -2 when a corps of the nation
+/// stands in a province the target controls; -3 when the target is a major
+/// with a corps in a province the nation controls. Only -1 stops the
+/// computer's declarations.
+int ai_dow_legality(int nation, int target);
 
 }  // namespace ardensk

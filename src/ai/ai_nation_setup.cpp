@@ -8,6 +8,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/session/bounded_text.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/strength_percent.h"
@@ -121,7 +122,11 @@ void ai_clear_unit_orders(int nation)
         if (u.area < 0) continue;
         const bool own = u.nation == nation;
         const bool free_state = nation_info.valid_index(u.nation) && n.relation[u.nation] == RELATION_FREE_STATE;
-        if (own || free_state) u.order_target = -1;
+        // A cleared operation is sent on like any change of the unit.
+        if ((own || free_state) && u.order_target != -1) {
+            u.order_target = -1;
+            mark_unit_changed(i);
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #include "ai/ai_phase_driver.h"
 
+#include "ai/ai_diplomacy_phase.h"
 #include "ai/ai_phase_entries.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_host.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
@@ -90,8 +92,10 @@ void AI_PLAY_PHASE(int nation)
         show_message_box(kInvalidAiPhaseText, true);
     } else {
         show_status(status);
+        game_host().show_computer_phase(status);
         debug_log(status);
         play_phase_routines(nation, phase_type);
+        game_host().end_computer_phase();
     }
     show_status("");
 }

@@ -17,8 +17,10 @@ inline constexpr const char* kInvalidAiPhaseText = "ERROR, Invalid Phase Type In
 /// play or a nation outside 0..99.
 std::string ai_phase_status_text(int nation, int phase_type);
 
-/// Plays the nation's part of the current phase. A phase type the computer
-/// does not play shows kInvalidAiPhaseText with a beep and plays nothing.
+/// Plays the nation's part of the current phase, with its status text on
+/// the status line and as the caption of the loading picture the host
+/// shows meanwhile. A phase type the computer does not play shows
+/// kInvalidAiPhaseText with a beep and plays nothing.
 void AI_PLAY_PHASE(int nation);
 
 

@@ -7,8 +7,6 @@ namespace ardensk {
 
 void ai_play_setup(int /*nation*/) {}
 
-void ai_play_diplomacy(int /*nation*/) {}
-
 void ai_play_reinforcements(int /*nation*/) {}
 
 void ai_play_client_reinforcements(int /*major*/) {}

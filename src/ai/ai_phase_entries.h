@@ -1,5 +1,6 @@
 // The computer player's routines for each kind of phase, which its phase
-// driver calls by the phase's type. Each plays one nation's part of the
+// driver calls by the phase's type (the diplomacy phase has its own file,
+// ai_diplomacy_phase.h). Each plays one nation's part of the
 // phase; check_unit_support tidies up after the control of areas changed.
 #pragma once
 
@@ -7,9 +8,6 @@ namespace ardensk {
 
 /// Places the nation's forces for the setup phase.
 void ai_play_setup(int nation);
-
-/// The nation's diplomacy phase.
-void ai_play_diplomacy(int nation);
 
 /// The nation's reinforcement (builds) phase.
 void ai_play_reinforcements(int nation);

@@ -1,5 +1,6 @@
-// What the rules hand to the computer's play for later: the nations whose
-// setup the computer owes because a computer-played major just took them.
+// What the rules hand to the computer's play for later (the nations whose
+// setup the computer owes because a computer-played major just took them),
+// and the scratch marks of the computer's reach counts.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,9 @@ namespace ardensk {
 
 struct ComputerPlayState {
     std::uint8_t setup_owed[kNationCount] = {};  ///< [nation] 1 while the computer owes the nation's setup
+    // Each reach count sets the marks to -1 before it counts.
+    std::int32_t unit_route_marks[kUnitCount] = {};  ///< [unit] 1 once counted by the running reach count, -1 not yet
+    std::int32_t area_route_marks[kAreaCount] = {};  ///< [area] -1, set with the unit marks; read by nothing yet
 };
 
 }  // namespace ardensk

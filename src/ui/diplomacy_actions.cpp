@@ -13,7 +13,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
-#include "rules/areas/ai_reach_factors.h"
+#include "rules/areas/ai_routes.h"
 #include "rules/economy/american_trade_roll.h"
 #include "rules/economy/trade.h"
 #include "rules/nations/alliances.h"

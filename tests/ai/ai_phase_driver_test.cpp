@@ -8,6 +8,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "support/sequencing_fixture.h"
+#include "support/table_fixture.h"
 #include "turns/player_phase.h"
 
 namespace ardensk {
@@ -15,6 +16,10 @@ namespace {
 
 class AiPhaseDriver : public SequencingTest {
 protected:
+    // The diplomacy phase looks up the majors' traditional allies and
+    // enemies: a table of no friendships at all.
+    AiPhaseDriver() { major_alliances_table(0, {}); }
+
     void at_phase(int phase, int nation)
     {
         game_state.phase = static_cast<std::int8_t>(phase);
@@ -44,10 +49,28 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         AI_PLAY_PHASE(MAJOR_SPAIN);
         ASSERT_EQ(computer.turns.size(), 1u) << c.text;
         EXPECT_EQ(computer.turns[0].phase, c.phase);
-        EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{c.text}));
+        // The status text comes first; only the diplomacy phase reasons
+        // in the log yet.
+        const std::vector<std::string>& lines = debug_log_lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), c.text);
+        if (c.phase != kDiplomacyIndex) {
+            EXPECT_EQ(lines.size(), 1u) << c.text;
+        }
         EXPECT_EQ(status_line().text, "") << "the status line is cleared after the phase";
     }
     EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(AiPhaseDriver, TheLoadingPictureStandsWithTheStatusTextWhileTheNationPlays)
+{
+    at_phase(kBuildsIndex, MAJOR_PRUSSIA);
+    AI_PLAY_PHASE(MAJOR_PRUSSIA);
+    at_phase(kMonthEndIndex, MAJOR_PRUSSIA);
+    AI_PLAY_PHASE(MAJOR_PRUSSIA);
+    EXPECT_EQ(host.computer_phase_pictures,
+              (std::vector<std::string>{"picture Prussia Placing Builds...", "picture ended"}))
+        << "a refused phase shows no picture";
 }
 
 TEST_F(AiPhaseDriver, TheSecondDiplomacyTypeIsPlayedAsDiplomacy)
@@ -55,7 +78,9 @@ TEST_F(AiPhaseDriver, TheSecondDiplomacyTypeIsPlayedAsDiplomacy)
     set_phase(kUnusedIndex, 9, "Diplomacy Again", 1, PHASE_DIPLOMACY_MULTI_DOW);
     at_phase(kUnusedIndex, MAJOR_TURKEY);
     AI_PLAY_PHASE(MAJOR_TURKEY);
-    EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"Turkey Playing Diplomacy..."}));
+    ASSERT_GE(debug_log_lines().size(), 4u);
+    EXPECT_EQ(debug_log_lines()[0], "Turkey Playing Diplomacy...");
+    EXPECT_EQ(debug_log_lines()[3], "[AI DIPLOMACY]");
     EXPECT_TRUE(seam.messages.empty());
 }
 

@@ -48,6 +48,8 @@ public:
     bool closed = false;
 
     void set_turn_controls(int) override {}
+    void show_computer_phase(const std::string&) override {}
+    void end_computer_phase() override {}
     void headlines_changed() override {}
 
     void show_battle_window(int area, int slot) override

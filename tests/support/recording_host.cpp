@@ -31,6 +31,16 @@ void RecordingHost::show_battle_window(int area, int slot)
     if (on_battle_window) on_battle_window(area, slot);
 }
 
+void RecordingHost::show_computer_phase(const std::string& caption)
+{
+    computer_phase_pictures.push_back("picture " + caption);
+}
+
+void RecordingHost::end_computer_phase()
+{
+    computer_phase_pictures.push_back("picture ended");
+}
+
 int RecordingHost::count(const std::string& line) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));

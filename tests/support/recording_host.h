@@ -25,10 +25,16 @@ public:
     // driver of the window, when set.
     void show_battle_window(int area, int slot) override;
 
+    // "picture <caption>" and "picture ended" go to computer_phase_pictures,
+    // not to the log, so that the turn tests' logs stay as they are.
+    void show_computer_phase(const std::string& caption) override;
+    void end_computer_phase() override;
+
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
 
     std::vector<std::string> calls;             ///< the log, oldest first
+    std::vector<std::string> computer_phase_pictures;  ///< the loading picture's calls, oldest first
     std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set
     std::function<void(int area, int slot)> on_battle_window;  ///< plays the shown battle, when set
 };

@@ -88,4 +88,15 @@ void RulesTablesTest::unit_cost_table(int months)
     }
 }
 
+void major_alliances_table(int index, std::initializer_list<const char*> france_row)
+{
+    RulesTableBuilder alliances(index, "Majoralliances");
+    alliances.rows({"France", "Great Britain", "Spain", "Prussia", "Turkey", "Russia", "Austria"});
+    alliances.columns({"France", "Great Britain", "Spain", "Prussia", "Turkey", "Russia", "Austria"});
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 7; ++column) alliances.cell(row, column, "0");
+    int column = 0;
+    for (const char* value : france_row) alliances.cell(0, column++, value);
+}
+
 }  // namespace ardensk

@@ -39,6 +39,10 @@ private:
     int index_;
 };
 
+// Builds table `index` as "Majoralliances" over the seven majors by name:
+// France's row holds `france_row` (its own cell first), every other cell 0.
+void major_alliances_table(int index, std::initializer_list<const char*> france_row);
+
 // A fresh store, no tables, the die switches off and a seam that records
 // every message.
 class RulesTablesTest : public ContextTest {

@@ -1,12 +1,15 @@
 // The one interface through which the game logic calls up into the program
 // that runs it, for what only a window can do: the map window's turn
-// controls and headlines, the battle window and the external combat dialog.
+// controls and headlines, the loading picture of the computer's phases,
+// the battle window and the external combat dialog.
 //
 // Every method but the external combat dialog is pure (that one has a
 // default for hosts without the dialog). The program's map window
 // installs its host; until then, and in tests that install none, the null host answers every call by
 // doing nothing. Tests install a recording host to see what was asked.
 #pragma once
+
+#include <string>
 
 namespace ardensk {
 
@@ -29,6 +32,16 @@ public:
     /// file, 2 fight in the battle window, -1 cancelled. The host of a
     /// program without windows fights in the battle window.
     virtual int choose_external_combat(int /*area*/, int /*slot*/) { return 2; }
+
+    /// A computer nation begins its part of a phase: the loading picture
+    /// stands centred over the map with `caption` ("France Playing
+    /// Diplomacy...") and is drawn at once, since no input is taken while
+    /// the computer plays.
+    virtual void show_computer_phase(const std::string& caption) = 0;
+
+    /// The computer nation's part is over: the loading picture goes and the
+    /// map is drawn again. Nothing happens when no picture stands.
+    virtual void end_computer_phase() = 0;
 };
 
 /// The host of a program without windows: nothing is shown, and the battle
@@ -38,6 +51,8 @@ public:
     void set_turn_controls(int) override {}
     void headlines_changed() override {}
     void show_battle_window(int, int) override {}
+    void show_computer_phase(const std::string&) override {}
+    void end_computer_phase() override {}
 };
 
 /// The installed host; the null host until the program or a test installs

@@ -153,10 +153,10 @@ struct NATION {
     std::int32_t capital_loss_pp;           ///< slot 48: political points lost while an enemy holds a capital
     std::int32_t second_capital_area;       ///< slot 49: area of a second capital; -1 = none
     std::int32_t exiles[7];                 ///< slots 50..56: per major 0..6 count of this nation's leaders sent into exile
-    std::int32_t ai_naval_stage;            ///< slot 57: the computer player's naval planning value
+    std::int32_t coalition_superior;        ///< slot 57: 1 while the land forces at war with France outweigh France's, as the computer's naval planner last judged for this nation; else 0
     std::int32_t special_counter;           ///< slot 58: a value of its own per nation (Prussia saved manpower, Great Britain subsidy ...)
     std::int32_t dominance;                 ///< slot 59: dominance level 0, 1 or 2 under the alternate dominant powers option
-    std::int32_t ai_plan_stage;             ///< slot 60: the computer player's long-term plan value (France, Great Britain)
+    std::int32_t ai_grand_strategy;         ///< slot 60: on France and Great Britain, a copy of AI_NATION.grand_strategy; -1 = undecided
     std::int32_t manpower_reserve;          ///< slot 61: Prussia's reserve manpower
     std::int32_t xfer_count;                ///< slot 62: transfers made since the builds and transfers dialog opened
     std::int32_t ai_budget_flags[3];        ///< slots 63..65: the computer player's budget flags
@@ -302,10 +302,10 @@ ARDENSK_CHECK_OFFSET(NATION, pbem_phase_done, 13716);
 ARDENSK_CHECK_OFFSET(NATION, capital_loss_pp, 13720);
 ARDENSK_CHECK_OFFSET(NATION, second_capital_area, 13724);
 ARDENSK_CHECK_OFFSET(NATION, exiles, 13728);
-ARDENSK_CHECK_OFFSET(NATION, ai_naval_stage, 13756);
+ARDENSK_CHECK_OFFSET(NATION, coalition_superior, 13756);
 ARDENSK_CHECK_OFFSET(NATION, special_counter, 13760);
 ARDENSK_CHECK_OFFSET(NATION, dominance, 13764);
-ARDENSK_CHECK_OFFSET(NATION, ai_plan_stage, 13768);
+ARDENSK_CHECK_OFFSET(NATION, ai_grand_strategy, 13768);
 ARDENSK_CHECK_OFFSET(NATION, manpower_reserve, 13772);
 ARDENSK_CHECK_OFFSET(NATION, xfer_count, 13776);
 ARDENSK_CHECK_OFFSET(NATION, ai_budget_flags, 13780);

@@ -32,6 +32,7 @@
 #include "ui/forms/area_panel_clicks.h"
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/list_screen_drawing.h"
+#include "ui/forms/loading_bar.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
@@ -69,6 +70,9 @@ const char* const kBackgrounds[] = {"tbbkimage", "tibkimage", "msgbkimage", "act
                                     "smbkimage", "snbkimage", "cnbkimage",  "freestateimg", "logtextbkgnd"};
 
 const QColor kListColour(148, 129, 86);
+
+// The picture over the map while a computer nation plays its phase.
+constexpr const char* kComputerPhasePicture = ".\\Graphics\\ui\\windows\\loading.bmp";
 
 }  // namespace
 
@@ -726,6 +730,21 @@ int TMap::MapHost::choose_external_combat(int area, int slot)
 void TMap::MapHost::show_battle_window(int area, int slot)
 {
     fight_battle_in_window(area, slot);
+}
+
+// The picture is drawn into the map's surface and painted at once: the
+// computer plays without returning to the event loop.
+void TMap::MapHost::show_computer_phase(const std::string& caption)
+{
+    loading_bar_init(-1, -1, 0, 0, map_.map_surface, kComputerPhasePicture, QColor(0, 0, 0), QColor(255, 0, 0));
+    loading_bar_update(0, 0, caption);
+    map_.map_surface->repaint();
+}
+
+void TMap::MapHost::end_computer_phase()
+{
+    loading_bar_update(1, 0, "");
+    map_.map_surface->repaint();
 }
 
 void TMap::show_headlines()

@@ -238,7 +238,8 @@ private:
 
     // While the map window lives it is the game's host for what it shows:
     // the headline lists and the status line follow the headline log, the
-    // reinforcement schedules follow the month, and a battle is fought in
+    // reinforcement schedules follow the month, a computer nation's phase
+    // shows the loading picture over the map, and a battle is fought in
     // the battle window, shown modally over the map.
     class MapHost final : public GameHost {
     public:
@@ -247,6 +248,8 @@ private:
         void headlines_changed() override { map_.show_headlines(); }
         void show_battle_window(int area, int slot) override;
         int choose_external_combat(int area, int slot) override;
+        void show_computer_phase(const std::string& caption) override;
+        void end_computer_phase() override;
 
     private:
         TMap& map_;
