@@ -18,8 +18,8 @@
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/naval_searches.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/naval_searches.h"
 #include "rules/phases/calendar.h"
 
 namespace ardensk {

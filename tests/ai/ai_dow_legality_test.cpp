@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LegalityCase{"itself", kFrance, -1, 0, false, -1},
                       LegalityCase{"a minor", kBavaria, -1, 0, false, 1},
                       LegalityCase{"a minor whose capital a creatable state holds", kBavaria, -1, 0, true, -1},
-                      LegalityCase{"a French corps in Prussia's province", kPrussia, kFrance, kMagdeburg, false, -2},
+                      // The map's own check of a declaration already refuses a corps standing
+                      // in the target's province, so -2 never comes before it.
+                      LegalityCase{"a French corps in Prussia's province", kPrussia, kFrance, kMagdeburg, false, -1},
                       LegalityCase{"a Prussian corps in France's province", kPrussia, kPrussia, kLyon, false, -3}));
 
 }  // namespace

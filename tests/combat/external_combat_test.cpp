@@ -43,6 +43,8 @@ public:
     void headlines_changed() override {}
     void show_battle_window(int, int) override { ++battle_windows; }
     int choose_external_combat(int, int) override { return choice_; }
+    void show_computer_phase(const std::string&) override {}
+    void end_computer_phase() override {}
     int battle_windows = 0;
 
 private:

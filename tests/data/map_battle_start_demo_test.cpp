@@ -51,6 +51,7 @@ public:
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
     void headlines_changed() override {}
+    int choose_external_combat(int, int) override { return 2; }
 
     void show_battle_window(int area, int slot) override
     {

@@ -31,6 +31,11 @@ void RecordingHost::show_battle_window(int area, int slot)
     if (on_battle_window) on_battle_window(area, slot);
 }
 
+int RecordingHost::choose_external_combat(int, int)
+{
+    return 2;
+}
+
 void RecordingHost::show_computer_phase(const std::string& caption)
 {
     computer_phase_pictures.push_back("picture " + caption);

@@ -24,6 +24,8 @@ public:
     // "battle window <area> <slot>"; then runs on_battle_window, the test's
     // driver of the window, when set.
     void show_battle_window(int area, int slot) override;
+    // Not logged: the battle is fought in the battle window, as without windows.
+    int choose_external_combat(int area, int slot) override;
 
     // "picture <caption>" and "picture ended" go to computer_phase_pictures,
     // not to the log, so that the turn tests' logs stay as they are.

@@ -3,10 +3,10 @@
 // controls and headlines, the loading picture of the computer's phases,
 // the battle window and the external combat dialog.
 //
-// Every method but the external combat dialog is pure (that one has a
-// default for hosts without the dialog). The program's map window
-// installs its host; until then, and in tests that install none, the null host answers every call by
-// doing nothing. Tests install a recording host to see what was asked.
+// Every method is pure, so that a new host answers each one. The program's
+// map window installs its host; until then, and in tests that install none,
+// the null host answers every call by doing nothing. Tests install a
+// recording host to see what was asked.
 #pragma once
 
 #include <string>
@@ -27,11 +27,12 @@ public:
     /// Fights the prepared battle battles[area][slot] in the battle window,
     /// shown modally; returns once the window has closed.
     virtual void show_battle_window(int area, int slot) = 0;
+
     /// Shows the external combat dialog for battles[area][slot], modally:
     /// the player's choice, 0 create the battle file, 1 load the results
     /// file, 2 fight in the battle window, -1 cancelled. The host of a
     /// program without windows fights in the battle window.
-    virtual int choose_external_combat(int /*area*/, int /*slot*/) { return 2; }
+    virtual int choose_external_combat(int area, int slot) = 0;
 
     /// A computer nation begins its part of a phase: the loading picture
     /// stands centred over the map with `caption` ("France Playing
@@ -44,13 +45,15 @@ public:
     virtual void end_computer_phase() = 0;
 };
 
-/// The host of a program without windows: nothing is shown, and the battle
-/// window returns at once with the battle as it was.
+/// The host of a program without windows: nothing is shown, the battle
+/// window returns at once with the battle as it was, and a battle offered
+/// to an external combat program is fought in the battle window.
 class NullGameHost final : public GameHost {
 public:
     void set_turn_controls(int) override {}
     void headlines_changed() override {}
     void show_battle_window(int, int) override {}
+    int choose_external_combat(int, int) override { return 2; }
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
 };

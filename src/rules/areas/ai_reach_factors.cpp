@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/areas/geography.h"
 #include "model/areas/area_enemy_sums.h"
+#include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/areas/reach_table.h"
 #include "model/queries/game_clock.h"
