@@ -127,8 +127,8 @@ PhaseEndCheck check_awaited_battle(MapClickWindow& window)
     open_pending_interaction(local);
     const std::optional<std::string> path = window.choose_battle_file();
     if (!path) return {};
-    // The chosen file is read as it stands; its header names the battle.
-    if (load_battle_file(-1, -1, *path, 0) != 1) {
+    // The chosen file is taken only when it is the awaited battle's.
+    if (load_chosen_battle_file(area, battle, *path, 0) != 1) {
         show_game_message(local, "Could Not Load Battle!", true);
         return {true, "Could Not Load Battle!"};
     }
