@@ -62,6 +62,7 @@ void load_saved_game_and_check(const std::string& record_path)
         return;
     }
     require(count_turn_headlines() <= kTurnHeadlineCount, "more turn headlines than entries");
+    require_units_in_place({});
     for (const TURN_HEADLINE& entry : turn_headlines)
         require(std::memchr(entry.text, '\0', sizeof entry.text) != nullptr, "a turn headline runs past its field");
     for (const std::string& line : headline_log().headlines) require(line.size() < 255, "a log line too long for a save");
