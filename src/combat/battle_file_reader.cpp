@@ -156,6 +156,18 @@ void apply(const ReceivedBattle& r, const std::vector<char>& bytes, int warn)
     if (h.param1 == 5) combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
 }
 
+// Reads, checks and applies the file at `path` for the battle [area][slot]
+// (both -1: the battle its header names).
+int load_from(const std::string& path, int area, int slot, int warn)
+{
+    std::vector<char> bytes;
+    if (const int read = read_file(path, bytes); read != BATTLE_FILE_READ) return read;
+    const ReceivedBattle received = take_apart(bytes, area, slot);
+    if (received.result != BATTLE_FILE_READ) return received.result;
+    apply(received, bytes, warn);
+    return BATTLE_FILE_READ;
+}
+
 }  // namespace
 
 int check_battle_file(int nation, int area, int slot, const std::string& folder_or_path)
@@ -171,12 +183,13 @@ int check_battle_file(int nation, int area, int slot, const std::string& folder_
 
 int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn)
 {
-    std::vector<char> bytes;
-    if (const int read = read_file(file_path(area, slot, folder_or_path), bytes); read != BATTLE_FILE_READ) return read;
-    const ReceivedBattle received = take_apart(bytes, area, slot);
-    if (received.result != BATTLE_FILE_READ) return received.result;
-    apply(received, bytes, warn);
-    return BATTLE_FILE_READ;
+    return load_from(file_path(area, slot, folder_or_path), area, slot, warn);
+}
+
+int load_chosen_battle_file(int area, int slot, const std::string& path, int warn)
+{
+    if (area == -1 && slot == -1) return BATTLE_FILE_BAD_HEADER;
+    return load_from(path, area, slot, warn);
 }
 
 const char* battle_file_refusal_text(int result)

@@ -65,6 +65,11 @@ int check_battle_file(int nation, int area, int slot, const std::string& folder_
 /// the refusal's BattleFileResult.
 int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn);
 
+/// load_battle_file for a file the player chose by its path, which must be
+/// the file of the battle [area][slot] (the one awaited): a file of any
+/// other battle is refused (BATTLE_FILE_BAD_HEADER) and changes nothing.
+int load_chosen_battle_file(int area, int slot, const std::string& path, int warn);
+
 /// The game's words for a refused battle file.
 const char* battle_file_refusal_text(int result);
 

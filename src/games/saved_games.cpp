@@ -108,6 +108,39 @@ int read_record(const char* path, StagedGame& staged)
     return SAVE_OK;
 }
 
+bool unit_or_none_in(const GameStore& store, int unit)
+{
+    return unit == -1 || store.unit_info.used(unit);
+}
+
+bool in_box_list_of(const AINFO& area, int box, int unit)
+{
+    if (box < 0 || box >= AREALOC_BOX_COUNT) return false;
+    for (int entry : area.loc_units[box])
+        if (entry == unit) return true;
+    return false;
+}
+
+// What a state must hold to be played on: every unit of a class that is a
+// class, linked only to units, and standing off the map or in a used area
+// and in the box list of its place. A state file that passes the block
+// checks and fails these was damaged or made by hand.
+bool units_in_place(const GameStore& store)
+{
+    for (int unit : store.unit_info.used_indices()) {
+        const COUNTER& u = store.unit_info[unit];
+        if (!store.unit_classes.used(u.class_index)) return false;
+        if (u.leader_link != -1 && u.leader_link != kLeaderLinkCommanding && !store.unit_info.used(u.leader_link))
+            return false;
+        if (!unit_or_none_in(store, u.carrier)) return false;
+        for (int cargo : u.cargo)
+            if (!unit_or_none_in(store, cargo)) return false;
+        if (u.area < 0) continue;
+        if (!store.ainfo.used(u.area) || !in_box_list_of(store.ainfo[u.area], u.slot, unit)) return false;
+    }
+    return true;
+}
+
 int read_state(const char* path, StagedGame& staged)
 {
     const std::string state_path = state_file_of(path, state_generation(staged.record.save_header));
@@ -123,7 +156,7 @@ int read_state(const char* path, StagedGame& staged)
     staged.store = std::make_unique<GameStore>();
     reset_store(*staged.store);
     place_scenario_database(bytes, staged.checked, *staged.store);
-    return SAVE_OK;
+    return units_in_place(*staged.store) ? SAVE_OK : SAVE_BAD_STATE;
 }
 
 // With hot-seat passwords on in the saved game, its local seat must give

@@ -1,8 +1,8 @@
 // Saved games: a record file holding the save header and, beside it, the
-// state file (the record's path + ".dat") holding the whole game state with
-// the headline log and the turn headlines in its trailer. The map window's
-// save and load actions and the autosaves go through save_game and
-// load_game.
+// state file it names (the record's path + ".dat" or + ".1.dat") holding the
+// whole game state with the headline log and the turn headlines in its
+// trailer. The map window's save and load actions and the autosaves go
+// through save_game and load_game.
 #pragma once
 
 #include <string>

@@ -58,11 +58,11 @@ void copy_kept_bytes(COUNTER& to, const COUNTER& from)
 }
 
 // Whether a record may be laid out at all: its nation and place lie in
-// their tables, and a leader link names a unit, -1 or "commanding".
+// their tables, and a leader link names a unit in use, -1 or "commanding".
 bool record_in_range(const COUNTER& r)
 {
     if (!nation_info.valid_index(r.nation) || !ainfo.valid_index(r.area)) return false;
-    return r.leader_link == -1 || r.leader_link == kLeaderLinkCommanding || unit_info.valid_index(r.leader_link);
+    return r.leader_link == -1 || r.leader_link == kLeaderLinkCommanding || unit_info.used(r.leader_link);
 }
 
 // The unit a record goes into: a new slot for a garrison, otherwise the

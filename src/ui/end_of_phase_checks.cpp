@@ -49,8 +49,8 @@
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
-#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unplaced_units.h"
@@ -127,8 +127,8 @@ PhaseEndCheck check_awaited_battle(MapClickWindow& window)
     open_pending_interaction(local);
     const std::optional<std::string> path = window.choose_battle_file();
     if (!path) return {};
-    // The chosen file is read as it stands; its header names the battle.
-    if (load_battle_file(-1, -1, *path, 0) != 1) {
+    // The chosen file is taken only when it is the awaited battle's.
+    if (load_chosen_battle_file(area, battle, *path, 0) != 1) {
         show_game_message(local, "Could Not Load Battle!", true);
         return {true, "Could Not Load Battle!"};
     }

@@ -301,6 +301,16 @@ TEST_F(BattleFileExchange, AFolderInPlaceOfTheBattleFileCannotBeLoaded)
     EXPECT_STREQ(battle_file_refusal_text(BATTLE_FILE_NOT_OPENED), "Could Not Load Battle!");
 }
 
+TEST_F(BattleFileExchange, AChosenFileIsTakenOnlyForTheAwaitedBattle)
+{
+    // Another battle is awaited: the file of this one changes nothing.
+    const BATTLE battle_before = battles[kField][0];
+    EXPECT_EQ(load_chosen_battle_file(kField, 1, path(), 0), BATTLE_FILE_BAD_HEADER);
+    EXPECT_EQ(load_chosen_battle_file(kVienna, 0, path(), 0), BATTLE_FILE_BAD_HEADER);
+    EXPECT_EQ(std::memcmp(&battles[kField][0], &battle_before, sizeof(BATTLE)), 0);
+    EXPECT_EQ(load_chosen_battle_file(kField, 0, path(), 0), BATTLE_FILE_READ);
+}
+
 TEST_F(BattleFileExchange, AFileShorterThanItsHeaderIsRefused)
 {
     write_bytes({'x', 'y'});

@@ -59,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(std::memcmp(&demo, &live_store, sizeof(GameStore)) == 0, "a refused setup file changed the store");
     for (int i : unit_info.used_indices()) require(unit_info[i].id == i, "a unit does not carry its own number");
     check_box_lists(demo);
+    if (result == kSetupDone) require_units_in_place(units_changed_since(demo));
     return 0;
 }

@@ -273,6 +273,46 @@ TEST_F(SavedGames, TerabyteSparseFilesAreRefusedAsTooLargeAndTheLoadSaysWhy)
     }
 }
 
+struct UnitDamage {
+    const char* what;
+    std::size_t field;   ///< offset in the unit record
+    std::int32_t value;  ///< written there (one byte for the class)
+};
+
+void PrintTo(const UnitDamage& c, std::ostream* os) { *os << c.what; }
+
+class DamagedUnits : public SavedGames, public ::testing::WithParamInterface<UnitDamage> {};
+
+TEST_P(DamagedUnits, AStateWhoseUnitIsNotInPlaceIsRefused)
+{
+    const UnitDamage& c = GetParam();
+    int unit = -1;
+    for (int i : unit_info.used_indices())
+        if (unit_info[i].area >= 0 && unit_info[i].area != 1) {
+            unit = i;
+            break;
+        }
+    ASSERT_GE(unit, 0);
+    ASSERT_TRUE(ainfo.used(1));
+    save();
+    play_on();
+    const auto before = copy_of_game();
+    std::vector<char> state = file_bytes(save_path + ".dat");
+    char* record = state.data() + kGedUnitBlockOffset + static_cast<std::size_t>(unit) * sizeof(COUNTER);
+    if (c.field == offsetof(COUNTER, class_index)) record[c.field] = static_cast<char>(c.value);
+    else std::memcpy(record + c.field, &c.value, sizeof c.value);
+    write_bytes(save_path + ".dat", state);
+    expect_refused(SAVE_BAD_STATE, *before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedUnits,
+                         ::testing::Values(UnitDamage{"in area 9999", offsetof(COUNTER, area), 9999},
+                                           UnitDamage{"in an area whose box list lacks it", offsetof(COUNTER, area), 1},
+                                           UnitDamage{"of a class that is no class", offsetof(COUNTER, class_index), 127},
+                                           UnitDamage{"led by a leader that is no unit", offsetof(COUNTER, leader_link), 9999},
+                                           UnitDamage{"aboard a carrier that is no unit", offsetof(COUNTER, carrier), 600},
+                                           UnitDamage{"carrying cargo that is no unit", offsetof(COUNTER, cargo), 549 + 5}));
+
 TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)
 {
     save();

@@ -1,5 +1,6 @@
 #include "support/battle_file_checks.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -38,6 +39,32 @@ void seat(int local)
 {
     player_info[0].type = local == 0 ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT;
     player_info[1].type = local == 1 ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT;
+}
+
+// What an accepted battle file may have changed: of the units only their
+// current factors, within their maximum; morale finite in the battles and
+// the combat block.
+void require_only_battle_changes(const GameStore& before)
+{
+    for (int unit : units_changed_since(before)) {
+        COUNTER was = before.unit_info[unit];
+        const COUNTER& now = unit_info[unit];
+        for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) {
+            const int current = now.factors[t][COUNTER::factor_current];
+            require(current >= 0 && current <= now.factors[t][COUNTER::factor_maximum],
+                    "a battle file gave a unit factors outside its maximum");
+            was.factors[t][COUNTER::factor_current] = now.factors[t][COUNTER::factor_current];
+        }
+        require(std::memcmp(&was, &now, sizeof now) == 0, "a battle file changed more of a unit than its factors");
+    }
+    require_units_in_place(units_changed_since(before));
+    for (const AreaBattles& area : battles)
+        for (const BATTLE& b : area)
+            for (float morale : b.morale) require(std::isfinite(morale), "a battle file brought a morale that is no number");
+    for (float morale : combat_block.start_morale)
+        require(std::isfinite(morale), "a battle file brought a start morale that is no number");
+    for (const auto& day : combat_block.day_morale_loss)
+        for (float loss : day) require(std::isfinite(loss), "a battle file brought a morale loss that is no number");
 }
 
 }  // namespace
@@ -92,6 +119,7 @@ void load_battle_file_and_check(const std::string& path)
             "the battle file reader returned a code it does not name");
     if (result == BATTLE_FILE_READ) {
         require(combat_step >= 0 && combat_step <= 15, "a read battle file set a step outside the machine");
+        require_only_battle_changes(*store_before);
         return;
     }
     require(std::memcmp(store_before.get(), &live_store, sizeof(GameStore)) == 0, "a refused battle file changed the store");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "games/saved_games.h"
 #include "model/headlines/headline_log.h"
@@ -12,6 +14,26 @@
 #include "support/store_checks.h"
 
 namespace ardensk::fuzz {
+
+namespace {
+
+// An accepted save, saved again, loads to the same state.
+void require_saved_again_loads_the_same()
+{
+    static const std::unique_ptr<GameStore> loaded = std::make_unique<GameStore>();
+    std::memcpy(static_cast<void*>(loaded.get()), &live_store, sizeof(GameStore));
+    const std::vector<std::string> log = headline_log().headlines;
+    const std::string again = (scratch_folder() / "Save" / "again.sav").string();
+    require(save_game(again.c_str()) == SAVE_OK, "an accepted save could not be saved again");
+    require(load_game(again.c_str()) == SAVE_OK, "an accepted save saved again does not load");
+    // Saving stamps the header's counts; everything else must come back.
+    std::memcpy(static_cast<void*>(&loaded->db_header), &db_header, sizeof db_header);
+    require(std::memcmp(loaded.get(), &live_store, sizeof(GameStore)) == 0,
+            "an accepted save saved again loads to another state");
+    require(log == headline_log().headlines, "an accepted save saved again loads another headline log");
+}
+
+}  // namespace
 
 std::string write_saved_game_record()
 {
@@ -29,7 +51,7 @@ void load_saved_game_and_check(const std::string& record_path)
     const SavedGameState saved_before = game_context.saved_game;
     const HeadlineLog log_before = headline_log();
     const int result = load_game(record_path.c_str());
-    require(result == SAVE_OK || (result >= SAVE_PASSWORD_VIOLATION && result <= SAVE_NO_RECORD_FILE),
+    require(result == SAVE_OK || (result >= SAVE_FILE_TOO_LARGE && result <= SAVE_NO_RECORD_FILE),
             "the saved-game reader returned a code it does not name");
     if (result != SAVE_OK) {
         require(std::memcmp(before.get(), &live_store, sizeof(GameStore)) == 0, "a refused save changed the store");
@@ -40,9 +62,11 @@ void load_saved_game_and_check(const std::string& record_path)
         return;
     }
     require(count_turn_headlines() <= kTurnHeadlineCount, "more turn headlines than entries");
+    require_units_in_place({});
     for (const TURN_HEADLINE& entry : turn_headlines)
         require(std::memchr(entry.text, '\0', sizeof entry.text) != nullptr, "a turn headline runs past its field");
     for (const std::string& line : headline_log().headlines) require(line.size() < 255, "a log line too long for a save");
+    require_saved_again_loads_the_same();
 }
 
 }  // namespace ardensk::fuzz

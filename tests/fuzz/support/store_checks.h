@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "model/store/store.h"
 
 #include "model/store/store_state.h"
 
@@ -32,5 +35,15 @@ void require_units_in_place();
 
 // Aborts with `what` when `holds` is false.
 void require(bool holds, const char* what);
+
+// What an accepted file must leave of the units it touched (`touched`, by
+// unit number, or every unit when empty): each carries its own number, is
+// of a class that is a class, stands either off the map or in a used area
+// and in the box list of its place, and links only units (its leader, its
+// carrier, its cargo).
+void require_units_in_place(const std::vector<int>& touched);
+
+// The units whose records differ between `before` and the live store.
+std::vector<int> units_changed_since(const GameStore& before);
 
 }  // namespace ardensk::fuzz
