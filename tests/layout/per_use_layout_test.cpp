@@ -1,24 +1,26 @@
-// The layout check over the windows the program makes for one use, opened
-// as a player opens them in a hot-seat game on the demo data: the battle
-// window by the land combat's "Fight The Next Battle" button with a British
-// corps facing Paris, at every step of the battle it shows, the standing
-// orders dialog by the orders button for a French corps and a French fleet,
-// and the map window with the corps selected, its unit and area panels full.
+// The layout check over the windows made for one use, opened as a player
+// opens them in a hot-seat game on the demo data: the battle window at every
+// step and the external combat dialog by the next-battle button, the
+// standing orders dialog, and the map window with a corps selected.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <cstdio>
 #include <set>
 #include <string>
 
 #include "battle_window_player.h"
 #include "combat/forms/battle_window.h"
+#include "combat/forms/external_combat_form.h"
 #include "demo_hot_seat.h"
 #include "demo_land_move_fixture.h"
+#include "dialogs/option_record.h"
 #include "layout_expectation.h"
 #include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
@@ -52,6 +54,47 @@ TEST_F(PerUseLayout, TheBattleWindowHasNoLayoutFaultsAtAnyStepOfADemoBattle)
     });
     EXPECT_TRUE(player.closed) << "the battle was played to its end";
     EXPECT_TRUE(steps_checked.count(0) != 0) << "the window showed the attacker's chit choice";
+}
+
+// The game option that hands battles to an outside combat program, switched
+// on (in a free entry where the game's options lack it).
+void hand_battles_to_an_outside_program()
+{
+    int index = find_option("Third Party Combat System");
+    if (index == -1) {
+        index = find_free_option_slot();
+        ASSERT_NE(index, -1);
+        OPTION& option = option_table[index];
+        option = OPTION{};
+        option.slot = index;
+        std::snprintf(option.text, sizeof option.text, "%s", "GThird Party Combat System");
+        option.kind = OPTION_KIND_SWITCH;
+    }
+    option_table[index].on = 1;
+}
+
+// With battles handed to an outside combat program, the next-battle button
+// first asks what to do with the battle: the external combat dialog.
+TEST_F(PerUseLayout, TheExternalCombatDialogHasNoLayoutFaults)
+{
+    ASSERT_TRUE(test::british_corps_faces_paris());
+    hand_battles_to_an_outside_program();
+    ASSERT_TRUE(is_third_party_combat_on());
+    show_map();
+    gui::SpeedButton* next_battle = phase_button_of("nextbattle");
+    ASSERT_NE(next_battle, nullptr) << "the land combat has a next-battle button";
+    bool seen = false;
+    test::when_modal_opens([&] {
+        auto* dialog = dynamic_cast<Texternalcombat*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "the external combat dialog is the modal window";
+        seen = true;
+        EXPECT_TRUE(dialog->Button1->isEnabled()) << "no battle file is there yet";
+        expect_no_layout_faults(*dialog, "external_combat_dialog");
+        test::expect_readable_texts(*dialog, "external_combat_dialog");
+        EXPECT_TRUE(test::click(dialog->Button4));
+    });
+    ASSERT_TRUE(test::click(next_battle));
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(PerUseLayout, TheStandingOrdersDialogHasNoLayoutFaults)

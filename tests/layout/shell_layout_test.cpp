@@ -259,7 +259,7 @@ const std::map<std::string, std::string> kFormsMadePerUse = {
     {"Ttextentry", "checked by TheDialogsHaveNoLayoutFaults"},
     {"Tcombatscr", "checked by TheBattleWindowHasNoLayoutFaultsAtAnyStepOfADemoBattle"},
     {"Tgendlg", "checked by TheStandingOrdersDialogHasNoLayoutFaults"},
-    {"Texternalcombat", "omitted: the external combat dialog opens for a battle on the map; its check is still to come"},
+    {"Texternalcombat", "checked by TheExternalCombatDialogHasNoLayoutFaults"},
     {"Txfer", "checked by TheBuildsAndTransfersDialogHasNoLayoutFaults"},
 };
 

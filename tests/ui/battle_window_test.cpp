@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "battle_window_player.h"
 #include "combat/battle_lists.h"
@@ -289,6 +293,23 @@ TEST_P(LeaderSwapCases, ALeaderOfTheCommandersSeniorityTakesTheCommandByADoubleC
 INSTANTIATE_TEST_SUITE_P(Seniorities, LeaderSwapCases,
                          ::testing::Values(SwapCase{2, true},    // the same seniority: they swap
                                            SwapCase{3, false}));  // another seniority: nothing changes
+
+// A translation edits the window's text file: the first window made writes
+// it with every label's name, and the next one shows what it was given.
+TEST_F(BattleWindow, TheWindowWritesItsTextFileAndTakesItsLabelsFromIt)
+{
+    const std::filesystem::path file = folder.path() / "Data" / "programtext" / "combatscr.ini";
+    std::filesystem::remove(file);
+    { Tcombatscr first; }
+    std::ifstream written(file);
+    const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Label1Text="), std::string::npos) << text;
+    EXPECT_NE(text.find("Label25Text="), std::string::npos) << text;
+    std::ofstream(file) << "Label1Text=Garde en avant\nLabel2Text=En carre\n";
+    Tcombatscr window;
+    EXPECT_EQ(window.Label1->text().toStdString(), "Garde en avant");
+    EXPECT_EQ(window.Label2->text().toStdString(), "En carre");
+}
 
 TEST_F(BattleWindow, AClickOnTheTitleShowsTheMapInTheFieldAndTheNextClickTheBattle)
 {

@@ -10,11 +10,11 @@
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "demo_land_move.h"
 #include "demo_program.h"
+#include "windows/golden_picture.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -30,10 +30,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kParis = test::kDemoParis;
-// Per colour channel, what anti-aliasing may change; and the share of
-// pixels that may differ beyond it.
-constexpr int kChannelTolerance = 40;
-constexpr double kDifferingShare = 0.01;
 const char* const kGoldenPicture = "ui/golden/planned_move_paris.png";
 
 int first_french_corps_in_paris()
@@ -137,23 +133,7 @@ TEST_F(PlannedMoveArrowsOnTheDemoMap, AFrenchCorpsMoveOutOfParisIsDrawnAsTheGold
     const QRect region = QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-4, -4, 4, 4).translated(-map_scroll_x, -map_scroll_y);
     ASSERT_TRUE(view.rect().contains(region)) << "the arrow is in view";
     const QImage got = view.copy(region);
-    const std::string golden_path = std::string(ARDENSK_SOURCE_DIR) + "/tests/" + kGoldenPicture;
-    if (std::getenv("ARDENSK_UPDATE_GOLDEN") != nullptr) {
-        got.save(QString::fromStdString(golden_path), "PNG");
-        return;
-    }
-    const QImage golden = QImage(QString::fromStdString(golden_path)).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(golden.size(), got.size()) << golden_path;
-    int differing = 0;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x) {
-            const QColor a = got.pixelColor(x, y);
-            const QColor b = golden.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) > kChannelTolerance || std::abs(a.green() - b.green()) > kChannelTolerance ||
-                std::abs(a.blue() - b.blue()) > kChannelTolerance)
-                ++differing;
-        }
-    EXPECT_LE(differing, static_cast<int>(kDifferingShare * got.width() * got.height()));
+    test::expect_golden_picture(kGoldenPicture, got);
     test::save_screenshot(got, "planned_move_paris.png");
 }
 

@@ -27,6 +27,8 @@
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "rules/questions/questions.h"
+#include "platform/gui/controls.h"
+#include "ui/forms/form_text_file.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/screen_drawing.h"
 #include "ui/forms/map_form.h"
@@ -209,7 +211,7 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
     defensediagram->setObjectName("defensediagram");
     defensediagram->setGeometry(696, kPanelTop + 10, 88, 98);
     const auto make_label = [this](const char* name, const QRect& place) {
-        auto* label = new QLabel(this);
+        auto* label = new gui::Label(this);
         label->setObjectName(name);
         label->setGeometry(place);
         return label;
@@ -252,6 +254,8 @@ Tcombatscr::Tcombatscr(QWidget* parent) : gui::Form("combatscr", parent)
         QObject::connect(combatbutton[i], &QPushButton::clicked, [this, click = clicks[i]] { (this->*click)(); });
     pictures_.load_battle_window_pictures();
     pictures_.load_battlefield_bitmaps();
+    // The window's text file, named after the form, may retell its labels.
+    apply_form_text(*this);
 }
 
 void Tcombatscr::open_battle(int area, int slot)

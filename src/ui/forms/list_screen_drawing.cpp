@@ -1,14 +1,12 @@
 #include "ui/forms/list_screen_drawing.h"
 
-#include <string>
-
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/canvas.h"
 #include "ui/builds_screen.h"
-#include "ui/forms/unit_drawing.h"
+#include "ui/forms/screen_drawing.h"
 #include "ui/map_clicks.h"
 
 namespace ardensk {
@@ -18,10 +16,10 @@ namespace {
 constexpr int kUnitsDrawStyle = 2;
 
 struct ListScreenGraphics {
+    gui::Bitmap bmp_buffscr;  // the screen work bitmap the list screens are composed in
     gui::Bitmap bmp_buildscreen;
     gui::Bitmap bmp_piracy;
     gui::Bitmap bmp_antipiracy;
-    gui::Bitmap scroll_button_bitmaps[2];
 };
 
 ListScreenGraphics& graphics()
@@ -38,42 +36,13 @@ const gui::Bitmap& background_of(int list_screen)
     return g.bmp_buildscreen;
 }
 
-void draw_controls(const SCREEN& s, gui::Canvas& canvas)
+// The work bitmap as large as the view: a layout reaches as far as the view
+// does, beyond the work bitmap's own picture.
+gui::Bitmap& work_bitmap_for(const QImage& view)
 {
-    for (int c = 0; c < kScreenElements; ++c) {
-        if (s.control_name[c][0] == '\0' || s.control_visible[c] == 0 || s.control_pos[c].x < 0) continue;
-        const QRect box(s.control_pos[c].x, s.control_pos[c].y, s.control_size[c][0], s.control_size[c][1]);
-        const int first = screen_control_index(s.control_name[c]);
-        const int unit = screen_unit_in(s, c, first == -1 ? 0 : s.control_layer[first]);
-        if (unit != -1) draw_unit_info(unit, screen_draw_styles[c], box.x() + 2, box.y() + 2, canvas);
-        // A marked unit waits for a click on the map: its box is red.
-        canvas.frame_rect(box, s.control_mark[c] != -1 ? QColor(220, 30, 30) : QColor(20, 20, 20));
-    }
-}
-
-void draw_labels(const SCREEN& s, gui::Canvas& canvas)
-{
-    canvas.set_font("Quixley LET", 16, QColor(245, 240, 225));
-    canvas.set_text_background(true);
-    for (int l = 0; l < kScreenElements; ++l) {
-        if (s.label_visible[l] == 0 || s.label_text[l][0] == '\0') continue;
-        canvas.text_out(s.label_pos[l].x + 4, s.label_pos[l].y + 4, s.label_text[l]);
-    }
-}
-
-void draw_page_buttons(const SCREEN& s, gui::Canvas& canvas)
-{
-    for (int b = 0; b < 2; ++b) {
-        if (s.scroll_list[b][0] == '\0') continue;
-        const QRect box(s.scroll_pos[b].x, s.scroll_pos[b].y, s.scroll_size[b][0], s.scroll_size[b][1]);
-        const int page = screen_layer_count(s.scroll_list[b]) > 1 ? 1 : 0;
-        gui::Bitmap picture;
-        if (s.scroll_picture[b + 2 * page][0] != '\0' &&
-            picture.load(std::string(".\\Graphics\\ui\\windows\\") + s.scroll_picture[b + 2 * page]))
-            canvas.stretch_draw(box, picture);
-        else
-            canvas.frame_rect(box, QColor(20, 20, 20));
-    }
+    gui::Bitmap& buffer = graphics().bmp_buffscr;
+    if (buffer.width() != view.width() || buffer.height() != view.height()) buffer.create(view.width(), view.height());
+    return buffer;
 }
 
 }  // namespace
@@ -84,7 +53,7 @@ void load_list_screen_graphics()
     g.bmp_buildscreen.load(".\\Graphics\\ui\\windows\\buildscreen.bmp");
     g.bmp_piracy.load(".\\Graphics\\ui\\windows\\piracy.bmp");
     g.bmp_antipiracy.load(".\\Graphics\\ui\\windows\\antipiracy.bmp");
-    for (gui::Bitmap& button : g.scroll_button_bitmaps) button.release();
+    g.bmp_buffscr.load(".\\Graphics\\ui\\windows\\buffscr.bmp");
 }
 
 void draw_list_screen(QImage& view)
@@ -94,17 +63,30 @@ void draw_list_screen(QImage& view)
         screen_set_label_text(active_screen_name, "Depots", builds_screen_depots_text());
     else if (list_screen == kListScreenMinorCorps)
         screen_set_label_text(active_screen_name, "Depots", "");
-    screen_reset_control_states("");
-    screen_set_control_state("", "Units", kUnitsDrawStyle);
-    gui::Canvas canvas(view);
-    canvas.fill_rect(view.rect(), Qt::black);
-    const gui::Bitmap& background = background_of(list_screen);
-    if (!background.empty()) canvas.draw(0, 0, background);
+    gui::Bitmap& buffer = work_bitmap_for(view);
+    {
+        gui::Canvas canvas(buffer);
+        canvas.fill_rect(buffer.image().rect(), Qt::black);
+        const gui::Bitmap& background = background_of(list_screen);
+        if (!background.empty()) canvas.draw(0, 0, background);
+        screen_reset_control_states("");
+        screen_set_control_state("", "Units", kUnitsDrawStyle);
+        screen_draw(canvas);
+    }
+    gui::Canvas(view).draw(0, 0, buffer);
+}
+
+void frame_screen_controls()
+{
+    gui::Bitmap& buffer = graphics().bmp_buffscr;
     const SCREEN* s = screens.find(active_screen);
-    if (s == nullptr) return;
-    draw_controls(*s, canvas);
-    draw_labels(*s, canvas);
-    draw_page_buttons(*s, canvas);
+    if (s == nullptr || buffer.empty()) return;
+    gui::Canvas canvas(buffer);
+    for (int i = 0; i < kScreenElements; ++i) {
+        if (s->control_pos[i].x == -1) continue;
+        const QRect box(s->control_pos[i].x, s->control_pos[i].y, s->control_size[i][0], s->control_size[i][1]);
+        canvas.frame_rect(box, s->control_mark[i] != -1 ? QColor(Qt::red) : QColor(Qt::black));
+    }
 }
 
 }  // namespace ardensk

@@ -5,6 +5,7 @@
 
 #include "dialogs/forms/xfer_form.h"
 #include "ui/editor_actions.h"
+#include "ui/forms/list_screen_drawing.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/money_form.h"
 #include "ui/forms/move_order_form.h"
@@ -34,9 +35,7 @@ void MapFormClicks::colour_areas_by_control() { ardensk::colour_areas_by_control
 
 void MapFormClicks::outline_home_province_areas(int unit) { ardensk::outline_home_province_areas(unit); }
 
-// The list screens are not drawn over the map yet, so no control of theirs
-// has a frame to draw: the refresh that follows shows the map as it is.
-void MapFormClicks::frame_screen_controls() {}
+void MapFormClicks::frame_screen_controls() { ardensk::frame_screen_controls(); }
 
 void MapFormClicks::show_unit_panel(int unit) { map_.show_unit_panel(unit); }
 
