@@ -1,9 +1,7 @@
 // The battle start's hand-over to an external combat system: the player's
-// choice in the external combat dialog, the battle file written, the
-// external combat program of the settings run on it, and its results read.
+// choice in the external combat dialog, the battle file written for the
+// player to run his combat system on, or its results file read.
 #pragma once
-
-#include <string>
 
 namespace ardensk {
 
@@ -20,15 +18,8 @@ inline constexpr int kBattleFileWrittenLabel = 165;
 
 /// For the battle battles[Edit_Area][battle_slot]: asks the player through
 /// the game host's external combat dialog and does what he chose. Creating
-/// the battle file writes it; when the settings name an external combat
-/// program, that program is run on it (battle file and results file as its
-/// two arguments, in the Battles folder) and its results are read at once.
-/// Loading reads the results file. A write that fails is told and gives
+/// the battle file writes it; loading reads the results file. A write that fails is told and gives
 /// EXTERNAL_COMBAT_CANCELLED, never "written".
 int run_external_combat();
-
-/// The external combat program the settings name (a game path), empty for
-/// none.
-std::string external_combat_program();
 
 }  // namespace ardensk

@@ -1,8 +1,7 @@
 // External combat: the battle file written for a combat system outside the
 // game, its results file read back (every result code on a small battle),
 // results that would touch a unit outside the battle refused with nothing
-// changed, the file name made safe, and the external combat program run
-// on the battle by the battle start's dialog choice.
+// changed, the file name made safe, and the battle start's dialog choices.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -210,20 +209,7 @@ TEST(ExternalCombatErrorTexts, SayNothingForCodesFromZeroUp)
     EXPECT_TRUE(seam.messages.empty());
 }
 
-TEST_F(ExternalCombat, CreatingTheBattleFileRunsTheExternalProgramAndReadsItsResults)
-{
-    std::snprintf(config_block.external_combat_program, sizeof config_block.external_combat_program, "%s",
-                  ARDENSK_FAKE_COMBAT_PROGRAM);
-    ChoosingHost host(0);
-    EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_RESULTS_READ);
-    EXPECT_TRUE(fs::exists(resolve_game_path(".\\Battles\\Battle of Moravia.res")));
-    EXPECT_EQ(unit_info[kFrenchCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 5) << "halved by the program";
-    EXPECT_EQ(unit_info[kAustrianCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
-    EXPECT_TRUE(has_headline("External Combat System Results Above"));
-    EXPECT_EQ(host.battle_windows, 0);
-}
-
-TEST_F(ExternalCombat, WithoutAProgramTheFileIsWrittenAndTheResultsWaitForTheLoadChoice)
+TEST_F(ExternalCombat, CreatingTheBattleFileWritesItAndTheResultsWaitForTheLoadChoice)
 {
     ChoosingHost host(0);
     EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_FILE_WRITTEN);

@@ -17,7 +17,6 @@ constexpr const char* kConfigFile = ".\\kvl.cfg";
 
 void CONFIG_FILE::terminate_texts()
 {
-    terminate_text(external_combat_program);
     terminate_text(font1_name);
     terminate_text(font2_name);
     terminate_text(font3_name);

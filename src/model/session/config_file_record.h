@@ -1,6 +1,5 @@
 // The block of the program's own settings file ".\kvl.cfg": three font
-// settings, the external combat program and the table of load counters,
-// 393244 bytes written whole.
+// settings and the table of load counters, 393244 bytes written whole.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +16,7 @@ inline constexpr int kLoadKeyColumns = 6;
 /// The settings file whole, byte for byte. The windows draw with the default
 /// faces and sizes; the font fields are written and kept, not applied.
 struct CONFIG_FILE {
-    char reserved0[1024];       ///< unused; written as zeros, never read
-    /// The external combat program the game runs on a battle file, as a path
-    /// relative to the game folder, NUL-terminated; empty = none (the
-    /// player runs his combat system himself). Older files hold zeros here.
-    char external_combat_program[255];
+    char reserved0[1279];       ///< unused; written as zeros, never read
     char font1_name[257];       ///< face name of the title font, NUL-terminated; default "Quixley LET"
     std::int32_t font1_size;    ///< size of the title font in points, 1 and up; default 22
     std::int32_t reserved1;     ///< unused; written as 0, never read
@@ -49,7 +44,6 @@ struct CONFIG_FILE {
 #pragma pack(pop)
 
 ARDENSK_CHECK_SIZE(CONFIG_FILE, 393244);
-ARDENSK_CHECK_OFFSET(CONFIG_FILE, external_combat_program, 1024);
 ARDENSK_CHECK_OFFSET(CONFIG_FILE, font1_name, 1279);
 ARDENSK_CHECK_OFFSET(CONFIG_FILE, font2_name, 1544);
 ARDENSK_CHECK_OFFSET(CONFIG_FILE, font3_size, 2064);

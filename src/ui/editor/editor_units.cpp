@@ -38,8 +38,6 @@ constexpr std::size_t kNamePrefix = 3;
 
 const char* const kTypeCodes[kAttributeCount] = {"0000000000000000", "1400000000000000", "1100000000000000",
                                                  "1200000000000000", "1500000000000000"};
-constexpr int kLandTypes[] = {FACTOR_GUARD, FACTOR_INFANTRY, FACTOR_MILITIA, FACTOR_CAVALRY, FACTOR_ARTILLERY};
-constexpr int kShipTypes[] = {FACTOR_LIGHT_SHIPS, FACTOR_HEAVY_SHIPS, FACTOR_TRANSPORTS};
 
 COUNTER* picked(const ScenarioEditor& editor)
 {
