@@ -17,6 +17,7 @@
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
 #include "ui/forms/reactions_form.h"
+#include "ui/forms/victory_form.h"
 
 namespace ardensk {
 
@@ -107,6 +108,10 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tnationlist();
     } else if (name == "reactions") {
         made = new Treactions();
+    } else if (name == "Turninfo") {
+        made = new TTurninfo();
+    } else if (name == "victory") {
+        made = new Tvictory();
     } else if (name == "skipform") {
         made = new Tskipform();
     } else if (name == "Help") {
