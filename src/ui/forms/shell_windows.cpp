@@ -16,6 +16,7 @@
 #include "ui/forms/nation_list_form.h"
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
+#include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
 #include "ui/forms/victory_form.h"
 
@@ -108,6 +109,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tnationlist();
     } else if (name == "reactions") {
         made = new Treactions();
+    } else if (name == "prisoners") {
+        made = new Tprisoners();
     } else if (name == "Turninfo") {
         made = new TTurninfo();
     } else if (name == "victory") {
