@@ -187,7 +187,7 @@ TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
         });
     };
     const auto cancel = [](QWidget& window) { static_cast<gui::Form&>(window).close_modal(gui::MODAL_CANCEL); };
-    for (const char* name : {"Options", "reactions", "skipform", "gov", "Turninfo", "prisoners"}) {
+    for (const char* name : {"Options", "reactions", "skipform", "gov", "Turninfo", "prisoners", "bankstatement"}) {
         check_and_close(std::string("dialog_") + name, cancel);
         find_shell_window(name)->show_modal();
     }

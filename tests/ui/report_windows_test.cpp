@@ -12,6 +12,7 @@
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_record.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/economic_summary_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
@@ -64,6 +65,24 @@ TEST_F(ReportWindows, ThePrisonersButtonOpensTheListsInWhichAReleaseGainsAPoliti
     EXPECT_EQ(nation_info[local].pp, 11);
     EXPECT_EQ(nation_info[local].prisoners[owner][FACTOR_INFANTRY], 0);
     EXPECT_FALSE(find_shell_window("prisoners")->isVisible());
+}
+
+TEST_F(ReportWindows, TheTurnIncomeButtonShowsTheLocalNationsStatementUntilOk)
+{
+    bool shown = false;
+    test::when_modal_opens([this, &shown] {
+        auto* statement = dynamic_cast<Tbankstatement*>(QApplication::activeModalWidget());
+        ASSERT_NE(statement, nullptr);
+        shown = true;
+        EXPECT_EQ(statement->Label1->text().toStdString(),
+                  std::string("Economic Summary For ") + nation_info[local].name);
+        EXPECT_TRUE(statement->figures[0]->isVisible());
+        test::save_screenshot(statement->grab().toImage(), "report_economic_summary.png");
+        EXPECT_TRUE(test::click(statement->SpeedButton1));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "turnincome"));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(find_shell_window("bankstatement")->isVisible());
 }
 
 }  // namespace

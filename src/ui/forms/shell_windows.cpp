@@ -6,6 +6,7 @@
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
+#include "ui/forms/economic_summary_form.h"
 #include "ui/forms/email_settings_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
@@ -109,6 +110,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tnationlist();
     } else if (name == "reactions") {
         made = new Treactions();
+    } else if (name == "bankstatement") {
+        made = new Tbankstatement();
     } else if (name == "prisoners") {
         made = new Tprisoners();
     } else if (name == "Turninfo") {
