@@ -27,6 +27,7 @@
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/units/unit_resets.h"
 #include "ui/play_clock.h"
+#include "ui/victory_view.h"
 
 namespace ardensk {
 
@@ -112,6 +113,8 @@ LoadGameOutcome load_game_action(const std::string& chosen_path)
 
     game_state.in_progress = 1;
     normalize_unit_factors();
+    // A choice to play on past a victory belongs to the game it was made in.
+    forget_play_on_after_victory();
     const int phase_type = current_phase_type();
     if (phase_type == PHASE_BUILDS || phase_type == PHASE_LAND_MOVE) update_nation_supply(game_state.current_nation);
     validate_units();

@@ -41,6 +41,7 @@
 #include "turns/player_phase.h"
 #include "ui/option_actions.h"
 #include "ui/scenario_loading.h"
+#include "ui/victory_view.h"
 
 namespace ardensk {
 
@@ -195,6 +196,8 @@ int init_new_game(int slot, const ScenarioLoader& load)
     }
     start_new_game();
     game_state.in_progress = 1;
+    // A choice to play on past a victory belongs to the game it was made in.
+    forget_play_on_after_victory();
     clear_change_marks();
     apply_options(true, true);
     apply_pending_wars();

@@ -187,10 +187,13 @@ TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
         });
     };
     const auto cancel = [](QWidget& window) { static_cast<gui::Form&>(window).close_modal(gui::MODAL_CANCEL); };
-    for (const char* name : {"Options", "reactions", "skipform", "gov"}) {
+    for (const char* name : {"Options", "reactions", "skipform", "gov", "Turninfo", "prisoners", "bankstatement"}) {
         check_and_close(std::string("dialog_") + name, cancel);
         find_shell_window(name)->show_modal();
     }
+    check_and_close("dialog_victory", cancel);
+    find_shell_window("victory")->Tag = game_state.current_nation;
+    find_shell_window("victory")->show_modal();
     check_and_close("dialog_money", cancel);
     dynamic_cast<Tmoney*>(find_shell_window("money"))->ask(MONEY_USE_GIFT, game_state.current_nation, 1);
     for (int n = 0; n < 10; ++n) nation_marks[static_cast<std::size_t>(n)] = 1;

@@ -65,6 +65,10 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
     new_game_button->on_click = [this] { mmb1Click(); };
     load_button->on_click = [this] { mmb2Click(); };
     save_button->on_click = [this] { mmb3Click(); };
+    // The resume button runs the map's "resume" action.
+    resume_button->on_click = [] {
+        if (TMap* map = shell_windows().Map) map->resumeExecute();
+    };
     options_button->on_click = [] {
         if (gui::Form* options = find_shell_window("Options")) options->show_modal();
     };

@@ -64,6 +64,15 @@ void connect_command_buttons(TMap& map)
     actions.set("showdiplomacy", [] {
         if (gui::Form* reactions = find_shell_window("reactions")) reactions->show_modal();
     });
+    actions.set("showprisoners", [] {
+        if (gui::Form* prisoners = find_shell_window("prisoners")) prisoners->show_modal();
+    });
+    actions.set("turnincome", [] {
+        if (gui::Form* statement = find_shell_window("bankstatement")) {
+            statement->Tag = get_local_nation();
+            statement->show_modal();
+        }
+    });
     actions.set("nationemd", [] {
         if (gui::Form* manipulation = find_shell_window("gov")) manipulation->show_modal();
     });

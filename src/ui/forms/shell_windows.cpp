@@ -6,6 +6,7 @@
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
+#include "ui/forms/economic_summary_form.h"
 #include "ui/forms/email_settings_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
@@ -16,7 +17,9 @@
 #include "ui/forms/nation_list_form.h"
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
+#include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
+#include "ui/forms/victory_form.h"
 
 namespace ardensk {
 
@@ -107,6 +110,14 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tnationlist();
     } else if (name == "reactions") {
         made = new Treactions();
+    } else if (name == "bankstatement") {
+        made = new Tbankstatement();
+    } else if (name == "prisoners") {
+        made = new Tprisoners();
+    } else if (name == "Turninfo") {
+        made = new TTurninfo();
+    } else if (name == "victory") {
+        made = new Tvictory();
     } else if (name == "skipform") {
         made = new Tskipform();
     } else if (name == "Help") {

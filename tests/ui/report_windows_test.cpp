@@ -1,0 +1,89 @@
+// The reports on the demo game, each opened by a click on its tool bar
+// button as a player opens it, used with real clicks and closed again; a
+// picture of each goes into the build folder.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+
+#include "demo_program.h"
+#include "model/queries/game_clock.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
+#include "model/units/unit_record.h"
+#include "ui/forms/map_form.h"
+#include "ui/forms/economic_summary_form.h"
+#include "ui/forms/prisoners_form.h"
+#include "ui/forms/shell_windows.h"
+#include "ui_support.h"
+#include "windows/player_clicks.h"
+#include "windows/setup_steps.h"
+
+namespace ardensk {
+namespace {
+
+// The demo game started by clicks, at the diplomacy phase of the nation to
+// play.
+class ReportWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(program.windows_made);
+        map = test::start_game_by_clicks();
+        ASSERT_NE(map, nullptr);
+        for (int p = 0; p < kPhaseCount; ++p)
+            if (phase_type_at(p) == PHASE_DIPLOMACY) game_state.phase = static_cast<std::int8_t>(p);
+        local = game_state.current_nation;
+    }
+
+    test::DemoProgram program;
+    TMap* map = nullptr;
+    int local = -1;
+};
+
+TEST_F(ReportWindows, ThePrisonersButtonOpensTheListsInWhichAReleaseGainsAPoliticalPoint)
+{
+    const int owner = local == 0 ? 1 : 0;
+    nation_info[local].prisoners[owner][FACTOR_INFANTRY] = 2;
+    nation_info[local].pp = 10;
+    bool shown = false;
+    test::when_modal_opens([this, &shown] {
+        auto* prisoners = dynamic_cast<Tprisoners*>(QApplication::activeModalWidget());
+        ASSERT_NE(prisoners, nullptr);
+        shown = true;
+        ASSERT_EQ(prisoners->ListBox1->count(), 1);
+        ASSERT_TRUE(test::click(prisoners->ListBox1->viewport(), Qt::LeftButton,
+                                prisoners->ListBox1->visualItemRect(prisoners->ListBox1->item(0)).center()));
+        test::save_screenshot(prisoners->grab().toImage(), "report_prisoners.png");
+        program.seam.answer(ANSWER_YES);
+        EXPECT_TRUE(test::click(prisoners->SpeedButton2));
+        EXPECT_EQ(prisoners->ListBox1->count(), 0);
+        EXPECT_TRUE(test::click(prisoners->SpeedButton1));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "showprisoners"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(nation_info[local].pp, 11);
+    EXPECT_EQ(nation_info[local].prisoners[owner][FACTOR_INFANTRY], 0);
+    EXPECT_FALSE(find_shell_window("prisoners")->isVisible());
+}
+
+TEST_F(ReportWindows, TheTurnIncomeButtonShowsTheLocalNationsStatementUntilOk)
+{
+    bool shown = false;
+    test::when_modal_opens([this, &shown] {
+        auto* statement = dynamic_cast<Tbankstatement*>(QApplication::activeModalWidget());
+        ASSERT_NE(statement, nullptr);
+        shown = true;
+        EXPECT_EQ(statement->Label1->text().toStdString(),
+                  std::string("Economic Summary For ") + nation_info[local].name);
+        EXPECT_TRUE(statement->figures[0]->isVisible());
+        test::save_screenshot(statement->grab().toImage(), "report_economic_summary.png");
+        EXPECT_TRUE(test::click(statement->SpeedButton1));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "turnincome"));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(find_shell_window("bankstatement")->isVisible());
+}
+
+}  // namespace
+}  // namespace ardensk
