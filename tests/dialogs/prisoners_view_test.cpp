@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/prisoners_view.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
@@ -18,7 +19,6 @@
 #include "rules/nations/nation_codes.h"
 #include "support/golden_text.h"
 #include "support/sequencing_fixture.h"
-#include "dialogs/prisoners_view.h"
 
 namespace ardensk {
 namespace {

@@ -3,9 +3,9 @@
 // buttons of a diplomacy phase. Its rules are in prisoners_view.
 #pragma once
 
+#include "dialogs/prisoners_view.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
-#include "dialogs/prisoners_view.h"
 
 namespace ardensk {
 
