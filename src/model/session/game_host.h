@@ -2,11 +2,13 @@
 // that runs it, for what only a window can do: the map window's turn
 // controls and headlines, the battle window and the external combat dialog.
 //
-// Every method but the external combat dialog is pure (that one has a
-// default for hosts without the dialog). The program's map window
+// Every method but the external combat dialog and the mail link is pure
+// (those have defaults for hosts without them). The program's map window
 // installs its host; until then, and in tests that install none, the null host answers every call by
 // doing nothing. Tests install a recording host to see what was asked.
 #pragma once
+
+#include <string>
 
 namespace ardensk {
 
@@ -29,6 +31,10 @@ public:
     /// file, 2 fight in the battle window, -1 cancelled. The host of a
     /// program without windows fights in the battle window.
     virtual int choose_external_combat(int /*area*/, int /*slot*/) { return 2; }
+    /// Opens a "mailto:" link (already percent-encoded) in the user's mail
+    /// program; true when the desktop took it. A host without a desktop
+    /// opens nothing and answers false.
+    virtual bool open_mail_link(const std::string& /*link*/) { return false; }
 };
 
 /// The host of a program without windows: nothing is shown, and the battle

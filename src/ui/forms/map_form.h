@@ -247,6 +247,7 @@ private:
         void headlines_changed() override { map_.show_headlines(); }
         void show_battle_window(int area, int slot) override;
         int choose_external_combat(int area, int slot) override;
+        bool open_mail_link(const std::string& link) override;
 
     private:
         TMap& map_;
