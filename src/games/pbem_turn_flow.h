@@ -15,9 +15,14 @@ std::string turn_file_due_line(int phase, int nation, int year, int month, int a
 /// Ends the nation's part of phase index `phase` (played in `year`,
 /// `month` 0..11) in e-mail play (play modes 3 and 4; nothing in any
 /// other mode, nor while a battle has lent a seat to the computer). The
-/// move file is not written yet: until e-mail play writes it, the part
-/// due is noted in the developer log (turn_file_due_line, with the
-/// administrator marker of the next file).
+/// part is noted in the developer log (turn_file_due_line, with the
+/// administrator marker of the file), what the others replay is recorded
+/// by the type of the phase (the setup and options of a setup phase, the
+/// forces of a builds phase, the playback marker of a move, combat or
+/// economic phase), and the turn file is written to ".\commout". A failed
+/// record or file is shown in a message box and leaves the seat as it is;
+/// after the file, a seat that can only watch enters view mode, whose
+/// caption the status line shows.
 void pbem_end_turn(int phase, int nation, int year, int month);
 
 /// In a diplomacy phase, the names of the major powers (nations 0 up to the

@@ -52,6 +52,7 @@ public:
     void end_computer_phase() override {}
     void headlines_changed() override {}
     int choose_external_combat(int, int) override { return 2; }
+    bool open_mail_link(const std::string&) override { return false; }
 
     void show_battle_window(int area, int slot) override
     {

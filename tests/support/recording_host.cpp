@@ -36,6 +36,11 @@ int RecordingHost::choose_external_combat(int, int)
     return 2;
 }
 
+bool RecordingHost::open_mail_link(const std::string&)
+{
+    return false;
+}
+
 void RecordingHost::show_computer_phase(const std::string& caption)
 {
     computer_phase_pictures.push_back("picture " + caption);

@@ -31,6 +31,8 @@ public:
     // not to the log, so that the turn tests' logs stay as they are.
     void show_computer_phase(const std::string& caption) override;
     void end_computer_phase() override;
+    // Not logged: no mail program takes the link.
+    bool open_mail_link(const std::string& link) override;
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;

@@ -43,17 +43,24 @@ public:
     /// The computer nation's part is over: the loading picture goes and the
     /// map is drawn again. Nothing happens when no picture stands.
     virtual void end_computer_phase() = 0;
+
+    /// Opens a "mailto:" link (already percent-encoded) in the user's mail
+    /// program; true when the desktop took it. A host without a desktop
+    /// opens nothing and answers false.
+    virtual bool open_mail_link(const std::string& link) = 0;
 };
 
 /// The host of a program without windows: nothing is shown, the battle
-/// window returns at once with the battle as it was, and a battle offered
-/// to an external combat program is fought in the battle window.
+/// window returns at once with the battle as it was, a battle offered to an
+/// external combat system is fought in the battle window, and no mail link
+/// opens.
 class NullGameHost final : public GameHost {
 public:
     void set_turn_controls(int) override {}
     void headlines_changed() override {}
     void show_battle_window(int, int) override {}
     int choose_external_combat(int, int) override { return 2; }
+    bool open_mail_link(const std::string&) override { return false; }
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
 };

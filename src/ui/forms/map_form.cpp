@@ -23,6 +23,7 @@
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/desktop_links.h"
 #include "platform/gui/file_dialogs.h"
 #include "platform/paths.h"
 #include "platform/window_seam.h"
@@ -725,6 +726,11 @@ int TMap::MapHost::choose_external_combat(int area, int slot)
 {
     Texternalcombat dialog;
     return dialog.choose(area, slot);
+}
+
+bool TMap::MapHost::open_mail_link(const std::string& link)
+{
+    return gui::open_desktop_link(link);
 }
 
 void TMap::MapHost::show_battle_window(int area, int slot)

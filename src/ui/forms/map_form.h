@@ -250,6 +250,7 @@ private:
         int choose_external_combat(int area, int slot) override;
         void show_computer_phase(const std::string& caption) override;
         void end_computer_phase() override;
+        bool open_mail_link(const std::string& link) override;
 
     private:
         TMap& map_;

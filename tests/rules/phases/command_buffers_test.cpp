@@ -66,7 +66,8 @@ TEST_F(CommandBuffers, TheComputersLastCommandsGoOutWithItsMoveFileBeforeTheyAre
 
     EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
     EXPECT_EQ(game_state.phase, kNavalMoveIndex);
-    EXPECT_EQ(austria_commands_at_its_move_file, 1);
+    // Its own command, and the forces its builds part records for the file.
+    EXPECT_EQ(austria_commands_at_its_move_file, 2);
     EXPECT_EQ(mc_count(MAJOR_AUSTRIA), 0);
 }
 
