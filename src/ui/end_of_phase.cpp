@@ -25,6 +25,7 @@
 #include "rules/economy/strength_sums.h"
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/movement/leader_moves.h"
+#include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_pool_relocation.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/port_losses.h"
@@ -113,6 +114,9 @@ void open_next_phase(MapClickWindow& window)
         nation_info[nation].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
     clear_change_marks();
     unit_selected = -1;
+    // A fleet's move leaves the stack it moved in formed; the next part
+    // must not move that stack in place of the unit its player selects.
+    clear_move_stack();
     window.redraw_map();
     if (nation_info.valid_index(nation)) window.center_map_on_area(nation_info[nation].capital_area);
     // The sequencing has autosaved the game for the nation to play.

@@ -107,6 +107,21 @@ TEST_F(OptionTable, BackupAndRestoreKeepTheWholeTable)
     EXPECT_TRUE(is_privateers_on());
 }
 
+// At a fresh start nothing has been loaded yet: the backup taken around
+// the first scenario load is empty, and the options that load brought stay.
+TEST_F(OptionTable, AnEmptyBackupLeavesTheOptionsALoadBrought)
+{
+    option_table.clear();
+    EXPECT_EQ(find_option(kAlternateDominantPowersKey), kOptionIndexAlternateDominantPowers);
+    backup_options();
+    entry(4, "GPrivateers", OPTION_KIND_SWITCH, 1);
+    entry(0, "GFog Of War", OPTION_KIND_SWITCH, 0);
+    restore_options();
+    EXPECT_TRUE(is_privateers_on());
+    EXPECT_EQ(find_option("Fog Of War"), 0);
+    EXPECT_EQ(option_table.count_used(), 3);
+}
+
 TEST_F(OptionTable, EveryAccessorAsksItsOwnOption)
 {
     const struct {

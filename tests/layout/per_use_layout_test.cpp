@@ -138,7 +138,7 @@ TEST(PerUseLayoutAtSea, TheFleetsStandingOrdersDialogHasNoLayoutFaults)
     ASSERT_NE(fleet, -1) << "France has a fleet on the map";
     gui::SpeedButton* orders = test::phase_button_of(map, "unitorders");
     ASSERT_NE(orders, nullptr) << "the naval movement has an orders button";
-    ASSERT_TRUE(test::press_unit_on_map(map, fleet));
+    ASSERT_TRUE(test::click_counter(map, fleet));
     ASSERT_EQ(unit_selected, fleet);
     bool seen = false;
     test::when_modal_opens([&] {

@@ -1,7 +1,5 @@
 #include "demo_land_move.h"
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 
 #include "combat/battle_lists.h"
@@ -18,10 +16,6 @@
 #include "rules/units/leaders.h"
 #include "turns/player_phase.h"
 #include "ui/forms/map_form.h"
-#include "ui/map_clicks.h"
-#include "ui/map_view.h"
-#include "ui/phase_buttons.h"
-#include "windows/player_clicks.h"
 
 namespace ardensk::test {
 
@@ -72,27 +66,10 @@ bool start_french_land_move(TMap& map)
     return true;
 }
 
-bool press_unit_on_map(TMap& map, int unit)
-{
-    if (!unit_info.used(unit) || !ainfo.used(unit_info[unit].area) || unit_info[unit].slot < 0) return false;
-    const int area = unit_info[unit].area;
-    const int box = unit_info[unit].slot % AREALOC_BOX_COUNT;
-    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
-        if (ainfo[area].loc_units[box][i] == unit) ainfo[area].loc_top[box] = i;
-    const MAP_POINT anchor = ainfo[area].loc_pos[box];
-    const auto counter = [&anchor] { return QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y); };
-    if (!QRect(0, 0, map.view_width(), map.view_height()).contains(counter())) {
-        map.center_map_on_area(area);
-        QApplication::processEvents();
-    }
-    // A press on the counter's square where the map shows it.
-    return click(map.map_surface, Qt::LeftButton, counter());
-}
-
 int press_french_corps_in_paris(TMap& map)
 {
     const int corps = french_corps_in_paris();
-    return press_unit_on_map(map, corps) ? corps : -1;
+    return click_counter(map, corps) ? corps : -1;
 }
 
 int reachable_neighbour_of_paris()
@@ -101,42 +78,6 @@ int reachable_neighbour_of_paris()
     for (int n : ainfo[kDemoParis].neighbours)
         if (ainfo.used(n) && !ainfo[n].is_sea && reach_table[n] >= 0) target = n;
     return target;
-}
-
-gui::SpeedButton* phase_button_of(TMap& map, const std::string& action)
-{
-    const int phase = game_state.phase;
-    for (int slot = 0; slot < kPhaseButtonSlots; ++slot) {
-        if (action != button_defs.phase_actions[phase][slot]) continue;
-        const int page = slot / kPhaseButtons;
-        if (page != game_context.phase_buttons.phase_button_page) {
-            gui::SpeedButton* turn = phase_button_of(map, page == 1 ? "nextpage" : "prevpage");
-            if (turn == nullptr || !click(turn)) return nullptr;
-        }
-        return map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot % kPhaseButtons + 1));
-    }
-    return nullptr;
-}
-
-gui::SpeedButton* toolbar_button_of(const TMap& map, const std::string& action)
-{
-    for (int k = 0; k < kToolbarButtons; ++k)
-        if (action == button_defs.tool_actions[k]) return map.component<gui::SpeedButton>(toolbar_button_name(k));
-    return nullptr;
-}
-
-bool click_on_area(TMap& map, int area)
-{
-    int x = 0, y = 0;
-    if (!point_in_view(map, area, x, y)) {
-        map.center_map_on_area(area);
-        QApplication::processEvents();
-        if (!point_in_view(map, area, x, y)) {
-            ADD_FAILURE() << "area " << area << " shows nowhere on the map where it takes a click";
-            return false;
-        }
-    }
-    return click(map.map_surface, Qt::LeftButton, QPoint(x, y));
 }
 
 // France's land movement has left a British corps facing it in Paris, and

@@ -65,7 +65,7 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
     run_economic_turn();
 
     // Nobody trades in the demo (its ports carry no trade values), nobody
-    // manipulates (the option is off) and nobody is in debt, so each major
+    // manipulates (none is ordered: "No EM") and nobody is in debt, so each major
     // gets its treasury + province income - maintenance; manpower is what
     // its provinces give this quarter; the points follow "Politicalstatus".
     const std::vector<Figures> expected = {
@@ -94,27 +94,41 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
     }
 
     const std::vector<std::string> expected_headlines = {
+        "1805, Mar France Piracy Check...",
         "1805, Mar France Current Forces: 163 Land Factors, 37 Sea Factors",
         "1805, Mar France 5 VPs",
+        "1805, Mar France No EM",
         "1805, Mar France 0 PSA",
+        "1805, Mar Great Britain Piracy Check...",
         "1805, Mar Great Britain Current Forces: 55 Land Factors, 66 Sea Factors",
         "1805, Mar Great Britain 5 VPs",
+        "1805, Mar Great Britain No EM",
         "1805, Mar Great Britain 0 PSA",
+        "1805, Mar Spain Piracy Check...",
         "1805, Mar Spain Current Forces: 59 Land Factors, 22 Sea Factors",
         "1805, Mar Spain 3 VPs",
+        "1805, Mar Spain No EM",
         "1805, Mar Spain 0 PSA",
+        "1805, Mar Prussia Piracy Check...",
         "1805, Mar Prussia Current Forces: 76 Land Factors, 0 Sea Factors",
         "1805, Mar Prussia 3 VPs",
+        "1805, Mar Prussia No EM",
         "1805, Mar Prussia 0 PSA",
+        "1805, Mar Turkey Piracy Check...",
         "1805, Mar Turkey ELN:2 ROLL:6 Success!",
         "1805, Mar Turkey Current Forces: 121 Land Factors, 12 Sea Factors",
         "1805, Mar Turkey 2 VPs",
+        "1805, Mar Turkey No EM",
         "1805, Mar Turkey 0 PSA",
+        "1805, Mar Russia Piracy Check...",
         "1805, Mar Russia Current Forces: 105 Land Factors, 20 Sea Factors",
         "1805, Mar Russia 4 VPs",
+        "1805, Mar Russia No EM",
         "1805, Mar Russia 0 PSA",
+        "1805, Mar Austria Piracy Check...",
         "1805, Mar Austria Current Forces: 98 Land Factors, 5 Sea Factors",
         "1805, Mar Austria 4 VPs",
+        "1805, Mar Austria No EM",
         "1805, Mar Austria 0 PSA",
     };
     EXPECT_EQ(headlines_in_order(), expected_headlines);

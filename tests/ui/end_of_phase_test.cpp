@@ -17,6 +17,7 @@
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/movement/move_stacks.h"
 #include "rules/nations/forces_due_texts.h"
 #include "rules/phases/phase_codes.h"
 #include "support/null_map_window.h"
@@ -420,6 +421,18 @@ TEST_F(EndOfPhase, TheHandOverClearsTheCommandsOfTheNationThatEnded)
     end();
     EXPECT_TRUE(minicode[MAJOR_FRANCE][0].in_use());
     EXPECT_FALSE(minicode[MAJOR_GREAT_BRITAIN][0].in_use());
+}
+
+// A fleet's move leaves its one-fleet stack formed; the next part of the
+// game starts without it, so that the next unit selected moves alone.
+TEST_F(EndOfPhase, TheHandOverLetsGoTheMoveStackOfTheNationThatEnded)
+{
+    at(1805, 1, kBuildsIndex, MAJOR_GREAT_BRITAIN);
+    move_stack[0] = 0;
+    move_stack_formed = 1;
+    end();
+    EXPECT_EQ(move_stack_formed, 0);
+    EXPECT_EQ(move_stack[0], -1);
 }
 
 TEST_F(EndOfPhase, CheckTenReadsTheLocalNationsNavalSkip)

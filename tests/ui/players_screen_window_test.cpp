@@ -11,7 +11,9 @@
 #include "demo_program.h"
 #include "games/forms/players_form.h"
 #include "games/player_record.h"
+#include "dialogs/option_record.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
@@ -60,6 +62,22 @@ TEST(PlayersScreenWindow, NewGameFromTheMainMenuStartsAHotSeatGame)
     EXPECT_EQ(player_info[2].type, PLAYER_TYPE_EASY_AI);
     test::save_screenshot(map.grab().toImage(), "new_game_map_window.png");
     for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
+}
+
+// The first game of a fresh start gets the options of its scenario: the
+// demo's privateers and winter movement on, and the players screen's own
+// options dialog lists them.
+TEST(PlayersScreenWindow, AGameStartedOnAFreshProgramHasItsScenariosOptions)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    for (int i : option_table.used_indices())
+        ASSERT_EQ(i, kOptionIndexAlternateDominantPowers) << "nothing but the entry a lookup claims before New Game";
+    ASSERT_NE(test::start_game_by_clicks(), nullptr);
+    EXPECT_TRUE(is_privateers_on());
+    EXPECT_TRUE(is_winter_land_movement_on());
+    EXPECT_NE(find_option("Fog Of War"), -1);
+    EXPECT_GE(option_table.count_used(), 23) << "the demo scenario brings 23 options";
 }
 
 }  // namespace

@@ -411,14 +411,20 @@ TEST_F(SavedGames, TheTemporaryFilesOfKilledSavesAreSweptAtTheNextSave)
 TEST_F(SavedGames, TheHotSeatPasswordIsAskedBeforeTheLoadedGameReplacesTheRunningOne)
 {
     const int saved_nation = game_state.current_nation;
-    const int slot = find_free_option_slot();
-    ASSERT_GE(slot, 0);
-    OPTION& option = option_table[slot];
-    clear_record(option);
-    option.slot = slot;
-    option.kind = OPTION_KIND_SWITCH;
-    option.on = 1;
-    set_text(option.text, (std::string("G") + kHotseatPasswordsOption).c_str());
+    // The demo's scenario brings the switch (off); a table without it gets
+    // its own entry.
+    int slot = find_option(kHotseatPasswordsOption);
+    if (slot < 0) {
+        slot = find_free_option_slot();
+        ASSERT_GE(slot, 0);
+        OPTION& added = option_table[slot];
+        clear_record(added);
+        added.slot = slot;
+        added.kind = OPTION_KIND_SWITCH;
+        set_text(added.text, (std::string("G") + kHotseatPasswordsOption).c_str());
+    }
+    option_table[slot].on = 1;
+    ASSERT_TRUE(is_hotseat_passwords_on());
     seam.enter_password("secret");
     ASSERT_EQ(create_player_password(saved_nation), 1);
     save();

@@ -128,6 +128,13 @@ void backup_options()
 
 void restore_options()
 {
+    // Before the first load (a fresh start of the program) the backup holds
+    // no options but, at most, the entry 20 a lookup claims: nobody has
+    // chosen any yet, and restoring it would leave the game without the
+    // options its scenario brings.
+    bool chosen = false;
+    for (int i : option_backup.used_indices()) chosen = chosen || i != kOptionIndexAlternateDominantPowers;
+    if (!chosen) return;
     for (int i = 0; i < kOptionCount; ++i) option_table[i] = option_backup[i];
 }
 

@@ -55,7 +55,10 @@ int add_option_entry();
 /// keeping its slot number); entry 39 becomes free. The removed index, or -1.
 int remove_option_entry(const char* name);
 
-/// Copies all forty entries to option_backup, and back.
+/// Copies all forty entries to option_backup, and back. A backup that holds
+/// no option in use but entry 20 (taken before any table was loaded, when
+/// only a lookup may have claimed that entry) restores nothing, so that the
+/// options a load brought stay.
 void backup_options();
 void restore_options();
 

@@ -1,0 +1,133 @@
+#include "windows/map_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <string>
+
+#include "model/areas/map_hit_tests.h"
+#include "model/context/game_context.h"
+#include "model/session/map_selection.h"
+#include "model/store/store.h"
+#include "platform/gui/controls.h"
+#include "ui/forms/map_form.h"
+#include "ui/map_view.h"
+#include "ui/phase_buttons.h"
+#include "windows/player_clicks.h"
+
+namespace ardensk::test {
+
+namespace {
+
+// The phase button slot (0..19) of the phase played now that runs the
+// action; -1 when none does.
+int phase_slot_of(std::string_view action)
+{
+    const auto& actions = game_context.game_definition.button_defs.phase_actions[game_state.phase];
+    for (int slot = 0; slot < kPhaseButtonSlots; ++slot)
+        if (action == actions[slot]) return slot;
+    return -1;
+}
+
+gui::SpeedButton* phase_button_in_slot(const TMap& map, int slot)
+{
+    return map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot % kPhaseButtons + 1));
+}
+
+// Whether a click at the view point reaches the map itself.
+bool map_takes_click_at(const TMap& map, QPoint point)
+{
+    return QRect(0, 0, map.view_width(), map.view_height()).contains(point) &&
+           widget_at_screen_point(map.map_surface->mapToGlobal(point)) == map.map_surface;
+}
+
+}  // namespace
+
+bool point_in_view(const TMap& map, int area, int& x, int& y)
+{
+    for (int py = 0; py < map.view_height(); py += 4)
+        for (int px = 0; px < map.view_width(); px += 4)
+            if (area_at_point(px + map_scroll_x, py + map_scroll_y) == area && map_takes_click_at(map, QPoint(px, py))) {
+                x = px;
+                y = py;
+                return true;
+            }
+    return false;
+}
+
+bool click_on_area(TMap& map, int area, Qt::MouseButton button)
+{
+    int x = 0;
+    int y = 0;
+    if (!point_in_view(map, area, x, y)) {
+        map.center_map_on_area(area);
+        QApplication::processEvents();
+        if (!point_in_view(map, area, x, y)) {
+            ADD_FAILURE() << "area " << area << " shows nowhere on the map where it takes a click";
+            return false;
+        }
+    }
+    return click(map.map_surface, button, QPoint(x, y));
+}
+
+gui::SpeedButton* toolbar_button_of(const TMap& map, std::string_view action)
+{
+    for (int k = 0; k < kToolbarButtons; ++k)
+        if (action == game_context.game_definition.button_defs.tool_actions[k])
+            return map.component<gui::SpeedButton>(toolbar_button_name(k));
+    return nullptr;
+}
+
+bool click_toolbar_action(TMap& map, std::string_view action)
+{
+    gui::SpeedButton* button = toolbar_button_of(map, action);
+    EXPECT_NE(button, nullptr) << "the tool bar has no button for " << action;
+    return button != nullptr && click(button);
+}
+
+gui::SpeedButton* phase_button_of(TMap& map, std::string_view action)
+{
+    const int slot = phase_slot_of(action);
+    if (slot == -1) return nullptr;
+    const int page = slot / kPhaseButtons;
+    // The page the buttons show, as the player sees it.
+    if (game_context.phase_buttons.phase_buttons_page != page) {
+        const int turn = phase_slot_of(page == 1 ? "nextpage" : "prevpage");
+        if (turn == -1 || !click(phase_button_in_slot(map, turn))) return nullptr;
+    }
+    return phase_button_in_slot(map, slot);
+}
+
+bool click_phase_action(TMap& map, std::string_view action)
+{
+    gui::SpeedButton* button = phase_button_of(map, action);
+    EXPECT_NE(button, nullptr) << "the phase offers no button for " << action;
+    return button != nullptr && click(button);
+}
+
+bool click_counter(TMap& map, int unit)
+{
+    if (!unit_info.used(unit) || !ainfo.used(unit_info[unit].area)) return false;
+    const COUNTER& u = unit_info[unit];
+    AINFO& a = ainfo[u.area];
+    // A slot of 20 or more is a carrier's number: the unit is aboard, no
+    // counter of its own on the map.
+    const int box = u.slot;
+    if (box < 0 || box >= AREALOC_BOX_COUNT) return false;
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
+        if (a.loc_units[box][i] == unit) a.loc_top[box] = i;
+    // The counter's square where the map draws it.
+    const MAP_POINT anchor = a.loc_pos[box];
+    const auto counter = [&anchor] { return QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y); };
+    if (!map_takes_click_at(map, counter())) {
+        map.center_map_on_area(u.area);
+        QApplication::processEvents();
+    }
+    // A unit still selected would be moved by the next click: a right click
+    // lets it go first.
+    if (unit_selected != -1 && !click_on_area(map, u.area, Qt::RightButton)) return false;
+    if (!click(map.map_surface, Qt::LeftButton, counter())) return false;
+    return unit_selected == unit;
+}
+
+}  // namespace ardensk::test
