@@ -1,11 +1,18 @@
-// The map window on the demo data, a 1920 x 1080 view centred on Paris:
-// a full redraw of what the view shows, and one area's counters redrawn
-// with the copy of what changed to the view.
+// The map window on the demo data in a 1920 x 1080 view: a full redraw
+// centred on Paris, the slowest of eight views across the map on the loaded
+// scenario and on a started game, and one area's counters redrawn with the
+// copy of what changed to the view.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <memory>
+#include <string>
 
 #include "gui_bench_support.h"
+#include "games/player_record.h"
+#include "games/seats.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "ui/forms/map_drawing.h"
@@ -13,11 +20,22 @@
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_view.h"
+#include "ui/new_game_start.h"
 
 namespace ardensk {
 namespace {
 
 constexpr int kParis = 107;
+
+// The views of the worst-view figures: the capitals and Neisse, whose
+// crowded corner of Silesia was the slowest view measured.
+struct View {
+    int area;
+    const char* name;
+};
+constexpr std::array kViews = {View{kParis, "Paris"},    View{712, "Neisse"}, View{147, "Berlin"},
+                               View{169, "Vienna"},     View{70, "Madrid"},  View{311, "Moscow"},
+                               View{572, "Constantinople"}, View{122, "London"}};
 constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
 
@@ -58,6 +76,39 @@ void FullRedrawOfTheViewOnParis(benchmark::State& state)
 }
 BENCHMARK(FullRedrawOfTheViewOnParis)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Every iteration centres the view on each of kViews and times its full
+// redraw; the figure is the slowest view of the iteration, and the
+// counters give each view's mean in milliseconds.
+void redraw_the_views(benchmark::State& state, TMap& map)
+{
+    using Clock = std::chrono::steady_clock;
+    std::array<double, kViews.size()> seconds{};
+    for (auto _ : state) {
+        double worst = 0;
+        for (std::size_t i = 0; i < kViews.size(); ++i) {
+            map.center_map_on_area(kViews[i].area);
+            const auto start = Clock::now();
+            redraw_map_overlays();
+            map.refresh_map();
+            benchmark::DoNotOptimize(map.map_surface->surface().constBits());
+            const double taken = std::chrono::duration<double>(Clock::now() - start).count();
+            seconds[i] += taken;
+            worst = std::max(worst, taken);
+        }
+        state.SetIterationTime(worst);
+    }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    for (std::size_t i = 0; i < kViews.size(); ++i)
+        state.counters[std::string(kViews[i].name) + "_ms"] = 1000.0 * seconds[i] / iterations;
+}
+
+void SlowestOfEightViewsOnTheLoadedScenario(benchmark::State& state) { redraw_the_views(state, *demo_map().map); }
+BENCHMARK(SlowestOfEightViewsOnTheLoadedScenario)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void AreaCountersRedrawnWithTheirBlit(benchmark::State& state)
 {
     TMap& map = *demo_map().map;
@@ -69,6 +120,32 @@ void AreaCountersRedrawnWithTheirBlit(benchmark::State& state)
     }
 }
 BENCHMARK(AreaCountersRedrawnWithTheirBlit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The demo map once a game is started on it with every seat played by a
+// person, so that the start plays no computer turns; after the figures of
+// the loaded scenario, since the start changes the game in the store.
+TMap& started_map()
+{
+    static TMap* map = [] {
+        TMap* shown = demo_map().map;
+        const auto load_for_people = [shown](int slot) {
+            const int loaded = shown->load_scenario(slot);
+            for (int seat = 0; seat < kPlayerCount; ++seat) player_staging[seat].type = PLAYER_TYPE_HUMAN;
+            return loaded;
+        };
+        if (init_new_game(0, load_for_people) != 1) std::abort();
+        shown->map_surface->resize(kViewWidth, kViewHeight);
+        return shown;
+    }();
+    return *map;
+}
+
+void SlowestOfEightViewsOnAStartedGame(benchmark::State& state) { redraw_the_views(state, started_map()); }
+BENCHMARK(SlowestOfEightViewsOnAStartedGame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace ardensk

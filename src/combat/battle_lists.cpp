@@ -1,5 +1,6 @@
 #include "combat/battle_lists.h"
 
+#include <array>
 #include <cstring>
 
 #include "combat/battle_setup.h"
@@ -23,6 +24,36 @@ template <typename Table>
 void zero(Table& table)
 {
     std::memset(static_cast<void*>(&table), 0, sizeof table);
+}
+
+bool lists_no_unit(const std::int32_t (&list)[kUnitCount])
+{
+    static const std::array<std::int32_t, kUnitCount> none = [] {
+        std::array<std::int32_t, kUnitCount> unlisted{};
+        unlisted.fill(-1);
+        return unlisted;
+    }();
+    return std::memcmp(list, none.data(), sizeof list) == 0;
+}
+
+// Whether the record is as empty_battle_record leaves it (tallies aside),
+// so that emptying it again would change nothing: most of the table is, and
+// a walk that skips those slots writes nothing of the 16 MB.
+bool already_empty(const BATTLE& b)
+{
+    if (b.in_use_flag != 0 || b.undecided != 0 || b.winner != kBattleNoWinner || b.day != 1 || b.reserved_a != -1 ||
+        b.attacker != -1 || b.defender != -1)
+        return false;
+    for (int side = 0; side < 2; ++side) {
+        if (b.morale[side] != -1.0f || b.strategic[side] != -1 || b.tactical[side] != -1 ||
+            b.dominant_type[side] != -1 || b.die_modifier[side] != 0 || b.river_assault[side] != 0 ||
+            b.reserved_d[side] != 0 || b.reserved_e[0][side] != 0 || b.reserved_e[1][side] != 0 ||
+            b.side_total[side] != 0 || b.reserved_b[side] != 0 || b.corps_count[side] != 0)
+            return false;
+    }
+    for (int side = 0; side < 2; ++side)
+        if (!lists_no_unit(b.units[side]) || !lists_no_unit(b.outflank_units[side])) return false;
+    return true;
 }
 
 }  // namespace
@@ -72,6 +103,7 @@ void clear_all_battles()
     for (int area = 0; area < kAreaCount; ++area) {
         for (int slot = 0; slot < kBattleSlots; ++slot) {
             BATTLE& b = battles[area][slot];
+            if (already_empty(b)) continue;
             for (int side = 0; side < 2; ++side) {
                 for (int unit = 0; unit < kUnitCount; ++unit) {
                     if (b.units[side][unit] == -1 || !unit_info.used(unit)) continue;

@@ -181,6 +181,19 @@ TEST_F(PhaseBattles, NavalMovementPhaseBuildsTheBattleOfThePairedFleets)
     EXPECT_EQ(b.units[1][32], -1) << "Prussia's fleet is at war with nobody there";
 }
 
+TEST_F(PhaseBattles, ClearingAllBattlesAlsoEmptiesASlotNotInUseThatStillListsUnits)
+{
+    unit(30, kFrance, kCorpsClass, kLorraine, 0, {{FACTOR_INFANTRY, 3}});
+    engage({30});
+    BATTLE& b = battles[kLorraine][1];
+    b.outflank_units[1][30] = 2;
+    b.units[0][30] = 1;
+    clear_all_battles();
+    EXPECT_EQ(b.units[0][30], -1);
+    EXPECT_EQ(b.outflank_units[1][30], -1);
+    EXPECT_EQ(unit_info[30].battle_state, 0);
+}
+
 TEST_F(PhaseBattles, ClearingBattlesAndTheCombatBlock)
 {
     BATTLE& b = open(kLorraine, kFrance, kBritain, BATTLE_TYPE_FIELD);

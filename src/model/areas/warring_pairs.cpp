@@ -1,5 +1,7 @@
 #include "model/areas/warring_pairs.h"
 
+#include <bitset>
+
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -8,12 +10,21 @@ namespace ardensk {
 
 namespace {
 
-bool has_unit_at(int nation, int area, int box)
+using NationSet = std::bitset<kNationCount>;
+
+// The nations with a unit in the box, from the box's own list: a listed unit
+// counts only where its record still places it in this box, as the placing
+// rules keep list and record together.
+NationSet nations_in_box(int area, int box)
 {
-    for (int unit : unit_info.used_indices())
-        if (unit_info[unit].nation == nation && unit_info[unit].area == area && unit_info[unit].slot == box)
-            return true;
-    return false;
+    NationSet present;
+    if (box < 0 || box >= AREALOC_BOX_COUNT) return present;
+    for (int unit : ainfo[area].loc_units[box]) {
+        if (!unit_info.used(unit)) continue;
+        const COUNTER& u = unit_info[unit];
+        if (u.area == area && u.slot == box && u.nation >= 0 && u.nation < kNationCount) present.set(u.nation);
+    }
+    return present;
 }
 
 }  // namespace
@@ -22,11 +33,15 @@ int find_warring_pair(int area, int box_a, int box_b, int& nation_a, int& nation
 {
     nation_a = nation_b = -1;
     if (!ainfo.valid_index(area)) return -1;
+    const NationSet in_a = nations_in_box(area, box_a);
+    if (in_a.none()) return -1;
+    const NationSet in_b = nations_in_box(area, box_b);
+    if (in_b.none()) return -1;
     for (int j = 0; j < kNationCount; ++j) {
-        if (!has_unit_at(j, area, box_a)) continue;
+        if (!in_a.test(j)) continue;
         const int pj = controlling_power(j);
         for (int k = 0; k < kNationCount; ++k) {
-            if (!has_unit_at(k, area, box_b)) continue;
+            if (!in_b.test(k)) continue;
             const int pk = controlling_power(k);
             if (at_war(j, k) || at_war(pj, k) || at_war(j, pk) || at_war(pj, pk)) {
                 nation_a = j;

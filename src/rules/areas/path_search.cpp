@@ -1,5 +1,7 @@
 #include "rules/areas/path_search.h"
 
+#include <bitset>
+
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_scan.h"
@@ -32,6 +34,11 @@ bool land_with_port(int area) { return !is_sea(area) && ainfo[area].port != PORT
 
 int entry_status(int nation, int area) { return nation < 0 ? 0 : get_area_entry_status(nation, area); }
 
+// The areas anywhere in the path buffer, kept beside it through one search
+// so that asking whether a neighbour is already on the route costs no scan
+// of the whole buffer.
+using AreasOnRoute = std::bitset<kAreaCount>;
+
 // What one search knows throughout its steps.
 struct Search {
     int to;             ///< the target area
@@ -42,7 +49,25 @@ struct Search {
     bool naval;         ///< a naval type
     bool computer;      ///< the nation is computer-played
     int& length;        ///< the length output
+    AreasOnRoute& on_route;  ///< every area the path buffer holds
 };
+
+AreasOnRoute areas_in_path_buffer()
+{
+    AreasOnRoute on_route;
+    for (int area : path_buffer)
+        if (ainfo.valid_index(area)) on_route.set(static_cast<std::size_t>(area));
+    return on_route;
+}
+
+// path_append, keeping the search's record of the route: the entry's index,
+// -1 when refused.
+int append_to_route(const Search& s, int area)
+{
+    const int index = path_append(area);
+    if (index >= 0) s.on_route.set(static_cast<std::size_t>(area));
+    return index;
+}
 
 bool port_pair(const Search& s, int from) { return s.naval && (land_with_port(s.to) || land_with_port(from)); }
 
@@ -79,7 +104,7 @@ int finish(const Search& s)
 
 int append_and_finish(const Search& s, int area)
 {
-    (void)path_append(area);
+    (void)append_to_route(s, area);
     return finish(s);
 }
 
@@ -99,11 +124,11 @@ int direct_step(const Search& s, int from)
         if (entry_status(s.nation, s.to) == 0 && entry_status(s.lender, s.to) == 0 && relation != RELATION_WAR &&
             relation != RELATION_NEUTRAL)
             return kPathNotFound;
-        (void)path_append(from);
+        (void)append_to_route(s, from);
         return append_and_finish(s, s.to);
     }
     if (s.naval && (is_sea(s.to) || (land_with_port(s.to) && r == BORDER_PORT_LINK))) {
-        (void)path_append(from);
+        (void)append_to_route(s, from);
         return append_and_finish(s, s.to);
     }
     return 0;
@@ -133,7 +158,7 @@ enum class Look { skip, score, found, closed, refused };
 Look look_at(const Search& s, int from, int slot, int& result)
 {
     const int b = ainfo[from].neighbours[slot];
-    if (!ainfo.valid_index(b) || path_index_of(b) != -1) return Look::skip;
+    if (!ainfo.valid_index(b) || s.on_route.test(static_cast<std::size_t>(b))) return Look::skip;
     if (map_action_mode == kMoveSelectedUnitMode && reach_table[b] < 0) return Look::skip;
     if (s.naval != is_sea(b)) return Look::skip;
     if (s.computer && !s.naval) {
@@ -162,7 +187,7 @@ Look look_at(const Search& s, int from, int slot, int& result)
             return Look::found;
         }
         if (s.type == PATH_LAND || s.type == PATH_AI_LAND) {
-            (void)path_append(s.to);
+            (void)append_to_route(s, s.to);
             if (t == BORDER_STRAIT && no_enemy_in_shared_sea(from, s.to, s.nation) == -1) return Look::skip;
             result = finish(s);
             return Look::found;
@@ -177,20 +202,20 @@ Look look_at(const Search& s, int from, int slot, int& result)
         const int cost = path_cost(u.nation) + move_cost(u.nation, b, s.to) + move_cost(u.nation, path_last(), b);
         if (cost > u.movement_points) return Look::skip;
     } else if (!s.naval) {
-        (void)path_append(b);
+        (void)append_to_route(s, b);
         result = append_and_finish(s, s.to);
         return Look::found;
     }
     if (s.naval) {
         if (!land_with_port(s.to) || t2 != BORDER_PORT_LINK) return Look::score;
-        (void)path_append(b);
+        (void)append_to_route(s, b);
         result = append_and_finish(s, s.to);
         return Look::found;
     }
     if (t2 == BORDER_STRAIT && no_enemy_in_shared_sea(b, s.to, s.nation) == -1) return Look::skip;
     if (enemy_holds_strait(from, b, s.nation) || hostile_boxes(s, b) || entry_status(s.nation, b) == 0)
         return Look::skip;
-    (void)path_append(b);
+    (void)append_to_route(s, b);
     result = append_and_finish(s, s.to);
     return Look::found;
 }
@@ -230,7 +255,9 @@ int find_path(int from, int to, int type, int nation, int unit, int& length)
         const COUNTER& u = unit_info[unit];
         if (u.lender != -1 && u.nation != 76 && u.nation != 77) lender = u.lender;
     }
-    const Search s{to, type, nation, unit, lender, naval_type(type), is_computer_player(nation) == 1, length};
+    AreasOnRoute on_route = areas_in_path_buffer();
+    const Search s{to,     type, nation, unit, lender, naval_type(type), is_computer_player(nation) == 1,
+                   length, on_route};
     // Each step appends an area not yet on the route, so the walk ends
     // within the buffer's size.
     for (;;) {
@@ -239,7 +266,7 @@ int find_path(int from, int to, int type, int nation, int unit, int& length)
         int next = -1;
         const int result = greedy_step(s, from, next);
         if (result != 0) return result;
-        if (next == -1 || path_append(next) < 0) return kPathNotFound;
+        if (next == -1 || append_to_route(s, next) < 0) return kPathNotFound;
         from = next;
     }
 }

@@ -2,6 +2,8 @@
 // lifted out for a battle and put back after it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/areas/area_record.h"
 #include "model/areas/sieges.h"
 #include "model/areas/siege_contacts.h"
@@ -68,6 +70,35 @@ TEST_F(Sieges, TheSideWithoutAGarrisonBesiegesWhoeverMoves)
     place(s, 0, kBritain, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 9}});
     game_state.current_nation = kBritain;
     EXPECT_EQ(city_besieger(kLondon), kFrance) << "unit 0 is a garrison like any other";
+}
+
+TEST_F(Sieges, TheBesiegerIsTheFirstNationAtWarAcrossTheCityBoxesOfSeveralNations)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> outside;  // corps in city box 3, in this order
+        std::vector<int> inside;   // garrisons in city box 1, in this order
+        int expected;
+    };
+    const Case cases[] = {
+        {"a nation at peace listed before one at war", {kPrussia, kFrance}, {kBritain}, kFrance},
+        {"a free state judged by its controller", {kSaxony, kBavaria, kPrussia}, {kBritain}, kBavaria},
+        {"the holder at war behind one at peace", {kFrance}, {kPrussia, kBritain}, kFrance},
+        {"nobody outside at war with anyone inside", {kPrussia, kSaxony}, {kBritain, kSaxony}, -1},
+    };
+    for (const Case& c : cases) {
+        build(s);
+        int id = 30;
+        for (int n : c.outside) place(s, id++, n, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 6}});
+        for (int n : c.inside) place(s, id++, n, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 2}});
+        game_state.current_nation = kBritain;
+        EXPECT_EQ(city_besieger(kLondon), c.expected) << c.what;
+    }
+    build(s);
+    place(s, 30, kFrance, kCorpsClass, kLondon, AREALOC_CITY_OPPOSING, {{FACTOR_INFANTRY, 6}});
+    place(s, 31, kBritain, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 2}});
+    unit_info[30].area = kParis;
+    EXPECT_EQ(city_besieger(kLondon), -1) << "a list entry whose unit stands elsewhere";
 }
 
 TEST_F(Sieges, ContactSetsThePendingBattleAndTheSiege)

@@ -143,6 +143,17 @@ TEST_F(PathSearch, TheOnlyAdmissibleNeighbourIsTakenEvenWhenFarther)
     EXPECT_EQ(route(), (std::vector<int>{0, 30, 31, 2}));
 }
 
+TEST_F(PathSearch, AnAreaAlreadyInTheBufferIsNeverSteppedIntoEvenBehindAFreeEntry)
+{
+    s.connect(0, 30, BORDER_PLAIN).connect(30, 31, BORDER_PLAIN).connect(31, 2, BORDER_PLAIN);
+    path_clear();
+    path_append(0);
+    path_buffer[10] = 1;
+    EXPECT_EQ(find_path(0, 4, PATH_LAND, MAJOR_FRANCE, -1, length), 7) << "the entry behind the gap counts";
+    EXPECT_EQ(std::vector<int>(path_buffer, path_buffer + 6), (std::vector<int>{0, 30, 31, 2, 3, 4}));
+    EXPECT_EQ(path_buffer[10], 1);
+}
+
 TEST_F(PathSearch, AnEnemyInTheWayStopsTheRoute)
 {
     set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
