@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "gui_bench_support.h"
 #include "games/player_record.h"
 #include "games/seats.h"
+#include "gui_bench_support.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "ui/forms/map_drawing.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "games/player_record.h"
-#include "games/seat_checks.h"
 #include "games/seats.h"
+#include "games/seat_checks.h"
 #include "support/context_test.h"
 
 namespace ardensk {

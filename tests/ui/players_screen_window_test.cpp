@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "demo_program.h"
+#include "dialogs/option_record.h"
 #include "games/forms/players_form.h"
 #include "games/player_record.h"
-#include "dialogs/option_record.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
