@@ -1,7 +1,5 @@
 #include "dialog_windows.h"
 
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <cstring>
 
 #include "model/context/game_context.h"
@@ -26,22 +24,6 @@ void FranceInADemoGame::SetUp()
     change_marks.changed_nations[MAJOR_FRANCE] = 0;
 }
 
-bool click_tick_box(gui::CheckListBox& list, int row)
-{
-    QListWidgetItem* item = list.item(row);
-    EXPECT_NE(item, nullptr) << "no line " << row;
-    if (item == nullptr) return false;
-    list.scrollToItem(item);
-    QStyleOptionViewItem option;
-    option.initFrom(&list);
-    option.rect = list.visualItemRect(item);
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = item->text();
-    option.font = list.font();
-    const QRect box = list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
-    return click(list.viewport(), Qt::LeftButton, box.center());
-}
-
 int line_starting(const gui::CheckListBox& list, const std::string& start)
 {
     for (int i = 0; i < list.count(); ++i)
@@ -58,14 +40,6 @@ gui::SpeedButton* phase_button_for(TMap& map, int phase, const char* action)
         QApplication::processEvents();
         return map.component<gui::SpeedButton>("phasebutton" + std::to_string(slot % kPhaseButtons + 1));
     }
-    return nullptr;
-}
-
-gui::SpeedButton* toolbar_button_for(TMap& map, const char* action)
-{
-    for (int k = 0; k < kToolbarButtons; ++k)
-        if (std::strcmp(game_context.game_definition.button_defs.tool_actions[k], action) == 0)
-            return map.component<gui::SpeedButton>(toolbar_button_name(k));
     return nullptr;
 }
 

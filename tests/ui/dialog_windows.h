@@ -1,7 +1,7 @@
 // What the window tests of the dialogs of play share: waiting for a dialog
-// of a given class to take over the event loop, ticking a line of a tick
-// list where its box is drawn, and finding the phase button that runs an
-// action in a phase.
+// of a given class to take over the event loop, finding a list's line, and
+// the phase button that runs an action in a phase; the clicks themselves
+// and the tool bar come from the shared window steps.
 #pragma once
 
 #include <QApplication>
@@ -15,6 +15,8 @@
 #include "demo_program.h"
 #include "platform/gui/check_list_box.h"
 #include "platform/gui/controls.h"
+#include "windows/map_steps.h"
+#include "windows/player_clicks.h"
 
 namespace ardensk {
 class TMap;
@@ -46,18 +48,11 @@ protected:
     TMap* map = nullptr;
 };
 
-/// Clicks the tick box of line `row` where the list draws it; false (a test
-/// failure) when the player could not click there.
-bool click_tick_box(gui::CheckListBox& list, int row);
-
 /// The line of the list whose text starts with `start`, or -1.
 int line_starting(const gui::CheckListBox& list, const std::string& start);
 
 /// The map's phase button that runs `action` in phase `phase`, shown on its
 /// page: nullptr when the phase has no such button.
 gui::SpeedButton* phase_button_for(TMap& map, int phase, const char* action);
-
-/// The map's tool-bar button that runs `action`, or nullptr.
-gui::SpeedButton* toolbar_button_for(TMap& map, const char* action);
 
 }  // namespace ardensk::test

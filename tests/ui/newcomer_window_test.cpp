@@ -99,7 +99,7 @@ TEST_F(Newcomer, ThePhaseHelpButtonOpensTheHelpWindowAtTheScreensSize)
 
 // The tool bar button that the game definition binds to the action, or
 // nullptr when none is.
-gui::SpeedButton* toolbar_button_for(const TMap& map, const std::string& action)
+gui::SpeedButton* toolbar_button_of(const TMap& map, const std::string& action)
 {
     for (int k = 0; k < kToolbarButtons; ++k)
         if (action == game_context.game_definition.button_defs.tool_actions[k])
@@ -109,7 +109,7 @@ gui::SpeedButton* toolbar_button_for(const TMap& map, const std::string& action)
 
 TEST_F(Newcomer, SaveGameOnTheToolBarSaysOnTheStatusLineThatTheGameIsSaved)
 {
-    gui::SpeedButton* save = toolbar_button_for(*map, "savegame");
+    gui::SpeedButton* save = toolbar_button_of(*map, "savegame");
     if (save == nullptr) GTEST_SKIP() << "the demo's tool bar has no save button";
     map->choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> {
         return (program.folder.path() / "Save" / "First.sav").string();

@@ -68,7 +68,7 @@ TEST(PlayDialogsWindow, TheMainMenusOptionsButtonOpensTheOptionsWhoseDoubleClick
     // The demo's first two options, as its scenario lists them.
     add_switch(0, "GFog Of War. Enemy forces are shown only where your units can see them");
     add_switch(1, "UMusic. Plays the music");
-    ASSERT_TRUE(test::click(test::toolbar_button_for(*map, "mainmenu")));
+    ASSERT_TRUE(test::click(test::toolbar_button_of(*map, "mainmenu")));
     TMainmenu& menu = *shell_windows().Mainmenu;
     ASSERT_TRUE(menu.isVisible());
     const int music = find_option("Music");
@@ -156,7 +156,7 @@ using InAGame = test::FranceInADemoGame;
 TEST_F(InAGame, TheToolBarsReactionsButtonOpensTheReactionsWhoseOkStoresAnAllianceRequest)
 {
     nation_info[kFrance].relation[kPrussia] = RELATION_NEUTRAL;
-    gui::SpeedButton* button = test::toolbar_button_for(*map, "showdiplomacy");
+    gui::SpeedButton* button = test::toolbar_button_of(*map, "showdiplomacy");
     ASSERT_NE(button, nullptr);
     test::when_dialog_opens<Treactions>([](Treactions& reactions) {
         EXPECT_EQ(reactions.Label3->caption(), "Diplomatic Reactions For France");
@@ -191,7 +191,7 @@ TEST_F(InAGame, TheToolBarsReactionsButtonOpensTheReactionsWhoseOkStoresAnAllian
 
 TEST_F(InAGame, TheToolBarsSkipButtonOpensTheSkipsWhoseTickSetsTheFlagAtOnce)
 {
-    gui::SpeedButton* button = test::toolbar_button_for(*map, "skipphases");
+    gui::SpeedButton* button = test::toolbar_button_of(*map, "skipphases");
     ASSERT_NE(button, nullptr);
     test::when_dialog_opens<Tskipform>([](Tskipform& skips) {
         const int once = test::line_starting(*skips.CheckListBox1, "Diplomacy. (Skip One Time)");
