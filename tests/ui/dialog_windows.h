@@ -51,8 +51,4 @@ protected:
 /// The line of the list whose text starts with `start`, or -1.
 int line_starting(const gui::CheckListBox& list, const std::string& start);
 
-/// The map's phase button that runs `action` in phase `phase`, shown on its
-/// page: nullptr when the phase has no such button.
-gui::SpeedButton* phase_button_for(TMap& map, int phase, const char* action);
-
 }  // namespace ardensk::test

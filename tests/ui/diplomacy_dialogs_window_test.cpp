@@ -18,6 +18,7 @@
 #include "ui/forms/move_order_form.h"
 #include "ui/forms/nation_list_form.h"
 #include "ui_support.h"
+#include "windows/map_steps.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
@@ -40,9 +41,9 @@ protected:
     void press_phase_button(int phase, const char* action)
     {
         game_state.phase = phase;
-        gui::SpeedButton* button = test::phase_button_for(*map, phase, action);
-        ASSERT_NE(button, nullptr) << action;
-        ASSERT_TRUE(test::click(button));
+        map->set_phase_buttons(phase, 1);
+        QApplication::processEvents();
+        ASSERT_TRUE(test::click_phase_action(*map, action));
     }
 };
 
