@@ -29,6 +29,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 #include "windows/setup_steps.h"
 
@@ -114,8 +115,9 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
-    ScriptedSeam& seam = program.seam;
-    seam.default_answer = ANSWER_YES;
+    // Every question is answered yes, and every message taken, by a click
+    // on the question window's button.
+    test::QuestionsAnsweredByClicks answers(ANSWER_YES);
 
     // New Game; a double click on France's row makes the other majors the
     // computer's, then Great Britain is made human again.
@@ -158,6 +160,8 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
     ASSERT_NE(enemy, -1);
     ASSERT_TRUE(test::click_on_area(map, nation_info[enemy].capital_area));
     ASSERT_TRUE(test::click_phase_action(map, "declarewar"));
+    EXPECT_NE(std::find(answers.shown.begin(), answers.shown.end(), "France: Declaration of War"), answers.shown.end())
+        << "the declaration was asked in the question window and answered with its yes button";
     EXPECT_EQ(nation_info[test::kDemoFrance].relation[enemy], RELATION_DOW_PENDING);
     picture_of_phase(map, "diplomacy_France");
 
