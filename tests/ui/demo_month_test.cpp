@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "demo_land_move.h"
@@ -194,17 +193,23 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
     EXPECT_EQ(nation_info[test::kDemoFrance].relation[enemy], RELATION_WAR);
     picture_of_phase(map, "february_diplomacy_France");
 
-    // Save Game, the main menu, Load Game.
+    // Save Game, the main menu, Load Game: the file's name typed into the
+    // file dialogs.
     const fs::path saved = fs::path(resolve_game_path(".\\Save")) / "Month.sav";
-    map.choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return saved.string(); };
+    test::FileDialogSeen save_dialog;
+    test::when_file_dialog_opens("Month", save_dialog);
     ASSERT_TRUE(test::click_toolbar_action(map, "savegame"));
+    ASSERT_TRUE(save_dialog.shown);
+    EXPECT_TRUE(fs::equivalent(save_dialog.folder, saved.parent_path())) << save_dialog.folder;
     ASSERT_TRUE(fs::exists(saved));
     const int phase = game_state.phase;
     const int nation = game_state.current_nation;
     ASSERT_TRUE(test::click_toolbar_action(map, "mainmenu"));
     ASSERT_TRUE(menu.isVisible());
-    map.choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return saved.string(); };
+    test::FileDialogSeen load_dialog;
+    test::when_file_dialog_opens("Month.sav", load_dialog);
     ASSERT_TRUE(test::click(menu, "mmb2"));
+    ASSERT_TRUE(load_dialog.shown);
     ASSERT_TRUE(map.isVisible());
     EXPECT_EQ(game_state.turn, 2);
     EXPECT_EQ(game_state.phase, phase);
