@@ -212,9 +212,8 @@ TEST_F(StepMachine, TheWindowClosesOnlyOnceTheBattleIsOverOrHandedOver)
 TEST_F(StepMachine, TheDevelopersQuickEndIsForADeveloperBuildOnly)
 {
     armies();
-    ASSERT_STRNE(version_type(), "DEV");
-    EXPECT_FALSE(developer_end_battle());
-    EXPECT_EQ(combat_step, STEP_ATTACKER);
+    EXPECT_EQ(developer_end_battle(), is_dev_build());
+    EXPECT_EQ(combat_step, is_dev_build() ? STEP_OVER : STEP_ATTACKER);
 }
 
 // Waiting steps: what the click finds and the step it leaves.

@@ -31,6 +31,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
+#include "model/util/version.h"
 #include "platform/scripted_seam.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_marks.h"
@@ -85,15 +86,21 @@ protected:
 
     std::vector<std::string> captions{"Attacker, Choose Your Chit", "Defender, Choose Your Chit", "", "", "", "", "",
                                       "", "", "", "", "", "", "", "The Battle Is Over", ""};
+
+    // The window shown on the battle at Paris, with the step captions.
+    void show_battle(Tcombatscr& window)
+    {
+        window.step_captions = captions;
+        window.open_battle(test::kDemoParis, 0);
+        window.show();
+    }
 };
 
 TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
 {
     ScriptedSeam seam;
     Tcombatscr window;
-    window.step_captions = captions;
-    window.open_battle(test::kDemoParis, 0);
-    window.show();
+    show_battle(window);
     EXPECT_FALSE(window.ComboBox1->isHidden());
     EXPECT_TRUE(window.ComboBox2->isHidden());
     EXPECT_FALSE(window.FormCloseQuery());
@@ -181,9 +188,6 @@ TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThrough
     set_day_dice(3, 3);
     window.open_battle(test::kDemoParis, 0);
     window.show();
-
-    ASSERT_TRUE(test::double_click_panel(window));
-    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the developer's quick end is not in this build";
     EXPECT_TRUE(battles[test::kDemoParis][0].in_use());
 
     test::BattleWindowPlayer player;
@@ -221,6 +225,29 @@ TEST_F(BattleWindow, TwoPlayersFightThreeRoundsAndASecondDayWithFreshDiceThrough
         if (pick.cavalry_due) {
             EXPECT_EQ(pick.troop_type, FACTOR_CAVALRY) << "the beaten side's cavalry first";
         }
+    }
+}
+
+// A double click on the panel under the field is the developer's quick end
+// of a battle: a developer's build concludes the battle and closes the
+// window; a release build leaves the battle at its step.
+TEST_F(BattleWindow, ADoubleClickOnThePanelEndsTheBattleAtOnceOnlyInADevelopersBuild)
+{
+    ScriptedSeam seam;
+    Tcombatscr window;
+    show_battle(window);
+    ASSERT_EQ(combat_step, STEP_ATTACKER);
+
+    ASSERT_TRUE(test::double_click_panel(window));
+    if (is_dev_build()) {
+        EXPECT_FALSE(battles[test::kDemoParis][0].in_use()) << "the battle was concluded on the map";
+        EXPECT_FALSE(window.isVisible()) << "the window closed";
+        EXPECT_TRUE(window.FormCloseQuery());
+    } else {
+        EXPECT_EQ(combat_step, STEP_ATTACKER) << "the developer's quick end is not in this build";
+        EXPECT_TRUE(battles[test::kDemoParis][0].in_use());
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_FALSE(window.FormCloseQuery()) << "the battle is not over";
     }
 }
 

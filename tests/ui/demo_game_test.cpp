@@ -8,6 +8,7 @@
 
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/util/version.h"
 #include "platform/gui/controls.h"
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
@@ -37,7 +38,7 @@ TEST(DemoGame, TheMainMenuAndTheMapWindowOnTheDemoData)
     QApplication::processEvents();
     menu.FormActivate();
     EXPECT_FALSE(menu.ending());
-    EXPECT_EQ(menu.version_label->caption(), "Version 1.27.04 (RELEASE)");
+    EXPECT_EQ(menu.version_label->caption(), is_dev_build() ? "Version 1.27.04 (DEV)" : "Version 1.27.04 (RELEASE)");
     EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk");
     menu.show();
     test::save_screenshot(menu.grab().toImage(), "demo_main_menu.png");

@@ -83,6 +83,10 @@ TEST(DemoHotSeatTurn, FranceMovesACorpsAndEndsItsPhaseAndTheTopBarFollowsTheNati
     EXPECT_EQ(top_bar(map), (Texts{"Great Britain", "Diplomacy", "420", "96", "10", "February, 1805"}));
     EXPECT_NE(map.phase_label->hint().find("<Great Britain>"), std::string::npos) << map.phase_label->hint();
     EXPECT_EQ(caption(map, "Label71"), "Great Britain") << "the current-nation panel follows";
+    // The panel covers the overview where Paris lies: the player hides it
+    // again with its tool bar button to bring Paris into view.
+    ASSERT_TRUE(test::click(test::toolbar_button_of(map, "showcurrnation")));
+    EXPECT_FALSE(map.current_nation_panel->isVisible());
 
     // Paris is foreign to Great Britain: its nation's panel stands beside it.
     ASSERT_TRUE(test::click_on_area(map, kParis));

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "demo_land_move.h"
@@ -29,6 +28,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 #include "windows/setup_steps.h"
 
@@ -114,8 +114,9 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
 {
     test::DemoProgram program;
     ASSERT_TRUE(program.windows_made);
-    ScriptedSeam& seam = program.seam;
-    seam.default_answer = ANSWER_YES;
+    // Every question is answered yes, and every message taken, by a click
+    // on the question window's button.
+    test::QuestionsAnsweredByClicks answers(ANSWER_YES);
 
     // New Game; a double click on France's row makes the other majors the
     // computer's, then Great Britain is made human again.
@@ -158,6 +159,8 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
     ASSERT_NE(enemy, -1);
     ASSERT_TRUE(test::click_on_area(map, nation_info[enemy].capital_area));
     ASSERT_TRUE(test::click_phase_action(map, "declarewar"));
+    EXPECT_NE(std::find(answers.shown.begin(), answers.shown.end(), "France: Declaration of War"), answers.shown.end())
+        << "the declaration was asked in the question window and answered with its yes button";
     EXPECT_EQ(nation_info[test::kDemoFrance].relation[enemy], RELATION_DOW_PENDING);
     picture_of_phase(map, "diplomacy_France");
 
@@ -190,17 +193,23 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
     EXPECT_EQ(nation_info[test::kDemoFrance].relation[enemy], RELATION_WAR);
     picture_of_phase(map, "february_diplomacy_France");
 
-    // Save Game, the main menu, Load Game.
+    // Save Game, the main menu, Load Game: the file's name typed into the
+    // file dialogs.
     const fs::path saved = fs::path(resolve_game_path(".\\Save")) / "Month.sav";
-    map.choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return saved.string(); };
+    test::FileDialogSeen save_dialog;
+    test::when_file_dialog_opens("Month", save_dialog);
     ASSERT_TRUE(test::click_toolbar_action(map, "savegame"));
+    ASSERT_TRUE(save_dialog.shown);
+    EXPECT_TRUE(fs::equivalent(save_dialog.folder, saved.parent_path())) << save_dialog.folder;
     ASSERT_TRUE(fs::exists(saved));
     const int phase = game_state.phase;
     const int nation = game_state.current_nation;
     ASSERT_TRUE(test::click_toolbar_action(map, "mainmenu"));
     ASSERT_TRUE(menu.isVisible());
-    map.choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return saved.string(); };
+    test::FileDialogSeen load_dialog;
+    test::when_file_dialog_opens("Month.sav", load_dialog);
     ASSERT_TRUE(test::click(menu, "mmb2"));
+    ASSERT_TRUE(load_dialog.shown);
     ASSERT_TRUE(map.isVisible());
     EXPECT_EQ(game_state.turn, 2);
     EXPECT_EQ(game_state.phase, phase);

@@ -9,6 +9,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "model/util/version.h"
 #include "platform/scripted_seam.h"
 #include "platform/window_seam.h"
 #include "support/context_test.h"
@@ -116,8 +117,9 @@ TEST_F(MainMenuStartup, SaveAndResumeAreOfferedOnlyForAGameInProgress)
     const Case cases[] = {
         {0, PLAY_MODE_LOCAL, {.save = false, .resume = false}},
         {1, PLAY_MODE_LOCAL, {.save = true, .resume = true}},
-        {1, PLAY_MODE_PBEM_HOST, {.save = false, .resume = true}},
-        {1, PLAY_MODE_PBEM_CLIENT, {.save = false, .resume = true}},
+        // Only a developer's build saves a game played by e-mail.
+        {1, PLAY_MODE_PBEM_HOST, {.save = is_dev_build(), .resume = true}},
+        {1, PLAY_MODE_PBEM_CLIENT, {.save = is_dev_build(), .resume = true}},
         {0, PLAY_MODE_PBEM_HOST, {.save = false, .resume = false}},
     };
     for (const Case& c : cases) {

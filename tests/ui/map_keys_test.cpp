@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <optional>
 #include <string>
 
 #include "demo_land_move.h"
@@ -19,12 +18,12 @@
 #include "model/store/store.h"
 #include "model/util/version.h"
 #include "platform/gui/controls.h"
-#include "platform/gui/file_dialogs.h"
 #include "rules/movement/move_stacks.h"
 #include "ui/ctrl_move_stack.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/typed_commands.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
@@ -146,11 +145,14 @@ TEST_F(MapKeys, F1ReloadsNothingInAReleaseBuild)
 TEST_F(MapKeys, F1InADeveloperBuildLoadsTheLastChosenGameFileAgain)
 {
     if (!is_dev_build()) GTEST_SKIP() << "a release build has no reload";
-    const std::string path = (program.folder.path() / "Save" / "Reload.sav").string();
-    map->choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return path; };
+    test::FileDialogSeen save_dialog;
+    test::when_file_dialog_opens("Reload", save_dialog);
     map->savegameExecute();
-    map->choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> { return path; };
+    test::FileDialogSeen load_dialog;
+    test::when_file_dialog_opens("Reload.sav", load_dialog);
     map->loadgameExecute();
+    ASSERT_TRUE(save_dialog.shown && load_dialog.shown);
+    EXPECT_EQ(map->last_loaded_game, (program.folder.path() / "Save" / "Reload.sav").string());
     const int money = nation_info[test::kDemoFrance].money;
     nation_info[test::kDemoFrance].money = money + 500;
     test::press_key(*map, Qt::Key_F1);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "ui/map_action_mode_codes.h"
 #include "ui/phase_buttons.h"
 #include "ui_support.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
@@ -111,10 +113,11 @@ TEST_F(Newcomer, SaveGameOnTheToolBarSaysOnTheStatusLineThatTheGameIsSaved)
 {
     gui::SpeedButton* save = toolbar_button_of(*map, "savegame");
     if (save == nullptr) GTEST_SKIP() << "the demo's tool bar has no save button";
-    map->choose_save_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> {
-        return (program.folder.path() / "Save" / "First.sav").string();
-    };
+    test::FileDialogSeen dialog;
+    test::when_file_dialog_opens("First", dialog);
     ASSERT_TRUE(test::click(save));
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_TRUE(std::filesystem::exists(program.folder.path() / "Save" / "First.sav"));
     EXPECT_EQ(map->status_label->caption(), "Game Saved: First.sav");
     EXPECT_TRUE(program.seam.messages.empty());
 }

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "demo_hot_seat.h"
@@ -19,6 +18,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/play_clock.h"
 #include "ui_support.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
@@ -51,14 +51,11 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
     const int nation = game_state.current_nation;
     const int turn = game_state.turn;
 
-    std::optional<fs::path> offered_folder;
-    map->choose_save_file = [&](const gui::FileDialogSettings& settings) -> std::optional<std::string> {
-        offered_folder = resolve_game_path(settings.folder);
-        return (*offered_folder / "Hot Seat.sav").string();
-    };
+    test::FileDialogSeen save_dialog;
+    test::when_file_dialog_opens("Hot Seat", save_dialog);
     map->savegameExecute();
-    ASSERT_TRUE(offered_folder.has_value());
-    EXPECT_EQ(*offered_folder, resolve_game_path(".\\Save"));
+    ASSERT_TRUE(save_dialog.shown);
+    EXPECT_TRUE(fs::equivalent(save_dialog.folder, resolve_game_path(".\\Save"))) << save_dialog.folder;
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav"));
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav.dat"));
     // The map is not shown here: the confirmation comes as a message.
@@ -69,10 +66,10 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
     open_shell_windows();
     TMainmenu& menu = *shell_windows().Mainmenu;
     ASSERT_EQ(game_state.in_progress, 0);
-    shell_windows().Map->choose_load_file = [&](const gui::FileDialogSettings&) -> std::optional<std::string> {
-        return (folder.path() / "Save" / "Hot Seat.sav").string();
-    };
+    test::FileDialogSeen load_dialog;
+    test::when_file_dialog_opens("Hot Seat.sav", load_dialog);
     ASSERT_TRUE(test::click(menu, "mmb2"));
+    EXPECT_TRUE(load_dialog.shown);
     EXPECT_EQ(game_state.in_progress, 1);
     EXPECT_EQ(game_state.phase, phase);
     EXPECT_EQ(game_state.current_nation, nation);
@@ -93,8 +90,10 @@ TEST(SavedGameWindows, ACancelledLoadDialogChangesNothing)
     test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
     open_shell_windows();
-    shell_windows().Map->choose_load_file = [](const gui::FileDialogSettings&) { return std::optional<std::string>{}; };
-    shell_windows().Mainmenu->mmb2Click();
+    test::FileDialogSeen dialog;
+    test::when_file_dialog_opens("", dialog);
+    ASSERT_TRUE(test::click(*shell_windows().Mainmenu, "mmb2"));
+    EXPECT_TRUE(dialog.shown);
     EXPECT_EQ(game_state.in_progress, 0);
     EXPECT_TRUE(shell_windows().Mainmenu->isVisible());
     EXPECT_TRUE(seam.messages.empty());

@@ -9,6 +9,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "model/util/version.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/form_texts.h"
 #include "platform/paths.h"
@@ -144,7 +145,7 @@ TEST_F(WindowTest, MainMenuShowsItsTitleButtonsAndVersionLines)
     menu.FormActivate();
     EXPECT_FALSE(menu.video_playing());
     EXPECT_TRUE(menu.title_picture->isVisible() || !menu.isVisible());
-    EXPECT_EQ(menu.version_label->caption(), "Version 1.27.04 (RELEASE)");
+    EXPECT_EQ(menu.version_label->caption(), is_dev_build() ? "Version 1.27.04 (DEV)" : "Version 1.27.04 (RELEASE)");
     EXPECT_EQ(menu.credit_label->caption(), "Powered By The Talvane Engine Version 1.27.04");
     EXPECT_EQ(menu.windowTitle().toStdString(), "Ardensk Test Campaign");
     const int picture_bottom = menu.title_picture->y() + menu.title_picture->height();

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "dialogs/forms/xfer_form.h"
+#include "platform/gui/file_dialogs.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/list_screen_drawing.h"
 #include "ui/forms/main_menu_form.h"
@@ -81,7 +82,7 @@ void MapFormClicks::run_action(std::string_view name) { run_map_action(map_.acti
 
 std::optional<std::string> MapFormClicks::choose_battle_file()
 {
-    return map_.choose_load_file({"Load Battle", "Battle Files|*.battle", "battle", ".\\Battles"});
+    return gui::open_file_dialog(shell_windows().Mainmenu, {"Load Battle", "Battle Files|*.battle", "battle", ".\\Battles"});
 }
 
 void MapFormClicks::update_nation_panels() { map_.update_nation_panels(); }

@@ -84,12 +84,6 @@ TMap::TMap() : Form("Map")
     setPalette(black);
     setAutoFillBackground(true);
     install_game_host(&host);
-    choose_save_file = [](const gui::FileDialogSettings& settings) {
-        return gui::save_file_dialog(shell_windows().Mainmenu, settings);
-    };
-    choose_load_file = [](const gui::FileDialogSettings& settings) {
-        return gui::open_file_dialog(shell_windows().Mainmenu, settings);
-    };
     make_regions();
 }
 
@@ -656,7 +650,7 @@ void TMap::savegameExecute()
     std::error_code ignored;
     std::filesystem::create_directories(resolve_game_path(kSaveFolder), ignored);
     const std::optional<std::string> chosen =
-        choose_save_file({"Save Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
+        gui::save_file_dialog(shell_windows().Mainmenu, {"Save Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
     if (!chosen) return;
     const std::string error = save_game_action(*chosen);
     if (!error.empty()) return show_message_box(error);
@@ -670,7 +664,7 @@ void TMap::savegameExecute()
 void TMap::loadgameExecute()
 {
     const std::optional<std::string> chosen =
-        choose_load_file({"Load Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
+        gui::open_file_dialog(shell_windows().Mainmenu, {"Load Game", kSavedGamesFilter, kSavedGamesExtension, kSaveFolder});
     if (chosen) load_game_file(*chosen);
 }
 

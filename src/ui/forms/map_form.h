@@ -13,7 +13,6 @@
 
 #include "model/session/game_host.h"
 #include "platform/gui/controls.h"
-#include "platform/gui/file_dialogs.h"
 #include "platform/gui/form.h"
 #include "ui/forms/unit_pick_popup.h"
 #include "ui/map_actions.h"
@@ -62,12 +61,6 @@ public:
     /// file is chosen, and remembers it for the developer's reload.
     void load_game_file(const std::string& path);
     std::string last_loaded_game;  ///< the game file last chosen to load, empty before
-    /// The file dialogs of those actions: the chosen file, or nothing when
-    /// cancelled. The main menu's dialogs unless replaced (tests choose
-    /// their files here).
-    using FileChooser = std::function<std::optional<std::string>(const gui::FileDialogSettings&)>;
-    FileChooser choose_save_file;
-    FileChooser choose_load_file;
     // The keyboard (map_keys.cpp): a typed character (13 Enter) goes to the
     // typed command line; Ctrl held in a movement phase forms a move stack,
     // released dissolves it; Escape leaves the map mode; F1 in a developer

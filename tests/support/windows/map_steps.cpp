@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <string>
 
+#include "model/areas/geography.h"
 #include "model/areas/map_hit_tests.h"
 #include "model/context/game_context.h"
 #include "model/session/map_selection.h"
@@ -41,6 +42,30 @@ bool map_takes_click_at(const TMap& map, QPoint point)
            widget_at_screen_point(map.map_surface->mapToGlobal(point)) == map.map_surface;
 }
 
+// The player brings the area into view as he does: a press on the
+// overview picture at the area's place, which centres the view there, or
+// as near it as the overview shows where a panel covers that place.
+bool bring_into_view(TMap& map, int area)
+{
+    int x = 0;
+    int y = 0;
+    area_centroid(area, x, y);
+    const gui::ImageBox& overview = *map.overview_picture;
+    const OverviewScale scale = overview_scale(overview.width(), overview.height(), map.filler_panel->height());
+    const QPoint place(x / scale.x_ratio, y / scale.y_ratio);
+    const QPoint reach(map.view_frame->width() / 3, map.view_frame->height() / 3);
+    QPoint best(-1, -1);
+    for (int dy = -reach.y(); dy <= reach.y(); dy += 2)
+        for (int dx = -reach.x(); dx <= reach.x(); dx += 2) {
+            const QPoint at = place + QPoint(dx, dy);
+            if (!overview.rect().contains(at) || widget_at_screen_point(overview.mapToGlobal(at)) != &overview) continue;
+            if (best.x() == -1 || (at - place).manhattanLength() < (best - place).manhattanLength()) best = at;
+        }
+    const bool pressed = click(map.overview_picture, Qt::LeftButton, best.x() == -1 ? place : best);
+    QApplication::processEvents();
+    return pressed;
+}
+
 }  // namespace
 
 bool point_in_view(const TMap& map, int area, int& x, int& y)
@@ -60,8 +85,7 @@ bool click_on_area(TMap& map, int area, Qt::MouseButton button)
     int x = 0;
     int y = 0;
     if (!point_in_view(map, area, x, y)) {
-        map.center_map_on_area(area);
-        QApplication::processEvents();
+        if (!bring_into_view(map, area)) return false;
         if (!point_in_view(map, area, x, y)) {
             ADD_FAILURE() << "area " << area << " shows nowhere on the map where it takes a click";
             return false;
@@ -119,10 +143,7 @@ bool click_counter(TMap& map, int unit)
     // The counter's square where the map draws it.
     const MAP_POINT anchor = a.loc_pos[box];
     const auto counter = [&anchor] { return QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y); };
-    if (!map_takes_click_at(map, counter())) {
-        map.center_map_on_area(u.area);
-        QApplication::processEvents();
-    }
+    if (!map_takes_click_at(map, counter()) && !bring_into_view(map, u.area)) return false;
     // A unit still selected would be moved by the next click: a right click
     // lets it go first.
     if (unit_selected != -1 && !click_on_area(map, u.area, Qt::RightButton)) return false;

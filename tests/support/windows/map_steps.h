@@ -21,9 +21,9 @@ namespace ardensk::test {
 /// pixels; false when none is in view.
 bool point_in_view(const TMap& map, int area, int& x, int& y);
 
-/// A click with `button` inside the area where the map takes it, the map
-/// first centred on the area when it is not in view; false (a test
-/// failure) when a player could not click there.
+/// A click with `button` inside the area where the map takes it, the view
+/// first brought there by a press on the overview picture when the area is
+/// not in view; false (a test failure) when a player could not click there.
 bool click_on_area(TMap& map, int area, Qt::MouseButton button = Qt::LeftButton);
 
 /// The map window's tool bar button bound to the action by the game
@@ -44,9 +44,10 @@ gui::SpeedButton* phase_button_of(TMap& map, std::string_view action);
 bool click_phase_action(TMap& map, std::string_view action);
 
 /// Brings the unit to the top of its box and clicks its counter where the
-/// map shows it (the map centred on its area first when the counter is not
-/// where a click reaches it, a unit still selected let go with a right
-/// click); true when it is then the selected unit.
+/// map shows it (the view brought to its area by a press on the overview
+/// first when the counter is not where a click reaches it, a unit still
+/// selected let go with a right click); true when it is then the selected
+/// unit.
 bool click_counter(TMap& map, int unit);
 
 }  // namespace ardensk::test
