@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "games/comm_state.h"
+#include "games/player_record.h"
 #include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
@@ -22,14 +23,25 @@ namespace ardensk {
 
 namespace {
 
-// The side acting at a step: 0 attacker, 1 defender, -1 none.
-int acting_side(int step)
+// The side acting at a step: 0 attacker, 1 defender, -1 none. At step 4
+// the attacker ends what it does and the defender goes on, so the step is
+// the attacker's when left and the defender's when reached.
+int acting_side(int step, bool reached)
 {
     switch (step) {
     case 0: case 2: case 5: case 7: case 9: return 0;
     case 1: case 3: case 6: case 8: case 10: return 1;
+    case 4: return reached ? 1 : 0;
     default: return -1;
     }
+}
+
+// The nation's seat is played by the computer (its type, whatever a
+// battle lends).
+bool computer_seat(int nation)
+{
+    const PLAYER* seat = player_info.find(nation);
+    return seat != nullptr && seat->type >= PLAYER_TYPE_EASY_AI && seat->type <= PLAYER_TYPE_HARD_AI;
 }
 
 // The local seat's sequence counter of communication files, read as a
@@ -161,10 +173,11 @@ int write_battle_file(int area, int slot, int nation, int step, const std::strin
 int get_battle_acting_nation(int area, int slot, int previous_step, int step)
 {
     const BATTLE* b = find_battle_const(area, slot);
-    if (b == nullptr) return -1;
-    const int now = acting_side(step);
-    if (now == -1 || now == acting_side(previous_step)) return -1;
-    return battle_side_nation(*b, now);
+    if (b == nullptr || computer_seat(b->attacker) || computer_seat(b->defender)) return -1;
+    const int before = acting_side(previous_step, false);
+    const int next = acting_side(step, true);
+    if (before == -1 || next == -1 || before == next) return -1;
+    return battle_side_nation(*b, next);
 }
 
 }  // namespace ardensk

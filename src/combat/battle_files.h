@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/comm_header_record.h"
 
@@ -82,10 +83,22 @@ const char* battle_file_refusal_text(int result);
 /// could not be written.
 int write_battle_file(int area, int slot, int nation, int step, const std::string& folder);
 
-/// The nation that acts on the battle after a click moved it from
-/// `previous_step` to `step`, when that is the other side; -1 when the same
-/// side goes on acting. Least form: attacker steps 0, 2, 5, 7, 9, defender
-/// steps 1, 3, 6, 8, 10; every other step has no acting side.
+/// The nation that acts on the battle of two human seats after a click
+/// moved it from `previous_step` to `step`, when that is the other side:
+/// the attacker acts at steps 0, 2, 5, 7, 9, the defender at 1, 3, 6, 8, 10,
+/// and step 4 is the attacker's when left and the defender's when reached.
+/// -1 when the same side goes on acting, a step has no acting side, there
+/// is no such battle, or a side's seat is a computer player's.
 int get_battle_acting_nation(int area, int slot, int previous_step, int step);
+
+/// Takes up the battle files of the running game in the folder that wait
+/// for this machine: each battle file of this game and turn is set up as
+/// its battle (the record cleared, its sides from the file, the area's
+/// battle marked pending) and loaded without counting or warning; a file
+/// that cannot be opened or is not this game's is passed over, and a file
+/// the loading refuses leaves its battle as it was. `areas_to_show` (when
+/// given) receives the areas of the taken-up battles the local nation
+/// fights in. Returns their number.
+int scan_battle_files(std::vector<int>* areas_to_show = nullptr, const std::string& folder = battles_folder());
 
 }  // namespace ardensk

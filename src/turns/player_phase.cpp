@@ -92,6 +92,38 @@ bool human_seat_in_game()
     return false;
 }
 
+// Moves the turn on from a nation that played its part of a phase of
+// `type`: to the next nation in the order of play or, when the phase is
+// over, into the next phase, past the combat phase of a movement phase (its
+// nations fought their battles right after their moves). `changed` is 1
+// when the phase changed. False when no nation is left to play.
+bool pass_turn_on(int type, int& next, int& changed)
+{
+    changed = 0;
+    next = next_nation_in_phase(changed);
+    if (changed == 1) {
+        game_state.current_nation = next;
+        phase_over_work(type, true);
+        if (is_movement(current_phase_type())) step_phase_index(+1);
+        if (!advance_phase()) return false;
+        next = first_nation_in_phase(game_state.phase);
+    }
+    if (next < 0) return false;
+    game_state.current_nation = next;
+    return true;
+}
+
+// A human seat is to play its part: its units and supply for a move, its
+// password in hot seat, and the game saved for it.
+int hand_to_human_seat(int nation, int type)
+{
+    human_seat_work(nation, type);
+    if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(nation);
+    autosave_game();
+    autosave_pbem_game();
+    return nation;
+}
+
 }  // namespace
 
 int play_computer_seats(int next)
@@ -128,17 +160,7 @@ int play_computer_seats(int next)
         const PlayedPart played = PlayedPart::now();
 
         int changed = 0;
-        next = next_nation_in_phase(changed);
-        if (changed == 1) {
-            game_state.current_nation = next;
-            phase_over_work(type, true);
-            // Past the combat phase the computer has already fought.
-            if (is_movement(current_phase_type())) step_phase_index(+1);
-            if (!advance_phase()) return kNoNationToPlay;
-            next = first_nation_in_phase(game_state.phase);
-        }
-        if (next < 0) return kNoNationToPlay;
-        game_state.current_nation = next;
+        if (!pass_turn_on(type, next, changed)) return kNoNationToPlay;
 
         if (is_email_play()) {
             send_move_file(played);
@@ -211,12 +233,20 @@ int end_player_phase()
     if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
 
     if (is_computer_player(next) == 1) return play_computer_seats(next);
+    return hand_to_human_seat(next, next_type);
+}
 
-    human_seat_work(next, next_type);
-    if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
-    autosave_game();
-    autosave_pbem_game();
-    return next;
+int run_ai_turns()
+{
+    const int played = game_state.current_nation;
+    int next = 0;
+    int changed = 0;
+    if (!pass_turn_on(current_phase_type(), next, changed)) return kNoNationToPlay;
+    if (changed == 1) after_phase_change_work();
+    const int next_type = current_phase_type();
+    if (nation_part_start_work(next, played, next_type)) return kVictoryResult;
+    if (is_computer_player(next) == 1) return play_computer_seats(next);
+    return hand_to_human_seat(next, next_type);
 }
 
 int run_ai_players()

@@ -22,6 +22,15 @@ int end_player_phase();
 /// end_player_phase does.
 int play_computer_seats(int next);
 
+/// Moves the turn on from the current nation, whose part of the phase was
+/// ended elsewhere (its turn file already written), to the next nation in
+/// the order of play (into the next phase when this one is over), and lets
+/// the computer play the seats that follow until a human seat is to act:
+/// in e-mail play each computer nation writes its own turn file. Returns
+/// the nation to act then, or kVictoryResult or kNoNationToPlay as
+/// end_player_phase does.
+int run_ai_turns();
+
 /// The computer places the forces of each nation a rule gave to a
 /// computer-played major since the last call.
 void play_owed_computer_setups();

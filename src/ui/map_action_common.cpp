@@ -14,6 +14,7 @@
 #include "ui/garrison_actions.h"
 #include "ui/move_actions.h"
 #include "ui/order_actions.h"
+#include "ui/pbem_file_actions.h"
 #include "ui/state_actions.h"
 #include "ui/unit_actions.h"
 
@@ -122,6 +123,13 @@ const MapWindowAction kWindowActions[] = {
     {"viewcorps", viewcorps_action},
     {"changemove", change_move_action},
     {"editor", editor_action},
+    {"loadpbemfile", loadpbemfile_action},
+    {"loadpbmmsg", loadpbmmsg_action},
+    {"pbemrewind", pbemrewind_action},
+    {"pbemfastforward", pbemfastforward_action},
+    {"showpbemadminmenu", showpbemadminmenu_action},
+    {"msgtonation", msgtonation_action},
+    {"msgtoall", msgtoall_action},
 };
 
 }  // namespace

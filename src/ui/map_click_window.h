@@ -113,6 +113,12 @@ public:
     /// ("Battle Files|*.battle" in ".\\Battles"): the chosen file's path, or
     /// nothing when the player cancelled.
     virtual std::optional<std::string> choose_battle_file() = 0;
+    /// The open dialog titled `title` over ".\\commin" for a file of play
+    /// by e-mail ("<description>|<pattern>" filters): the chosen file's
+    /// path, or nothing when the player cancelled.
+    virtual std::optional<std::string> choose_comm_file(const std::string& title, const std::string& filter) = 0;
+    /// The chat window shown, not modally (hidden first when it is shown).
+    virtual void show_chat_window() = 0;
 };
 
 }  // namespace ardensk

@@ -146,5 +146,30 @@ TEST_F(AiPhaseDriver, EmailPlayWritesOneTurnFilePerComputerNation)
     EXPECT_EQ(count_headlines("Great Britain Turn File Created!"), 1);
 }
 
+TEST_F(AiPhaseDriver, RunAiTurnsMovesOnFromTheCurrentNationAndWritesOneTurnFilePerComputerNation)
+{
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_EMAIL_HOST;
+    for (int major : {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN}) player_info[major].type = PLAYER_TYPE_EASY_AI;
+    set_clock_date(1805, 1);
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+
+    EXPECT_EQ(run_ai_turns(), MAJOR_PRUSSIA);
+    EXPECT_EQ(game_state.current_nation, MAJOR_PRUSSIA);
+    // France's part was ended by its caller: only the computer's files.
+    EXPECT_EQ(computer.lines(), (std::vector<std::string>{"ai 1 at 2", "ai 2 at 2"}));
+    EXPECT_EQ(turn_files(), (std::vector<std::string>{turn_file(2, 1, 1805, 1, 0), turn_file(2, 2, 1805, 1, 0)}));
+    EXPECT_EQ(count_headlines("Great Britain Turn File Created!"), 1);
+    EXPECT_EQ(count_headlines("Spain Turn File Created!"), 1);
+}
+
+TEST_F(AiPhaseDriver, RunAiTurnsHandsAHumanNextSeatItsPartAtOnce)
+{
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+    EXPECT_EQ(run_ai_turns(), MAJOR_GREAT_BRITAIN);
+    EXPECT_TRUE(computer.turns.empty());
+    EXPECT_TRUE(turn_files().empty());
+}
+
 }  // namespace
 }  // namespace ardensk

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "combat/battle_files.h"
+#include "combat/battle_lists.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
+#include "model/headlines/headline_log.h"
+#include "model/session/load_counters.h"
 #include "model/tables/game_definition_state.h"
 #include "platform/scripted_seam.h"
 #include "support/combat_fixture.h"
@@ -337,6 +340,117 @@ TEST_F(BattleFileExchange, APurgeOfEarlierTurnsDeletesOnlyThisGamesOlderFiles)
     EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 0);
     EXPECT_TRUE(std::filesystem::exists(other_game)) << "another game's file is not this game's to delete";
     EXPECT_TRUE(std::filesystem::exists(unreadable)) << "a file whose header cannot be read is left alone";
+}
+
+TEST_F(BattleFileExchange, ASeatThatLoadsAHandOverTwiceIsReportedByItsNextFile)
+{
+    set_text(player_info[kFrance].name, "Marie");
+    ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 1), BATTLE_FILE_READ);
+    ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 1), BATTLE_FILE_READ);
+    EXPECT_EQ(game_context.communication.loaded_battle_step, 2) << "the step of the hand-over France answers";
+
+    ASSERT_EQ(write_battle_file(kField, 0, kAustria, 3, battles_folder()), 1);
+    EXPECT_EQ(parts().header.version, 2) << "France's answer carries how often it loaded the hand-over";
+    seat(kAustria);
+    ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 1), BATTLE_FILE_READ);
+    ASSERT_FALSE(headline_log().headlines.empty());
+    EXPECT_TRUE(headline_log().headlines.back().ends_with("Marie Loaded Battle 2 Times!"))
+        << headline_log().headlines.back();
+}
+
+// The battle as France's machine knows it before Austria's file arrives:
+// none at all, the units standing in the area.
+class ScannedBattleFile : public BattleFileExchange {
+protected:
+    ScannedBattleFile()
+    {
+        clear_battle(kField, 0);
+        ainfo[kField].battle_pending = 0;
+        combat_step = 0;
+    }
+};
+
+TEST_F(ScannedBattleFile, SetsUpTheBattleOfAFileOfThisGameAndGoesOnAtItsStep)
+{
+    std::vector<int> areas;
+    EXPECT_EQ(scan_battle_files(&areas), 1);
+    EXPECT_EQ(areas, (std::vector<int>{kField}));
+    const BATTLE& b = battles[kField][0];
+    EXPECT_TRUE(b.in_use());
+    EXPECT_EQ(b.attacker, kFrance);
+    EXPECT_EQ(b.defender, kAustria);
+    EXPECT_EQ(b.units[1][12], 2) << "Austria's corps from the file";
+    EXPECT_FLOAT_EQ(b.morale[0], 5.0f);
+    EXPECT_EQ(ainfo[kField].battle_pending, 1);
+    EXPECT_EQ(combat_step, 2);
+    EXPECT_EQ(get_load_count(running_game_load_key(kFrance)), 0) << "the scan counts no load";
+}
+
+TEST_F(ScannedBattleFile, PassesOverAFileOfAnotherGameUnderThisGamesName)
+{
+    BattleFileParts p = parts();
+    std::snprintf(p.header.game_name, sizeof p.header.game_name, "%s", "Winter War");
+    write_parts(p);
+    EXPECT_EQ(scan_battle_files(), 0);
+    EXPECT_FALSE(battles[kField][0].in_use());
+    EXPECT_EQ(ainfo[kField].battle_pending, 0);
+}
+
+TEST_F(ScannedBattleFile, LeavesTheBattleAsItWasWhenTheFileBringsAUnitFromElsewhere)
+{
+    BattleFileParts p = parts();
+    p.battle.units[1][kOutsider] = 1;
+    p.units.push_back(unit_info[kOutsider]);
+    write_parts(p);
+    const BATTLE before = battles[kField][0];
+    EXPECT_EQ(scan_battle_files(), 0);
+    EXPECT_EQ(std::memcmp(&battles[kField][0], &before, sizeof before), 0);
+    EXPECT_EQ(ainfo[kField].battle_pending, 0);
+    EXPECT_EQ(combat_step, 0);
+}
+
+TEST_F(ScannedBattleFile, SetsUpABattleTheLocalNationDoesNotFightWithoutCountingIt)
+{
+    player_info[kFrance].type = PLAYER_TYPE_EMAIL_CLIENT;
+    player_info[kPrussia].type = PLAYER_TYPE_EMAIL_HOST;
+    std::vector<int> areas;
+    EXPECT_EQ(scan_battle_files(&areas), 0);
+    EXPECT_TRUE(areas.empty());
+    EXPECT_TRUE(battles[kField][0].in_use());
+}
+
+constexpr int kAttacker = 0;  // France, as the fixture places it
+constexpr int kDefender = 6;  // Austria
+
+// Who acts after a click moved a battle of two human seats from one step to
+// the next.
+struct ActingCase {
+    int from;
+    int to;
+    int expected;  ///< the nation handed the battle, -1 none
+};
+
+void PrintTo(const ActingCase& c, std::ostream* os) { *os << c.from << " to " << c.to; }
+
+class BattleActingNation : public BattleFileExchange, public ::testing::WithParamInterface<ActingCase> {};
+
+TEST_P(BattleActingNation, IsTheOtherSideOnlyWhenTheStepChangesHands)
+{
+    EXPECT_EQ(get_battle_acting_nation(kField, 0, GetParam().from, GetParam().to), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, BattleActingNation,
+    ::testing::Values(ActingCase{0, 1, kDefender}, ActingCase{1, 2, kAttacker}, ActingCase{2, 4, kDefender},
+                      ActingCase{4, 5, -1}, ActingCase{4, 6, kDefender}, ActingCase{3, 4, -1},
+                      ActingCase{5, 6, kDefender}, ActingCase{8, 9, kAttacker}, ActingCase{9, 10, kDefender},
+                      ActingCase{10, 11, -1}, ActingCase{11, 0, -1}, ActingCase{5, 7, -1}));
+
+TEST_F(BattleFileExchange, ABattleWithAComputerSideIsNeverHandedOver)
+{
+    player_info[kAustria].type = PLAYER_TYPE_MED_AI;
+    EXPECT_EQ(get_battle_acting_nation(kField, 0, 0, 1), -1);
+    EXPECT_EQ(get_battle_acting_nation(kField, 0, 1, 2), -1);
 }
 
 }  // namespace

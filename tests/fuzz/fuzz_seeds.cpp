@@ -166,6 +166,7 @@ int main(int argc, char** argv)
     }
     // A battle file of a battle in hand of the demo scenario.
     write_seed("battle_file_fuzz", "field.battle", Bytes(battle_file_of_the_battle_in_hand()));
+    write_seed("battle_file_scan_fuzz", "field.battle", Bytes(battle_file_of_the_battle_in_hand()));
     // A results file of the same battle, the attacker the winner.
     write_seed("external_combat_results_fuzz", "field.res", Bytes(results_file_of_the_battle_in_hand()));
     default_config_block();

@@ -52,6 +52,11 @@ public:
     void run_action(std::string_view) override {}
     /// The player cancels.
     std::optional<std::string> choose_battle_file() override { return std::nullopt; }
+    std::optional<std::string> choose_comm_file(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    void show_chat_window() override {}
 };
 
 }  // namespace ardensk

@@ -36,9 +36,10 @@ int RecordingHost::choose_external_combat(int, int)
     return 2;
 }
 
-bool RecordingHost::open_mail_link(const std::string&)
+bool RecordingHost::open_mail_link(const std::string& link)
 {
-    return false;
+    mail_links.push_back(link);
+    return mail_program_takes_links;
 }
 
 void RecordingHost::show_computer_phase(const std::string& caption)

@@ -31,7 +31,8 @@ public:
     // not to the log, so that the turn tests' logs stay as they are.
     void show_computer_phase(const std::string& caption) override;
     void end_computer_phase() override;
-    // Not logged: no mail program takes the link.
+    // Not logged: the link goes to mail_links, and the mail program takes
+    // it when mail_program_takes_links is set.
     bool open_mail_link(const std::string& link) override;
 
     // How many lines of the log are exactly `line`.
@@ -39,6 +40,8 @@ public:
 
     std::vector<std::string> calls;             ///< the log, oldest first
     std::vector<std::string> computer_phase_pictures;  ///< the loading picture's calls, oldest first
+    std::vector<std::string> mail_links;         ///< the links handed to the mail program, oldest first
+    bool mail_program_takes_links = false;       ///< what open_mail_link answers
     std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set
     std::function<void(int area, int slot)> on_battle_window;  ///< plays the shown battle, when set
 };

@@ -105,6 +105,14 @@ void RecordingMapWindow::show_phase_buttons(const PhaseButtonsView&) { calls.pus
 void RecordingMapWindow::after_phase_ended() { calls.push_back("phase ended"); }
 void RecordingMapWindow::show_turn() { calls.push_back("turn"); }
 void RecordingMapWindow::run_action(std::string_view name) { calls.push_back("action " + std::string(name)); }
+std::optional<std::string> RecordingMapWindow::choose_comm_file(const std::string& title, const std::string& filter)
+{
+    calls.push_back(title + " " + filter);
+    return comm_file;
+}
+
+void RecordingMapWindow::show_chat_window() { calls.push_back("chat"); }
+
 std::optional<std::string> RecordingMapWindow::choose_battle_file()
 {
     calls.push_back("load battle");

@@ -47,6 +47,9 @@ public:
     void show_turn() override;                              // "turn"
     void run_action(std::string_view name) override;        // "action <name>"
     std::optional<std::string> choose_battle_file() override;  // "load battle"; answers battle_file
+    std::optional<std::string> choose_comm_file(const std::string& title,
+                                                const std::string& filter) override;  // "<title> <filter>"; answers comm_file
+    void show_chat_window() override;  // "chat"
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
@@ -55,6 +58,7 @@ public:
     bool stack_pick_fills = true;    ///< what pop_up_stack_pick answers
     bool unit_pick_pops_up = true;   ///< what pop_up_unit_pick answers
     std::optional<std::string> battle_file;  ///< what choose_battle_file answers; nothing cancels
+    std::optional<std::string> comm_file;    ///< what choose_comm_file answers; nothing cancels
     /// The arrows pressed in the order-of-moves dialog (-1 up, +1 down), the
     /// holder's row selected each time.
     std::vector<int> move_order_arrows;

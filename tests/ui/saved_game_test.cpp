@@ -19,10 +19,12 @@
 
 #include "demo_hot_seat.h"
 #include "games/autosave.h"
+#include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/saved_game_file.h"
@@ -30,6 +32,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
@@ -83,6 +86,24 @@ protected:
     {
         test::play_phases(3);
         add_turn_headline("Spain Declares War On Portugal");
+    }
+
+    // The seat passwords switched on. The demo's scenario brings the switch
+    // (off); a table without it gets its own entry.
+    static void turn_on_seat_passwords()
+    {
+        int slot = find_option(kHotseatPasswordsOption);
+        if (slot < 0) {
+            slot = find_free_option_slot();
+            ASSERT_GE(slot, 0);
+            OPTION& added = option_table[slot];
+            clear_record(added);
+            added.slot = slot;
+            added.kind = OPTION_KIND_SWITCH;
+            set_text(added.text, (std::string("G") + kHotseatPasswordsOption).c_str());
+        }
+        option_table[slot].on = 1;
+        ASSERT_TRUE(is_hotseat_passwords_on());
     }
 
     // Loads and expects a refusal that leaves the game as `before`.
@@ -411,20 +432,7 @@ TEST_F(SavedGames, TheTemporaryFilesOfKilledSavesAreSweptAtTheNextSave)
 TEST_F(SavedGames, TheHotSeatPasswordIsAskedBeforeTheLoadedGameReplacesTheRunningOne)
 {
     const int saved_nation = game_state.current_nation;
-    // The demo's scenario brings the switch (off); a table without it gets
-    // its own entry.
-    int slot = find_option(kHotseatPasswordsOption);
-    if (slot < 0) {
-        slot = find_free_option_slot();
-        ASSERT_GE(slot, 0);
-        OPTION& added = option_table[slot];
-        clear_record(added);
-        added.slot = slot;
-        added.kind = OPTION_KIND_SWITCH;
-        set_text(added.text, (std::string("G") + kHotseatPasswordsOption).c_str());
-    }
-    option_table[slot].on = 1;
-    ASSERT_TRUE(is_hotseat_passwords_on());
+    turn_on_seat_passwords();
     seam.enter_password("secret");
     ASSERT_EQ(create_player_password(saved_nation), 1);
     save();
@@ -442,6 +450,35 @@ TEST_F(SavedGames, TheHotSeatPasswordIsAskedBeforeTheLoadedGameReplacesTheRunnin
     seam.enter_password("secret");
     ASSERT_EQ(load_game(save_path.c_str()), 1);
     EXPECT_EQ(game_state.current_nation, saved_nation);
+}
+
+TEST_F(SavedGames, AGameByEmailAsksThisMachinesSeatForItsPasswordBeforeTheLoadedGameReplacesTheRunningOne)
+{
+    // Britain's machine of a game by e-mail, France to play.
+    const int local = (game_state.current_nation + 1) % kMajorPowerCount;
+    game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
+    for (int seat = 0; seat < kMajorPowerCount; ++seat) player_info[seat].type = PLAYER_TYPE_EMAIL_CLIENT;
+    player_info[local].type = PLAYER_TYPE_HUMAN;
+    ASSERT_EQ(get_local_nation(), local);
+    turn_on_seat_passwords();
+    seam.enter_password("secret");
+    ASSERT_EQ(create_player_password(local), 1);
+    save();
+    const std::int64_t saved_turn = game_state.turn;
+    game_state.turn = saved_turn + 1;
+    add_turn_headline("Spain Declares War On Portugal");
+    const auto before = copy_of_game();
+
+    seam.enter_password("wrong");
+    seam.cancel_password();
+    expect_refused(SAVE_PASSWORD_REFUSED, *before);
+    ASSERT_FALSE(seam.password_prompts.empty());
+    EXPECT_NE(seam.password_prompts.back().title.find(nation_info[local].name), std::string::npos)
+        << "the seat of this machine is asked, not the nation to play";
+
+    seam.enter_password("secret");
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(game_state.turn, saved_turn);
 }
 
 TEST_F(SavedGames, AnOldSavesPasswordKeptAsTypedIsHashedAtLoadForEverySeat)

@@ -85,6 +85,19 @@ std::optional<std::string> MapFormClicks::choose_battle_file()
     return gui::open_file_dialog(shell_windows().Mainmenu, {"Load Battle", "Battle Files|*.battle", "battle", ".\\Battles"});
 }
 
+std::optional<std::string> MapFormClicks::choose_comm_file(const std::string& title, const std::string& filter)
+{
+    return map_.choose_load_file({title, filter, "pbm", ".\\commin"});
+}
+
+void MapFormClicks::show_chat_window()
+{
+    gui::Form* chat = find_shell_window("Chat");
+    if (chat == nullptr) return;
+    if (chat->isVisible()) chat->hide();
+    chat->show();
+}
+
 void MapFormClicks::update_nation_panels() { map_.update_nation_panels(); }
 
 void MapFormClicks::show_free_state_panel(int nation) { map_.show_free_state_panel(nation); }

@@ -45,6 +45,8 @@ public:
     void show_turn() override;
     void run_action(std::string_view name) override;
     std::optional<std::string> choose_battle_file() override;
+    std::optional<std::string> choose_comm_file(const std::string& title, const std::string& filter) override;
+    void show_chat_window() override;
 
 private:
     TMap& map_;

@@ -3,12 +3,14 @@
 #include <QRegion>
 #include <algorithm>
 
+#include "combat/battle_files.h"
 #include "model/areas/area_record.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/geography.h"
 #include "model/areas/reach_table.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/queries/rule_options.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
@@ -159,6 +161,14 @@ void highlight_area_and_refresh(int area, QColor colour)
 {
     highlight_area(area, colour);
     refresh_marked_areas();
+}
+
+void show_received_battle_files()
+{
+    if (!is_email_play() || game_state.in_progress == 0) return;
+    std::vector<int> areas;
+    scan_battle_files(&areas);
+    for (int area : areas) highlight_area_and_refresh(area, Qt::yellow);
 }
 
 void fill_area_polygon(int area, QColor colour, gui::BrushStyle style)

@@ -40,6 +40,9 @@ void highlight_area(int area, QColor colour);
 // crosses; nothing for -1 or a number that is no area.
 void outline_selected_area(int area);
 void highlight_area_and_refresh(int area, QColor colour);
+// In e-mail play, takes up the battle files that arrived for the running
+// game and outlines in yellow the areas of those the local nation fights.
+void show_received_battle_files();
 void fill_area_polygon(int area, QColor colour, gui::BrushStyle style);
 
 // White outlines: the areas the selected unit can reach (movement phases,

@@ -457,8 +457,8 @@ void TMap::FormActivate()
     show_overview();
     if (editor_mode) return;
     update_nation_panels();
-    // The turn information and the battle-file scan come with the parts of
-    // the game that bring them.
+    show_received_battle_files();
+    // The turn information comes with the part of the game that brings it.
     play_clock_timer.set_enabled(true);
     play_clock_label->set_caption(play_clock_text());
 }

@@ -1,7 +1,9 @@
 #include "ui/forms/nation_panels.h"
 
+#include <QVariant>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/gui/controls.h"
 #include "platform/gui/small_controls.h"
@@ -88,24 +90,52 @@ const char* const kFigures[] = {"Label94", "Label90", "Label91"};
 // The top bar: the shown command buttons in a row from the left, the
 // phase help after them; the nation, its phase and its figures at the
 // right end of the part of the bar in view.
+// The width a button of the top bar has when it has room: its width at
+// the first layout, kept on the button.
+int natural_width(gui::SpeedButton& button)
+{
+    const QVariant kept = button.property("natural_width");
+    if (kept.isValid()) return kept.toInt();
+    button.setProperty("natural_width", button.width());
+    return button.width();
+}
+
 void lay_out_top_bar(const gui::Form& map)
 {
-    int x = 6;
-    auto place_button = [&x](gui::SpeedButton* button) {
-        if (button == nullptr || button->isHidden()) return;
-        button->move(x, std::max(0, (44 - button->height()) / 2));
-        x += button->width() + 2;
-    };
-    for (int k = 0; k < kToolbarButtons; ++k) place_button(map.component<gui::SpeedButton>(toolbar_button_name(k)));
-    for (int i = 20; i <= 26; ++i) place_button(map.component<gui::SpeedButton>("SpeedButton" + std::to_string(i)));
     const QWidget* bar = map.named<gui::Panel>("toppanel");
     const int right = std::min(bar->width(), map.width()) - 8;
-    // On a narrow screen the figures and the phase help keep their place
-    // and the buttons run beneath them.
+    // The figures and the phase help keep their place at the right.
     const int left = std::max(0, right - 290);
     gui::SpeedButton* help = map.named<gui::SpeedButton>("SpeedButton32");
     help->move(std::max(0, left - help->width() - 8), std::max(0, (44 - help->height()) / 2));
     help->raise();
+
+    std::vector<gui::SpeedButton*> shown;
+    auto take = [&shown](gui::SpeedButton* button) {
+        if (button != nullptr && !button->isHidden()) shown.push_back(button);
+    };
+    for (int k = 0; k < kToolbarButtons; ++k) take(map.component<gui::SpeedButton>(toolbar_button_name(k)));
+    for (int i = 20; i <= 26; ++i) take(map.component<gui::SpeedButton>("SpeedButton" + std::to_string(i)));
+    constexpr int kGap = 2;
+    constexpr int kNarrowest = 16;
+    const int room = help->x() - 4 - 6;
+    int needed = 0;
+    for (gui::SpeedButton* button : shown) needed += natural_width(*button) + kGap;
+    // On a screen too narrow for every shown button before the phase help,
+    // the buttons narrow evenly, their pictures with them, so that each
+    // stays where a click reaches it.
+    const int count = static_cast<int>(shown.size());
+    const bool narrow = count > 0 && needed > room;
+    const int narrowed = narrow ? std::max(kNarrowest, room / count - kGap) : 0;
+    int x = 6;
+    for (gui::SpeedButton* button : shown) {
+        const int width = narrow ? std::min(narrowed, natural_width(*button)) : natural_width(*button);
+        button->resize(width, button->height());
+        const QSize picture = button->picture().image().size();
+        if (!picture.isEmpty()) button->setIconSize(picture.scaled(width - 2, button->height(), Qt::KeepAspectRatio));
+        button->move(x, std::max(0, (44 - button->height()) / 2));
+        x += width + kGap;
+    }
     gui::Label* nation = label(map, "Label24");
     gui::Label* phase = label(map, "Label93");
     nation->setGeometry(left, 3, 124, 18);

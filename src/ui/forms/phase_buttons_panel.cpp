@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
@@ -82,6 +83,17 @@ void connect_command_buttons(TMap& map)
         if (auto* button = map.component<gui::SpeedButton>(toolbar_button_name(k)))
             button->on_click = [&map, k] {
                 run_toolbar_button(map.actions, k);
+                map.show_area_panel(Edit_Area);
+            };
+    // The communication buttons of the top bar, for play by e-mail.
+    static constexpr std::pair<const char*, const char*> kCommunicationButtons[] = {
+        {"SpeedButton20", "loadpbemfile"}, {"SpeedButton21", "loadpbmmsg"},        {"SpeedButton22", "msgtonation"},
+        {"SpeedButton23", "msgtoall"},     {"SpeedButton24", "showpbemadminmenu"}, {"SpeedButton25", "pbemrewind"},
+        {"SpeedButton26", "pbemfastforward"}};
+    for (const auto& [name, action] : kCommunicationButtons)
+        if (auto* button = map.component<gui::SpeedButton>(name))
+            button->on_click = [&map, run = action] {
+                run_map_action(map.actions, run);
                 map.show_area_panel(Edit_Area);
             };
     for (int i = 0; i < kPhaseButtons; ++i)

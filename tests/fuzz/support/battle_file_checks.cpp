@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -127,6 +128,16 @@ void load_battle_file_and_check(const std::string& path)
             "a refused battle file changed the combat block");
     require(std::memcmp(&dice_before, &battle_dice, sizeof(BATTLE_DICE)) == 0, "a refused battle file changed the dice");
     require(step_before == combat_step, "a refused battle file changed the step");
+}
+
+void scan_battle_files_and_check(const std::string& path)
+{
+    const auto store_before = std::make_unique<GameStore>();
+    std::memcpy(static_cast<void*>(store_before.get()), &live_store, sizeof(GameStore));
+    const int found = scan_battle_files(nullptr, std::filesystem::path(path).parent_path().string());
+    require(found >= 0 && found <= 1, "the scan counted battles of files that are not there");
+    require(combat_step >= 0 && combat_step <= 15, "a scanned battle file set a step outside the machine");
+    require_only_battle_changes(*store_before);
 }
 
 }  // namespace ardensk::fuzz

@@ -24,4 +24,9 @@ std::vector<std::uint8_t> battle_file_of_the_battle_in_hand();
 // none of the reader's codes or a refused file changed the game's state.
 void load_battle_file_and_check(const std::string& path);
 
+// Scans the folder of the battle file at `path` as the map does when it is
+// shown, and checks that only battle records, the combat block and the
+// units' current factors changed.
+void scan_battle_files_and_check(const std::string& path);
+
 }  // namespace ardensk::fuzz

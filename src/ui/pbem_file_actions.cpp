@@ -1,0 +1,248 @@
+#include "ui/pbem_file_actions.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "games/autosave.h"
+#include "games/comm_file_apply.h"
+#include "games/comm_file_codes.h"
+#include "games/comm_file_writer.h"
+#include "games/comm_messages.h"
+#include "games/local_seat.h"
+#include "games/pbem_mail_links.h"
+#include "games/player_record.h"
+#include "model/areas/area_neighbours.h"
+#include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "platform/paths.h"
+#include "platform/window_seam.h"
+#include "rules/minicode/minicode_buffers.h"
+#include "rules/movement/move_playback.h"
+#include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/turn_housekeeping.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/play_order.h"
+#include "rules/supply/supply_cost.h"
+#include "rules/units/unit_resets.h"
+#include "ui/map_action_frame.h"
+#include "ui/phase_buttons.h"
+
+namespace ardensk {
+
+namespace {
+
+// The game path of the nation's turn file of the part now played, or
+// nothing when its name cannot be made.
+std::optional<std::string> turn_file_of(int nation)
+{
+    const std::optional<std::string> name =
+        comm_file_name(COMM_MOVE_FILE, nation, game_state.year, game_state.month, game_state.phase);
+    if (!name) return std::nullopt;
+    return std::string(kCommInFolder) + "\\" + *name;
+}
+
+bool file_exists(const std::string& game_path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(resolve_game_path(game_path), error);
+}
+
+std::string file_name_of(const std::string& game_path)
+{
+    return std::filesystem::path(resolve_game_path(game_path)).filename().string();
+}
+
+// Reads one turn file; false (after the failure's message to the local
+// nation) when it was refused.
+bool read_turn_file(const std::string& path, const char* failure)
+{
+    if (process_move_file(path) >= 0) return true;
+    show_game_message(get_local_nation(), failure, true);
+    return false;
+}
+
+// Reads the files in order, the diplomacy phase's last file with its own
+// headline and message; false when one failed.
+bool read_turn_files(const std::vector<std::string>& paths)
+{
+    const bool diplomacy = current_phase_type() == PHASE_DIPLOMACY;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const bool last = diplomacy && paths.size() > 1 && i + 1 == paths.size();
+        if (diplomacy) add_headline(bounded_text(last ? "Loading %s Last" : "Loading %s", file_name_of(paths[i]).c_str()));
+        if (!read_turn_file(paths[i], last ? kLastTurnFileFailed : kTurnFileFailed)) return false;
+    }
+    return true;
+}
+
+// The map and the seat follow the files read: view mode or the local
+// seat's part, the buttons and panels, the map on the current capital.
+void follow_the_files(MapClickWindow& window)
+{
+    mc_clear_all();
+    const int current = game_state.current_nation;
+    if (is_pbem_view_mode() == 1) {
+        map_action_mode = kMapModeViewOnly;
+        show_status(get_view_mode_caption());
+    } else {
+        map_action_mode = 0;
+        mc_clear(current);
+        show_status("");
+        reset_nation_turn_fields(current);
+        if (NATION* nation = nation_info.find(current))
+            nation->log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
+    }
+    if (auto view = set_phase_buttons(game_state.phase, 0)) window.show_phase_buttons(*view);
+    window.show_turn();
+    window.update_nation_panels();
+    if (const NATION* nation = nation_info.find(current); nation != nullptr && ainfo.used(nation->capital_area))
+        window.center_map_on_area(nation->capital_area);
+    redraw_and_refresh(window);
+}
+
+// What the phase asks once its files are read, and the saves.
+void prepare_the_part()
+{
+    const int current = game_state.current_nation;
+    const int type = current_phase_type();
+    if (type == PHASE_BUILDS && current == get_local_nation()) replay_headlines();
+    if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
+        if (type == PHASE_LAND_MOVE) show_supply_cost();
+        reset_units_for_turn(current);
+        update_nation_supply(current);
+        mark_contested_areas(current);
+    }
+    autosave_game();
+    autosave_pbem_game();
+    clear_change_marks();
+    const PLAYER* local = player_info.find(get_local_nation());
+    const bool host = local != nullptr && local->type == PLAYER_TYPE_EMAIL_HOST;
+    if (host && current == first_nation_in_phase(game_state.phase) && (type == PHASE_DIPLOMACY || type == PHASE_BUILDS) &&
+        backup_saves_for_pbem_players() == -1)
+        show_game_message(-1, kBackupFailed, true);
+}
+
+// The major power whose received moves the playback buttons replay, or -1.
+int replayed_sender()
+{
+    const int sender = comm_header.sender;
+    return sender != -1 && is_major_power(sender) ? sender : -1;
+}
+
+}  // namespace
+
+std::vector<std::string> awaited_turn_files()
+{
+    std::vector<std::string> paths;
+    if (current_phase_type() != PHASE_DIPLOMACY) {
+        const std::optional<std::string> path = turn_file_of(game_state.current_nation);
+        if (path && game_state.current_nation != get_local_nation() && file_exists(*path)) paths.push_back(*path);
+        return paths;
+    }
+    const int local = get_local_nation();
+    const int last = last_nation_in_phase(game_state.phase, 0);
+    for (int nation = 0; nation < kPlayerCount; ++nation) {
+        if (nation == local || nation == last || !is_major_power(nation)) continue;
+        const std::optional<std::string> path = turn_file_of(nation);
+        if (path && file_exists(*path)) paths.push_back(*path);
+    }
+    if (last != local && is_major_power(last)) {
+        const std::optional<std::string> path = turn_file_of(last);
+        if (path && file_exists(*path)) paths.push_back(*path);
+    }
+    return paths;
+}
+
+std::string turn_file_filter()
+{
+    const std::optional<std::string> path = turn_file_of(game_state.current_nation);
+    return std::string("Move File|") + (path ? file_name_of(*path) : std::string("*.pbm"));
+}
+
+void loadpbemfile_action(MapClickWindow& window)
+{
+    const int index = game_state.phase;
+    if (index >= 3 && index <= 6) pbemfastforward_action(window);
+    std::vector<std::string> paths = awaited_turn_files();
+    if (paths.empty()) {
+        // A file the player picks himself is read as the expected one would be.
+        const std::optional<std::string> chosen = window.choose_comm_file("Load PBEM Turn File", turn_file_filter());
+        if (!chosen) return;
+        paths.push_back(*chosen);
+    }
+    if (!read_turn_files(paths)) return;
+    follow_the_files(window);
+    prepare_the_part();
+}
+
+void loadpbmmsg_action(MapClickWindow& window)
+{
+    const std::string game = game_state.game_name;
+    const std::string filter = "Message|" + game + "_msg_to_" + nation_name_of(get_local_nation()) +
+                               "_from_*.pbm|Player Sync|" + game + "_playersync.pbm";
+    const std::optional<std::string> chosen = window.choose_comm_file("Load PBEM Message", filter);
+    if (!chosen) return;
+    const int local = get_local_nation();
+    const int applied = apply_comm_file(*chosen, true);
+    if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
+    if (applied != kCommDone) return show_message_box(kMessageNotOpened);
+    if (process_comm_message() != 1) show_message_box(kMessageNotProcessed);
+    // A client's own seat is the Human one, whatever the host's seats say;
+    // the host's seat keeps its type, by which the host knows itself.
+    if (game_state.play_mode == PLAY_MODE_PBEM_CLIENT && player_info.valid_index(local))
+        player_info[local].type = PLAYER_TYPE_HUMAN;
+}
+
+void pbemrewind_action(MapClickWindow& window)
+{
+    const int sender = replayed_sender();
+    if (sender == -1) return;
+    playback_move_units(sender, 0);
+    redraw_and_refresh(window);
+}
+
+void pbemfastforward_action(MapClickWindow& window)
+{
+    const int sender = replayed_sender();
+    if (sender == -1 || !is_email_play()) return;
+    playback_move_units(sender, 1);
+    redraw_and_refresh(window);
+}
+
+void showpbemadminmenu_action(MapClickWindow& window)
+{
+    show_message_box(kAdminNotAvailable);
+    redraw_and_refresh(window);
+}
+
+void msgtonation_action(MapClickWindow& window)
+{
+    const int to = selected_area_nation();
+    const int local = get_local_nation();
+    if (to == local || !is_major_power(to)) return;
+    if (is_email_play()) {
+        if (mail_diplomatic_message(local, to) != 1) show_message_box(kMailNotOpened);
+        return;
+    }
+    clear_message_recipients();
+    mark_message_recipients(game_state.current_nation, to);
+    window.show_chat_window();
+}
+
+void msgtoall_action(MapClickWindow& /*window*/)
+{
+    const std::string subject = bounded_text("[%s] Diplomatic Broadcast From %s", game_state.game_name,
+                                             nation_name_of(get_local_nation()));
+    if (mail_all_pbem_players(subject) != 1) show_message_box(kMailNotOpened);
+}
+
+}  // namespace ardensk

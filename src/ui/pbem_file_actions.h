@@ -1,0 +1,77 @@
+// The map's actions of play by e-mail, without their windows: loading the
+// other seats' turn files and a received message, replaying the received
+// moves backwards and forwards, the administration menu, and the messages
+// to one nation or to every player.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/map_click_window.h"
+
+namespace ardensk {
+
+inline constexpr const char* kTurnFileFailed = "Could Not Load Turn File!";
+inline constexpr const char* kLastTurnFileFailed = "Could Not Load Last Turn File!";
+inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! Contact Game Host!";
+inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
+inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
+inline constexpr const char* kBackupFailed = "Disk Full! Could Not Backup Game!";
+inline constexpr const char* kAdminNotAvailable = "The PBEM Administration Menu Is Not Available Yet.";
+inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!";
+
+/// The turn files ".\commin" holds for the part of the phase now played,
+/// as game paths in the order they are read: in a diplomacy phase, which
+/// all major powers play at once, the file of every major power 0..9 but
+/// the local one, the file of the power last in the order of play last;
+/// in other phases the current nation's file. Only files that exist.
+std::vector<std::string> awaited_turn_files();
+
+/// The open dialog's filter for the current nation's turn file when none
+/// lies in ".\commin": "Move File|<its name>".
+std::string turn_file_filter();
+
+/// "loadpbemfile": in the movement and combat phases the received moves
+/// are first shown; then each awaited turn file is read (in a diplomacy
+/// phase its name goes to the headlines first); when none lies in
+/// ".\commin" the open dialog offers the expected name and a chosen file
+/// is read. A file that fails stops the batch with its message (what was
+/// read before stays). Afterwards the map follows the game: view mode or
+/// the local seat's part, the phase buttons, the nation panels, the map
+/// centred on the current nation's capital; a builds phase of the local
+/// nation replays its headlines, a movement phase prepares the nation's
+/// units; the game is saved, the change marks cleared, and the e-mail host
+/// backs the saves up for the players when a diplomacy or builds phase
+/// begins.
+void loadpbemfile_action(MapClickWindow& window);
+
+/// "loadpbmmsg": the open dialog over ".\commin" for a message to the
+/// local nation or the game's player sync file; a chosen file is applied
+/// with the sequence check and acted on; a client's own seat stays the
+/// Human one. Out of sequence, unreadable or unprocessed files are refused
+/// with their messages.
+void loadpbmmsg_action(MapClickWindow& window);
+
+/// "pbemrewind": the units of the major power that sent the last file read
+/// go back to where they stood before its moves; nothing before any file.
+void pbemrewind_action(MapClickWindow& window);
+
+/// "pbemfastforward": in e-mail play, those units go to where the moves
+/// took them; nothing before any file.
+void pbemfastforward_action(MapClickWindow& window);
+
+/// "showpbemadminmenu": refused with kAdminNotAvailable until the
+/// administration menu is there.
+void showpbemadminmenu_action(MapClickWindow& window);
+
+/// "msgtonation": a message from the local nation to the major power of
+/// the selected area: in e-mail play the mail program opens on it; else it
+/// becomes the only recipient of a message of the current nation, and the
+/// chat window opens. Nothing for the local nation itself or a minor.
+void msgtonation_action(MapClickWindow& window);
+
+/// "msgtoall": the mail program opens on "[<game>] Diplomatic Broadcast
+/// From <local nation>" to every other e-mail player.
+void msgtoall_action(MapClickWindow& window);
+
+}  // namespace ardensk

@@ -1,0 +1,193 @@
+// The map's actions of play by e-mail on two machines of a small game: a
+// received turn file loaded from commin, the files of a diplomacy phase in
+// their order, the playback before any file, the administration menu, and
+// the messages to one nation or to every player.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "games/comm_file_codes.h"
+#include "games/comm_file_writer.h"
+#include "games/pbem_mail_links.h"
+#include "games/player_record.h"
+#include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/store/store.h"
+#include "platform/paths.h"
+#include "rules/nations/nation_codes.h"
+#include "rules/phases/play_order.h"
+#include "support/comm_fixture.h"
+#include "support/recording_host.h"
+#include "support/recording_map_window.h"
+#include "support/sequencing_fixture.h"
+#include "ui/pbem_file_actions.h"
+
+namespace ardensk {
+namespace {
+
+class PbemFileActions : public CommTest {
+protected:
+    // The file written at the game path moves to ".\commin", as the mail
+    // brings it to the other machine.
+    static std::string received(const std::string& written)
+    {
+        const std::filesystem::path from = resolve_game_path(written);
+        const std::filesystem::path to = resolve_game_path(kCommInFolder) / from.filename();
+        std::filesystem::create_directories(to.parent_path());
+        std::filesystem::rename(from, to);
+        return std::string(kCommInFolder) + "\\" + from.filename().string();
+    }
+
+    // An empty file of that name in ".\commin".
+    static std::string lay_in_commin(const std::string& name)
+    {
+        const std::filesystem::path to = resolve_game_path(kCommInFolder) / name;
+        std::filesystem::create_directories(to.parent_path());
+        std::ofstream(to) << "";
+        return std::string(kCommInFolder) + "\\" + name;
+    }
+
+    static std::string turn_file_name(int nation, int phase)
+    {
+        return comm_file_name(COMM_MOVE_FILE, nation, 1805, 0, phase).value_or("");
+    }
+
+    RecordingMapWindow window;
+    RecordingHost host;
+};
+
+TEST_F(PbemFileActions, TheCurrentNationsTurnFileIsReadFromCommin)
+{
+    const std::string written = write_turn_file(kCommFrance);
+    ASSERT_FALSE(written.empty());
+    const std::string path = received(written);
+
+    become_machine(kCommBritain);
+    comm_header.sender = -1;
+    loadpbemfile_action(window);
+
+    EXPECT_EQ(window.count("Load PBEM Turn File " + turn_file_filter()), 0) << "the file was found: no dialog";
+    EXPECT_EQ(comm_header.sender, kCommFrance) << "France's file was read";
+    EXPECT_EQ(window.count("turn"), 1);
+    EXPECT_EQ(window.count("redraw"), 1);
+    EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "France plays on: Britain watches";
+}
+
+TEST_F(PbemFileActions, WithoutTheExpectedFileTheDialogOffersItsNameAndCancellingChangesNothing)
+{
+    become_machine(kCommBritain);
+    const std::string expected = "Move File|" + turn_file_name(kCommFrance, game_state.phase);
+    EXPECT_EQ(turn_file_filter(), expected);
+    comm_header.sender = -1;
+
+    loadpbemfile_action(window);
+
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"Load PBEM Turn File " + expected}));
+    EXPECT_EQ(game_state.current_nation, kCommFrance);
+}
+
+TEST_F(PbemFileActions, ADiplomacyPhaseReadsTheLastPowerInTheOrderOfPlayLastAndNeverTheLocalFile)
+{
+    become_machine(kCommBritain);
+    game_state.phase = kDiplomacyIndex;
+    const int last = last_nation_in_phase(kDiplomacyIndex, 0);
+    std::vector<std::string> others;
+    for (int nation = 0; nation < kMajorPowerCount; ++nation) {
+        const std::string path = lay_in_commin(turn_file_name(nation, kDiplomacyIndex));
+        if (nation != kCommBritain && nation != last) others.push_back(path);
+    }
+    std::vector<std::string> expected = others;
+    if (last != kCommBritain) expected.push_back(std::string(kCommInFolder) + "\\" + turn_file_name(last, kDiplomacyIndex));
+
+    EXPECT_EQ(awaited_turn_files(), expected);
+}
+
+TEST_F(PbemFileActions, ATurnFileThatIsRefusedStopsTheActionWithItsMessage)
+{
+    become_machine(kCommBritain);
+    lay_in_commin(turn_file_name(kCommFrance, game_state.phase));
+    comm_header.sender = -1;
+
+    loadpbemfile_action(window);
+
+    EXPECT_TRUE(window.calls.empty()) << "the map is left as it was";
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_EQ(seam.messages.back().text, kTurnFileFailed);
+}
+
+TEST_F(PbemFileActions, ThePlaybackButtonsDoNothingBeforeAnyFileWasRead)
+{
+    comm_header.sender = -1;
+    pbemrewind_action(window);
+    pbemfastforward_action(window);
+    EXPECT_TRUE(window.calls.empty());
+}
+
+TEST_F(PbemFileActions, TheAdministrationMenuIsRefusedWithAMessage)
+{
+    showpbemadminmenu_action(window);
+    ASSERT_FALSE(seam.messages.empty());
+    EXPECT_EQ(seam.messages.back().text, kAdminNotAvailable);
+}
+
+TEST_F(PbemFileActions, AMessageToTheSelectedNationOpensTheMailProgramOnItsPlayer)
+{
+    become_machine(kCommBritain);
+    set_text(player_info[kCommFrance].email, "napoleon@paris.fr");
+    host.mail_program_takes_links = true;
+    Edit_Area = kCommParis;
+
+    msgtonation_action(window);
+
+    ASSERT_EQ(host.mail_links.size(), 1u);
+    EXPECT_EQ(host.mail_links[0], diplomatic_message_link(kCommBritain, kCommFrance));
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(PbemFileActions, AMessageToOnesOwnNationOrToAMinorDoesNothing)
+{
+    become_machine(kCommBritain);
+    for (int area : {kCommLondon, kCommMinorArea}) {
+        Edit_Area = area;
+        msgtonation_action(window);
+    }
+    EXPECT_TRUE(host.mail_links.empty());
+    EXPECT_TRUE(window.calls.empty());
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(PbemFileActions, OutsideEmailPlayAMessageMarksItsOneRecipientAndOpensTheChat)
+{
+    game_state.play_mode = PLAY_MODE_LOCAL;
+    game_state.current_nation = kCommBritain;
+    mark_message_recipients(kCommBritain, kCommSpain);
+    Edit_Area = kCommParis;
+
+    msgtonation_action(window);
+
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"chat"}));
+    for (int nation = 0; nation < 10; ++nation)
+        EXPECT_EQ(message_recipients()[static_cast<std::size_t>(nation)], nation == kCommFrance ? 1 : 0) << nation;
+}
+
+TEST_F(PbemFileActions, ABroadcastIsMailedToTheOtherPlayersAndAFailureIsSaid)
+{
+    become_machine(kCommBritain);
+    set_text(player_info[kCommFrance].email, "napoleon@paris.fr");
+
+    msgtoall_action(window);
+
+    ASSERT_EQ(host.mail_links.size(), 1u);
+    EXPECT_NE(host.mail_links[0].find("%5BTest%20Game%5D%20Diplomatic%20Broadcast%20From%20Great%20Britain"),
+              std::string::npos)
+        << host.mail_links[0];
+    ASSERT_FALSE(seam.messages.empty()) << "the mail program did not take the link";
+    EXPECT_EQ(seam.messages.back().text, kMailNotOpened);
+}
+
+}  // namespace
+}  // namespace ardensk
