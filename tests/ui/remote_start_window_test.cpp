@@ -20,6 +20,7 @@
 #include "games/player_record.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/util/version.h"
 #include "support/temp_folder.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
@@ -131,6 +132,34 @@ TEST(RemoteStartWindow, AGameByEmailIsHostedAndJoinedThroughThePlayersScreen)
     EXPECT_EQ(game_state.turn, hosted_turn);
     EXPECT_EQ(game_state.current_nation, hosted_nation);
     for (const auto& m : program.seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
+}
+
+// A seat table that does not suit a game by e-mail is refused in the red
+// status line before any name is asked; a join whose address entry is
+// cancelled asks nothing more and starts nothing.
+TEST(RemoteStartWindow, ARefusedOrCancelledStartLeavesThePlayersScreenOpen)
+{
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TPlayers& players = players_screen();
+    ASSERT_TRUE(players.isVisible());
+    // A developer's build lets Human seats into a game by e-mail.
+    if (!is_dev_build()) {
+        ASSERT_TRUE(test::click(players, "SpeedButton1"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(players.status_label->isVisible());
+        EXPECT_EQ(players.status_label->caption(), "That Seat Is Of The Wrong Type");
+        EXPECT_EQ(program.seam.beeps, 1);
+    }
+
+    when_modal<Ttextentry>([](Ttextentry& entry) {
+        QApplication::processEvents();
+        ASSERT_TRUE(test::click(entry.SpeedButton2));
+    });
+    ASSERT_TRUE(test::click(players, "SpeedButton2"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(players.isVisible());
+    EXPECT_EQ(game_state.in_progress, 0);
 }
 
 }  // namespace
