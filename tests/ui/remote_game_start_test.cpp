@@ -200,7 +200,10 @@ TEST_F(RemoteGameStart, TheComputersFirstPartsReachTheJoiningMachineAsOneTurnFil
                 turn_files.push_back(bounded_text("Channel_War_%s_1805_January_Setup.pbm", nation_info[seat].name));
     ASSERT_EQ(turn_files.size(), 5U) << "one file per computer nation that set up before Great Britain";
     for (const std::string& file : turn_files) {
-        EXPECT_TRUE(fs::exists(host.path() / "commout" / file)) << file;
+        ASSERT_EQ(read_comm_header("commout/" + file), kCommDone) << file;
+        EXPECT_EQ(comm_header.type, COMM_MOVE_FILE) << file;
+        EXPECT_EQ(comm_header.admin_marker, 0) << file;
+        EXPECT_NE(file.find(nation_info[comm_header.sender].name), std::string::npos) << file;
         for (int seat = 0; seat < kMajors; ++seat) {
             const bool named = file.find(nation_info[seat].name) != std::string::npos;
             EXPECT_TRUE(!named || is_computer_player(seat) == 1) << file;
