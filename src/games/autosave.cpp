@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "games/comm_admin_key.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seats.h"
@@ -91,6 +92,9 @@ int backup_saves_with_free_space(std::uint64_t free_bytes)
 
     const int play_mode = game_state.play_mode;
     stage_player_records();
+    // A backup may go to a player; the secret half of the game's key stays
+    // with the host.
+    const AdminSeedWithheld withheld;
     for (int n = 0; n < kSeatNations; ++n) {
         if (!is_email_host_major(n)) continue;
         game_state.play_mode = PLAY_MODE_PBEM_HOST;

@@ -91,6 +91,25 @@ void adopt_admin_key(const COMM_ADMIN_KEY& key)
     sodium_memzero(seed_text, sizeof seed_text);
 }
 
+AdminSeedWithheld::AdminSeedWithheld()
+{
+    std::memcpy(kept_, seed_text, sizeof kept_);
+    sodium_memzero(seed_text, sizeof seed_text);
+}
+
+AdminSeedWithheld::~AdminSeedWithheld()
+{
+    std::memcpy(seed_text, kept_, sizeof kept_);
+    sodium_memzero(kept_, sizeof kept_);
+}
+
+void keep_admin_seed_for(SAVE_HEADER& loaded)
+{
+    if (loaded.admin_key_seed[0] != '\0' || seed_text[0] == '\0') return;
+    if (std::strncmp(loaded.admin_public_key, public_text, sizeof loaded.admin_public_key) != 0) return;
+    std::memcpy(loaded.admin_key_seed, seed_text, sizeof loaded.admin_key_seed);
+}
+
 std::int32_t admin_key_marker()
 {
     COMM_ADMIN_KEY key{};

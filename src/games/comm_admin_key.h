@@ -11,6 +11,7 @@
 #include <span>
 
 #include "games/comm_file_block_table.h"
+#include "games/save_header_record.h"
 
 namespace ardensk {
 
@@ -29,6 +30,25 @@ bool admin_public_key(COMM_ADMIN_KEY& key);
 /// Keeps a received public key as the game's, dropping any secret half
 /// this machine held for another key.
 void adopt_admin_key(const COMM_ADMIN_KEY& key);
+
+/// While it lives, the save header holds no seed of the secret half, so
+/// that a file written meanwhile (a backup that may be handed to a player)
+/// carries none; the seed is put back when it ends.
+class AdminSeedWithheld {
+public:
+    AdminSeedWithheld();
+    ~AdminSeedWithheld();
+    AdminSeedWithheld(const AdminSeedWithheld&) = delete;
+    AdminSeedWithheld& operator=(const AdminSeedWithheld&) = delete;
+
+private:
+    char kept_[sizeof SAVE_HEADER::admin_key_seed];
+};
+
+/// A save header about to replace the running one keeps the running seed
+/// when it is a save of the same game's key without a seed (a backup the
+/// host loads again), so that the host can still seal its files.
+void keep_admin_seed_for(SAVE_HEADER& loaded);
 
 /// The value of COMM_HEADER.admin_marker in the game's administrator
 /// files: taken from the public key, never 0; 0 when the game has no key.

@@ -5,8 +5,11 @@
 #include <cstring>
 
 #include "games/player_record.h"
+#include "games/seat_checks.h"
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
@@ -14,6 +17,7 @@
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "model/util/file_utils.h"
 #include "model/util/version.h"
 
 namespace ardensk {
@@ -23,6 +27,7 @@ namespace {
 constexpr int kMajorPower = 1;
 constexpr int kForcedMinorNation = 7;
 constexpr int kMajorCount = 7;
+constexpr int kDeveloperHostSeat = 5;
 
 std::string database_path(int entry) { return std::string("Data\\databases\\") + game_def.database_files[entry]; }
 
@@ -104,6 +109,21 @@ int find_scenario_by_name(const char* name)
     for (int entry = 0; entry < kDatabaseFileCount; ++entry) {
         GED_HEADER header{};
         if (read_entry_header(entry, header) && std::strcmp(header.scenario_name, name) == 0) return entry;
+    }
+    return -1;
+}
+
+std::int32_t scenario_file_checksum(int entry)
+{
+    if (entry < 0 || entry >= kDatabaseFileCount || game_def.database_files[entry][0] == '\0') return kChecksumCannotOpen;
+    return file_xor_checksum(database_path(entry).c_str(), 0);
+}
+
+int find_scenario_by_checksum(int /*number*/, std::int32_t checksum)
+{
+    for (int entry = 0; entry < kDatabaseFileCount; ++entry) {
+        const std::int32_t sum = scenario_file_checksum(entry);
+        if (sum != kChecksumCannotOpen && sum != kChecksumBadOffset && sum == checksum) return entry;
     }
     return -1;
 }
@@ -214,6 +234,29 @@ void fill_other_seats()
     }
 }
 
+void set_developer_test_seats()
+{
+    if (!is_dev_build()) return;
+    for (int seat = 0; seat < kMajorCount; ++seat) {
+        PLAYER& p = player_staging[seat];
+        const std::string digit = std::to_string(seat);
+        set_text(p.name, digit.c_str());
+        set_text(p.email, digit.c_str());
+        p.type = static_cast<std::int8_t>(seat == kDeveloperHostSeat ? PLAYER_TYPE_EMAIL_HOST : PLAYER_TYPE_EMAIL_CLIENT);
+    }
+}
+
+bool seat_table_test_runs()
+{
+    const bool administration = is_host_ga_allowed() || host_admin_option_on();
+    const int mode = game_state.play_mode;
+    const bool remote_game = mode >= PLAY_MODE_IP_HOST && mode <= PLAY_MODE_PBEM_CLIENT;
+    const int current = game_state.current_nation;
+    const int type = player_info.valid_index(current) ? static_cast<int>(player_info[current].type) : static_cast<int>(PLAYER_TYPE_HUMAN);
+    const bool remote_seat = type >= PLAYER_TYPE_HOST_IP && type <= PLAYER_TYPE_EMAIL_CLIENT;
+    return !(administration && !remote_game && !remote_seat);
+}
+
 StartOutcome local_start(int item, const ScenarioLoader& load)
 {
     StartOutcome outcome;
@@ -222,7 +265,11 @@ StartOutcome local_start(int item, const ScenarioLoader& load)
         outcome.beep = true;
         return outcome;
     }
-    if (email_seats_staged() && !is_dev_build()) {
+    // A table that suits a game by e-mail is started with the e-mail
+    // buttons; so is any table with an e-mail seat, which no local game can
+    // play.
+    if (seat_table_test_runs() && !is_dev_build() &&
+        (check_pbem_player_setup() == kSeatCheckPassed || email_seats_staged())) {
         outcome.status = kUsePbemButtonsText;
         outcome.beep = true;
         return outcome;
@@ -242,16 +289,11 @@ StartOutcome local_start(int item, const ScenarioLoader& load)
     // A seat that cancels creating its password has still started the game:
     // it stays in memory, and the screen stays open as the player left it.
     if (is_hotseat_passwords_on() && player_info.valid_index(current) && !seat_has_password(current) &&
-        create_player_password(current) == 0)
+        create_player_password(current) == 0) {
         outcome.started = false;
-    return outcome;
-}
-
-StartOutcome remote_start()
-{
-    StartOutcome outcome;
-    outcome.message = kRemotePlayLaterText;
-    outcome.beep = true;
+        return outcome;
+    }
+    if (current_phase_type() == PHASE_SETUP) replay_headlines();
     return outcome;
 }
 

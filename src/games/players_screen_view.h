@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,6 @@ inline constexpr int kHighestBid = 30;
 
 inline constexpr const char* kAllComputerText = "All PC Players Not Supported At This Time!";
 inline constexpr const char* kUsePbemButtonsText = "Must Use 'Host PBEM' Or 'Join PBEM' Game Buttons";
-inline constexpr const char* kRemotePlayLaterText =
-    "Games By Email Or Over A Network Cannot Be Started Yet.\nPlease Start A Local Game.";
 inline constexpr const char* kNoScenarioTitle = "Data File Problem!";
 
 /// Finds the scenario databases of ".\Data\databases" (entry n-1 for the
@@ -46,6 +45,15 @@ std::string no_scenario_text();
 /// The first entry whose database header reads and whose scenario name is
 /// `name`; -1 when none.
 int find_scenario_by_name(const char* name);
+
+/// The first entry whose database file's checksum of all its bytes is
+/// `checksum`; -1 when none. `number` (the host's entry number) is not used:
+/// the entries of two machines need not agree.
+int find_scenario_by_checksum(int number, std::int32_t checksum);
+
+/// The checksum of all bytes of the entry's database file (negative when it
+/// cannot be read).
+std::int32_t scenario_file_checksum(int entry);
 
 /// Reads the whole database of the item into the game state, so that the
 /// seats show its nations. An empty text when it read, else the message.
@@ -95,22 +103,33 @@ void set_seat_bid(const std::string& text);
 /// other major's seat becomes an e-mail client.
 void fill_other_seats();
 
+/// The double click on the screen's background in DEV builds: seats 0..6
+/// are named and addressed "0" .. "6", seat 5 the e-mail host and the
+/// others its clients. Nothing in other builds.
+void set_developer_test_seats();
+
+/// True when the local start and the host starts test the seat table: not
+/// when the host's administration functions are allowed (the option or its
+/// slot) and no game by e-mail or over the network is running, nor is the
+/// current nation's live seat a remote one.
+bool seat_table_test_runs();
+
 /// What a start from the players screen came to.
 struct StartOutcome {
     bool started = false;  ///< a game is running: the map is shown
     std::string status;    ///< the red status line's text, empty = hidden
     std::string message;   ///< a message for a box, empty = none
     bool beep = false;     ///< a beep comes with the refusal
+    int scenario_item = -1;  ///< the list item a join chose by the host's scenario; -1 none
 };
 
 /// The local start (hot seat and computer players) with the scenario of the
-/// list item: refused when every major is computer-played or when a seat
-/// is played by e-mail; otherwise the game starts (`load` reads the
+/// list item: refused when every major is computer-played, or (outside DEV
+/// builds, when the seat table is tested) when the table suits a game by
+/// e-mail or a major's seat is played by e-mail; otherwise the game starts (`load` reads the
 /// scenario), nation 7 is a minor, the seats are live in local play and the
-/// current seat creates its password when hot-seat passwords are on.
+/// current seat creates its password when hot-seat passwords are on. A
+/// game that starts in a setup phase shows its turn headlines.
 StartOutcome local_start(int item, const ScenarioLoader& load);
-
-/// The e-mail and network starts: refused until play by e-mail is built.
-StartOutcome remote_start();
 
 }  // namespace ardensk

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "games/comm_admin_key.h"
 #include "games/player_record.h"
 #include "games/seat_password.h"
 #include "model/areas/map_hit_tests.h"
@@ -190,6 +191,7 @@ void take_staged_game(StagedGame& staged, int rehashed_seat)
     // No seat keeps a password as typed beyond the load of an old save.
     for (int seat = 0; seat < kPlayerCount; ++seat)
         if (hash_typed_password(player_info[seat])) mark_player_changed(seat);
+    keep_admin_seed_for(staged.record.save_header);
     save_header = staged.record.save_header;
     HeadlineLog& log = headline_log();
     log.headlines = staged.trailer.log_lines;

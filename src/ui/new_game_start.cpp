@@ -5,6 +5,7 @@
 #include "ai/ai_nation_setup.h"
 #include "ai/ai_phase_driver.h"
 #include "combat/battle_lists.h"
+#include "games/comm_file_apply.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seats.h"
@@ -145,7 +146,10 @@ void clear_interactions()
 // same nation the same phase again.
 void play_first_computer_turns()
 {
-    run_ai_players();
+    // A machine that joined a game leaves the computer's seats to the host,
+    // whose turn files bring their parts.
+    const int mode = game_state.play_mode;
+    if (mode != PLAY_MODE_PBEM_CLIENT && mode != PLAY_MODE_IP_CLIENT) run_ai_players();
     clear_change_marks();
 }
 
@@ -188,6 +192,8 @@ int init_new_game(int slot, const ScenarioLoader& load)
     save_header.scenario = slot;
     set_text(save_header.version, kProgramVersion);
     game_state = game_state_staging;
+    // The nations a game-start file brought replace the scenario's.
+    commit_held_nations();
     reset_ai_nations();
     for (int seat = 0; seat < kPlayerCount; ++seat) {
         compact_pools_of_nation(seat);

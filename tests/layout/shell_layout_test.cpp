@@ -144,6 +144,13 @@ TEST_F(ShellLayout, TheDialogsHaveNoLayoutFaults)
     test::expect_readable_texts(password, "text_entry_window");
     password.hide();
 
+    // The host and join starts ask for a text with Cancel beside OK.
+    Ttextentry address(0, "", "Please Enter Your Email Address", "Your Email Address");
+    address.show();
+    expect_no_layout_faults(address, "address_entry_window");
+    test::expect_readable_texts(address, "address_entry_window");
+    address.hide();
+
     TPendingWindow pending("still to come");
     pending.show();
     expect_no_layout_faults(pending, "window_still_to_come");

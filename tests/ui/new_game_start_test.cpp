@@ -188,7 +188,6 @@ TEST_F(NewGameStart, RefusedStartsLeaveNoGameRunning)
     EXPECT_FALSE(outcome.started);
     EXPECT_EQ(outcome.status, kUsePbemButtonsText);
 
-    EXPECT_EQ(remote_start().message, kRemotePlayLaterText);
     EXPECT_EQ(game_state.in_progress, 0);
 }
 

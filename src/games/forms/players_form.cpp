@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QMouseEvent>
 
+#include "dialogs/forms/text_entry_form.h"
+#include "games/comm_file_writer.h"
 #include "games/players_screen_view.h"
 #include "games/seats.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
+#include "platform/gui/file_dialogs.h"
 #include "platform/window_seam.h"
 #include "rules/questions/questions.h"
 #include "ui/forms/main_menu_form.h"
@@ -15,6 +19,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/password_violation.h"
+#include "ui/remote_game_start.h"
 
 namespace ardensk {
 
@@ -123,8 +128,13 @@ TPlayers::TPlayers() : Form("Players")
     QObject::connect(type_list, &QComboBox::activated, [this](int) { ComboBox2Change(); });
     QObject::connect(scenario_list, &QComboBox::activated, [this](int) { ComboBox3Change(); });
     start_button->on_click = [this] { pb1Click(); };
-    for (gui::SpeedButton* remote : {host_email_button, join_email_button, join_ip_button, host_ip_button})
-        remote->on_click = [this] { remote_start_click(); };
+    host_email_button->on_click = [this] { SpeedButton1Click(); };
+    join_email_button->on_click = [this] { SpeedButton2Click(); };
+    join_ip_button->on_click = [this] { SpeedButton3Click(); };
+    host_ip_button->on_click = [this] { SpeedButton4Click(); };
+    // A double click on the background reaches the screen itself, so that
+    // the picture is no control lying under the others.
+    background->setAttribute(Qt::WA_TransparentForMouseEvents);
     back_button->on_click = [this] { pb2Click(); };
     // Bids come with bidding; until then their buttons say so rather than
     // doing nothing.
@@ -304,25 +314,105 @@ void TPlayers::show_status(const std::string& text)
     status_label->setVisible(!text.empty());
 }
 
-void TPlayers::pb1Click()
+ScenarioLoader TPlayers::scenario_loader(bool& load_failed)
 {
-    show_status(kInitializingGameText);
-    repaint();
-    bool load_failed = false;
-    const StartOutcome outcome = local_start(scenario_list->currentIndex(), [&load_failed](int slot) {
+    return [&load_failed](int slot) {
         const int loaded = shell_windows().Map ? shell_windows().Map->load_scenario(slot) : load_scenario_headless(slot);
         load_failed = loaded != 1;
         return loaded;
-    });
+    };
+}
+
+bool TPlayers::follow_outcome(const StartOutcome& outcome, bool load_failed)
+{
     show_status(outcome.status);
     if (!outcome.message.empty()) show_game_message(-1, outcome.message, outcome.beep);
     else if (outcome.beep) window_seam().beep();
     if (load_failed) {
         // The map window has taken the player back to the main menu.
         hide();
-        return;
+        return false;
     }
     if (outcome.started) show_started_game();
+    return outcome.started;
+}
+
+std::optional<std::string> TPlayers::ask_text(const std::string& title, const std::string& prompt)
+{
+    Ttextentry entry(0, "", prompt, title);
+    std::string typed;
+    if (!entry.ask(typed)) return std::nullopt;
+    return typed;
+}
+
+void TPlayers::pb1Click()
+{
+    show_status(kInitializingGameText);
+    repaint();
+    bool load_failed = false;
+    const StartOutcome outcome = local_start(scenario_list->currentIndex(), scenario_loader(load_failed));
+    follow_outcome(outcome, load_failed);
+}
+
+void TPlayers::host_click(const StartOutcome& check, const char* title, const char* prompt, HostStart host)
+{
+    if (!check.status.empty()) {
+        follow_outcome(check, false);
+        return;
+    }
+    const std::optional<std::string> name = ask_text(title, prompt);
+    if (!name) return;
+    show_status(kInitializingGameText);
+    repaint();
+    bool load_failed = false;
+    follow_outcome(host(scenario_list->currentIndex(), *name, scenario_loader(load_failed)), load_failed);
+}
+
+void TPlayers::SpeedButton1Click()
+{
+    host_click(check_pbem_host(scenario_list->currentIndex()), "Game Name", "Please Enter Game Name", host_pbem_game);
+}
+
+void TPlayers::SpeedButton2Click()
+{
+    const std::optional<std::string> email = ask_text("Your Email Address", "Please Enter Your Email Address");
+    if (!email) return;
+    const std::optional<std::string> file = gui::open_file_dialog(
+        this, {"Open", "Game Start Files|*gamestart.pbm", "pbm", kCommInFolder});
+    if (!file) return;
+    show_status(kMatchingScenarioText);
+    repaint();
+    bool load_failed = false;
+    const StartOutcome outcome = join_pbem_game(*email, *file, scenario_loader(load_failed));
+    if (outcome.scenario_item >= 0 && outcome.scenario_item < scenario_list->count())
+        scenario_list->setCurrentIndex(outcome.scenario_item);
+    follow_outcome(outcome, load_failed);
+}
+
+void TPlayers::SpeedButton3Click()
+{
+    const std::optional<std::string> address = ask_text("Host Information", "Please Enter Host IP Address");
+    if (!address) return;
+    show_status(kJoiningGameText);
+    follow_outcome(join_ip_game(*address), false);
+}
+
+void TPlayers::SpeedButton4Click()
+{
+    host_click(check_ip_host(), "Game Name.", "Please Enter Game Name.", host_ip_game);
+}
+
+void TPlayers::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && background->geometry().contains(event->position().toPoint()))
+        playersbkDblClick();
+}
+
+void TPlayers::playersbkDblClick()
+{
+    set_developer_test_seats();
+    fill_player_grid();
+    show_player_row(selected_player_row);
 }
 
 void TPlayers::show_started_game()
@@ -338,12 +428,6 @@ void TPlayers::show_started_game()
         return;
     }
     map->show_running_game();
-}
-
-void TPlayers::remote_start_click()
-{
-    const StartOutcome outcome = remote_start();
-    show_game_message(-1, outcome.message, outcome.beep);
 }
 
 void TPlayers::pb2Click()

@@ -6,6 +6,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <optional>
+#include <string>
+
+#include "games/players_screen_view.h"
 
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
@@ -29,7 +33,11 @@ public:
     void MaskEdit1Change();
     void ComboBox3Change();
     void pb1Click();
-    void remote_start_click();
+    void SpeedButton1Click();  ///< host a game by e-mail
+    void SpeedButton2Click();  ///< join a game by e-mail
+    void SpeedButton3Click();  ///< join a game over the network
+    void SpeedButton4Click();  ///< host a game over the network
+    void playersbkDblClick();  ///< DEV builds: the developer's test seats
     void pb2Click();
 
     gui::ImageBox* background = nullptr;       ///< "playersbk"
@@ -58,6 +66,9 @@ public:
     gui::SpeedButton* options_button = nullptr;     ///< "SpeedButton5"
     gui::SpeedButton* back_button = nullptr;        ///< "pb2"
 
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void layout_controls();
     void fill_scenario_combo();
@@ -65,6 +76,16 @@ private:
     void show_player_row(int row);
     void update_player_grid_row(int row);
     void show_status(const std::string& text);
+    // Asks for a text in the text-entry window: nullopt when cancelled.
+    std::optional<std::string> ask_text(const std::string& title, const std::string& prompt);
+    // Shows what a start came to; true when the game runs and the map is shown.
+    bool follow_outcome(const StartOutcome& outcome, bool load_failed);
+    // A host start: the refusal of its checks, or the game's name asked and
+    // the game hosted with `host`.
+    using HostStart = StartOutcome (*)(int item, const std::string& game_name, const ScenarioLoader& load);
+    void host_click(const StartOutcome& check, const char* title, const char* prompt, HostStart host);
+    // The loader the starts use: the map window's, noting a failed load.
+    ScenarioLoader scenario_loader(bool& load_failed);
     // Shows the map window at the game's current phase.
     void show_started_game();
     // True while the edits are being filled from the model, so that their
