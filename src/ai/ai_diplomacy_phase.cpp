@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ai/ai_alliances.h"
 #include "ai/ai_diplomacy_steps.h"
 #include "ai/ai_diplomatic_evaluation.h"
 #include "ai/ai_grand_strategy.h"

@@ -22,8 +22,6 @@ void ai_create_free_states(int /*nation*/) {}
 
 void ai_answer_requests(int /*nation*/) {}
 
-void ai_check_alliances(int /*nation*/) {}
-
 void ai_set_fleet_missions(int /*nation*/) {}
 
 }  // namespace ardensk

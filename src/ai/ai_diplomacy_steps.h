@@ -1,6 +1,6 @@
 // The steps of the computer's diplomacy phase that other parts of its play
 // will fill: insurrections, trade, surrender, declarations on majors, minor
-// diplomacy and free states, requests, alliances and fleet missions. Each is
+// diplomacy and free states, requests and fleet missions. Each is
 // a least form for now: it decides nothing and changes nothing.
 #pragma once
 
@@ -31,9 +31,6 @@ void ai_create_free_states(int nation);
 
 /// Answers the requests of its computer-played allies. Least form: none.
 void ai_answer_requests(int nation);
-
-/// Alliances it offers or accepts. Least form: none.
-void ai_check_alliances(int nation);
 
 /// Missions of its fleets. Least form: none set.
 void ai_set_fleet_missions(int nation);
