@@ -170,6 +170,60 @@ TEST_P(AiAllianceZones, TheTopZoneAllowsFourRequestsAndALowerOneThree)
 
 INSTANTIATE_TEST_SUITE_P(Cases, AiAllianceZones, ::testing::Values(ZoneCase{"3", 4}, ZoneCase{"2", 3}));
 
+// A human major's war in the first three months of 1805 draws the majors
+// that would fight it together: +3 for each such war, compared with the same
+// game in April.
+struct OpeningCase {
+    const char* what;
+    int human;
+    int target;
+    int asking;
+    int asked;
+    bool france_holds_target;
+    int extra;
+};
+
+class AiAllianceOpenings : public AiAlliances, public ::testing::WithParamInterface<OpeningCase> {
+protected:
+    // The "Mod" of the asking major's roll for the asked one in the month.
+    int mod_in_month(int month)
+    {
+        const OpeningCase& c = GetParam();
+        game_state.month = month;
+        clear_debug_log();
+        relate(c.asking, c.asked, RELATION_NEUTRAL);
+        seed_dice(9);
+        ai_check_alliances(c.asking);
+        const std::string roll =
+            std::string(kMajorPowerNames[c.asking]) + " Alliance Roll For " + kMajorPowerNames[c.asked] + " ";
+        for (const std::string& line : debug_log_lines())
+            if (line.rfind(roll, 0) == 0) return std::stoi(line.substr(line.find("Mod:") + 4));
+        ADD_FAILURE() << "no roll for the asked major";
+        return 0;
+    }
+};
+
+TEST_P(AiAllianceOpenings, AHumansWarBeforeAprilDrawsItsOpponentsTogether)
+{
+    const OpeningCase& c = GetParam();
+    game_state.year = 1805;
+    s.nation(35, "Etruria", NATION_KIND_MINOR);
+    player_info[c.human].type = PLAYER_TYPE_HUMAN;
+    relate(c.human, c.target, RELATION_WAR);
+    if (c.france_holds_target) relate(kFrance, c.target, RELATION_FREE_STATE);
+    major_alliances_table(0, {"99", "0", "0", "0", "0", "0", "0"});
+    EXPECT_EQ(mod_in_month(2) - mod_in_month(3), c.extra) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiAllianceOpenings,
+    ::testing::Values(OpeningCase{"France fights Prussia", kFrance, kPrussia, kRussia, kAustria, false, 3},
+                      OpeningCase{"but the pair is Prussia's", kFrance, kPrussia, kRussia, kPrussia, false, 0},
+                      OpeningCase{"Britain fights Etruria", kBritain, 35, kPrussia, kAustria, false, 3},
+                      OpeningCase{"France holds Etruria", kBritain, 35, kPrussia, kAustria, true, 0},
+                      OpeningCase{"Russia fights Bavaria", kRussia, kBavaria, kAustria, kBritain, false, 3},
+                      OpeningCase{"Austria fights Turkey", kAustria, kTurkey, kRussia, kPrussia, false, 3}));
+
 TEST_F(AiAlliances, TheOptionKeepsFranceFromAskingGreatBritain)
 {
     major_alliances_table(0, {"99", "20", "0", "0", "0", "0", "0"});

@@ -82,6 +82,17 @@ TEST_F(AiKingdoms, NoProvinceIsAddedAfter1811NorWhileAnEnemyStandsInIt)
     EXPECT_TRUE(headlines_written().empty());
 }
 
+TEST_F(AiKingdoms, TheProvincesFrom145OnAreNeverAdded)
+{
+    s.province(145, "Fulda", kHesse).controller = MAJOR_FRANCE;
+    s.land_area(3, "Fulda", kHesse, 145);
+    nation_info[kWestphalia].kingdom_provinces[145] = 1;
+    nation_info[kWestphalia].kingdom_provinces[kKassel] = -1;
+    ai_create_kingdoms(kFrance);
+    EXPECT_EQ(province_info[145].owner, kHesse);
+    EXPECT_TRUE(headlines_written().empty());
+}
+
 TEST_F(AiKingdoms, PrussiaNeverEnlargesTheEasternState)
 {
     s.province(kMinden, "Posen", kEastern);
