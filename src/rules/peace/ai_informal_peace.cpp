@@ -62,7 +62,7 @@ int france_border_forces(int nation, int enemy)
 {
     const int other = nation == MAJOR_FRANCE ? enemy : nation;
     bool borders[kProvinceCount] = {};
-    for (int p : province_info.used_indices()) borders[p] = province_borders_nation(p, other) != 0;
+    for (int p = 0; p < kProvinceCount; ++p) borders[p] = province_borders_nation(p, other) != 0;
     int sum = 0;
     for (int a : ainfo.used_indices()) {
         const int p = ainfo[a].province;

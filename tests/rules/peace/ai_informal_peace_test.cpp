@@ -60,6 +60,28 @@ TEST_F(InformalPeace, TheTraditionalEnemyMetOnItsSoilScoresExactlySeventyFive)
     EXPECT_EQ(ai_informal_peace_score(kBritain, kSpain), 75) << "an ally at war with the enemy adds 25";
 }
 
+struct FranceBorderCase {
+    int nation;
+    int enemy;
+};
+
+class InformalPeaceFranceBorder : public InformalPeace, public ::testing::WithParamInterface<FranceBorderCase> {};
+
+// French forces in a French province on Austria's border count for France
+// weighing peace with Austria, and for Austria weighing peace with France.
+TEST_P(InformalPeaceFranceBorder, FrenchFieldForcesOnTheOthersBorderAddFifty)
+{
+    relate(kFrance, kAustria, RELATION_WAR);
+    s.land_area(5, "Strasbourg", kFrance, 4);
+    s.connect(5, kVienna, BORDER_PLAIN);
+    const int without = ai_informal_peace_score(GetParam().nation, GetParam().enemy);
+    unit(3, "French II Corps", kFrance, kCorpsClass, 5, 0, 5);
+    EXPECT_EQ(ai_informal_peace_score(GetParam().nation, GetParam().enemy) - without, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InformalPeaceFranceBorder,
+                         ::testing::Values(FranceBorderCase{kFrance, kAustria}, FranceBorderCase{kAustria, kFrance}));
+
 struct MonthsCase {
     int war_months;
     int offers;
