@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "ai/ai_alliances.h"
 #include "ai/ai_diplomacy_steps.h"
 #include "ai/ai_diplomatic_evaluation.h"
 #include "ai/ai_grand_strategy.h"
+#include "ai/ai_insurrection_areas.h"
+#include "ai/ai_minor_diplomacy.h"
 #include "ai/ai_minor_dow.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"

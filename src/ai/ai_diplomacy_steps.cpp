@@ -4,8 +4,6 @@ namespace ardensk {
 
 // Least forms: the nation takes none of these steps yet.
 
-void ai_choose_insurrection_areas(int /*nation*/) {}
-
 void ai_set_trade(int /*nation*/, int /*mode*/) {}
 
 void ai_stop_trades(int /*nation*/) {}
@@ -14,15 +12,7 @@ void ai_surrender_check(int /*nation*/) {}
 
 void ai_major_dow(int /*nation*/) {}
 
-void ai_minor_diplomacy(int /*nation*/, int /*mode*/) {}
-
-void ai_downgrade_free_states(int /*nation*/) {}
-
-void ai_create_free_states(int /*nation*/) {}
-
 void ai_answer_requests(int /*nation*/) {}
-
-void ai_check_alliances(int /*nation*/) {}
 
 void ai_set_fleet_missions(int /*nation*/) {}
 

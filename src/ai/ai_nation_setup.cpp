@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ai/ai_minor_diplomacy.h"
 #include "games/player_record.h"
 #include "model/areas/box_queries.h"
 #include "model/headlines/debug_log.h"
@@ -103,7 +104,9 @@ void ai_init_nation(int nation)
     record.money = n.money;
     record.strategy_param_a = 0;
     record.strategy_param_b = 0;
-    record.minor_diplomacy_percent = 0;
+    // A share of the treasury for manipulating minors; at 0 the computer
+    // would never court a minor.
+    record.minor_diplomacy_percent = kStartingMinorDiplomacyPercent;
     record.target_type = 0;
     debug_log(bounded_text("%s Target Type = %d", n.name, record.target_type));
 

@@ -1,6 +1,7 @@
 // The computer player's records at game start and at the month end.
 #include <gtest/gtest.h>
 
+#include "ai/ai_minor_diplomacy.h"
 #include "ai/ai_nation_setup.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
@@ -62,7 +63,7 @@ TEST_F(AiNationSetup, InitialisationLogsAndCopiesTheTreasury)
     const AI_NATION& record = ai_nation[MAJOR_AUSTRIA];
     EXPECT_EQ(record.money, 345);
     EXPECT_EQ(record.target_type, 0);
-    EXPECT_EQ(record.minor_diplomacy_percent, 0);
+    EXPECT_EQ(record.minor_diplomacy_percent, kStartingMinorDiplomacyPercent) << "a share to court minors with";
     EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"[AI INIT]" + std::string(51, '*'),
                                                            "Init Nation = Austria", "Austria Target Type = 0"}));
 }

@@ -24,7 +24,7 @@
 namespace ardensk {
 namespace {
 
-constexpr std::uint32_t kSeed = 1805;
+constexpr std::uint32_t kSeed = 1821;
 
 class DemoAiDiplomacy : public ::testing::Test {
 protected:

@@ -13,7 +13,4 @@ int leading_major_power()
     return leader;
 }
 
-// Least forms until the computer player's diplomacy is built.
-int ai_informal_peace(int, int) { return 0; }
-
 }  // namespace ardensk

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "ai/answers/ai_diplomacy_answers.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
@@ -24,6 +23,7 @@
 #include "rules/nations/nation_forces.h"
 #include "rules/nations/relations.h"
 #include "rules/orders/map_action_checks.h"
+#include "rules/peace/ai_informal_peace.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"

@@ -197,6 +197,13 @@ int find_creatable_state(int province, int major)
 
 int create_kingdom(int state, int major) { return create_state(state, major, false); }
 
+void add_kingdom_province(int state, int province, int major)
+{
+    if (!nation_info.used(state) || !province_info.used(province) || !nation_info.used(major)) return;
+    mark_nation_changed(state);
+    take_province(province, state, major, true);
+}
+
 int create_poland(int state, int major) { return create_state(state, major, true); }
 
 int create_free_state(int state, int province)

@@ -29,6 +29,14 @@ int create_kingdom(int state, int major);
 /// 77, 79 and 90.
 int create_poland(int state, int major);
 
+/// The major hands the province to its state: the owner is kept as the
+/// province's previous owner, a minor owner's force pool, the province's
+/// areas and that owner's units (lent by it) go to the state, the major's
+/// relations with a minor owner are cleared, and "%s Added Province %s To
+/// Kingdom %s" is written. Whether the state may take it is the caller's
+/// to judge. Nothing for numbers out of range.
+void add_kingdom_province(int state, int province, int major);
+
 /// The state takes one more province of its list (entry 1): the state, or
 /// -1 when the province is not in its list.
 int create_free_state(int state, int province);

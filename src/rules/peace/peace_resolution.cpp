@@ -5,7 +5,6 @@
 #include <string>
 
 #include "ai/ai_nation_record.h"
-#include "ai/answers/ai_diplomacy_answers.h"
 #include "ai/answers/ai_peace_answers.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
@@ -28,6 +27,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/nations/relations.h"
+#include "rules/peace/ai_informal_peace.h"
 #include "rules/peace/ai_surrender_terms.h"
 #include "rules/peace/peace_conditions.h"
 #include "rules/peace/peace_terms.h"
@@ -149,9 +149,10 @@ void settle_informal_peace(Resolution& r, Enemy& e)
         request_of(loser, k) = REQUEST_NONE;
         refused = true;
     }
+    // The offer writes its own "Attempting Informal Peace" headline.
     if (computer(loser) && computer(k) && request_of(k, loser) == REQUEST_INFORMAL &&
-        request_of(loser, k) != REQUEST_INFORMAL && ai_informal_peace(loser, k) == 1)
-        add_headline(bounded_text("%s Attempting Informal Peace With %s!", nation_name_of(loser), nation_name_of(k)));
+        request_of(loser, k) != REQUEST_INFORMAL)
+        ai_informal_peace(loser, k);
     if (refused) return;
     const SURRENDER_OFFER& k_answer = nation_info[k].surrender_terms.offers[loser];
     const SURRENDER_OFFER& loser_answer = nation_info[loser].surrender_terms.offers[k];

@@ -136,10 +136,8 @@ protected:
     void tables(const char* status)
     {
         RulesTableBuilder(0, "Politicalstatus").rows({"sm"}).columns({"10"}).cell(0, 0, status);
-        RulesTableBuilder alliances(1, "Majoralliances");
-        alliances.rows({"France", "Great Britain", "Spain"}).columns({"France", "Great Britain", "Spain"});
-        for (int row = 0; row < 3; ++row)
-            for (int column = 0; column < 3; ++column) alliances.cell(row, column, row == 0 && column == 2 ? "2" : "0");
+        // Every major's column: the common-enemies modifier reads them all.
+        major_alliances_table(1, {"0", "0", "2"});
     }
     static void rolls(int d10, int d20)
     {
