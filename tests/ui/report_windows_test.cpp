@@ -1,20 +1,32 @@
 // The reports on the demo game, each opened by a click on its tool bar
 // button as a player opens it, used with real clicks and closed again; a
-// picture of each goes into the build folder.
+// picture of each goes into the build folder. The information actions that
+// stay refused say why on the status line.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <string>
+#include <utility>
 
 #include "demo_program.h"
+#include "games/player_record.h"
+#include "model/areas/area_record.h"
+#include "model/areas/geography.h"
+#include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "rules/nations/nation_record.h"
 #include "ui/forms/economic_summary_form.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/nation_status_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/map_actions.h"
+#include "ui/map_view.h"
+#include "ui/nation_status_view.h"
 #include "ui_support.h"
 #include "windows/player_clicks.h"
 #include "windows/setup_steps.h"
@@ -83,6 +95,27 @@ TEST_F(ReportWindows, TheTurnIncomeButtonShowsTheLocalNationsStatementUntilOk)
     ASSERT_TRUE(test::click_toolbar_action(*map, "turnincome"));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(find_shell_window("bankstatement")->isVisible());
+}
+
+TEST_F(ReportWindows, TheNationsButtonShowsHowEveryMajorStandsTowardEveryNationUntilOk)
+{
+    const NationStatusOverview overview = nation_status_overview();
+    ASSERT_GT(overview.majors, 1);
+    bool shown = false;
+    test::when_modal_opens([&] {
+        auto* nations = dynamic_cast<Tnationsview*>(QApplication::activeModalWidget());
+        ASSERT_NE(nations, nullptr);
+        shown = true;
+        EXPECT_EQ(nations->Label1->text().toStdString(), "Nation Status Overview");
+        EXPECT_EQ(nations->StringGrid1->rowCount(), static_cast<int>(overview.cells.size()));
+        EXPECT_EQ(nations->StringGrid1->columnCount(), overview.majors + 1);
+        EXPECT_EQ(nations->StringGrid1->item(0, 1)->text().toStdString(), overview.cells[0][1]);
+        test::save_screenshot(nations->grab().toImage(), "report_nation_status.png");
+        EXPECT_TRUE(test::click(nations->SpeedButton1));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "shownations"));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(find_shell_window("nationsview")->isVisible());
 }
 
 }  // namespace

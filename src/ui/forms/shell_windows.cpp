@@ -15,6 +15,7 @@
 #include "ui/forms/money_form.h"
 #include "ui/forms/move_order_form.h"
 #include "ui/forms/nation_list_form.h"
+#include "ui/forms/nation_status_form.h"
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
 #include "ui/forms/prisoners_form.h"
@@ -116,6 +117,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tprisoners();
     } else if (name == "Turninfo") {
         made = new TTurninfo();
+    } else if (name == "nationsview") {
+        made = new Tnationsview();
     } else if (name == "victory") {
         made = new Tvictory();
     } else if (name == "skipform") {

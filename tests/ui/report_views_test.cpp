@@ -1,0 +1,93 @@
+// The reports that only read the game, on small games built in code: the
+// nation status overview's grid, its size and its sort.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "games/player_record.h"
+#include "model/store/store.h"
+#include "platform/scripted_seam.h"
+#include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
+#include "support/golden_text.h"
+#include "support/scenario_builder.h"
+#include "support/table_fixture.h"
+#include "ui/nation_status_view.h"
+
+namespace ardensk {
+namespace {
+
+std::vector<std::string> grid_lines(const NationStatusOverview& overview)
+{
+    std::vector<std::string> lines;
+    for (const auto& row : overview.cells) {
+        std::string line;
+        for (const std::string& cell : row) line += "|" + cell;
+        lines.push_back(line + "|");
+    }
+    return lines;
+}
+
+class NationStatus : public ContextTest {
+protected:
+    ScenarioBuilder build;
+    int next_area = 1;
+
+    void in_play(int nation, const char* name, int kind)
+    {
+        build.nation(nation, name, kind);
+        build.land_area(next_area, name, nation, -1);
+        ++next_area;
+    }
+};
+
+TEST_F(NationStatus, TheGridShowsTheMajorsInOrderAboveTheMinorsSortedByName)
+{
+    in_play(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+    in_play(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
+    build.nation(MAJOR_AUSTRIA, "Austria", NATION_KIND_MAJOR);  // owns no area: not in play
+    build.nation(20, "Saxony", NATION_KIND_MINOR);
+    build.paying_province(0, "Dresden", 20, 40, 4, 2);
+    build.paying_province(1, "Leipzig", 20, 41, 3, 1);
+    in_play(21, "bavaria", NATION_KIND_MINOR);  // areas but no province: $0/0
+    in_play(22, "Westphalia", NATION_KIND_CREATABLE);
+    in_play(23, "*Hidden", NATION_KIND_MINOR);
+    nation_info[MAJOR_FRANCE].relation[20] = RELATION_FREE_STATE;
+    nation_info[MAJOR_FRANCE].relation[MAJOR_GREAT_BRITAIN] = RELATION_WAR;
+    nation_info[MAJOR_GREAT_BRITAIN].relation[21] = RELATION_INFLUENCED;
+    // A pending declaration keeps Westphalia's row in the sort.
+    nation_info[MAJOR_GREAT_BRITAIN].relation[22] = RELATION_DOW_PENDING;
+
+    const NationStatusOverview overview = nation_status_overview();
+    EXPECT_EQ(overview.majors, 2);
+    EXPECT_EQ(overview.minors, 3);
+    EXPECT_EQ(overview.first_minor_row, 3);
+    expect_golden("ui/golden/nation_status_grid.txt", grid_lines(overview));
+}
+
+TEST_F(NationStatus, SevenMajorsAndThirtyMinorsMakeEightColumnsAndThirtyEightRows)
+{
+    for (int n = 0; n < 7; ++n) in_play(n, ("Major " + std::to_string(n)).c_str(), NATION_KIND_MAJOR);
+    for (int n = 0; n < 30; ++n) in_play(10 + n, ("Minor " + std::to_string(n)).c_str(), NATION_KIND_MINOR);
+    const NationStatusOverview overview = nation_status_overview();
+    ASSERT_EQ(overview.cells.size(), 38U);
+    for (const auto& row : overview.cells) EXPECT_EQ(row.size(), 8U);
+    for (int r = 1; r < 38; ++r)
+        for (int c = 1; c < 8; ++c) {
+            const bool own = r == c;
+            EXPECT_EQ(overview.cells[r][c] == "          ----   ", own) << "row " << r << " column " << c;
+        }
+}
+
+TEST(RelationCells, EveryRelationCodeHasATextThatKeepsItsRowInTheSort)
+{
+    for (int code = -1; code < 20; ++code) EXPECT_FALSE(relation_cell_text(code).empty()) << code;
+    EXPECT_EQ(relation_cell_text(RELATION_NEUTRAL), std::string(17, ' '));
+    EXPECT_EQ(relation_cell_text(RELATION_CONQUERED), "Conquered");
+    EXPECT_EQ(relation_cell_text(RELATION_WAR), "At War");
+}
+
+}  // namespace
+}  // namespace ardensk
