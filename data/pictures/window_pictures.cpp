@@ -53,7 +53,7 @@ constexpr Background kBackgrounds[] = {
     {"xferbkgnd", 561, 297, ""},             {"prisonersbkgnd", 709, 347, ""},
     {"bankbkgnd", 577, 336, ""},             {"govbkgnd", 569, 309, "Government"},
     {"moneybkgnd", 561, 297, ""},            {"nationlistbkgnd", 640, 480, "Nations"},
-    {"nationsviewbkgnd", 800, 600, ""},      {"gpbkgnd", 800, 600, "Available Forces"},
+    {"nationsviewbkgnd", 800, 600, ""},      {"gpbkgnd", 580, 297, ""},
     {"psabkgnd", 800, 600, "Political Standings"},              {"turninfobkgnd", 640, 480, ""},
     {"victorybkgnd", 800, 600, "Victory"},   {"unitviewbkgnd", 640, 480, "Units"},
     {"aidiplomacybkgnd", 640, 480, "Diplomacy"}, {"gendlgbkgnd", 560, 360, ""},

@@ -1,5 +1,6 @@
 // The reports that only read the game, on small games built in code: the
-// nation status overview's grid, its size and its sort.
+// nation status overview's grid, its size and its sort; the victory point
+// status's scale, progress and bars.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "support/scenario_builder.h"
 #include "support/table_fixture.h"
 #include "ui/nation_status_view.h"
+#include "ui/victory_points_view.h"
 
 namespace ardensk {
 namespace {
@@ -87,6 +89,70 @@ TEST(RelationCells, EveryRelationCodeHasATextThatKeepsItsRowInTheSort)
     EXPECT_EQ(relation_cell_text(RELATION_NEUTRAL), std::string(17, ' '));
     EXPECT_EQ(relation_cell_text(RELATION_CONQUERED), "Conquered");
     EXPECT_EQ(relation_cell_text(RELATION_WAR), "At War");
+}
+
+struct ScaleCase {
+    int largest_need;
+    int scale;
+};
+
+class VictoryPointScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(VictoryPointScale, TheTallestNeedStandsAboutOneHundredAndFiftyPixelsHigh)
+{
+    EXPECT_EQ(victory_point_scale(GetParam().largest_need), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Needs, VictoryPointScale,
+                         ::testing::Values(ScaleCase{300, 2}, ScaleCase{304, 2}, ScaleCase{305, 3}, ScaleCase{149, 1},
+                                           ScaleCase{3, 1}, ScaleCase{0, 1}));
+
+struct ProgressCase {
+    int turn;
+    const char* shown;
+};
+
+class GameProgress : public ContextTest, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(GameProgress, OneHundredAndThirtyTwoMonthsMakeTheWholeGameWithoutAnUpperBound)
+{
+    game_state.turn = GetParam().turn;
+    EXPECT_EQ(victory_point_status().progress, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, GameProgress,
+                         ::testing::Values(ProgressCase{0, "0"}, ProgressCase{66, "50"}, ProgressCase{132, "100"},
+                                           ProgressCase{200, "151"}));
+
+class VictoryPoints : public ContextTest {
+protected:
+    ScenarioBuilder build;
+};
+
+TEST_F(VictoryPoints, EachMajorOfTheFirstSevenGetsItsBarsAndFiguresOnOneScale)
+{
+    build.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+    build.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
+    build.nation(MAJOR_SPAIN, "Spain", NATION_KIND_MAJOR);
+    build.nation(3, "Saxony", NATION_KIND_MINOR);
+    build.nation(8, "Major Eight", NATION_KIND_MAJOR);
+    nation_info[MAJOR_FRANCE].vp = 150;
+    nation_info[MAJOR_FRANCE].vp_needed = 400;
+    nation_info[MAJOR_GREAT_BRITAIN].vp = 90;
+    nation_info[MAJOR_GREAT_BRITAIN].vp_needed = 0;  // no red bar, a share of 0
+    nation_info[MAJOR_SPAIN].vp = -20;
+    nation_info[MAJOR_SPAIN].vp_needed = 300;
+    nation_info[3].vp = 5;
+    // A major numbered past the chart's columns still sets the scale.
+    nation_info[8].vp_needed = 600;
+    const VictoryPointStatus status = victory_point_status();
+    EXPECT_EQ(status.scale, 4);
+    std::vector<std::string> lines = {status.title + " scale " + std::to_string(status.scale)};
+    for (const VictoryPointColumn& c : status.columns)
+        lines.push_back(std::to_string(c.left) + " [" + c.name + "] vp " + c.vp + " major " + std::to_string(c.major) +
+                        " green " + std::to_string(c.vp_height) + " [" + c.share + "] red " +
+                        std::to_string(c.needed_height) + " [" + c.needed + "]");
+    expect_golden("ui/golden/victory_point_status.txt", lines);
 }
 
 }  // namespace

@@ -24,9 +24,11 @@
 #include "ui/forms/nation_status_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/victory_points_form.h"
 #include "ui/map_actions.h"
 #include "ui/map_view.h"
 #include "ui/nation_status_view.h"
+#include "ui/victory_points_view.h"
 #include "ui_support.h"
 #include "windows/player_clicks.h"
 #include "windows/setup_steps.h"
@@ -116,6 +118,26 @@ TEST_F(ReportWindows, TheNationsButtonShowsHowEveryMajorStandsTowardEveryNationU
     ASSERT_TRUE(test::click_toolbar_action(*map, "shownations"));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(find_shell_window("nationsview")->isVisible());
+}
+
+TEST_F(ReportWindows, TheVictoryPointsButtonShowsEachMajorsPointsAndTheGamesProgressUntilOk)
+{
+    bool shown = false;
+    test::when_modal_opens([&] {
+        auto* points = dynamic_cast<Tgps*>(QApplication::activeModalWidget());
+        ASSERT_NE(points, nullptr);
+        shown = true;
+        const VictoryPointStatus status = victory_point_status();
+        EXPECT_EQ(points->Label22->text().toStdString(), "Victory Point Status");
+        EXPECT_EQ(points->Label31->text().toStdString(), status.progress);
+        EXPECT_EQ(points->names[0]->text().toStdString(), nation_info[0].name);
+        EXPECT_EQ(points->points[0]->text().toStdString(), std::to_string(nation_info[0].vp));
+        test::save_screenshot(points->grab().toImage(), "report_victory_points.png");
+        EXPECT_TRUE(test::click(points->SpeedButton1));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "showgps"));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(find_shell_window("gps")->isVisible());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
 #include "ui/forms/victory_form.h"
+#include "ui/forms/victory_points_form.h"
 
 namespace ardensk {
 
@@ -119,6 +120,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new TTurninfo();
     } else if (name == "nationsview") {
         made = new Tnationsview();
+    } else if (name == "gps") {
+        made = new Tgps();
     } else if (name == "victory") {
         made = new Tvictory();
     } else if (name == "skipform") {
