@@ -54,7 +54,7 @@ constexpr Background kBackgrounds[] = {
     {"bankbkgnd", 577, 336, ""},             {"govbkgnd", 569, 309, "Government"},
     {"moneybkgnd", 561, 297, ""},            {"nationlistbkgnd", 640, 480, "Nations"},
     {"nationsviewbkgnd", 800, 600, ""},      {"gpbkgnd", 580, 297, ""},
-    {"psabkgnd", 800, 600, "Political Standings"},              {"turninfobkgnd", 640, 480, ""},
+    {"psabkgnd", 584, 312, ""},              {"turninfobkgnd", 640, 480, ""},
     {"victorybkgnd", 800, 600, "Victory"},   {"unitviewbkgnd", 640, 480, "Units"},
     {"aidiplomacybkgnd", 640, 480, "Diplomacy"}, {"gendlgbkgnd", 560, 360, ""},
     {"externalcombatbkgnd", 640, 480, "Battle"}, {"combatpanelbk", 1024, 113, ""},

@@ -1,6 +1,7 @@
 // The reports that only read the game, on small games built in code: the
 // nation status overview's grid, its size and its sort; the victory point
-// status's scale, progress and bars.
+// status's scale, progress and bars; the political standings' bar widths,
+// reference strip and estimate, and points out of range left as they are.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "support/scenario_builder.h"
 #include "support/table_fixture.h"
 #include "ui/nation_status_view.h"
+#include "ui/political_standings_view.h"
 #include "ui/victory_points_view.h"
 
 namespace ardensk {
@@ -153,6 +155,91 @@ TEST_F(VictoryPoints, EachMajorOfTheFirstSevenGetsItsBarsAndFiguresOnOneScale)
                         " green " + std::to_string(c.vp_height) + " [" + c.share + "] red " +
                         std::to_string(c.needed_height) + " [" + c.needed + "]");
     expect_golden("ui/golden/victory_point_status.txt", lines);
+}
+
+struct BarCase {
+    int points;
+    int width;
+};
+
+class PoliticalBarWidth : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(PoliticalBarWidth, EachPointIsElevenPixelsAfterTheFirstEleven)
+{
+    EXPECT_EQ(political_bar_width(GetParam().points), GetParam().width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, PoliticalBarWidth,
+                         ::testing::Values(BarCase{0, 11}, BarCase{1, 22}, BarCase{20, 231}, BarCase{39, 440},
+                                           BarCase{45, 440}, BarCase{-3, 11}));
+
+// Five majors and a "Politicalstatus" table whose values say their point:
+// vp = p / 4, psa = p / 10 - 2, eln = p % 7.
+class PoliticalStandingsReport : public RulesTablesTest {
+protected:
+    void SetUp() override
+    {
+        for (int n = 0; n < 5; ++n) scenario.nation(n, kNames[n], NATION_KIND_MAJOR);
+        RulesTableBuilder status = table("Politicalstatus");
+        status.rows({"vp", "psa", "eln", "sm", "zone"});
+        for (int p = 0; p < kPoliticalPointColumns; ++p) {
+            const std::string key = std::to_string(p);
+            status.record().column_count = p + 1;
+            status.cell(0, p, std::to_string(p / 4).c_str())
+                .cell(1, p, std::to_string(p / 10 - 2).c_str())
+                .cell(2, p, std::to_string(p % 7).c_str())
+                .cell(3, p, "0")
+                .cell(4, p, std::to_string(p / 10).c_str());
+            std::snprintf(status.record().column_keys[p], sizeof status.record().column_keys[p], "%s", key.c_str());
+        }
+    }
+    static constexpr const char* kNames[5] = {"France", "Great Britain", "Spain", "Prussia", "Turkey"};
+};
+
+TEST_F(PoliticalStandingsReport, TheBarsShowTheTablesValuesAndOnlyTheLocalNationItsEstimate)
+{
+    const int points[5] = {0, 12, 39, 45, -4};
+    for (int n = 0; n < 5; ++n) nation_info[n].pp = static_cast<std::int8_t>(points[n]);
+    nation_info[MAJOR_GREAT_BRITAIN].pp_adjustment = 3;
+    nation_info[MAJOR_SPAIN].pp_adjustment = -2;
+    game_state.current_nation = MAJOR_GREAT_BRITAIN;
+    const PoliticalStandings report = political_standings();
+    std::vector<std::string> lines = {report.title};
+    for (const auto& row : report.strip) {
+        std::string line;
+        for (const std::string& cell : row) line += cell + " ";
+        lines.push_back(line);
+    }
+    int estimates = 0;
+    for (const PoliticalStandingBar& bar : report.bars) {
+        if (!bar.shown) continue;
+        lines.push_back(bar.name + " " + std::to_string(bar.width) + " hint " + bar.hint + " " + bar.text);
+        if (bar.text.find("[EST PS:") != std::string::npos) ++estimates;
+    }
+    expect_golden("ui/golden/political_standings.txt", lines);
+    EXPECT_EQ(estimates, 1);
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(PoliticalStandingsReport, PointsOutOfRangeAreShownWithinItAndLeftAsTheyAreInTheGame)
+{
+    nation_info[MAJOR_SPAIN].pp = 45;
+    nation_info[MAJOR_PRUSSIA].pp = -4;
+    const PoliticalStandings report = political_standings();
+    EXPECT_EQ(report.bars[MAJOR_SPAIN].points, 39);
+    EXPECT_EQ(report.bars[MAJOR_PRUSSIA].points, 0);
+    EXPECT_EQ(nation_info[MAJOR_SPAIN].pp, 45);
+    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].pp, -4);
+}
+
+TEST_F(PoliticalStandingsReport, InAGameByEMailTheEstimateIsTheHostsNationsNotTheNationToPlay)
+{
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[MAJOR_SPAIN].type = PLAYER_TYPE_EMAIL_HOST;
+    game_state.current_nation = MAJOR_FRANCE;
+    const PoliticalStandings report = political_standings();
+    EXPECT_EQ(report.bars[MAJOR_FRANCE].text.find("EST"), std::string::npos);
+    EXPECT_NE(report.bars[MAJOR_SPAIN].text.find("EST"), std::string::npos);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/forms/economic_summary_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/nation_status_form.h"
+#include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/victory_points_form.h"
@@ -138,6 +139,30 @@ TEST_F(ReportWindows, TheVictoryPointsButtonShowsEachMajorsPointsAndTheGamesProg
     ASSERT_TRUE(test::click_toolbar_action(*map, "showgps"));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(find_shell_window("gps")->isVisible());
+}
+
+TEST_F(ReportWindows, ThePoliticalStandingsButtonShowsTheBarsAndChangesNoPoints)
+{
+    const int other = local == 0 ? 1 : 0;
+    nation_info[other].pp = 45;
+    bool shown = false;
+    test::when_modal_opens([&] {
+        auto* standings = dynamic_cast<Tpsa*>(QApplication::activeModalWidget());
+        ASSERT_NE(standings, nullptr);
+        shown = true;
+        const auto at = [](int n) { return static_cast<std::size_t>(n); };
+        EXPECT_EQ(standings->bars[at(other)]->width(), 440);
+        EXPECT_EQ(standings->bars[at(local)]->width(), nation_info[local].pp * 11 + 11);
+        EXPECT_NE(standings->texts[at(local)]->text().toStdString().find("[EST PS:"), std::string::npos);
+        EXPECT_EQ(standings->texts[at(other)]->text().toStdString().find("[EST PS:"), std::string::npos);
+        EXPECT_EQ(standings->StringGrid1->columnCount(), 40);
+        test::save_screenshot(standings->grab().toImage(), "report_political_standings.png");
+        EXPECT_TRUE(test::click(standings->SpeedButton8));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "showpsa"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(nation_info[other].pp, 45);
+    EXPECT_FALSE(find_shell_window("psa")->isVisible());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void connect_report_actions(TMap& map)
     MapActionHandlers& actions = map.actions;
     actions.set("shownations", [] { show_report("nationsview"); });
     actions.set("showgps", [] { show_report("gps"); });
+    actions.set("showpsa", [] { show_report("psa"); });
 }
 
 }  // namespace ardensk

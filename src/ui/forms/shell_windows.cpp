@@ -18,6 +18,7 @@
 #include "ui/forms/nation_status_form.h"
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
+#include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
 #include "ui/forms/victory_form.h"
@@ -122,6 +123,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tnationsview();
     } else if (name == "gps") {
         made = new Tgps();
+    } else if (name == "psa") {
+        made = new Tpsa();
     } else if (name == "victory") {
         made = new Tvictory();
     } else if (name == "skipform") {
