@@ -55,7 +55,7 @@ constexpr Background kBackgrounds[] = {
     {"moneybkgnd", 561, 297, ""},            {"nationlistbkgnd", 640, 480, "Nations"},
     {"nationsviewbkgnd", 800, 600, ""},      {"gpbkgnd", 580, 297, ""},
     {"psabkgnd", 584, 312, ""},              {"turninfobkgnd", 640, 480, ""},
-    {"victorybkgnd", 800, 600, "Victory"},   {"unitviewbkgnd", 640, 480, "Units"},
+    {"victorybkgnd", 800, 600, "Victory"},   {"unitviewbkgnd", 960, 560, ""},
     {"aidiplomacybkgnd", 640, 480, "Diplomacy"}, {"gendlgbkgnd", 560, 360, ""},
     {"externalcombatbkgnd", 640, 480, "Battle"}, {"combatpanelbk", 1024, 113, ""},
     {"seditorbkgnd", 1024, 740, "Scenario Editor"}, {"seditorpanelbkgnd", 300, 600, ""},

@@ -188,7 +188,7 @@ TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
     };
     const auto cancel = [](QWidget& window) { static_cast<gui::Form&>(window).close_modal(gui::MODAL_CANCEL); };
     for (const char* name : {"Options", "reactions", "skipform", "gov", "Turninfo", "prisoners", "bankstatement",
-                             "nationsview", "gps", "psa"}) {
+                             "nationsview", "gps", "psa", "unitview"}) {
         check_and_close(std::string("dialog_") + name, cancel);
         find_shell_window(name)->show_modal();
     }
@@ -213,7 +213,7 @@ TEST_F(ShellLayout, TheReportsTextsReadInAGame)
 {
     TMap* map = test::start_game_by_clicks();
     ASSERT_NE(map, nullptr);
-    for (const char* name : {"nationsview", "gps", "psa"}) {
+    for (const char* name : {"nationsview", "gps", "psa", "unitview"}) {
         test::when_modal_opens([name] {
             auto* window = dynamic_cast<gui::Form*>(QApplication::activeModalWidget());
             ASSERT_NE(window, nullptr);

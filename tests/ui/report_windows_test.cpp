@@ -25,6 +25,7 @@
 #include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/forms/unit_report_form.h"
 #include "ui/forms/victory_points_form.h"
 #include "ui/map_actions.h"
 #include "ui/map_view.h"
@@ -163,6 +164,101 @@ TEST_F(ReportWindows, ThePoliticalStandingsButtonShowsTheBarsAndChangesNoPoints)
     EXPECT_TRUE(shown);
     EXPECT_EQ(nation_info[other].pp, 45);
     EXPECT_FALSE(find_shell_window("psa")->isVisible());
+}
+
+// The row of the first unit of the report that stands on the map, -1 none.
+int first_row_on_the_map(const UnitReport& report)
+{
+    for (std::size_t r = 0; r < report.rows.size(); ++r)
+        if (ainfo.used(unit_info[report.rows[r].unit].area)) return static_cast<int>(r) + 1;
+    return -1;
+}
+
+// The used area whose middle lies farthest from the area's.
+int farthest_area_from(int area)
+{
+    int x = 0;
+    int y = 0;
+    area_centroid(area, x, y);
+    int farthest = area;
+    long long most = -1;
+    for (int other : ainfo.used_indices()) {
+        int ox = 0;
+        int oy = 0;
+        area_centroid(other, ox, oy);
+        const long long distance = 1LL * (ox - x) * (ox - x) + 1LL * (oy - y) * (oy - y);
+        if (distance > most) {
+            most = distance;
+            farthest = other;
+        }
+    }
+    return farthest;
+}
+
+TEST_F(ReportWindows, TheUnitReportSwitchesItsModesAndSendsTheMapToTheChosenUnit)
+{
+    int area = -1;
+    std::pair<int, int> centred;
+    bool shown = false;
+    test::when_modal_opens([&] {
+        auto* units = dynamic_cast<Tunitview*>(QApplication::activeModalWidget());
+        ASSERT_NE(units, nullptr);
+        shown = true;
+        EXPECT_EQ(units->Label1->text().toStdString(),
+                  std::string("Full Unit Report (") + nation_info[local].name + ")");
+        EXPECT_EQ(units->StringGrid1->item(0, 0)->text().toStdString(), "UNIT");
+        EXPECT_TRUE(test::click(units->SpeedButton4));
+        EXPECT_EQ(units->Tag, UNIT_REPORT_NOT_AVAILABLE);
+        EXPECT_EQ(units->StringGrid1->rowCount(), static_cast<int>(units->report().rows.size()) + 1);
+        EXPECT_TRUE(test::click(units->SpeedButton2));
+        EXPECT_EQ(units->Tag, UNIT_REPORT_IN_PLAY);
+        const int row = first_row_on_the_map(units->report());
+        ASSERT_GT(row, 0);
+        area = unit_info[units->report().rows[static_cast<std::size_t>(row - 1)].unit].area;
+        // Where the map stands centred on the unit, and the map looking
+        // elsewhere first.
+        map->center_map_on_area(area);
+        centred = {map_scroll_x, map_scroll_y};
+        map->center_map_on_area(farthest_area_from(area));
+        ASSERT_NE(std::make_pair(map_scroll_x, map_scroll_y), centred);
+        ASSERT_TRUE(test::click_cell(*units->StringGrid1, row, 0));
+        test::save_screenshot(units->grab().toImage(), "report_unit_report.png");
+        EXPECT_TRUE(test::click(units->SpeedButton5));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "unitreport"));
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(find_shell_window("unitview")->isVisible());
+    EXPECT_EQ(std::make_pair(map_scroll_x, map_scroll_y), centred) << "the map is centred on area " << area;
+}
+
+TEST_F(ReportWindows, ADoubleClickOnAPrisonerLeaderReleasesHimAndOkLeavesTheMapWhereItWas)
+{
+    const int enemy = local == 0 ? 1 : 0;
+    int leader = -1;
+    for (int unit : unit_info.used_indices())
+        if (leader == -1 && unit_info[unit].nation == enemy && unit_kind(unit) == UNIT_KIND_LEADER &&
+            ainfo.used(unit_info[unit].area))
+            leader = unit;
+    ASSERT_NE(leader, -1) << "the demo's enemy has a leader on the map";
+    unit_info[leader].area = LOCATION_CAPTURED;
+    unit_info[leader].slot = local;
+    const std::pair<int, int> before = {map_scroll_x, map_scroll_y};
+    bool shown = false;
+    test::when_modal_opens([&] {
+        auto* units = dynamic_cast<Tunitview*>(QApplication::activeModalWidget());
+        ASSERT_NE(units, nullptr);
+        shown = true;
+        EXPECT_TRUE(test::click(units->SpeedButton3));
+        ASSERT_EQ(units->report().rows.size(), 1U);
+        program.seam.answer(ANSWER_YES);
+        EXPECT_TRUE(test::double_click_cell(*units->StringGrid1, 1, 0));
+        EXPECT_TRUE(units->report().rows.empty());
+        EXPECT_TRUE(test::click(units->SpeedButton1));
+    });
+    ASSERT_TRUE(test::click_toolbar_action(*map, "unitreport"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(unit_info[leader].area, nation_info[enemy].capital_area);
+    EXPECT_EQ(std::make_pair(map_scroll_x, map_scroll_y), before);
 }
 
 }  // namespace

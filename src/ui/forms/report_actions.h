@@ -9,4 +9,8 @@ class TMap;
 /// Gives those actions of the map their handlers.
 void connect_report_actions(TMap& map);
 
+/// The "unitreport" action: the report opens in its first mode, and a unit
+/// chosen to go to (the Tag an area on an OK) centres the map on its area.
+void open_unit_report(TMap& map);
+
 }  // namespace ardensk

@@ -21,6 +21,7 @@
 #include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
+#include "ui/forms/unit_report_form.h"
 #include "ui/forms/victory_form.h"
 #include "ui/forms/victory_points_form.h"
 
@@ -125,6 +126,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tgps();
     } else if (name == "psa") {
         made = new Tpsa();
+    } else if (name == "unitview") {
+        made = new Tunitview();
     } else if (name == "victory") {
         made = new Tvictory();
     } else if (name == "skipform") {
