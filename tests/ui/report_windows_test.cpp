@@ -27,6 +27,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/unit_report_form.h"
 #include "ui/forms/victory_points_form.h"
+#include "ui/information_actions.h"
 #include "ui/map_actions.h"
 #include "ui/map_view.h"
 #include "ui/nation_status_view.h"
@@ -259,6 +260,45 @@ TEST_F(ReportWindows, ADoubleClickOnAPrisonerLeaderReleasesHimAndOkLeavesTheMapW
     EXPECT_TRUE(shown);
     EXPECT_EQ(unit_info[leader].area, nation_info[enemy].capital_area);
     EXPECT_EQ(std::make_pair(map_scroll_x, map_scroll_y), before);
+}
+
+// Every information action of the map either opens its window or says on
+// the status line why it cannot be done; none is left without its work.
+TEST_F(ReportWindows, EveryInformationActionOpensItsWindowOrSaysWhyNot)
+{
+    const char* const kWindows[] = {"nationemd", "showpsa",    "showgps",    "turnincome",
+                                    "unitreport", "showprisoners", "shownations", "showdiplomacy",
+                                    "showsurrendersettings"};
+    for (const char* action : kWindows) {
+        bool opened = false;
+        test::when_modal_opens([&opened] {
+            auto* window = dynamic_cast<gui::Form*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            opened = true;
+            window->close_modal(gui::MODAL_CANCEL);
+        });
+        ASSERT_TRUE(run_map_action(map->actions, action));
+        EXPECT_TRUE(opened) << action;
+        EXPECT_NE(status_line().text, kActionNotYetAvailable) << action;
+    }
+    ASSERT_TRUE(run_map_action(map->actions, "msgtonation"));
+    EXPECT_EQ(status_line().text, kPlayerMessagesRefused);
+    ASSERT_TRUE(run_map_action(map->actions, "msgtoall"));
+    EXPECT_EQ(status_line().text, kPlayerMessagesRefused);
+}
+
+TEST_F(ReportWindows, TalksWithAComputerAllyNeedOneAndAreRefusedForNow)
+{
+    for (auto& relation : nation_info[local].relation)
+        if (relation == RELATION_ALLIED) relation = RELATION_NEUTRAL;
+    ASSERT_TRUE(run_map_action(map->actions, "aitalk"));
+    EXPECT_TRUE(status_line().is_error);
+    EXPECT_EQ(status_line().error_number, 101);
+    const int ally = local == 0 ? 1 : 0;
+    nation_info[local].relation[ally] = RELATION_ALLIED;
+    player_info[ally].type = PLAYER_TYPE_HARD_AI;
+    ASSERT_TRUE(run_map_action(map->actions, "aitalk"));
+    EXPECT_EQ(status_line().text, kAllyRequestsRefused);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
+#include "ui/information_actions.h"
 #include "ui/map_actions.h"
 #include "ui/unit_report_view.h"
 
@@ -35,6 +36,9 @@ void connect_report_actions(TMap& map)
     actions.set("showgps", [] { show_report("gps"); });
     actions.set("showpsa", [] { show_report("psa"); });
     actions.set("unitreport", [&map] { open_unit_report(map); });
+    actions.set("aitalk", [] { refuse_ally_requests(); });
+    actions.set("msgtonation", [] { refuse_player_messages(); });
+    actions.set("msgtoall", [] { refuse_player_messages(); });
 }
 
 }  // namespace ardensk
