@@ -194,7 +194,8 @@ TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
         });
     };
     const auto cancel = [](QWidget& window) { static_cast<gui::Form&>(window).close_modal(gui::MODAL_CANCEL); };
-    for (const char* name : {"Options", "reactions", "skipform", "gov", "Turninfo", "prisoners", "bankstatement"}) {
+    for (const char* name : {"Options", "reactions", "skipform", "gov", "Turninfo", "prisoners", "bankstatement",
+                             "nationsview", "gps", "psa", "unitview"}) {
         check_and_close(std::string("dialog_") + name, cancel);
         find_shell_window(name)->show_modal();
     }
@@ -211,6 +212,23 @@ TEST_F(ShellLayout, TheDialogsOfPlayHaveNoLayoutFaultsInAGame)
     nation_info[game_state.current_nation].play_order[phase_group_of_index(kLandMovement)][0] = 1;
     check_and_close("dialog_order_of_moves", cancel);
     dynamic_cast<Tselectmove*>(find_shell_window("selectmove"))->show_for(kLandMovement);
+}
+
+// The reports, opened in a game as the map's actions open them: their texts
+// read on the parchment.
+TEST_F(ShellLayout, TheReportsTextsReadInAGame)
+{
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    for (const char* name : {"nationsview", "gps", "psa", "unitview"}) {
+        test::when_modal_opens([name] {
+            auto* window = dynamic_cast<gui::Form*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            test::expect_readable_texts(*window, std::string("report_") + name);
+            window->close_modal(gui::MODAL_CANCEL);
+        });
+        find_shell_window(name)->show_modal();
+    }
 }
 
 // The builds and transfers dialog over France's first setup, as the map's

@@ -1,7 +1,8 @@
 // The victory screen on the demo game, as a won game brings it up: the map
 // gives way to the main menu and the screen names the winner; "play on"
 // resumes the game past its victory, "end the game" leaves no game to
-// resume. A picture of the screen goes into the build folder.
+// resume, and the statistics show the victory points over the screen. A
+// picture of the screen goes into the build folder.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/victory_form.h"
+#include "ui/forms/victory_points_form.h"
 #include "ui_support.h"
 #include "windows/player_clicks.h"
 
@@ -91,6 +93,33 @@ TEST_F(VictoryWindow, EndingTheGameLeavesTheMainMenuWithoutItsResumeAndSaveButto
     EXPECT_EQ(game_state.in_progress, 0);
     EXPECT_FALSE(menu.resume_button->isVisible());
     EXPECT_FALSE(menu.save_button->isVisible());
+}
+
+TEST_F(VictoryWindow, TheStatisticsButtonShowsTheVictoryPointsOverTheScreenBeforePlayGoesOn)
+{
+    ASSERT_LT(winner, kVictoryPointColumns);
+    bool shown = false;
+    bool points_shown = false;
+    test::when_modal_opens([&] {
+        auto* victory = dynamic_cast<Tvictory*>(QApplication::activeModalWidget());
+        ASSERT_NE(victory, nullptr);
+        shown = true;
+        test::when_modal_opens([&] {
+            auto* points = dynamic_cast<Tgps*>(QApplication::activeModalWidget());
+            ASSERT_NE(points, nullptr);
+            points_shown = true;
+            EXPECT_EQ(points->points[static_cast<std::size_t>(winner)]->text().toStdString(),
+                      std::to_string(nation_info[winner].vp));
+            EXPECT_TRUE(test::click(points->SpeedButton1));
+        });
+        EXPECT_TRUE(test::click(victory->SpeedButton2));
+        EXPECT_TRUE(points_shown);
+        EXPECT_TRUE(test::click(victory->SpeedButton3));
+    });
+    ASSERT_TRUE(test::click(map->named<gui::SpeedButton>("SpeedButton2")));
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(points_shown);
+    EXPECT_EQ(game_state.in_progress, 1);
 }
 
 }  // namespace

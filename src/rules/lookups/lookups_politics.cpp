@@ -30,6 +30,11 @@ int status_value(int nation, const char* row, const char* failure, int failure_v
 
 int get_gps(int nation, int& vp, int& psa, int& eln, int& sm, int& zone)
 {
+    return get_gps_at(nation_info[nation].pp, vp, psa, eln, sm, zone);
+}
+
+int get_gps_at(int points, int& vp, int& psa, int& eln, int& sm, int& zone)
+{
     const RowRead reads[] = {
         {"vp", "Invalid Return From get_gps[0]", &vp},
         {"psa", "Invalid Return From get_gps[1]", &psa},
@@ -37,7 +42,7 @@ int get_gps(int nation, int& vp, int& psa, int& eln, int& sm, int& zone)
         {"sm", "Invalid Return From get_gps[3]", &sm},
         {"zone", "Invalid Return From get_gps[4]", &zone},
     };
-    return read_rows(kPoliticalStatus, points_key(nation), reads) ? 1 : 0;
+    return read_rows(kPoliticalStatus, number_key(points), reads) ? 1 : 0;
 }
 
 int get_gps_psa(int nation)

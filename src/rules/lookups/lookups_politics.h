@@ -11,6 +11,11 @@ namespace ardensk {
 // before it stay set).
 int get_gps(int nation, int& vp, int& psa, int& eln, int& sm, int& zone);
 
+// The same rows at the column of `points` political points, whoever holds
+// them (the political standings' reference strip, and points shown within
+// their range).
+int get_gps_at(int points, int& vp, int& psa, int& eln, int& sm, int& zone);
+
 // The psa value of get_gps; 0 when it is missing.
 int get_gps_psa(int nation);
 

@@ -17,6 +17,7 @@
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/nation_panels.h"
+#include "ui/forms/report_actions.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_action_common.h"
 
@@ -77,6 +78,7 @@ void connect_command_buttons(TMap& map)
     actions.set("nationemd", [] {
         if (gui::Form* manipulation = find_shell_window("gov")) manipulation->show_modal();
     });
+    connect_report_actions(map);
     // The map's headless actions, from their one table, over the map window.
     bind_map_window_actions(actions, std::make_shared<MapFormClicks>(map));
     for (int k = 0; k < kToolbarButtons; ++k)

@@ -15,11 +15,15 @@
 #include "ui/forms/money_form.h"
 #include "ui/forms/move_order_form.h"
 #include "ui/forms/nation_list_form.h"
+#include "ui/forms/nation_status_form.h"
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
+#include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
+#include "ui/forms/unit_report_form.h"
 #include "ui/forms/victory_form.h"
+#include "ui/forms/victory_points_form.h"
 
 namespace ardensk {
 
@@ -116,6 +120,14 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tprisoners();
     } else if (name == "Turninfo") {
         made = new TTurninfo();
+    } else if (name == "nationsview") {
+        made = new Tnationsview();
+    } else if (name == "gps") {
+        made = new Tgps();
+    } else if (name == "psa") {
+        made = new Tpsa();
+    } else if (name == "unitview") {
+        made = new Tunitview();
     } else if (name == "victory") {
         made = new Tvictory();
     } else if (name == "skipform") {
