@@ -25,8 +25,8 @@
 #include "rules/orders/map_action_checks.h"
 #include "rules/peace/ai_informal_peace.h"
 #include "rules/phases/phase_skips.h"
-#include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
+#include "rules/questions/question_codes.h"
 
 namespace ardensk {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
-#include "games/player_record.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/alliance_calls.h"
 #include "rules/nations/nation_codes.h"
