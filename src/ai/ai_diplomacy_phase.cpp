@@ -5,6 +5,7 @@
 #include "ai/ai_diplomacy_steps.h"
 #include "ai/ai_diplomatic_evaluation.h"
 #include "ai/ai_grand_strategy.h"
+#include "ai/ai_major_dow.h"
 #include "ai/ai_minor_dow.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"

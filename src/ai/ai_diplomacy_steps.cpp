@@ -12,8 +12,6 @@ void ai_stop_trades(int /*nation*/) {}
 
 void ai_surrender_check(int /*nation*/) {}
 
-void ai_major_dow(int /*nation*/) {}
-
 void ai_minor_diplomacy(int /*nation*/, int /*mode*/) {}
 
 void ai_downgrade_free_states(int /*nation*/) {}

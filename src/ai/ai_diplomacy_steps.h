@@ -1,7 +1,7 @@
 // The steps of the computer's diplomacy phase that other parts of its play
-// will fill: insurrections, trade, surrender, declarations on majors, minor
-// diplomacy and free states, requests, alliances and fleet missions. Each is
-// a least form for now: it decides nothing and changes nothing.
+// will fill: insurrections, trade, surrender, minor diplomacy and free
+// states, requests, alliances and fleet missions. Each is a least form for
+// now: it decides nothing and changes nothing.
 #pragma once
 
 namespace ardensk {
@@ -17,9 +17,6 @@ void ai_stop_trades(int nation);
 
 /// Whether the nation sues for peace. Least form: it does not.
 void ai_surrender_check(int nation);
-
-/// Declarations of war on majors and their preparation. Least form: none.
-void ai_major_dow(int nation);
 
 /// Diplomacy with minors in the mode. Least form: nothing spent.
 void ai_minor_diplomacy(int nation, int mode);
