@@ -18,6 +18,7 @@
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"
 #include "support/golden_text.h"
+#include "support/table_fixture.h"
 
 namespace ardensk {
 namespace {
@@ -183,6 +184,39 @@ TEST_F(AiMajorDow, TheReasonsOfAPreparationAreLoggedInOrder)
     script_dice([] { return roll_d6() + roll_d6() == 7; });
     ai_major_dow(kPrussia);
     expect_golden("ai/golden/major_dow_preparation.txt", debug_log_lines());
+}
+
+// France, eager for war with every major ("Majoralliances" -30 each), has
+// Metz in area 0 as its only fortress on the Prussian border; a war prepared
+// from area 0 leaves the other majors open to it, and the preparation still
+// takes 3 off every later major's roll, as a declaration does.
+TEST_F(AiMajorDow, APreparationCountsAsADeclarationAgainstTheMajorsWeighedAfterIt)
+{
+    major_alliances_table(0, {"0", "-30", "-30", "-30", "-30", "-30", "-30"});
+    s.land_area(0, "Metz", kFrance, 1).city_size = 1;
+    s.connect(0, kBerlin, BORDER_PLAIN);
+    ainfo[kParis].city_size = 0;
+    computer_plays(kFrance);
+    nation_info[kFrance].money = 100;
+    nation_info[kFrance].pp = 30;
+    const auto austria_modifier = [] {
+        for (const std::string& line : reasons())
+            if (line.rfind("France DOW Austria Need:12 Roll:", 0) == 0)
+                return std::stoi(line.substr(line.find("Mod:") + 4));
+        return -99;
+    };
+
+    nation_info[kFrance].enforced_peace[kPrussia] = 6;  // Prussia is passed over
+    EXPECT_EQ(ai_major_dow(kFrance), 0);
+    const int unprepared = austria_modifier();
+    ASSERT_NE(unprepared, -99);
+
+    clear_debug_log();
+    nation_info[kFrance].enforced_peace[kPrussia] = 0;
+    EXPECT_EQ(ai_major_dow(kFrance), 1);
+    EXPECT_EQ(ai_nation[kFrance].invasion_base[kPrussia], 0);
+    EXPECT_EQ(count_lines_starting("France Preparing For War With Prussia"), 1);
+    EXPECT_EQ(austria_modifier(), unprepared - 3);
 }
 
 }  // namespace
