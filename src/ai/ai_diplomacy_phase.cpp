@@ -7,6 +7,7 @@
 #include "ai/ai_diplomatic_evaluation.h"
 #include "ai/ai_grand_strategy.h"
 #include "ai/ai_insurrection_areas.h"
+#include "ai/ai_major_dow.h"
 #include "ai/ai_minor_diplomacy.h"
 #include "ai/ai_minor_dow.h"
 #include "model/headlines/debug_log.h"

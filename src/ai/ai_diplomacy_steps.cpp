@@ -10,8 +10,6 @@ void ai_stop_trades(int /*nation*/) {}
 
 void ai_surrender_check(int /*nation*/) {}
 
-void ai_major_dow(int /*nation*/) {}
-
 void ai_answer_requests(int /*nation*/) {}
 
 void ai_set_fleet_missions(int /*nation*/) {}

@@ -1,7 +1,6 @@
 // The steps of the computer's diplomacy phase that other parts of its play
-// will fill: trade, surrender, declarations on majors, requests and fleet
-// missions. Each is a least form for now: it decides nothing and changes
-// nothing.
+// will fill: trade, surrender, requests and fleet missions. Each is a least
+// form for now: it decides nothing and changes nothing.
 #pragma once
 
 namespace ardensk {
@@ -15,8 +14,6 @@ void ai_stop_trades(int nation);
 /// Whether the nation sues for peace. Least form: it does not.
 void ai_surrender_check(int nation);
 
-/// Declarations of war on majors and their preparation. Least form: none.
-void ai_major_dow(int nation);
 
 /// Answers the requests of its computer-played allies. Least form: none.
 void ai_answer_requests(int nation);

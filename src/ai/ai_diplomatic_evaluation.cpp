@@ -1,5 +1,6 @@
 #include "ai/ai_diplomatic_evaluation.h"
 
+#include "ai/ai_separate_peace_flags.h"
 #include "ai/ai_stance_codes.h"
 #include "ai/answers/ai_peace_answers.h"
 #include "model/areas/area_unit_sums.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kWeakLandPercent = 30;
 constexpr int kLastCallYear = 1812;
-constexpr int kFightingAlliesToDeny = 2;
 
 bool is_major(int nation)
 {
@@ -48,26 +48,6 @@ StanceRule stance_toward(int major, int other, int enemy, int ally, int leader)
     return {STANCE_NONE, nullptr};
 }
 
-// Allies in both directions, both at war with France.
-bool fights_france_with(int major, int other)
-{
-    return relation_of(major, other) == RELATION_ALLIED && relation_of(other, major) == RELATION_ALLIED &&
-           at_war(major, MAJOR_FRANCE) && at_war(other, MAJOR_FRANCE);
-}
-
-void set_separate_peace_flags(int major)
-{
-    const int fighting = count_allies_at_war_with(major, MAJOR_FRANCE);
-    auto& table = nation_info[major].surrender_terms.separate_peace_allowed;
-    // The hundred flags, by nation, fill the table row by row: row 0 (the
-    // enemy France) takes the flags of nations 0..9, and the later rows,
-    // nations 10..99, are never majors and so always allow.
-    for (int j = 0; j < kNationCount; ++j) {
-        const bool deny = j != major && is_major(j) && fights_france_with(major, j) && fighting >= kFightingAlliesToDeny;
-        table[j / 10][j % 10] = deny ? 0 : 1;
-    }
-}
-
 }  // namespace
 
 void ai_diplomatic_evaluation(int nation)
@@ -86,7 +66,7 @@ void ai_diplomatic_evaluation(int nation)
         if (rule.stance != STANCE_NONE) ai_nation[nation].stance[other] = rule.stance;
         if (rule.line != nullptr) debug_log(bounded_text(rule.line, nation_info[other].name));
     }
-    set_separate_peace_flags(nation);
+    ai_deny_separate_peace_flags(nation);
     mark_nation_changed(nation);
 }
 

@@ -44,4 +44,9 @@ int ai_dow_legality(int nation, int target)
     return 1;
 }
 
+int ai_dow_pending_code(int relation)
+{
+    return relation == RELATION_ALLIED ? RELATION_DOW_PENDING_ALLY : RELATION_DOW_PENDING;
+}
+
 }  // namespace ardensk

@@ -21,4 +21,9 @@ void ai_withdraw_illegal_dows();
 /// computer's declarations.
 int ai_dow_legality(int nation, int target);
 
+/// The relation a computer declaration of war leaves toward its target,
+/// from the relation it had: 14 (pending against an ally, whose alliance
+/// breaks when the war begins) for an ally, 12 (pending) for any other.
+int ai_dow_pending_code(int relation);
+
 }  // namespace ardensk

@@ -6,6 +6,7 @@
 
 #include "ai/ai_diplomatic_evaluation.h"
 #include "ai/ai_dow_withdrawals.h"
+#include "ai/ai_fixed_lists.h"
 #include "ai/ai_minor_dow_targets.h"
 #include "ai/ai_nation_setup.h"
 #include "games/player_record.h"
@@ -35,7 +36,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kOpeningYear = 1805;
 constexpr int kMonthReserveFactor[12] = {5, 3, 1, 3, 2, 1, 3, 2, 1, 4, 3, 2};
 constexpr int kLowestBase = -10;
 
@@ -65,16 +65,6 @@ bool money_allows(int nation)
     const bool opening = game_state.year == kOpeningYear &&
                          (nation == MAJOR_FRANCE || (nation == MAJOR_TURKEY && !at_war(MAJOR_TURKEY, 40)));
     return opening;
-}
-
-int seat_war_modifier(int nation, int enemies)
-{
-    switch (seat_player_type(nation)) {
-    case PLAYER_TYPE_HARD_AI: return 1 - 3 * enemies;
-    case PLAYER_TYPE_MED_AI: return -3 * enemies;
-    case PLAYER_TYPE_EASY_AI: return -3 * enemies - 1;
-    default: return 0;
-    }
 }
 
 // The political zone's part of the base; false when the capital is
@@ -112,7 +102,7 @@ bool zone_modifier(int nation, int& modifier)
 int war_modifier(int nation)
 {
     const int enemies = count_major_enemies(nation);
-    int modifier = seat_war_modifier(nation, enemies);
+    int modifier = ai_dow_seat_war_modifier(nation, enemies);
     if (nation == MAJOR_FRANCE || nation == MAJOR_GREAT_BRITAIN) modifier += 2;
     debug_log(bounded_text("%s Is In %d Wars With MPs (Mod = %d)", name_of(nation), enemies, modifier));
     for (int major = 0; major < kMajorPowerCount; ++major) {
@@ -138,6 +128,8 @@ int forces_modifier(int nation)
     if (land > 40) ++modifier;
     debug_log(bounded_text("%s Land Force Is At %d Percent Capacity! (Mod = %d)", name, land, modifier));
     debug_log(bounded_text("%s Naval Force Is At %d Percent Capacity!", name, land_strength_percent(nation, 1)));
+    nation_info[nation].amphib_embark_area = -1;  // no invasion by sea chosen yet this phase
+    mark_nation_changed(nation);
     if (winter()) {
         debug_log("Winter! (Mod = -3)");
         modifier -= 3;
@@ -204,7 +196,7 @@ void declare(int nation, int minor)
     const int relation = relation_of(nation, minor);
     if (relation == RELATION_INFLUENCED)
         debug_log(bounded_text("%s Is Influenced With %s. Downgrading!", n.name, name_of(minor)));
-    n.relation[minor] = static_cast<std::int8_t>(relation == RELATION_ALLIED ? RELATION_DOW_PENDING_ALLY : RELATION_DOW_PENDING);
+    n.relation[minor] = static_cast<std::int8_t>(ai_dow_pending_code(relation));
     debug_log(bounded_text("%s DECLARES WAR On %s", n.name, name_of(minor)));
     if (ai_nation[nation].invasion_base[minor] > 0) ai_nation[nation].invasion_base[minor] = -1;
     mark_nation_changed(nation);
@@ -221,7 +213,26 @@ void prepare_against_portugal(int nation, int minor)
     debug_log(bounded_text("%s Is Invasion Base", ainfo.valid_index(base) ? ainfo[base].name : ""));
 }
 
+// The fleet's area of the invasion by sea chosen so far, for the naval
+// planner.
+void keep_embarkation(int nation, const MinorDowSea& sea)
+{
+    if (nation_info[nation].amphib_embark_area == sea.embark_area) return;
+    nation_info[nation].amphib_embark_area = sea.embark_area;
+    mark_nation_changed(nation);
+}
+
 }  // namespace
+
+int ai_dow_seat_war_modifier(int nation, int enemies)
+{
+    switch (seat_player_type(nation)) {
+    case PLAYER_TYPE_HARD_AI: return 1 - 3 * enemies;
+    case PLAYER_TYPE_MED_AI: return -3 * enemies;
+    case PLAYER_TYPE_EASY_AI: return -3 * enemies - 1;
+    default: return 0;
+    }
+}
 
 int ai_dow_money_reserve(int nation, bool minor_routine)
 {
@@ -255,7 +266,9 @@ int ai_minor_dow(int nation)
     MinorDowSea sea;  // the one sea crossing of the phase
     for (int minor : random_minor_order()) {
         int d = 0;
-        if (!ai_minor_dow_target_open(nation, minor, sea, d)) continue;
+        const bool open = ai_minor_dow_target_open(nation, minor, sea, d);
+        keep_embarkation(nation, sea);
+        if (!open) continue;
         const int roll = roll_d6() + roll_d6();
         const int income = nation_income(minor, false);
         d += income_modifier(income);
@@ -272,6 +285,7 @@ int ai_minor_dow(int nation)
                                    kMinorDowNeed, roll, d, net));
             prepare_against_portugal(nation, minor);
             sea.drop(minor);
+            keep_embarkation(nation, sea);
             continue;
         }
         debug_log(bounded_text("%s DOW %s Need:%d Roll:%d Mod:%d Net:%d GOOD!", name_of(nation), name_of(minor),
@@ -279,6 +293,7 @@ int ai_minor_dow(int nation)
         if (ai_dow_legality(nation, minor) == -1) {
             debug_log("DOW Illegal!");
             sea.drop(minor);
+            keep_embarkation(nation, sea);
             continue;
         }
         ++declared;

@@ -16,10 +16,16 @@ inline constexpr int kMinorDowNeed = 8;
 /// November 3; October 4; January 5).
 int ai_dow_money_reserve(int nation, bool minor_routine);
 
+/// The part of a computer major's mood for war that its wars with majors
+/// give, by its level: Hard 1 - 3 x enemies, Med -3 x enemies, Easy
+/// -3 x enemies - 1; 0 for a seat of any other kind.
+int ai_dow_seat_war_modifier(int nation, int enemies);
+
 /// The nation's declarations of war on minors this phase, each logged with
 /// its reasons: its relation toward the minor becomes 12 (14 toward an
 /// ally). The number made; 0 when it is broke, bankrupt, its capital is
-/// compromised or its mood too low.
+/// compromised or its mood too low. NATION.amphib_embark_area holds the
+/// fleet's area of the one invasion by sea it chose (-1 none).
 int ai_minor_dow(int nation);
 
 }  // namespace ardensk

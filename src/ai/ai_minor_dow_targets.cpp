@@ -1,8 +1,8 @@
 #include "ai/ai_minor_dow_targets.h"
 
 #include <cstring>
-#include <initializer_list>
 
+#include "ai/ai_fixed_lists.h"
 #include "ai/answers/ai_minor_allowed.h"
 #include "ai/answers/ai_threat_range.h"
 #include "games/player_record.h"
@@ -25,15 +25,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kOpeningYear = 1805;
-
-bool in(int value, std::initializer_list<int> values)
-{
-    for (int v : values)
-        if (v == value) return true;
-    return false;
-}
 
 bool in_range(int value, int first, int last)
 {
@@ -81,7 +72,7 @@ bool filtered_out(int nation, int minor)
         if (ainfo[capital].nation == 76 || ainfo[capital].nation == 77) return true;
     }
     if (area_control_kind(minor) == -2 || std::strcmp(m.name, "United States") == 0) return true;
-    if (in(nation, {MAJOR_FRANCE, MAJOR_PRUSSIA, MAJOR_AUSTRIA}) && ai_minor_allowed(nation, minor) > 0) return true;
+    if (is_one_of(nation, {MAJOR_FRANCE, MAJOR_PRUSSIA, MAJOR_AUSTRIA}) && ai_minor_allowed(nation, minor) > 0) return true;
     if (ai_nation[nation].borders[minor] != 1 || !uncontrolled(minor)) return true;
     if (m.name[0] == '\0' || m.name[0] == '*') return true;
     return (minor == 31 && relation_of(30, 31) == RELATION_CONQUERED) ||
@@ -105,16 +96,16 @@ bool further_skip(int nation, int minor)
         debug_log(bounded_text("Too Risky To DOW %s", name_of(minor)));
         return true;
     }
-    if (nation == MAJOR_SPAIN && in(minor, {11, 12}) && uncontrolled(7)) return true;
-    return nation == MAJOR_TURKEY && in(minor, {38, 39}) && at_war(MAJOR_TURKEY, 40);
+    if (nation == MAJOR_SPAIN && is_one_of(minor, {11, 12}) && uncontrolled(7)) return true;
+    return nation == MAJOR_TURKEY && is_one_of(minor, {38, 39}) && at_war(MAJOR_TURKEY, 40);
 }
 
 // The land route: true when the nation's corps in reach outweigh what
 // defends the minor, with the border's modifier.
 bool land_route(int nation, int minor, int& d)
 {
-    const bool counted_apart = (nation == MAJOR_PRUSSIA && in(minor, {33, 35})) ||
-                               (in(nation, {MAJOR_SPAIN, MAJOR_TURKEY}) && in(minor, {37, 38, 39})) ||
+    const bool counted_apart = (nation == MAJOR_PRUSSIA && is_one_of(minor, {33, 35})) ||
+                               (is_one_of(nation, {MAJOR_SPAIN, MAJOR_TURKEY}) && is_one_of(minor, {37, 38, 39})) ||
                                (nation == MAJOR_RUSSIA && minor == 33);
     if (counted_apart && ai_count_reach_factors(nation, minor, 1, -1) > 0) {
         debug_log(bounded_text("No Units In Range Of %s", name_of(minor)));
@@ -144,16 +135,16 @@ bool skip_after_reach(int nation, int minor)
 {
     const int year = game_state.year;
     if (nation == MAJOR_FRANCE) {
-        if (in(minor, {20, 67}) && !mobile_corps_at({408, 409})) return true;
-        if (in(minor, {66, 78}) && !mobile_corps_at({411, 477})) return true;
+        if (is_one_of(minor, {20, 67}) && !mobile_corps_at({408, 409})) return true;
+        if (is_one_of(minor, {66, 78}) && !mobile_corps_at({411, 477})) return true;
         if (minor == 33 && at_war(MAJOR_FRANCE, MAJOR_PRUSSIA) && at_war(MAJOR_FRANCE, MAJOR_AUSTRIA)) return true;
     }
-    if (nation == MAJOR_PRUSSIA && in(minor, {66, 67}) && relation_of(MAJOR_PRUSSIA, 20) != RELATION_CONQUERED)
+    if (nation == MAJOR_PRUSSIA && is_one_of(minor, {66, 67}) && relation_of(MAJOR_PRUSSIA, 20) != RELATION_CONQUERED)
         return true;
     if (nation == MAJOR_GREAT_BRITAIN) {
         if (minor == 7 && year == kOpeningYear) return true;
         const int hold = relation_of(MAJOR_GREAT_BRITAIN, 33);
-        if (in(minor, {34, 35}) && hold != RELATION_CONQUERED && hold != RELATION_FREE_STATE) return true;
+        if (is_one_of(minor, {34, 35}) && hold != RELATION_CONQUERED && hold != RELATION_FREE_STATE) return true;
     }
     return nation == MAJOR_TURKEY && minor == 30 && winter() && year == kOpeningYear &&
            ai_nation[MAJOR_TURKEY].grand_strategy == 2;
@@ -169,36 +160,36 @@ bool sea_route_closed(int nation, int minor)
     switch (nation) {
     case MAJOR_SPAIN:
         if (west && any_uncontrolled({11, 12, 37})) return true;
-        if (in(minor, {26, 27})) return true;
-        if (in(minor, {38, 39, 40}) &&
+        if (is_one_of(minor, {26, 27})) return true;
+        if (is_one_of(minor, {38, 39, 40}) &&
             (any_uncontrolled({11, 12, 37}) || (at_war(MAJOR_SPAIN, 7) && defender_strength(7) > 0)))
             return true;
-        if (in(minor, {12, 37}) && uncontrolled(11)) return true;
-        if (in(minor, {70, 73})) return true;
+        if (is_one_of(minor, {12, 37}) && uncontrolled(11)) return true;
+        if (is_one_of(minor, {70, 73})) return true;
         break;
     case MAJOR_TURKEY:
         if (strategy == 0 && west && uncontrolled(40)) return true;
         if (strategy == 1 && west && any_uncontrolled({38, 39, 40, 41})) return true;
-        if (in(minor, {11, 12, 37}) && any_uncontrolled({38, 39, 40})) return true;
-        if (in(minor, {38, 39}) && uncontrolled(40)) return true;
+        if (is_one_of(minor, {11, 12, 37}) && any_uncontrolled({38, 39, 40})) return true;
+        if (is_one_of(minor, {38, 39}) && uncontrolled(40)) return true;
         if (minor == 70) return true;
         break;
     case MAJOR_GREAT_BRITAIN:
-        if (in_range(minor, 26, 31) || in(minor, {41, 42, 65}) || (minor == 40 && turkey_computer)) return true;
-        if (in(minor, {7, 11}) && spain_computer) return true;
-        if ((in(minor, {11, 30, 31, 44}) || (minor == 40 && turkey_computer)) && any_uncontrolled({12, 37, 38, 39}))
+        if (in_range(minor, 26, 31) || is_one_of(minor, {41, 42, 65}) || (minor == 40 && turkey_computer)) return true;
+        if (is_one_of(minor, {7, 11}) && spain_computer) return true;
+        if ((is_one_of(minor, {11, 30, 31, 44}) || (minor == 40 && turkey_computer)) && any_uncontrolled({12, 37, 38, 39}))
             return true;
-        if ((in(minor, {11, 12}) || in_range(minor, 37, 40)) &&
+        if ((is_one_of(minor, {11, 12}) || in_range(minor, 37, 40)) &&
             relation_of(MAJOR_GREAT_BRITAIN, MAJOR_SPAIN) == RELATION_ALLIED && at_war(MAJOR_SPAIN, MAJOR_FRANCE))
             return true;
-        if (in(minor, {70, 73})) return true;
+        if (is_one_of(minor, {70, 73})) return true;
         if (game_state.year == kOpeningYear && is_computer_player(MAJOR_FRANCE) != 1 &&
             (controlling_power(7) == MAJOR_FRANCE || controlling_power(33) == MAJOR_FRANCE ||
              controlling_power(35) == MAJOR_FRANCE))
             return true;
         break;
     case MAJOR_RUSSIA:
-        if (in(minor, {34, 36})) return true;
+        if (is_one_of(minor, {34, 36})) return true;
         break;
     default: break;
     }
@@ -214,20 +205,20 @@ bool sea_route_closed(int nation, int minor)
 bool protected_minor(int nation, int minor)
 {
     if ((nation != MAJOR_GREAT_BRITAIN && nation != MAJOR_RUSSIA) || game_state.year >= 1814) return false;
-    if (in(minor, {8, 15, 19, 20, 36, 43, 51, 78}) || in_range(minor, 26, 30) || in_range(minor, 65, 68)) return true;
+    if (is_one_of(minor, {8, 15, 19, 20, 36, 43, 51, 78}) || in_range(minor, 26, 30) || in_range(minor, 65, 68)) return true;
     return minor == 7 && is_computer_player(MAJOR_SPAIN) == 1;
 }
 
 bool invasion_refused(int nation, int minor)
 {
-    const bool north = in(minor, {8, 15, 19, 20, 66, 67, 68, 78});
-    const bool south = in(minor, {11, 12}) || in_range(minor, 37, 40);
-    if (nation == MAJOR_RUSSIA && in(minor, {33, 35}) && winter()) return true;
+    const bool north = is_one_of(minor, {8, 15, 19, 20, 66, 67, 68, 78});
+    const bool south = is_one_of(minor, {11, 12}) || in_range(minor, 37, 40);
+    if (nation == MAJOR_RUSSIA && is_one_of(minor, {33, 35}) && winter()) return true;
     if (nation == MAJOR_RUSSIA && (north || minor == 33) && game_state.year < 1812) return true;
     if (nation == MAJOR_GREAT_BRITAIN && nation_info[MAJOR_GREAT_BRITAIN].ai_grand_strategy != 4 && north) return true;
     if (nation == MAJOR_GREAT_BRITAIN && (at_war(MAJOR_SPAIN, MAJOR_FRANCE) || game_state.year > 1812) && south)
         return true;
-    return nation == MAJOR_SPAIN && (north || in(minor, {33, 35}));
+    return nation == MAJOR_SPAIN && (north || is_one_of(minor, {33, 35}));
 }
 
 // A neighbour of the minor whose best port the nation holds gives it a

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_dow_withdrawals.h"
 #include "ai/ai_minor_dow.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
@@ -220,9 +221,56 @@ TEST_F(AiMinorDow, OnlyOneMinorAPhaseIsInvadedFromTheSea)
         EXPECT_EQ(declared, 1) << seed;
         EXPECT_EQ(count("Amphib Invasion Available With Fleet"), 1) << seed;
         EXPECT_EQ(count("Multiple Amphib Invasion Not Available!"), 1) << seed;
+        EXPECT_EQ(nation_info[kFrance].amphib_embark_area, 0) << "the naval planner embarks at Brest";
     }
     EXPECT_GT(both_weighed, 0);
 }
+
+// Over a run of seeds, the first on which France declares on Bavaria, its
+// minor under influence.
+TEST_F(AiMinorDow, AnInfluencedMinorIsDeclaredOnAsAnyOtherAndTheDeclarationWithdrawnOnceAnotherMajorHoldsIt)
+{
+    bavaria_next_to_paris();
+    nation_info[kFrance].pp = 30;
+    std::uint32_t seed = 1;
+    for (; seed <= 40; ++seed) {
+        relate_one_way(kFrance, kBavaria, RELATION_INFLUENCED);
+        clear_debug_log();
+        seed_dice(seed);
+        if (ai_minor_dow(kFrance) == 1) break;
+    }
+    ASSERT_LE(seed, 40u);
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_DOW_PENDING);
+    const std::vector<std::string> lines = reasons();
+    const auto influenced = std::find(lines.begin(), lines.end(), "France Is Influenced With Bavaria. Downgrading!");
+    ASSERT_NE(influenced, lines.end());
+    EXPECT_EQ(*(influenced + 1), "France DECLARES WAR On Bavaria");
+
+    ai_withdraw_illegal_dows();
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_DOW_PENDING) << "Bavaria is still free";
+    relate(kBavaria, kAustria, RELATION_FREE_STATE);
+    ai_withdraw_illegal_dows();
+    EXPECT_EQ(relation_of(kFrance, kBavaria), RELATION_NEUTRAL);
+    EXPECT_EQ(debug_log_lines().back(), "France Withdrawing Illegal DOW On Bavaria");
+}
+
+struct PendingCodeCase {
+    int relation;
+    int code;
+};
+
+class AiDowPendingCode : public ::testing::TestWithParam<PendingCodeCase> {};
+
+TEST_P(AiDowPendingCode, IsFourteenAgainstAnAllyAndTwelveAgainstAnyOther)
+{
+    EXPECT_EQ(ai_dow_pending_code(GetParam().relation), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AiDowPendingCode,
+                         ::testing::Values(PendingCodeCase{RELATION_NEUTRAL, RELATION_DOW_PENDING},
+                                           PendingCodeCase{RELATION_INFLUENCED, RELATION_DOW_PENDING},
+                                           PendingCodeCase{RELATION_ALLIED, RELATION_DOW_PENDING_ALLY},
+                                           PendingCodeCase{RELATION_ALLIANCE_REQUESTED, RELATION_DOW_PENDING}));
 
 }  // namespace
 }  // namespace ardensk

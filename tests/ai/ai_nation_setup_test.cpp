@@ -131,6 +131,40 @@ TEST_F(AiNationSetup, ResetKeepsTheRequestsAndTheInitialisationMark)
     EXPECT_EQ(record.requests[12].asking_nation, MAJOR_RUSSIA);
 }
 
+struct ResetCase {
+    const char* what;
+    std::int32_t& (*field)(AI_NATION&);
+    std::int32_t value;
+};
+
+void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.what; }
+
+class AiNationReset : public AiNationSetup, public ::testing::WithParamInterface<ResetCase> {};
+
+TEST_P(AiNationReset, PutsEachFieldAtItsStartValue)
+{
+    for (int n : {0, 57, 99}) GetParam().field(ai_nation[n]) = 77;
+    reset_ai_nations();
+    for (int n : {0, 57, 99}) EXPECT_EQ(GetParam().field(ai_nation[n]), GetParam().value) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiNationReset,
+    ::testing::Values(
+        ResetCase{"grand strategy", [](AI_NATION& r) -> std::int32_t& { return r.grand_strategy; }, -1},
+        ResetCase{"strategy target type", [](AI_NATION& r) -> std::int32_t& { return r.target_type; }, 0},
+        ResetCase{"stance", [](AI_NATION& r) -> std::int32_t& { return r.stance[99]; }, -1},
+        ResetCase{"invasion base", [](AI_NATION& r) -> std::int32_t& { return r.invasion_base[6]; }, -1},
+        ResetCase{"area marks", [](AI_NATION& r) -> std::int32_t& { return r.area_mask[849]; }, 0},
+        ResetCase{"borders", [](AI_NATION& r) -> std::int32_t& { return r.borders[78]; }, -1},
+        ResetCase{"war months", [](AI_NATION& r) -> std::int32_t& { return r.war_months[0]; }, 0},
+        ResetCase{"money", [](AI_NATION& r) -> std::int32_t& { return r.money; }, 0},
+        ResetCase{"minor diplomacy share", [](AI_NATION& r) -> std::int32_t& { return r.minor_diplomacy_percent; }, 0},
+        ResetCase{"naval strength", [](AI_NATION& r) -> std::int32_t& { return r.sea_percent; }, 10},
+        ResetCase{"land strength", [](AI_NATION& r) -> std::int32_t& { return r.land_percent; }, 10},
+        ResetCase{"requested land area", [](AI_NATION& r) -> std::int32_t& { return r.request_land_area; }, -1},
+        ResetCase{"requested sea area", [](AI_NATION& r) -> std::int32_t& { return r.request_sea_area; }, -1}));
+
 TEST_F(AiNationSetup, EvaluationCoversComputerMajorsInPlayOnly)
 {
     player_info[MAJOR_SPAIN].type = PLAYER_TYPE_MED_AI;

@@ -148,7 +148,8 @@ struct NATION {
     std::int32_t xfer_start_manpower;       ///< slot 42: manpower when that dialog opened
     std::int32_t ai_campaign_target;        ///< slot 43: on France only, the computer's eastern campaign objective, 0 or 1
     std::int32_t ai_campaign_rolled;        ///< slot 44: on France only, 1 once the campaign objective was rolled
-    std::uint8_t reserved_13708[8];         ///< slots 45, 46: not used; kept as read
+    std::int32_t war_commitment;            ///< slot 45: land factors the computer player means to commit against the major it last weighed for war
+    std::uint8_t reserved_13712[4];         ///< slot 46: not used; kept as read
     std::int32_t pbem_phase_done;           ///< slot 47: e-mail and IP state of its part of the phase (0 open, 1 ended here, 2 received)
     std::int32_t capital_loss_pp;           ///< slot 48: political points lost while an enemy holds a capital
     std::int32_t second_capital_area;       ///< slot 49: area of a second capital; -1 = none
@@ -160,7 +161,7 @@ struct NATION {
     std::int32_t manpower_reserve;          ///< slot 61: Prussia's reserve manpower
     std::int32_t xfer_count;                ///< slot 62: transfers made since the builds and transfers dialog opened
     std::int32_t ai_budget_flags[3];        ///< slots 63..65: the computer player's budget flags
-    std::int32_t ai_port_area;              ///< slot 66: area whose transport capacity limits pool additions; also 0/1 from the naval planner
+    std::int32_t amphib_embark_area;        ///< slot 66: area of the fleet the computer player chose for this phase's invasion of a minor by sea, -1 none; its transport capacity limits pool additions there; also 0/1 from the naval planner
     std::uint8_t reserved_13796[132];       ///< slots 67..99: not used; kept as read
 
     std::int32_t transfer_to[100];          ///< per nation: pending money transfer to it in $, stored negative
@@ -297,7 +298,8 @@ ARDENSK_CHECK_OFFSET(NATION, xfer_start_money, 13692);
 ARDENSK_CHECK_OFFSET(NATION, xfer_start_manpower, 13696);
 ARDENSK_CHECK_OFFSET(NATION, ai_campaign_target, 13700);
 ARDENSK_CHECK_OFFSET(NATION, ai_campaign_rolled, 13704);
-ARDENSK_CHECK_OFFSET(NATION, reserved_13708, 13708);
+ARDENSK_CHECK_OFFSET(NATION, war_commitment, 13708);
+ARDENSK_CHECK_OFFSET(NATION, reserved_13712, 13712);
 ARDENSK_CHECK_OFFSET(NATION, pbem_phase_done, 13716);
 ARDENSK_CHECK_OFFSET(NATION, capital_loss_pp, 13720);
 ARDENSK_CHECK_OFFSET(NATION, second_capital_area, 13724);
@@ -309,7 +311,7 @@ ARDENSK_CHECK_OFFSET(NATION, ai_grand_strategy, 13768);
 ARDENSK_CHECK_OFFSET(NATION, manpower_reserve, 13772);
 ARDENSK_CHECK_OFFSET(NATION, xfer_count, 13776);
 ARDENSK_CHECK_OFFSET(NATION, ai_budget_flags, 13780);
-ARDENSK_CHECK_OFFSET(NATION, ai_port_area, 13792);
+ARDENSK_CHECK_OFFSET(NATION, amphib_embark_area, 13792);
 ARDENSK_CHECK_OFFSET(NATION, reserved_13796, 13796);
 ARDENSK_CHECK_OFFSET(NATION, transfer_to, 13928);
 ARDENSK_CHECK_OFFSET(NATION, us_trade_denied, 14328);

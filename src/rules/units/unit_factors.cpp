@@ -63,7 +63,7 @@ bool embarkation_limit(int nation, int unit, int factor_type, int& count)
 {
     const COUNTER& u = unit_info[unit];
     if (!ainfo.valid_index(u.area) || ainfo[u.area].port == PORT_NONE) return false;
-    if (u.area != nation_info[nation].ai_port_area || !nation_has_fleet_in(nation, u.area)) return false;
+    if (u.area != nation_info[nation].amphib_embark_area || !nation_has_fleet_in(nation, u.area)) return false;
     const COUNTER& fleet = unit_info[ai_pick_transport_fleet(nation, u.area, 1)];
     const int capacity = 2 * current_of(fleet, FACTOR_TRANSPORTS) + current_of(fleet, FACTOR_HEAVY_SHIPS) +
                          current_of(fleet, FACTOR_LIGHT_SHIPS) / 2;

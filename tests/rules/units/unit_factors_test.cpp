@@ -24,8 +24,8 @@ protected:
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
         empty_pool(MAJOR_FRANCE);
         empty_pool(kBavaria);
-        nation_info[MAJOR_FRANCE].ai_port_area = -1;
-        nation_info[kBavaria].ai_port_area = -1;
+        nation_info[MAJOR_FRANCE].amphib_embark_area = -1;
+        nation_info[kBavaria].amphib_embark_area = -1;
         add_french_classes(s);
         s.land_area(10, "Paris", MAJOR_FRANCE, 3);
         AINFO& brest = s.land_area(12, "Brest", MAJOR_FRANCE, 4);
@@ -174,7 +174,7 @@ class EmbarkationPort : public UnitFactors, public ::testing::WithParamInterface
 TEST_P(EmbarkationPort, LimitsWhatACorpsTakesToWhatTheFleetCarries)
 {
     const EmbarkCase c = GetParam();
-    nation_info[MAJOR_FRANCE].ai_port_area = 12;
+    nation_info[MAJOR_FRANCE].amphib_embark_area = 12;
     COUNTER& corps = s.unit(1, "Corps", MAJOR_FRANCE, kCorpsClass, 12, AREALOC_FIELD_FIRST);
     set_factor(corps, FACTOR_INFANTRY, 10, 1);
     set_factor(corps, FACTOR_CAVALRY, 6, 1);  // load 1 + 2 x 1 = 3
