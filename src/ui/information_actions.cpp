@@ -41,6 +41,4 @@ void refuse_ally_requests()
     refuse(kAllyRequestsRefused);
 }
 
-void refuse_player_messages() { refuse(kPlayerMessagesRefused); }
-
 }  // namespace ardensk

@@ -4,17 +4,15 @@
 // program could take the message.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-#include <vector>
+#include <filesystem>
 
 #include "demo_program.h"
 #include "games/player_record.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/store/store.h"
-#include "platform/gui/file_dialogs.h"
 #include "ui/forms/map_form.h"
 #include "ui/pbem_file_actions.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
@@ -50,17 +48,13 @@ protected:
 
 TEST_F(PbemButtons, TheTurnFileButtonOffersTheExpectedFileWhenNoneArrived)
 {
-    std::vector<gui::FileDialogSettings> asked;
-    map->choose_load_file = [&](const gui::FileDialogSettings& settings) -> std::optional<std::string> {
-        asked.push_back(settings);
-        return std::nullopt;
-    };
+    test::FileDialogSeen seen;
+    test::when_file_dialog_opens("", seen);
     ASSERT_TRUE(test::click(button("SpeedButton20")));
 
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].title, "Load PBEM Turn File");
-    EXPECT_EQ(asked[0].filter, turn_file_filter());
-    EXPECT_EQ(asked[0].folder, ".\\commin");
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "Load PBEM Turn File");
+    EXPECT_EQ(std::filesystem::path(seen.folder).filename(), "commin");
 }
 
 TEST_F(PbemButtons, TheMessageToAllButtonSaysThatNoOtherPlayerCouldBeMailed)

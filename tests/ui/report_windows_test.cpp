@@ -281,10 +281,6 @@ TEST_F(ReportWindows, EveryInformationActionOpensItsWindowOrSaysWhyNot)
         EXPECT_TRUE(opened) << action;
         EXPECT_NE(status_line().text, kActionNotYetAvailable) << action;
     }
-    ASSERT_TRUE(run_map_action(map->actions, "msgtonation"));
-    EXPECT_EQ(status_line().text, kPlayerMessagesRefused);
-    ASSERT_TRUE(run_map_action(map->actions, "msgtoall"));
-    EXPECT_EQ(status_line().text, kPlayerMessagesRefused);
 }
 
 TEST_F(ReportWindows, TalksWithAComputerAllyNeedOneAndAreRefusedForNow)

@@ -87,7 +87,7 @@ std::optional<std::string> MapFormClicks::choose_battle_file()
 
 std::optional<std::string> MapFormClicks::choose_comm_file(const std::string& title, const std::string& filter)
 {
-    return map_.choose_load_file({title, filter, "pbm", ".\\commin"});
+    return gui::open_file_dialog(shell_windows().Mainmenu, {title, filter, "pbm", ".\\commin"});
 }
 
 void MapFormClicks::show_chat_window()

@@ -37,8 +37,6 @@ void connect_report_actions(TMap& map)
     actions.set("showpsa", [] { show_report("psa"); });
     actions.set("unitreport", [&map] { open_unit_report(map); });
     actions.set("aitalk", [] { refuse_ally_requests(); });
-    actions.set("msgtonation", [] { refuse_player_messages(); });
-    actions.set("msgtoall", [] { refuse_player_messages(); });
 }
 
 }  // namespace ardensk
