@@ -6,6 +6,8 @@
 #include "ai/ai_diplomatic_evaluation.h"
 #include "ai/ai_grand_strategy.h"
 #include "ai/ai_minor_dow.h"
+#include "ai/ai_surrender_check.h"
+#include "ai/ai_trade_policy.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"

@@ -6,12 +6,6 @@ namespace ardensk {
 
 void ai_choose_insurrection_areas(int /*nation*/) {}
 
-void ai_set_trade(int /*nation*/, int /*mode*/) {}
-
-void ai_stop_trades(int /*nation*/) {}
-
-void ai_surrender_check(int /*nation*/) {}
-
 void ai_major_dow(int /*nation*/) {}
 
 void ai_minor_diplomacy(int /*nation*/, int /*mode*/) {}

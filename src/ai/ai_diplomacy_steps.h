@@ -1,5 +1,5 @@
 // The steps of the computer's diplomacy phase that other parts of its play
-// will fill: insurrections, trade, surrender, declarations on majors, minor
+// will fill: insurrections, declarations on majors, minor
 // diplomacy and free states, requests, alliances and fleet missions. Each is
 // a least form for now: it decides nothing and changes nothing.
 #pragma once
@@ -8,15 +8,6 @@ namespace ardensk {
 
 /// Chooses the areas of the nation's insurrection. Least form: none.
 void ai_choose_insurrection_areas(int nation);
-
-/// Seeks trade (mode 1) or stops it (mode 0). Least form: nothing.
-void ai_set_trade(int nation, int mode);
-
-/// Drops trade that clashes with the nation's ties. Least form: nothing.
-void ai_stop_trades(int nation);
-
-/// Whether the nation sues for peace. Least form: it does not.
-void ai_surrender_check(int nation);
 
 /// Declarations of war on majors and their preparation. Least form: none.
 void ai_major_dow(int nation);
