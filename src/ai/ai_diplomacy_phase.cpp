@@ -10,6 +10,8 @@
 #include "ai/ai_major_dow.h"
 #include "ai/ai_minor_diplomacy.h"
 #include "ai/ai_minor_dow.h"
+#include "ai/ai_surrender_check.h"
+#include "ai/ai_trade_policy.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"

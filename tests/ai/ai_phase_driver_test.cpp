@@ -17,8 +17,13 @@ namespace {
 class AiPhaseDriver : public SequencingTest {
 protected:
     // The diplomacy phase looks up the majors' traditional allies and
-    // enemies: a table of no friendships at all.
-    AiPhaseDriver() { major_alliances_table(0, {}); }
+    // enemies: a table of no friendships at all; the economic phase buys
+    // by the unit costs.
+    AiPhaseDriver()
+    {
+        major_alliances_table(0, {});
+        unit_cost_table_at(1, 1);
+    }
 
     void at_phase(int phase, int nation)
     {
@@ -49,12 +54,12 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         AI_PLAY_PHASE(MAJOR_SPAIN);
         ASSERT_EQ(computer.turns.size(), 1u) << c.text;
         EXPECT_EQ(computer.turns[0].phase, c.phase);
-        // The status text comes first; only the diplomacy phase reasons
-        // in the log yet.
+        // The status text comes first; only the diplomacy and economic
+        // phases reason in the log yet.
         const std::vector<std::string>& lines = debug_log_lines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), c.text);
-        if (c.phase != kDiplomacyIndex) {
+        if (c.phase != kDiplomacyIndex && c.phase != kEconomicIndex) {
             EXPECT_EQ(lines.size(), 1u) << c.text;
         }
         EXPECT_EQ(status_line().text, "") << "the status line is cleared after the phase";

@@ -73,9 +73,9 @@ RulesTableBuilder& RulesTableBuilder::at(const char* row_key, const char* column
     return *this;
 }
 
-void RulesTablesTest::unit_cost_table(int months)
+void unit_cost_table_at(int index, int months)
 {
-    RulesTableBuilder cost = table("Unitcost");
+    RulesTableBuilder cost(index, "Unitcost");
     cost.rows({"Cost", "Manpower", "Time"})
         .columns({"Guard", "Infantry", "Militia", "Cavalry", "Artillery", "Hvyship", "Ltship", "Transport"});
     const char* money[] = {"8", "3", "2", "4", "5", "6", "3", "2"};
@@ -86,6 +86,11 @@ void RulesTablesTest::unit_cost_table(int months)
         cost.cell(1, type, manpower[type]);
         cost.cell(2, type, time.c_str());
     }
+}
+
+void RulesTablesTest::unit_cost_table(int months)
+{
+    unit_cost_table_at(next_table++, months);
 }
 
 void major_alliances_table(int index, std::initializer_list<const char*> france_row)

@@ -43,6 +43,10 @@ private:
 // France's row holds `france_row` (its own cell first), every other cell 0.
 void major_alliances_table(int index, std::initializer_list<const char*> france_row);
 
+// Builds table `index` as "Unitcost": money 8/3/2/4/5/6/3/2 and manpower
+// 2/1/1/1/1/0/0/0 for guard .. transports, each built in `months` months.
+void unit_cost_table_at(int index, int months);
+
 // A fresh store, no tables, the die switches off and a seam that records
 // every message.
 class RulesTablesTest : public ContextTest {

@@ -3,7 +3,6 @@
 namespace ardensk {
 
 // Least forms until the computer player's diplomacy is built.
-int ai_trade_answer(int, int) { return 6; }
 int ai_create_garrison(int, int) { return 0; }
 
 }  // namespace ardensk

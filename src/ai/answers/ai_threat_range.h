@@ -11,4 +11,9 @@ namespace ardensk {
 /// nation outside its table.
 int ai_friendly_factors_in_range(int nation, int area);
 
+/// Despite its name, the nation's own field land factors in the other
+/// areas within distance 600 of the area (below 500 for France); 0 for an
+/// area or nation outside its table.
+int ai_enemy_factors_in_range(int nation, int area);
+
 }  // namespace ardensk

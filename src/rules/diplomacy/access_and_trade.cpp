@@ -1,6 +1,6 @@
 #include "rules/diplomacy/access_and_trade.h"
 
-#include "ai/answers/ai_diplomacy_answers.h"
+#include "rules/diplomacy/ai_trade_answers.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"

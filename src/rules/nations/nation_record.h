@@ -160,7 +160,9 @@ struct NATION {
     std::int32_t ai_grand_strategy;         ///< slot 60: on France and Great Britain, a copy of AI_NATION.grand_strategy; -1 = undecided
     std::int32_t manpower_reserve;          ///< slot 61: Prussia's reserve manpower
     std::int32_t xfer_count;                ///< slot 62: transfers made since the builds and transfers dialog opened
-    std::int32_t ai_budget_flags[3];        ///< slots 63..65: the computer player's budget flags
+    std::int32_t ai_money_balance;          ///< slot 63: the computer budget's money verdict, 1 surplus, -1 shortage, 0 none yet
+    std::int32_t ai_manpower_balance;       ///< slot 64: its manpower verdict, 1 surplus, -1 shortage, 0 none yet
+    std::int32_t ai_supply_estimate;        ///< slot 65: on a major, the supply money in $ its last computer budget kept back
     std::int32_t amphib_embark_area;        ///< slot 66: area of the fleet the computer player chose for this phase's invasion of a minor by sea, -1 none; its transport capacity limits pool additions there; also 0/1 from the naval planner
     std::uint8_t reserved_13796[132];       ///< slots 67..99: not used; kept as read
 
@@ -310,7 +312,9 @@ ARDENSK_CHECK_OFFSET(NATION, dominance, 13764);
 ARDENSK_CHECK_OFFSET(NATION, ai_grand_strategy, 13768);
 ARDENSK_CHECK_OFFSET(NATION, manpower_reserve, 13772);
 ARDENSK_CHECK_OFFSET(NATION, xfer_count, 13776);
-ARDENSK_CHECK_OFFSET(NATION, ai_budget_flags, 13780);
+ARDENSK_CHECK_OFFSET(NATION, ai_money_balance, 13780);
+ARDENSK_CHECK_OFFSET(NATION, ai_manpower_balance, 13784);
+ARDENSK_CHECK_OFFSET(NATION, ai_supply_estimate, 13788);
 ARDENSK_CHECK_OFFSET(NATION, amphib_embark_area, 13792);
 ARDENSK_CHECK_OFFSET(NATION, reserved_13796, 13796);
 ARDENSK_CHECK_OFFSET(NATION, transfer_to, 13928);
