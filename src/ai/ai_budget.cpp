@@ -5,7 +5,6 @@
 
 #include "ai/ai_budget_purchases.h"
 #include "ai/ai_build_ports.h"
-#include "ai/answers/ai_diplomacy_answers.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
@@ -20,6 +19,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/nations/special_units.h"
+#include "rules/peace/ai_informal_peace.h"
 #include "rules/phases/calendar.h"
 #include "rules/supply/supply_cost.h"
 

@@ -25,6 +25,7 @@
 #include "rules/nations/port_losses.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/strength_percent.h"
+#include "rules/peace/ai_informal_peace.h"
 #include "rules/phases/calendar.h"
 
 namespace ardensk {

@@ -1,7 +1,6 @@
 #include "ai/ai_trade_policy.h"
 
 #include "ai/ai_stance_codes.h"
-#include "rules/diplomacy/ai_trade_answers.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
@@ -11,6 +10,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/diplomacy/ai_trade_answers.h"
 #include "rules/lookups/lookups_diplomacy.h"
 
 namespace ardensk {

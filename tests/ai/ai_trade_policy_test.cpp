@@ -11,12 +11,12 @@
 
 #include "ai/ai_stance_codes.h"
 #include "ai/ai_trade_policy.h"
-#include "rules/diplomacy/ai_trade_answers.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/diplomacy/ai_trade_answers.h"
 #include "support/diplomacy_fixture.h"
 #include "support/table_fixture.h"
 

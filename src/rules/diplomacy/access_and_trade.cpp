@@ -1,6 +1,5 @@
 #include "rules/diplomacy/access_and_trade.h"
 
-#include "rules/diplomacy/ai_trade_answers.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -8,6 +7,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/diplomacy/ai_trade_answers.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/peace/peace_resolution.h"
