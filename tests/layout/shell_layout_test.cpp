@@ -40,6 +40,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/phase_buttons.h"
 #include "ui_support.h"
+#include "windows/map_steps.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk {
@@ -229,6 +230,32 @@ TEST_F(ShellLayout, TheReportsTextsReadInAGame)
         });
         find_shell_window(name)->show_modal();
     }
+}
+
+// The file dialogs of Load Game on the main menu and Save Game on the map's
+// tool bar, as a player opens them; each is closed unused.
+TEST_F(ShellLayout, TheLoadAndSaveFileDialogsHaveNoLayoutFaults)
+{
+    bool seen = false;
+    const auto check_and_close = [&seen](std::string what) {
+        seen = false;
+        test::when_modal_opens([&seen, what] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            seen = true;
+            expect_no_layout_faults(*dialog, what);
+            dialog->close();
+        });
+    };
+    check_and_close("file_dialog_load_game");
+    ASSERT_TRUE(test::click(menu(), "mmb2"));
+    EXPECT_TRUE(seen);
+
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    check_and_close("file_dialog_save_game");
+    ASSERT_TRUE(test::click_toolbar_action(*map, "savegame"));
+    EXPECT_TRUE(seen);
 }
 
 // The builds and transfers dialog over France's first setup, as the map's

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QWidgetAction>
 #include <string>
 
 #include "model/areas/geography.h"
@@ -11,9 +13,12 @@
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
+#include "ui/area_panel_state.h"
 #include "ui/forms/map_form.h"
+#include "ui/forms/unit_pick_popup.h"
 #include "ui/map_view.h"
 #include "ui/phase_buttons.h"
+#include "ui/unit_pick_list.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk::test {
@@ -64,6 +69,26 @@ bool bring_into_view(TMap& map, int area)
     const bool pressed = click(map.overview_picture, Qt::LeftButton, best.x() == -1 ? place : best);
     QApplication::processEvents();
     return pressed;
+}
+
+// A unit under others in its box is picked as a player picks it: a click
+// on the stack makes its area the one looked at, a right click lets the
+// top unit it selected go, and another right click on the counter opens
+// the stack's pick list, where the unit's line is clicked.
+bool pick_under_the_top(TMap& map, int unit, QPoint counter)
+{
+    if (!click(map.map_surface, Qt::LeftButton, counter)) return false;
+    if (unit_selected != -1 && !click(map.map_surface, Qt::RightButton, counter)) return false;
+    if (!click(map.map_surface, Qt::RightButton, counter)) return false;
+    QMenu& list = *map.unit_pick_popup->menu;
+    for (int item = 0; item < kUnitPickItems; ++item) {
+        if (picked_units[item] != unit) continue;
+        auto* line = qobject_cast<QWidgetAction*>(list.actions().value(item));
+        return line != nullptr && click(line->defaultWidget()) && unit_selected == unit;
+    }
+    ADD_FAILURE() << "the stack's pick list does not list unit " << unit;
+    list.hide();
+    return false;
 }
 
 }  // namespace
@@ -138,8 +163,6 @@ bool click_counter(TMap& map, int unit)
     // counter of its own on the map.
     const int box = u.slot;
     if (box < 0 || box >= AREALOC_BOX_COUNT) return false;
-    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
-        if (a.loc_units[box][i] == unit) a.loc_top[box] = i;
     // The counter's square where the map draws it.
     const MAP_POINT anchor = a.loc_pos[box];
     const auto counter = [&anchor] { return QPoint(anchor.x + 5 - map_scroll_x, anchor.y - 5 - map_scroll_y); };
@@ -147,6 +170,9 @@ bool click_counter(TMap& map, int unit)
     // A unit still selected would be moved by the next click: a right click
     // lets it go first.
     if (unit_selected != -1 && !click_on_area(map, u.area, Qt::RightButton)) return false;
+    const int top = a.loc_top[box];
+    if (top >= 0 && top < AREALOC_BOX_CAPACITY && a.loc_units[box][top] != unit)
+        return pick_under_the_top(map, unit, counter());
     if (!click(map.map_surface, Qt::LeftButton, counter())) return false;
     return unit_selected == unit;
 }

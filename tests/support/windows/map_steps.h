@@ -43,10 +43,11 @@ gui::SpeedButton* phase_button_of(TMap& map, std::string_view action);
 /// on its page; false (a test failure) when the phase offers none.
 bool click_phase_action(TMap& map, std::string_view action);
 
-/// Brings the unit to the top of its box and clicks its counter where the
-/// map shows it (the view brought to its area by a press on the overview
-/// first when the counter is not where a click reaches it, a unit still
-/// selected let go with a right click); true when it is then the selected
+/// Clicks the unit's counter where the map shows it (the view brought to
+/// its area by a press on the overview first when the counter is not where
+/// a click reaches it, a unit still selected let go with a right click); a
+/// unit under others in its box is picked from the stack's pick list that
+/// a right click on the counter opens. True when it is then the selected
 /// unit.
 bool click_counter(TMap& map, int unit);
 
