@@ -236,6 +236,13 @@ int end_player_phase()
     return hand_to_human_seat(next, next_type);
 }
 
+void start_received_part(int previous)
+{
+    if (!nation_info.valid_index(previous)) return;
+    // A victory found here was the writer's to announce.
+    (void)nation_part_start_work(game_state.current_nation, previous, current_phase_type());
+}
+
 int run_ai_turns()
 {
     const int played = game_state.current_nation;

@@ -34,6 +34,7 @@
 #include "rules/phases/play_order.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/unit_resets.h"
+#include "turns/player_phase.h"
 #include "ui/map_action_frame.h"
 #include "ui/phase_buttons.h"
 
@@ -180,6 +181,7 @@ void loadpbemfile_action(MapClickWindow& window)
         paths.push_back(*chosen);
     }
     if (!read_turn_files(paths)) return;
+    start_received_part(comm_header.sender);
     follow_the_files(window);
     prepare_the_part();
 }
