@@ -6,6 +6,7 @@
 // watching.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "model/queries/play_mode_queries.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
@@ -92,11 +94,13 @@ protected:
 
     // The part of the nation to play ends as the map ends it once the
     // player has passed its checks (the month played by windows clicks
-    // through them): the sequencing, then the new part's turn fields.
+    // through them): the sequencing, then the new part's turn fields, and
+    // the change marks cleared once the file has carried them.
     static void end_part()
     {
         end_player_phase();
         reset_nation_turn_fields(game_state.current_nation);
+        clear_change_marks();
     }
 
     // The live game becomes the other machine's, in its folder.
@@ -131,6 +135,22 @@ protected:
         return {game_state.current_nation, game_state.phase, game_state.month, game_state.year};
     }
 
+    // The blocks of the store and the lists in which the two folders' games
+    // differ, each machine's own seats and play mode left aside.
+    std::vector<std::string> differences() const
+    {
+        const Machine& other = on == &host ? client : host;
+        const auto theirs = std::make_unique<GameContext>(*other.game);
+        theirs->store.player_info = game_context.store.player_info;
+        theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
+        return test::game_differences(game_context, *theirs);
+    }
+
+    static bool holds(const std::vector<std::string>& names, const char* name)
+    {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
     TempGameFolder folder;
     ScriptedSeam seam;
     Machine host;
@@ -155,6 +175,13 @@ TEST_F(PbemTwoFolders, EachSeatsTurnFileReadInTheOtherFolderBringsBothToTheSameP
     loadpbemfile_action(map);
     EXPECT_EQ(clock(), after_first);
     EXPECT_EQ(map_action_mode, 0) << "the client plays";
+    // The clock, units, areas, battles, options, interactions and the
+    // computer's records are the same bytes in both folders: the reader
+    // readied the part as its writer did.
+    const std::vector<std::string> differ = differences();
+    for (const char* block : {"game state", "units", "areas", "provinces", "computer players", "battles", "options",
+                              "pending interactions", "change marks", "turn headlines", "save header"})
+        EXPECT_FALSE(holds(differ, block)) << block;
     EXPECT_TRUE(seam.messages.empty());
 
     // The client's nation ends its part; the next major is a remote player's.
