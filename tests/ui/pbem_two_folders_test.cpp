@@ -2,11 +2,9 @@
 // machine: the host's seat plays in one folder, a client's in the other, and
 // the turn files go from one folder's commout to the other's commin, where
 // the map's turn file action reads them. After each exchange both folders
-// stand at the same part of the game, the one whose seat is not to play
-// watching.
+// hold the same game, the one whose seat is not to play watching.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 #include "games/comm_file_writer.h"
 #include "games/player_record.h"
 #include "model/context/game_context.h"
+#include "model/headlines/headline_log.h"
 #include "model/layout/record_layout.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/play_mode_queries.h"
@@ -80,6 +79,9 @@ protected:
         test::play_phases(1);
         second = game_state.current_nation;
         game_context = *game;
+        // The host's part begins as the map begins it: the headlines so far
+        // are the ones both machines have seen.
+        nation_info[first].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
         seat_view_of(first, second);
         client.game = std::make_unique<GameContext>(game_context);
         seat_view_of(first, first);
@@ -94,12 +96,15 @@ protected:
 
     // The part of the nation to play ends as the map ends it once the
     // player has passed its checks (the month played by windows clicks
-    // through them): the sequencing, then the new part's turn fields, and
-    // the change marks cleared once the file has carried them.
+    // through them): the sequencing, then the new part's turn fields and
+    // headline mark, and the change marks cleared once the file has
+    // carried them.
     static void end_part()
     {
         end_player_phase();
-        reset_nation_turn_fields(game_state.current_nation);
+        const int next = game_state.current_nation;
+        reset_nation_turn_fields(next);
+        nation_info[next].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
         clear_change_marks();
     }
 
@@ -136,19 +141,17 @@ protected:
     }
 
     // The blocks of the store and the lists in which the two folders' games
-    // differ, each machine's own seats and play mode left aside.
+    // differ, each machine's own seats and play mode left aside, and the
+    // command buffers: the writer keeps the commands it sent until its
+    // nation's next part begins, the reader empties them at once.
     std::vector<std::string> differences() const
     {
         const Machine& other = on == &host ? client : host;
         const auto theirs = std::make_unique<GameContext>(*other.game);
         theirs->store.player_info = game_context.store.player_info;
         theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
+        theirs->store.minicode = game_context.store.minicode;
         return test::game_differences(game_context, *theirs);
-    }
-
-    static bool holds(const std::vector<std::string>& names, const char* name)
-    {
-        return std::find(names.begin(), names.end(), name) != names.end();
     }
 
     TempGameFolder folder;
@@ -161,7 +164,7 @@ protected:
     NullMapWindow map;
 };
 
-TEST_F(PbemTwoFolders, EachSeatsTurnFileReadInTheOtherFolderBringsBothToTheSamePartOfTheGame)
+TEST_F(PbemTwoFolders, EachSeatsTurnFileReadInTheOtherFolderLeavesBothHoldingTheSameGame)
 {
     ASSERT_NE(first, second);
 
@@ -175,13 +178,8 @@ TEST_F(PbemTwoFolders, EachSeatsTurnFileReadInTheOtherFolderBringsBothToTheSameP
     loadpbemfile_action(map);
     EXPECT_EQ(clock(), after_first);
     EXPECT_EQ(map_action_mode, 0) << "the client plays";
-    // The clock, units, areas, battles, options, interactions and the
-    // computer's records are the same bytes in both folders: the reader
-    // readied the part as its writer did.
-    const std::vector<std::string> differ = differences();
-    for (const char* block : {"game state", "units", "areas", "provinces", "computer players", "battles", "options",
-                              "pending interactions", "change marks", "turn headlines", "save header"})
-        EXPECT_FALSE(holds(differ, block)) << block;
+    // Both folders hold the same game, byte for byte.
+    EXPECT_EQ(differences(), std::vector<std::string>{});
     EXPECT_TRUE(seam.messages.empty());
 
     // The client's nation ends its part; the next major is a remote player's.
@@ -193,6 +191,7 @@ TEST_F(PbemTwoFolders, EachSeatsTurnFileReadInTheOtherFolderBringsBothToTheSameP
     loadpbemfile_action(map);
     EXPECT_EQ(clock(), after_second);
     EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "a third seat plays: the host watches";
+    EXPECT_EQ(differences(), std::vector<std::string>{});
     EXPECT_TRUE(seam.messages.empty());
 }
 
