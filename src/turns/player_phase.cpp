@@ -236,6 +236,16 @@ int end_player_phase()
     return hand_to_human_seat(next, next_type);
 }
 
+void start_received_part(int previous)
+{
+    if (!nation_info.valid_index(previous)) return;
+    // A victory found here was the writer's to announce.
+    const int type = current_phase_type();
+    if (nation_part_start_work(game_state.current_nation, previous, type)) return;
+    // The writer readied the units and supply of the nation to play.
+    human_seat_work(game_state.current_nation, type);
+}
+
 int run_ai_turns()
 {
     const int played = game_state.current_nation;

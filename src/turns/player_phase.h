@@ -31,6 +31,14 @@ int play_computer_seats(int next);
 /// end_player_phase does.
 int run_ai_turns();
 
+/// On a machine that has read the turn file of `previous`'s part of the
+/// phase: the work the machine that wrote it did as the part of the
+/// current nation began (its depots afloat or among enemies lost, the
+/// computer's plan of the nation that played taken up, its units and
+/// supply readied), so that both hold the same game. Nothing for a nation
+/// outside the table.
+void start_received_part(int previous);
+
 /// The computer places the forces of each nation a rule gave to a
 /// computer-played major since the last call.
 void play_owed_computer_setups();

@@ -34,6 +34,7 @@
 #include "rules/phases/play_order.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/unit_resets.h"
+#include "turns/player_phase.h"
 #include "ui/map_action_frame.h"
 #include "ui/phase_buttons.h"
 
@@ -97,10 +98,12 @@ void follow_the_files(MapClickWindow& window)
         map_action_mode = 0;
         mc_clear(current);
         show_status("");
-        reset_nation_turn_fields(current);
-        if (NATION* nation = nation_info.find(current))
-            nation->log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
     }
+    // The part of the nation to play begins here as on the machine that
+    // wrote the file, whoever plays it: its turn fields and headline mark.
+    reset_nation_turn_fields(current);
+    if (NATION* nation = nation_info.find(current))
+        nation->log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
     if (auto view = set_phase_buttons(game_state.phase, 0)) window.show_phase_buttons(*view);
     window.show_turn();
     window.update_nation_panels();
@@ -180,6 +183,7 @@ void loadpbemfile_action(MapClickWindow& window)
         paths.push_back(*chosen);
     }
     if (!read_turn_files(paths)) return;
+    start_received_part(comm_header.sender);
     follow_the_files(window);
     prepare_the_part();
 }

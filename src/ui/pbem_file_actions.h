@@ -36,7 +36,9 @@ std::string turn_file_filter();
 /// phase its name goes to the headlines first); when none lies in
 /// ".\commin" the open dialog offers the expected name and a chosen file
 /// is read. A file that fails stops the batch with its message (what was
-/// read before stays). Afterwards the map follows the game: view mode or
+/// read before stays). Afterwards the part of the nation to play begins as
+/// on the machine that wrote the file (the work of a part's start, its turn
+/// fields and headline mark), and the map follows the game: view mode or
 /// the local seat's part, the phase buttons, the nation panels, the map
 /// centred on the current nation's capital; a builds phase of the local
 /// nation replays its headlines, a movement phase prepares the nation's
