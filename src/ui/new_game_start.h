@@ -32,11 +32,14 @@ void start_new_game();
 
 /// Starts a new game from scenario slot `slot`: loads it with `load` (the
 /// options chosen before the load are kept over those the database
-/// brings), makes the staged game state and seats live, prepares the
-/// computer players and the nations, applies the options and the start
-/// year's conditions, and lets computer-played nations play their parts
-/// ("%s Playing %s ..." headlines) until a human is to move. 1 when the
-/// game is running, 0 when the slot is out of range or the load failed.
+/// brings), makes the staged game state and seats live (and the nations a
+/// game-start file brought), prepares the computer players and the
+/// nations, applies the options and the start year's conditions, and lets
+/// computer-played nations play their parts ("%s Playing %s ..."
+/// headlines; a turn file each when hosting a game by e-mail) until a human
+/// is to move; a machine that joined a game leaves those parts to the host.
+/// 1 when the game is running, 0 when the slot is out of range or the load
+/// failed.
 int init_new_game(int slot, const ScenarioLoader& load);
 
 /// The headless loader: the scenario database of the slot and its table
