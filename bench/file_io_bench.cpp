@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/store/scenario_database.h"
@@ -21,6 +19,7 @@
 #include "paired_timing.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "raw_file_read.h"
 
 namespace fs = std::filesystem;
 
@@ -32,26 +31,6 @@ constexpr const char* kDatabase = "Data\\databases\\wqmnw001.ged";
 void use_demo_game_folder()
 {
     set_game_folder(ARDENSK_GAME_FOLDER);
-}
-
-// Reads a whole file as a program would without any checking: open, one
-// read into a buffer of its size, close.
-void raw_read(const fs::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0) std::abort();
-    struct stat info {};
-    ::fstat(fd, &info);
-    const auto size = static_cast<std::size_t>(info.st_size);
-    std::unique_ptr<char[]> buffer(new char[size]);
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd, buffer.get() + done, size - done);
-        if (got <= 0) std::abort();
-        done += static_cast<std::size_t>(got);
-    }
-    benchmark::DoNotOptimize(buffer.get());
-    ::close(fd);
 }
 
 // Writes bytes as an atomic replace with one write call: a temporary file
