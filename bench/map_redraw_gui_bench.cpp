@@ -10,17 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "games/player_record.h"
-#include "games/seats.h"
 #include "gui_bench_support.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
+#include "started_demo_game.h"
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_view.h"
-#include "ui/new_game_start.h"
 
 namespace ardensk {
 namespace {
@@ -128,12 +126,7 @@ TMap& started_map()
 {
     static TMap* map = [] {
         TMap* shown = demo_map().map;
-        const auto load_for_people = [shown](int slot) {
-            const int loaded = shown->load_scenario(slot);
-            for (int seat = 0; seat < kPlayerCount; ++seat) player_staging[seat].type = PLAYER_TYPE_HUMAN;
-            return loaded;
-        };
-        if (init_new_game(0, load_for_people) != 1) std::abort();
+        if (bench::start_demo_game_for_people(*shown) != 1) std::abort();
         shown->map_surface->resize(kViewWidth, kViewHeight);
         return shown;
     }();

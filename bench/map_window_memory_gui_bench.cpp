@@ -1,56 +1,31 @@
 // The peak memory of a process that shows the demo scenario in the map
 // window: load, a full redraw of a 1920 x 1080 view on Paris, a scroll and
-// its redraw. A program of its own, so that no other benchmark's memory
-// counts; the figure is the counter PeakMB (the process's peak resident
-// size).
+// its redraw. A program of its own, measured once, so that no other
+// benchmark's memory counts; the figure is the counter PeakMB (the
+// process's peak resident size in millions of bytes). Goal: below 150 MB.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
-#include "gui_bench_support.h"
-#include "model/store/store.h"
-#include "platform/scripted_seam.h"
-#include "ui/forms/map_drawing.h"
-#include "ui/forms/map_form.h"
-#include "ui/forms/shell_windows.h"
-#include "ui/map_view.h"
+#include "demo_windows.h"
+#include "peak_memory.h"
 
 namespace ardensk {
 namespace {
 
-constexpr int kParis = 107;
-
-double peak_resident_megabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
-
 void DemoMapWindowPeakMemory(benchmark::State& state)
 {
-    bench::ensure_offscreen_application();
-    bench::DemoGameFolder folder;
-    ScriptedSeam seam;
-    reset_store();
-    if (!create_shell_windows()) {
+    const bench::DemoWindows windows;
+    if (!windows.made) {
         state.SkipWithError("the windows could not be made");
         return;
     }
-    TMap& map = *shell_windows().Map;
     for (auto _ : state) {
-        if (map.load_scenario(0) != 1) {
+        if (windows.map().load_scenario(0) != 1) {
             state.SkipWithError("the demo scenario did not load");
             break;
         }
-        map.map_surface->resize(1920, 1080);
-        map.center_map_on_area(kParis);
-        redraw_map_overlays();
-        map.refresh_map();
-        map_scroll_x += 400;
-        map.refresh_map();
+        bench::show_view_on_paris(windows.map());
     }
-    state.counters["PeakMB"] = peak_resident_megabytes();
-    destroy_shell_windows();
+    bench::report_peak_memory(state);
 }
 BENCHMARK(DemoMapWindowPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

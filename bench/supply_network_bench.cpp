@@ -1,27 +1,17 @@
 // The depot supply network and the supply states on the demo scenario: the
 // network of each of the seven major powers, and the supply cost check of
-// all their corps, which the rules run for every nation every phase.
+// all their corps, which the rules run for every nation every phase; the
+// scenario is loaded with its table project, as the game loads it.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "model/store/scenario_database.h"
+#include "demo_database.h"
 #include "model/store/store.h"
-#include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/supply/supply_network.h"
 
 namespace ardensk::bench {
 namespace {
-
-constexpr const char* kDatabase = "Data\\databases\\wqmnw001.ged";
-
-void load_demo()
-{
-    set_game_folder(ARDENSK_GAME_FOLDER);
-    if (read_scenario_database(kDatabase) != DB_OK) std::abort();
-}
 
 int placed_depots()
 {
@@ -36,7 +26,7 @@ int placed_depots()
 
 void BM_SupplyNetworksOfTheSevenMajors(benchmark::State& state)
 {
-    load_demo();
+    load_demo_database();
     for (auto _ : state) {
         for (int major = MAJOR_FRANCE; major <= MAJOR_AUSTRIA; ++major) {
             rebuild_supply_network(major);
@@ -45,11 +35,11 @@ void BM_SupplyNetworksOfTheSevenMajors(benchmark::State& state)
     }
     state.counters["depots"] = placed_depots();
 }
-BENCHMARK(BM_SupplyNetworksOfTheSevenMajors);
+BENCHMARK(BM_SupplyNetworksOfTheSevenMajors)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_SupplyCostOfTheSevenMajors(benchmark::State& state)
 {
-    load_demo();
+    load_demo_database();
     int total = 0;
     for (auto _ : state) {
         total = 0;
@@ -58,7 +48,7 @@ void BM_SupplyCostOfTheSevenMajors(benchmark::State& state)
     }
     state.counters["supply_cost"] = total;
 }
-BENCHMARK(BM_SupplyCostOfTheSevenMajors);
+BENCHMARK(BM_SupplyCostOfTheSevenMajors)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace ardensk::bench

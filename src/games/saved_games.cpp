@@ -20,6 +20,7 @@
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
+#include "model/store/fresh_store.h"
 #include "model/store/saved_game_file.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -155,7 +156,7 @@ int read_state(const char* path, StagedGame& staged)
     if (checked != DB_OK) return SAVE_BAD_STATE;
     if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
     staged.store = std::make_unique<GameStore>();
-    reset_store(*staged.store);
+    reset_fresh_store(*staged.store);
     place_scenario_database(bytes, staged.checked, *staged.store);
     return units_in_place(*staged.store) ? SAVE_OK : SAVE_BAD_STATE;
 }

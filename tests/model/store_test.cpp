@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <vector>
 
+#include "model/store/fresh_store.h"
 #include "model/store/store.h"
 #include "support/scenario_builder.h"
 
@@ -30,6 +33,18 @@ TEST(Store, ResetLeavesNoUsedRecordInAnyTable)
     EXPECT_EQ(db_counts.unit_count, 550);
     EXPECT_EQ(unit_info[0].area, LOCATION_UNPLACED);
     EXPECT_EQ(ainfo[0].loc_units[0][0], -1);
+}
+
+// A staging store is built fresh and only its single blocks cleared: byte
+// for byte it is then the store a full reset leaves behind a scenario.
+TEST(Store, AFreshStoreWithItsBlocksClearedIsAResetStore)
+{
+    build_sample_scenario();
+    reset_store(live_store);
+    const auto fresh = std::make_unique<GameStore>();
+    reset_fresh_store(*fresh);
+    const void* reset = &live_store;
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(fresh.get()), reset, sizeof(GameStore)), 0);
 }
 
 TEST(Store, IndicesOutsideATableReadAsNoneAndWritesAreDropped)

@@ -1,20 +1,27 @@
 #include "model/store/store.h"
 
 #include "model/context/developer_dice_switches.h"
+#include "model/store/fresh_store.h"
 #include "model/tables/rules_tables.h"
 
 namespace ardensk {
 
-void reset_store(GameStore& store)
+void reset_fresh_store(GameStore& store)
 {
     clear_record(store.db_header);
     store.db_counts = GED_COUNTS::fixed();
-    store.rule_options.clear();
     clear_record(store.db_spare_block);
     clear_record(store.game_state);
     clear_record(store.map_settings);
     clear_record(store.map_layout);
     clear_record(store.working_dir_block);
+    clear_record(store.change_marks);
+}
+
+void reset_store(GameStore& store)
+{
+    reset_fresh_store(store);
+    store.rule_options.clear();
     store.player_info.clear();
     store.nation_info.clear();
     store.unit_classes.clear();
@@ -26,7 +33,6 @@ void reset_store(GameStore& store)
     store.ainfo.clear();
     store.province_info.clear();
     store.option_table.clear();
-    clear_record(store.change_marks);
     store.pending_interactions.clear();
 }
 

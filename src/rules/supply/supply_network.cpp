@@ -103,14 +103,35 @@ void build_supply_network(int nation)
 
 void rebuild_supply_network(int nation)
 {
-    if (supply_network().hold_depth > 0 && supply_network().nation == nation && nation != -1) return;
+    SupplyNetworkState& s = supply_network();
+    if (s.hold_depth > 0 && s.nation == nation && nation != -1) return;
     clear_supply_network();
+    if (s.hold_depth == 0 || nation < 0 || nation >= kSupplyNations) {
+        build_supply_network(nation);
+        return;
+    }
+    // Inside a hold nothing moves, so the network built earlier in it for
+    // the nation is the one building it again would give.
+    KeptSupplyNetwork& kept = s.kept[nation];
+    if (kept.hold == s.hold_count) {
+        std::copy(std::begin(kept.supply_sources), std::end(kept.supply_sources), std::begin(s.supply_sources));
+        std::copy(&kept.depot_links[0][0], &kept.depot_links[0][0] + kSupplyRows * kSupplyColumns,
+                  &s.depot_links[0][0]);
+        s.nation = nation;
+        return;
+    }
     build_supply_network(nation);
+    std::copy(std::begin(s.supply_sources), std::end(s.supply_sources), std::begin(kept.supply_sources));
+    std::copy(&s.depot_links[0][0], &s.depot_links[0][0] + kSupplyRows * kSupplyColumns, &kept.depot_links[0][0]);
+    kept.hold = s.hold_count;
 }
 
 SupplyNetworkHold::SupplyNetworkHold()
 {
-    if (supply_network().hold_depth++ == 0) supply_network().nation = -1;
+    SupplyNetworkState& s = supply_network();
+    if (s.hold_depth++ != 0) return;
+    s.nation = -1;
+    if (++s.hold_count == 0) s.hold_count = 1;
 }
 
 SupplyNetworkHold::~SupplyNetworkHold() { --supply_network().hold_depth; }

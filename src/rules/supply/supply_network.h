@@ -20,12 +20,13 @@ void clear_supply_network();
 void build_supply_network(int nation);
 
 /// Clears and builds the network for the nation; while a hold is open, a
-/// network already built for the nation in it is kept.
+/// network already built for the nation in it is kept, or copied back when
+/// another nation's was built since.
 void rebuild_supply_network(int nation);
 
 /// While one lives, nothing moves and the network of a nation needs building
 /// only once: the supply checks that ask a depot's position again and again
-/// open one. The first rebuild inside it always builds.
+/// open one. The first rebuild of each nation inside it always builds.
 class SupplyNetworkHold {
 public:
     SupplyNetworkHold();

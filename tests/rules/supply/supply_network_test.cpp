@@ -108,6 +108,36 @@ TEST_F(SupplyNetwork, AChainPositionOfNoneStaysNone)
     EXPECT_EQ(get_depot_chain_position(101), -1);
 }
 
+// Inside a hold a nation's network, built again after another nation's,
+// is the one a fresh build gives; a new hold builds it anew.
+TEST_F(SupplyNetwork, AHoldGivesBackTheNetworkItBuiltForANation)
+{
+    depot(100, kParis);
+    depot(101, road(2));
+    depot(102, road(4));
+    depot(110, kVienna, kAustria);
+    rebuild_supply_network(kFrance);
+    const SupplyNetworkState fresh = supply_network();
+    {
+        const SupplyNetworkHold hold;
+        rebuild_supply_network(kFrance);
+        rebuild_supply_network(kAustria);
+        EXPECT_EQ(find_depot_row(110), 0);
+        rebuild_supply_network(kFrance);
+        EXPECT_EQ(supply_network().nation, kFrance);
+        for (int row = 0; row < kSupplyRows; ++row)
+            for (int column = 0; column < kSupplyColumns; ++column)
+                EXPECT_EQ(supply_network().depot_links[row][column], fresh.depot_links[row][column]) << row << column;
+        for (int i = 0; i < kSupplySources; ++i)
+            EXPECT_EQ(supply_network().supply_sources[i], fresh.supply_sources[i]) << i;
+        EXPECT_EQ(get_depot_chain_position(102), 2);
+    }
+    unit_info[101].start_area = LOCATION_FORCE_POOL;
+    const SupplyNetworkHold hold;
+    rebuild_supply_network(kFrance);
+    EXPECT_EQ(get_depot_chain_position(102), -1) << "the depot between counts as bought this turn since";
+}
+
 TEST_F(SupplyNetwork, TheTablesKeepTheirLimits)
 {
     clear_supply_network();

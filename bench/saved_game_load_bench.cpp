@@ -1,0 +1,47 @@
+// Loading a saved game of the demo scenario, paired with the raw read of
+// its two files (the record and the state) in the same iterations. Goal: at
+// most 2 times the raw read.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "demo_database.h"
+#include "games/saved_games.h"
+#include "gui_bench_support.h"
+#include "paired_timing.h"
+#include "platform/paths.h"
+#include "platform/scripted_seam.h"
+#include "raw_file_read.h"
+
+namespace fs = std::filesystem;
+
+namespace ardensk::bench {
+namespace {
+
+void BM_SavedGameLoad(benchmark::State& state)
+{
+    load_demo_database();
+    const DemoGameFolder folder;
+    ScriptedSeam seam;
+    const std::string path = saved_game_path("Bench Game");
+    if (path.empty() || save_game(path.c_str()) != SAVE_OK) std::abort();
+    const fs::path record = resolve_game_path(path);
+    const fs::path saved_state = resolve_game_path(saved_game_state_path(path));
+    PairedTiming timing(state);
+    for (auto _ : state) {
+        timing.raw([&] {
+            raw_read(record);
+            raw_read(saved_state);
+        });
+        timing.own([&] {
+            if (load_game(path.c_str()) != SAVE_OK) std::abort();
+        });
+    }
+    timing.report("to_raw_read");
+}
+BENCHMARK(BM_SavedGameLoad)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
+}  // namespace ardensk::bench
