@@ -32,6 +32,7 @@ public:
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
     void beep() override;
+    void show_announcement(const std::string& form_name) override { announcements.push_back(form_name); }
     bool ask_password(const std::string& title, const std::string& first_prompt,
                       const std::string& second_prompt, std::string& entered) override;
 
@@ -41,6 +42,7 @@ public:
 
     // Everything shown so far, in order.
     std::vector<Shown> messages;
+    std::vector<std::string> announcements;  // form names of the announcing windows shown
     std::vector<std::string> sounds;  // game paths played, " (loop)" added for a looped one
     int sound_stops = 0;
     bool sound_fails = false;         // every sound reports failure

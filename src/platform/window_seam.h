@@ -56,6 +56,11 @@ public:
     // The warning beep.
     virtual void beep() = 0;
 
+    // The game window of that form name that only announces something (the
+    // turn information), shown modally until the player closes it. The
+    // default shows nothing, for seams without windows.
+    virtual void show_announcement(const std::string& /*form_name*/) {}
+
     // A modal password entry that shows '*' for each typed character: the
     // title and the first prompt, and a second prompt (empty for none) under
     // which the text must be typed again alike. True with the text in

@@ -22,6 +22,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "platform/paths.h"
 #include "ui/forms/main_menu_form.h"
@@ -145,6 +146,10 @@ TEST(DemoMonthByWindows, TwoPeoplePlayAMonthSaveItAndGoOnWhereTheyWereAfterLoadi
     // screen and filled from the pool, and so is Holland's corps.
     ASSERT_EQ(game_state.current_nation, test::kDemoFrance);
     ASSERT_EQ(current_phase_type(), PHASE_SETUP);
+    const std::string france_to_play =
+        std::string("Turn information: ") + nation_info[test::kDemoFrance].name + ", " + phase_defs[game_state.phase].name;
+    EXPECT_NE(std::find(answers.shown.begin(), answers.shown.end(), france_to_play), answers.shown.end())
+        << "the turn information told France's part and was closed with its OK button";
     ASSERT_TRUE(test::place_from_builds_screen(map, kFrenchReserve, test::kDemoParis, picture));
     ASSERT_TRUE(test::fill_unit_from_pool(map, kFrenchReserve, picture));
     ASSERT_TRUE(test::fill_unit_from_pool(map, kDutchCorps, picture));

@@ -1,5 +1,6 @@
 #include "dialogs/forms/question_form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <tuple>
 #include <vector>
@@ -100,6 +101,17 @@ int GameWindowSeam::ask_in_question_window(const QuestionWindow& window)
 {
     Tplayerqa form(window);
     return form.ask();
+}
+
+void GameWindowSeam::show_announcement(const std::string& form_name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* form = dynamic_cast<gui::Form*>(window);
+        if (form != nullptr && form->form_name() == form_name) {
+            form->show_modal();
+            return;
+        }
+    }
 }
 
 bool GameWindowSeam::ask_password(const std::string& title, const std::string& first_prompt,

@@ -40,6 +40,7 @@ private:
 class GameWindowSeam final : public gui::QtWindowSeam {
 public:
     int ask_in_question_window(const QuestionWindow& window) override;
+    void show_announcement(const std::string& form_name) override;
     bool ask_password(const std::string& title, const std::string& first_prompt,
                       const std::string& second_prompt, std::string& entered) override;
 };

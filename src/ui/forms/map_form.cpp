@@ -458,7 +458,6 @@ void TMap::FormActivate()
     if (editor_mode) return;
     update_nation_panels();
     show_received_battle_files();
-    // The turn information comes with the part of the game that brings it.
     play_clock_timer.set_enabled(true);
     play_clock_label->set_caption(play_clock_text());
 }
@@ -643,6 +642,10 @@ void TMap::show_running_game()
     update_nation_panels();
     show();
     activateWindow();
+    // The date, the nation to play and the phase, each time a part of the
+    // game begins on this machine. Not at every activation of the map: the
+    // closing of any modal window activates it again.
+    show_turn_info();
 }
 
 void TMap::savegameExecute()

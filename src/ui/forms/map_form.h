@@ -126,7 +126,8 @@ public:
     // the current nation's panels shown or hidden.
     void showselnationExecute();
     void showcurrnationExecute();
-    // The turn information dialog, shown modally.
+    // The turn information dialog, shown modally through the window seam
+    // (a seam without windows shows nothing).
     void show_turn_info();
     void Label24MouseDown(bool right);
     void SpeedButton32MouseDown(bool right);

@@ -99,7 +99,7 @@ void TMap::showcurrnationExecute()
 
 void TMap::show_turn_info()
 {
-    if (gui::Form* turn_info = find_shell_window("Turninfo")) turn_info->show_modal();
+    window_seam().show_announcement("Turninfo");
 }
 
 void TMap::Label24MouseDown(bool right)

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/forms/victory_form.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk::test {
@@ -82,6 +83,11 @@ int QuestionsAnsweredByClicks::ask_in_question_window(const QuestionWindow& wind
     return windows_.ask_in_question_window(window);
 }
 
+void QuestionsAnsweredByClicks::show_announcement(const std::string& form_name)
+{
+    windows_.show_announcement(form_name);
+}
+
 bool QuestionsAnsweredByClicks::play_sound_file(const std::string& game_path, bool loop)
 {
     return before_.play_sound_file(game_path, loop);
@@ -95,7 +101,8 @@ bool QuestionsAnsweredByClicks::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show && window != nullptr && window->isWindow() &&
-        (dynamic_cast<Tplayerqa*>(window) != nullptr || qobject_cast<QMessageBox*>(window) != nullptr)) {
+        (dynamic_cast<Tplayerqa*>(window) != nullptr || dynamic_cast<TTurninfo*>(window) != nullptr ||
+         qobject_cast<QMessageBox*>(window) != nullptr)) {
         // The click comes once the window's own event loop runs.
         QTimer::singleShot(0, window, [this, window] { answer_window(window); });
     }
@@ -108,6 +115,9 @@ void QuestionsAnsweredByClicks::answer_window(QWidget* window)
     if (auto* question = dynamic_cast<Tplayerqa*>(window)) {
         shown.push_back(question->Label3->caption() + ": " + question->Label1->caption());
         button = question_button(*question, answer);
+    } else if (auto* turn = dynamic_cast<TTurninfo*>(window)) {
+        shown.push_back("Turn information: " + turn->Label7->caption() + ", " + turn->Label8->caption());
+        button = turn->SpeedButton1;
     } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
         shown.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
         button = message_box_button(*box, answer);

@@ -17,8 +17,9 @@ namespace ardensk::test {
 /// question window (and Qt's message boxes where the game uses them), and
 /// each one is answered, once it has taken over the event loop, by a click
 /// on the button of `answer` (ANSWER_YES, ANSWER_NO or ANSWER_CANCEL; OK
-/// where the window offers only that). Sounds and beeps still go to the
-/// seam installed before, which is installed again at the end.
+/// where the window offers only that); the turn information is closed by
+/// its OK button. Sounds and beeps still go to the seam installed before,
+/// which is installed again at the end.
 class QuestionsAnsweredByClicks final : public QObject, public WindowSeam {
 public:
     explicit QuestionsAnsweredByClicks(int answer = ANSWER_YES);
@@ -30,6 +31,7 @@ public:
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
     int ask_in_question_window(const QuestionWindow& window) override;
+    void show_announcement(const std::string& form_name) override;
     bool play_sound_file(const std::string& game_path, bool loop) override;
     void stop_sound_file() override;
     void beep() override;
