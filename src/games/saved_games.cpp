@@ -20,7 +20,7 @@
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
-#include "model/store/fresh_store.h"
+#include "model/store/database_block_table.h"
 #include "model/store/saved_game_file.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -89,13 +89,63 @@ int recorded_generation(const std::string& path)
     return state_generation(header);
 }
 
+// The tables of a state file that the checks before a load read: a small
+// part of the store, so that refusing a save costs no whole staging store.
+struct CheckedTables {
+    decltype(GameStore::game_state) game_state{};
+    decltype(GameStore::player_info) player_info;
+    decltype(GameStore::nation_info) nation_info;
+    decltype(GameStore::unit_classes) unit_classes;
+    decltype(GameStore::unit_info) unit_info;
+    decltype(GameStore::ainfo) ainfo;
+    decltype(GameStore::option_table) option_table;
+};
+
+using CheckedTablesBlock = FileBlock<CheckedTables, DatabaseBounds>;
+
+// The database block `name` read into the table `Member` of CheckedTables:
+// the same records, counts and placing, another home.
+template <auto Member>
+CheckedTablesBlock checked_tables_block(const char* name)
+{
+    const DatabaseBlock& from = database_blocks()[static_cast<std::size_t>(database_block_index(name))];
+    CheckedTablesBlock b = records_block<Member, DatabaseBounds>(name);
+    b.count = from.count;
+    b.place = from.place;
+    b.written = from.written;
+    b.stamp = from.stamp;
+    b.vacate = from.vacate;
+    b.terminate = from.terminate;
+    b.clear = from.clear;
+    b.end = from.end;
+    return b;
+}
+
+// Places the blocks CheckedTables holds from a checked state file.
+void place_checked_tables(std::span<const std::byte> file, const CheckedDatabase& checked, CheckedTables& tables)
+{
+    static const CheckedTablesBlock blocks[] = {
+        checked_tables_block<&CheckedTables::game_state>("game state"),
+        checked_tables_block<&CheckedTables::player_info>("seats"),
+        checked_tables_block<&CheckedTables::nation_info>("nations"),
+        checked_tables_block<&CheckedTables::unit_classes>("unit classes"),
+        checked_tables_block<&CheckedTables::unit_info>("units"),
+        checked_tables_block<&CheckedTables::ainfo>("areas"),
+        checked_tables_block<&CheckedTables::option_table>("options"),
+    };
+    std::vector<BlockExtent> extents;
+    for (const CheckedTablesBlock& b : blocks)
+        extents.push_back(checked.extents[static_cast<std::size_t>(database_block_index(b.name))]);
+    place_blocks(std::span<const CheckedTablesBlock>(blocks), std::span<const BlockExtent>(extents), file, tables);
+}
+
 // A saved game read and checked whole, not yet taken into the game.
 struct StagedGame {
     SavedGameState record;          ///< the save header as the record file holds it
     WholeFile state;                ///< the state file's bytes
     CheckedDatabase checked;        ///< where the state's blocks lie
     SavedGameTrailer trailer;       ///< the headline log and the turn headlines
-    std::unique_ptr<GameStore> store;  ///< the state as it would be loaded, for the password check
+    std::unique_ptr<CheckedTables> tables;  ///< what the checks read of the state
 };
 
 int read_record(const char* path, StagedGame& staged)
@@ -110,7 +160,7 @@ int read_record(const char* path, StagedGame& staged)
     return SAVE_OK;
 }
 
-bool unit_or_none_in(const GameStore& store, int unit)
+bool unit_or_none_in(const CheckedTables& store, int unit)
 {
     return unit == -1 || store.unit_info.used(unit);
 }
@@ -127,7 +177,7 @@ bool in_box_list_of(const AINFO& area, int box, int unit)
 // class, linked only to units, and standing off the map or in a used area
 // and in the box list of its place. A state file that passes the block
 // checks and fails these was damaged or made by hand.
-bool units_in_place(const GameStore& store)
+bool units_in_place(const CheckedTables& store)
 {
     for (int unit : store.unit_info.used_indices()) {
         const COUNTER& u = store.unit_info[unit];
@@ -155,10 +205,9 @@ int read_state(const char* path, StagedGame& staged)
     if (checked == DB_NO_GAME) return SAVE_NO_GAME;
     if (checked != DB_OK) return SAVE_BAD_STATE;
     if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
-    staged.store = std::make_unique<GameStore>();
-    reset_fresh_store(*staged.store);
-    place_scenario_database(bytes, staged.checked, *staged.store);
-    return units_in_place(*staged.store) ? SAVE_OK : SAVE_BAD_STATE;
+    staged.tables = std::make_unique<CheckedTables>();
+    place_checked_tables(bytes, staged.checked, *staged.tables);
+    return units_in_place(*staged.tables) ? SAVE_OK : SAVE_BAD_STATE;
 }
 
 // With hot-seat passwords on in the saved game, its local seat must give
@@ -167,7 +216,7 @@ int read_state(const char* path, StagedGame& staged)
 int check_local_password(StagedGame& staged, int& rehashed_seat)
 {
     rehashed_seat = -1;
-    GameStore& store = *staged.store;
+    CheckedTables& store = *staged.tables;
     if (!is_switch_on_in(store.option_table, kHotseatPasswordsOption)) return SAVE_OK;
     const int local = local_nation_of(store.game_state, store.player_info);
     if (!store.player_info.valid_index(local)) return SAVE_OK;
@@ -186,7 +235,7 @@ void take_staged_game(StagedGame& staged, int rehashed_seat)
     clear_turn_headlines();
     place_scenario_database(staged.state.bytes(), staged.checked, live_store);
     if (rehashed_seat >= 0) {
-        player_info[rehashed_seat] = staged.store->player_info[rehashed_seat];
+        player_info[rehashed_seat] = staged.tables->player_info[rehashed_seat];
         mark_player_changed(rehashed_seat);
     }
     // No seat keeps a password as typed beyond the load of an old save.
