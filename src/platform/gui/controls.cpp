@@ -1,8 +1,11 @@
 #include "platform/gui/controls.h"
 
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "platform/paths.h"
 
 namespace ardensk::gui {
 
@@ -102,22 +105,58 @@ void lay_dialog_background(QWidget& dialog, ImageBox& background, int width, int
 
 bool ImageBox::load(std::string_view game_path)
 {
+    pending_path_.clear();
+    if (!isVisible()) {
+        // Most windows are made long before they are shown, many never are:
+        // their pictures would hold memory from the start for nothing.
+        QImageReader reader(QString::fromStdString(resolve_game_path(game_path).string()));
+        const QSize size = reader.canRead() ? reader.size() : QSize();
+        if (!size.isValid()) {
+            picture_ = Bitmap();
+            return false;
+        }
+        pending_path_ = game_path;
+        if (!stretch) resize(size);
+        return true;
+    }
     if (!picture_.load(game_path)) return false;
     refresh_picture();
     if (!stretch) resize(picture_.width(), picture_.height());
     return true;
 }
 
+void ImageBox::decode_pending_picture()
+{
+    if (pending_path_.empty()) return;
+    const std::string path = std::move(pending_path_);
+    pending_path_.clear();
+    if (picture_.load(path)) refresh_picture();
+}
+
 void ImageBox::set_picture(const Bitmap& picture)
 {
+    pending_path_.clear();
     picture_ = picture;
     refresh_picture();
 }
 
 void ImageBox::refresh_picture()
 {
+    decode_pending_picture();
     setScaledContents(stretch);
     setPixmap(picture_.pixmap());
+}
+
+void ImageBox::showEvent(QShowEvent* event)
+{
+    decode_pending_picture();
+    QLabel::showEvent(event);
+}
+
+void ImageBox::paintEvent(QPaintEvent* event)
+{
+    decode_pending_picture();
+    QLabel::paintEvent(event);
 }
 
 void ImageBox::mousePressEvent(QMouseEvent* event)

@@ -82,9 +82,16 @@ private:
 class ImageBox : public QLabel {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
-    bool load(std::string_view game_path);  // takes the picture's size unless stretched
+    // Takes the picture's size unless stretched; false when the file holds
+    // no picture. A box not shown yet reads only the size, and decodes the
+    // pixels when it is first shown, painted or asked for its picture.
+    bool load(std::string_view game_path);
     void set_picture(const Bitmap& picture);
-    Bitmap& picture() { return picture_; }
+    Bitmap& picture()
+    {
+        decode_pending_picture();
+        return picture_;
+    }
     // Shows the picture again after it was drawn on.
     void refresh_picture();
     bool stretch = false;
@@ -95,9 +102,14 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void decode_pending_picture();
+
     Bitmap picture_;
+    std::string pending_path_;  // the picture loaded but not decoded yet
 };
 
 // Makes a dialog borderless at the given size, with the picture at the
