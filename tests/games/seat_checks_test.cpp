@@ -1,15 +1,19 @@
 // The seat checks before a game by e-mail or over the network starts: the
-// error line of each unsuitable seat table, a check that changes no seat,
-// and the host's address given to the computer seats when the game starts.
+// error line of each unsuitable seat table (a developer's build lets local
+// seats, missing addresses and a missing host through), a check that changes
+// no seat, and the host's address given to the computer seats when the game
+// starts.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "games/player_record.h"
 #include "games/seats.h"
 #include "games/seat_checks.h"
+#include "model/util/version.h"
 #include "support/context_test.h"
 
 namespace ardensk {
@@ -26,6 +30,8 @@ struct SeatTableCase {
     bool network;
     std::vector<SeatLine> seats;  ///< seats 0..6
     int expected;
+    /// What a developer's build answers where it differs from `expected`.
+    std::optional<int> expected_in_dev = std::nullopt;
 };
 
 void PrintTo(const SeatTableCase& c, std::ostream* os) { *os << c.name; }
@@ -55,7 +61,8 @@ TEST_P(SeatChecks, AnswerTheFirstErrorLineOfTheSeatTableAndChangeNoSeat)
     stage(c.seats, c.network);
     const auto before = player_staging;
 
-    EXPECT_EQ(c.network ? check_ip_player_setup() : check_pbem_player_setup(), c.expected);
+    const int expected = is_dev_build() ? c.expected_in_dev.value_or(c.expected) : c.expected;
+    EXPECT_EQ(c.network ? check_ip_player_setup() : check_pbem_player_setup(), expected);
     EXPECT_EQ(std::memcmp(&before, &player_staging, sizeof before), 0) << "a check changes no seat";
 }
 
@@ -85,26 +92,30 @@ INSTANTIATE_TEST_SUITE_P(
         SeatTableCase{"EmailTableWithComputerSeatsPasses", false, kGoodEmailTable, kSeatCheckPassed},
         SeatTableCase{"SecondEmailHost", false, with(kGoodEmailTable, 3, {kHost, "c@x.org"}), kSeatErrorSecondHost},
         SeatTableCase{"HumanSeatInAnEmailGame", false, with(kGoodEmailTable, 1, {kHuman, "b@x.org"}),
-                      kSeatErrorLocalSeat},
+                      kSeatErrorLocalSeat, kSeatCheckPassed},
         SeatTableCase{"IpSeatInAnEmailGame", false, with(kGoodEmailTable, 1, {kIpClient, "b@x.org"}),
-                      kSeatErrorLocalSeat},
+                      kSeatErrorLocalSeat, kSeatCheckPassed},
         SeatTableCase{"EmailClientWithoutAddress", false, with(kGoodEmailTable, 5, {kClient, ""}),
-                      kSeatErrorNoAddress},
+                      kSeatErrorNoAddress, kSeatCheckPassed},
         SeatTableCase{"ComputerSeatsOfAHostWithoutAddress", false, with(kGoodEmailTable, 0, {kHost, ""}),
-                      kSeatErrorNoAddress},
-        SeatTableCase{"NoEmailHost", false, kEmailClientsOnly, kSeatErrorNoHost},
+                      kSeatErrorNoAddress, kSeatCheckPassed},
+        SeatTableCase{"NoEmailHost", false, kEmailClientsOnly, kSeatErrorNoHost, kSeatCheckPassed},
         SeatTableCase{"ComputerSeatsWithoutAHostHaveNoAddress", false, with(kEmailClientsOnly, 2, {kAi, ""}),
-                      kSeatErrorNoAddress},
+                      kSeatErrorNoAddress, kSeatCheckPassed},
         SeatTableCase{"TwoClientsWithOneAddress", false, with(kGoodEmailTable, 6, {kClient, "b@x.org"}),
+                      kSeatErrorSharedAddress},
+        SeatTableCase{"HumanSeatBesideTwoClientsWithOneAddress", false,
+                      with(with(kGoodEmailTable, 6, {kClient, "b@x.org"}), 2, {kHuman, ""}), kSeatErrorLocalSeat,
                       kSeatErrorSharedAddress},
         SeatTableCase{"AddressesDifferingInCaseAreTwo", false, with(kGoodEmailTable, 6, {kClient, "B@x.org"}),
                       kSeatCheckPassed},
         SeatTableCase{"IpTableWithSharedAddressesPasses", true, kGoodIpTable, kSeatCheckPassed},
         SeatTableCase{"SecondIpHost", true, with(kGoodIpTable, 6, {kIpHost, "10.0.0.3"}), kSeatErrorSecondHost},
         SeatTableCase{"EmailSeatInAnIpGame", true, with(kGoodIpTable, 1, {kClient, "10.0.0.2"}),
-                      kSeatErrorLocalSeat},
-        SeatTableCase{"IpClientWithoutAddress", true, with(kGoodIpTable, 3, {kIpClient, ""}), kSeatErrorNoAddress},
-        SeatTableCase{"NoIpHost", true, kIpClientsOnly, kSeatErrorNoHost}),
+                      kSeatErrorLocalSeat, kSeatCheckPassed},
+        SeatTableCase{"IpClientWithoutAddress", true, with(kGoodIpTable, 3, {kIpClient, ""}), kSeatErrorNoAddress,
+                      kSeatCheckPassed},
+        SeatTableCase{"NoIpHost", true, kIpClientsOnly, kSeatErrorNoHost, kSeatCheckPassed}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 class SeatAddresses : public ContextTest {};

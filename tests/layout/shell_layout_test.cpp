@@ -21,8 +21,10 @@
 #include "dialogs/forms/question_form.h"
 #include "dialogs/forms/text_entry_form.h"
 #include "dialogs/forms/xfer_form.h"
+#include "dialogs/option_record.h"
 #include "dialogs/transfers.h"
 #include "games/forms/players_form.h"
+#include "games/player_record.h"
 #include "layout_expectation.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -30,6 +32,7 @@
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "rules/phases/play_order.h"
 #include "ui/editor/forms/scenario_editor_form.h"
+#include "ui/editor/scenario_editor.h"
 #include "ui/forms/about_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/main_menu_form.h"
@@ -92,6 +95,36 @@ TEST_F(ShellLayout, TheMapWindowHasNoLayoutFaultsInAnyPhaseOnEitherPageOfItsButt
         }
     }
 }
+
+// The seat of the turn in a game by e-mail or over the network, with the
+// host's administration allowed: the top bar shows the communication buttons
+// and the administration button besides the tool bar.
+struct RemoteSeat {
+    const char* name;
+    int play_mode;
+    int seat_type;
+};
+
+class RemoteSeatLayout : public ShellLayout, public ::testing::WithParamInterface<RemoteSeat> {};
+
+TEST_P(RemoteSeatLayout, TheMapWindowsTopBarHasNoLayoutFaultsWithTheCommunicationButtons)
+{
+    TMap* map = test::start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    game_state.play_mode = static_cast<std::int8_t>(GetParam().play_mode);
+    player_info[game_state.current_nation].type = static_cast<std::int8_t>(GetParam().seat_type);
+    ASSERT_TRUE(option_table.used(kOptionIndexHostAdmin)) << "the demo's options have the host's administration";
+    option_table[kOptionIndexHostAdmin].on = 1;
+    map->FormActivate();
+    for (const char* name : {"SpeedButton20", "SpeedButton22", "SpeedButton23"})
+        EXPECT_TRUE(map->named<gui::SpeedButton>(name)->isVisible()) << name;
+    expect_no_layout_faults(*map, std::string("map_top_bar_") + GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, RemoteSeatLayout,
+                         ::testing::Values(RemoteSeat{"email_host", PLAY_MODE_PBEM_HOST, PLAYER_TYPE_EMAIL_HOST},
+                                           RemoteSeat{"network_host", PLAY_MODE_IP_HOST, PLAYER_TYPE_HOST_IP}),
+                         [](const auto& seat) { return std::string(seat.param.name); });
 
 // The help window, opened by the phase help button, and the peace
 // conditions window, opened by the tool bar's surrender button, in a game.
@@ -168,7 +201,11 @@ TEST_F(ShellLayout, TheScenarioEditorHasNoLayoutFaultsWithItsPanelShown)
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
     expect_no_layout_faults(*editor, "scenario_editor");
-    QListWidgetItem* first = editor->ListBox2->item(0);
+    // The first free user slot (a developer's build lists the reserved
+    // slots above it).
+    const QList<QListWidgetItem*> free = editor->ListBox2->findItems(kEmptySlotLine, Qt::MatchExactly);
+    ASSERT_FALSE(free.isEmpty());
+    QListWidgetItem* first = free.front();
     ASSERT_TRUE(test::click(editor->ListBox2->viewport(), Qt::LeftButton, editor->ListBox2->visualItemRect(first).center()));
     ASSERT_TRUE(test::choose_in_list(*editor->ComboBox6, "Europe 1805"));
     program.seam.answer(ANSWER_YES);

@@ -18,6 +18,7 @@
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "model/util/version.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
@@ -171,6 +172,9 @@ TEST_F(NewGameStart, StartingTwiceFromTheSameScenarioGivesTheSameState)
     EXPECT_EQ(first_headlines, headline_log().headlines);
 }
 
+// A table of computer seats is refused in every build; a table that suits a
+// game by e-mail is sent to the e-mail buttons, except in a developer's
+// build, which starts it here to try e-mail seats on one machine.
 TEST_F(NewGameStart, RefusedStartsLeaveNoGameRunning)
 {
     stage_hot_seat();
@@ -181,14 +185,21 @@ TEST_F(NewGameStart, RefusedStartsLeaveNoGameRunning)
     StartOutcome outcome = start();
     EXPECT_FALSE(outcome.started);
     EXPECT_EQ(outcome.message, kAllComputerText);
+    EXPECT_EQ(game_state.in_progress, 0);
 
     select_player_row(1);
     set_seat_type("Email Host");
     outcome = start();
-    EXPECT_FALSE(outcome.started);
-    EXPECT_EQ(outcome.status, kUsePbemButtonsText);
-
-    EXPECT_EQ(game_state.in_progress, 0);
+    if (is_dev_build()) {
+        EXPECT_TRUE(outcome.started) << "a developer's build starts e-mail seats on this machine";
+        EXPECT_TRUE(outcome.status.empty());
+        EXPECT_EQ(game_state.in_progress, 1);
+        EXPECT_EQ(game_state.play_mode, PLAY_MODE_LOCAL);
+    } else {
+        EXPECT_FALSE(outcome.started);
+        EXPECT_EQ(outcome.status, kUsePbemButtonsText);
+        EXPECT_EQ(game_state.in_progress, 0);
+    }
 }
 
 TEST_F(NewGameStart, AMissingScenarioIsAMessageNotTheEnd)

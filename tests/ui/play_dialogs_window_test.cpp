@@ -17,6 +17,7 @@
 #include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/util/version.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
@@ -58,7 +59,7 @@ void add_switch(int slot, const char* text)
 }
 
 // Back at the main menu during a game: a user preference changes, a game
-// option is refused.
+// option is refused (a developer's build lets it change too).
 TEST(PlayDialogsWindow, TheMainMenusOptionsButtonOpensTheOptionsWhoseDoubleClickAndOkStoreThem)
 {
     test::DemoProgram program;
@@ -94,8 +95,13 @@ TEST(PlayDialogsWindow, TheMainMenusOptionsButtonOpensTheOptionsWhoseDoubleClick
     ASSERT_TRUE(test::click(menu, "mmb5"));
     EXPECT_TRUE(seen);
     EXPECT_EQ(option_table[music].on, music_before == 1 ? 0 : 1);
-    EXPECT_EQ(option_table[fog].on, fog_before) << "game options stay during the game";
-    EXPECT_EQ(program.seam.count_messages(kGameOptionsLockedText), 1);
+    if (is_dev_build()) {
+        EXPECT_EQ(option_table[fog].on, fog_before == 1 ? 0 : 1) << "a developer's build changes game options at will";
+        EXPECT_EQ(program.seam.count_messages(kGameOptionsLockedText), 0);
+    } else {
+        EXPECT_EQ(option_table[fog].on, fog_before) << "game options stay during the game";
+        EXPECT_EQ(program.seam.count_messages(kGameOptionsLockedText), 1);
+    }
     std::ifstream defaults(program.folder.path() / "Data" / "kvl_default_settings.dat");
     std::stringstream text;
     text << defaults.rdbuf();

@@ -18,6 +18,7 @@
 #include "rules/nations/provinces.h"
 #include "ui/demo_land_move.h"
 #include "ui/demo_program.h"
+#include "ui/editor/editor_slots.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
@@ -40,6 +41,14 @@ bool click_line(QListWidget& list, int row)
     if (line == nullptr) return false;
     list.scrollToItem(line);
     return click(list.viewport(), Qt::LeftButton, list.visualItemRect(line).center());
+}
+
+// The line of the first free user slot, where a new scenario goes: a
+// developer's build lists the reserved slots above it.
+int first_empty_line(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> free = list.findItems(kEmptySlotLine, Qt::MatchExactly);
+    return free.isEmpty() ? -1 : list.row(free.front());
 }
 
 // Picks the item of the shown pop-up menu with that caption by a click on it.
@@ -98,13 +107,14 @@ TEST_F(ScenarioEditorWindow, AScenarioMadeInTheEditorIsSavedLoadedAndPlayedWithI
     expect_page_fits(editor, "slots");
 
     // A new scenario in the first free slot, from the classic template.
-    ASSERT_TRUE(click_line(*editor.ListBox2, 0));
+    const int line = first_empty_line(*editor.ListBox2);
+    ASSERT_TRUE(click_line(*editor.ListBox2, line));
     ASSERT_TRUE(choose_in_list(*editor.ComboBox6, "Europe 1805"));
     program.seam.answer(ANSWER_YES);
     ASSERT_TRUE(click(editor, "newscenario"));
     ASSERT_TRUE(editor.Panel1->isVisible());
-    EXPECT_EQ(editor.ListBox2->item(0)->text().toStdString(), "New Scenario");
-    const std::string file = game_def.database_files[editor.state().first_slot];
+    EXPECT_EQ(editor.ListBox2->item(line)->text().toStdString(), "New Scenario");
+    const std::string file = game_def.database_files[editor_slot_of_line(editor.state(), line)];
     ASSERT_FALSE(file.empty());
 
     // France's money.
@@ -179,7 +189,7 @@ TEST_F(ScenarioEditorWindow, AScenarioMadeInTheEditorIsSavedLoadedAndPlayedWithI
 TEST_F(ScenarioEditorWindow, TheRelationPanelAndTheProvinceListWriteWhatThePlayerClicks)
 {
     Tseditor& editor = scenario_editor();
-    ASSERT_TRUE(click_line(*editor.ListBox2, 0));
+    ASSERT_TRUE(click_line(*editor.ListBox2, first_empty_line(*editor.ListBox2)));
     ASSERT_TRUE(choose_in_list(*editor.ComboBox6, "Europe 1805"));
     program.seam.answer(ANSWER_YES);
     ASSERT_TRUE(click(editor, "newscenario"));
