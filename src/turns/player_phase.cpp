@@ -16,6 +16,7 @@
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -113,6 +114,16 @@ bool pass_turn_on(int type, int& next, int& changed)
     return true;
 }
 
+// The computer seats are the host's: in play between machines the host
+// plays them and sends their turn files, which a client only applies. A
+// client that played them too would play the computer's nations twice, with
+// other dice.
+bool computer_seat_played_here(int nation)
+{
+    const int mode = game_state.play_mode;
+    return is_computer_player(nation) == 1 && mode != PLAY_MODE_PBEM_CLIENT && mode != PLAY_MODE_IP_CLIENT;
+}
+
 // A human seat is to play its part: its units and supply for a move, its
 // password in hot seat, and the game saved for it.
 int hand_to_human_seat(int nation, int type)
@@ -165,6 +176,8 @@ int play_computer_seats(int next)
         if (is_email_play()) {
             send_move_file(played);
             add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
+            // Each computer nation's file carries its own changes only.
+            clear_change_marks();
         }
         // The buffers are emptied once the move file has carried them.
         if (changed == 1) after_phase_change_work();
@@ -232,7 +245,7 @@ int end_player_phase()
     const int next_type = current_phase_type();
     if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
 
-    if (is_computer_player(next) == 1) return play_computer_seats(next);
+    if (computer_seat_played_here(next)) return play_computer_seats(next);
     return hand_to_human_seat(next, next_type);
 }
 
@@ -241,9 +254,15 @@ void start_received_part(int previous)
     if (!nation_info.valid_index(previous)) return;
     // A victory found here was the writer's to announce.
     const int type = current_phase_type();
-    if (nation_part_start_work(game_state.current_nation, previous, type)) return;
-    // The writer readied the units and supply of the nation to play.
-    human_seat_work(game_state.current_nation, type);
+    const int current = game_state.current_nation;
+    if (nation_part_start_work(current, previous, type)) return;
+    // A computer seat readies its own units as its turn begins at the host,
+    // whose file of that turn brings them.
+    if (is_computer_player(current) == 1) return;
+    // The writer readied the units and supply of the human to play: as its
+    // computer seats' loop ended, or as the part began after a human's.
+    if (is_computer_player(previous) == 1) after_computer_loop(current, type);
+    else human_seat_work(current, type);
 }
 
 int run_ai_turns()
@@ -255,14 +274,14 @@ int run_ai_turns()
     if (changed == 1) after_phase_change_work();
     const int next_type = current_phase_type();
     if (nation_part_start_work(next, played, next_type)) return kVictoryResult;
-    if (is_computer_player(next) == 1) return play_computer_seats(next);
+    if (computer_seat_played_here(next)) return play_computer_seats(next);
     return hand_to_human_seat(next, next_type);
 }
 
 int run_ai_players()
 {
     const int nation = game_state.current_nation;
-    if (is_computer_player(nation) != 1) return nation;
+    if (!computer_seat_played_here(nation)) return nation;
     return play_computer_seats(nation);
 }
 

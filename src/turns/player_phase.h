@@ -35,8 +35,9 @@ int run_ai_turns();
 /// phase: the work the machine that wrote it did as the part of the
 /// current nation began (its depots afloat or among enemies lost, the
 /// computer's plan of the nation that played taken up, its units and
-/// supply readied), so that both hold the same game. Nothing for a nation
-/// outside the table.
+/// supply readied, the human's only: a computer seat readies its own at
+/// the host), so that both hold the same game. Nothing for a nation outside
+/// the table.
 void start_received_part(int previous);
 
 /// The computer places the forces of each nation a rule gave to a
@@ -44,7 +45,10 @@ void start_received_part(int previous);
 void play_owed_computer_setups();
 
 /// When the current nation is computer-played, lets the computer play its
-/// seats until a nation that is not computer-played is to act. Returns the
+/// seats until a nation that is not computer-played is to act. Here and in
+/// end_player_phase and run_ai_turns a client machine (by e-mail or over
+/// the network) leaves the computer seats to the host, whose turn files
+/// bring their parts. Returns the
 /// nation to act then, as end_player_phase does; the current nation when
 /// it is not computer-played.
 int run_ai_players();

@@ -85,6 +85,20 @@ bool read_turn_files(const std::vector<std::string>& paths)
     return true;
 }
 
+// The host's computer seats that play after the file's sender sent their
+// own files with it: they are read on, in the order of play, while a
+// computer seat is to play and its file is here. False when one failed.
+bool read_computer_seats_files()
+{
+    for (;;) {
+        if (current_phase_type() == PHASE_DIPLOMACY || is_computer_player(game_state.current_nation) != 1) return true;
+        const std::vector<std::string> paths = awaited_turn_files();
+        if (paths.empty()) return true;
+        if (!read_turn_files(paths)) return false;
+        start_received_part(comm_header.sender);
+    }
+}
+
 // The map and the seat follow the files read: view mode or the local
 // seat's part, the buttons and panels, the map on the current capital.
 void follow_the_files(MapClickWindow& window)
@@ -184,6 +198,9 @@ void loadpbemfile_action(MapClickWindow& window)
     }
     if (!read_turn_files(paths)) return;
     start_received_part(comm_header.sender);
+    if (!read_computer_seats_files()) return;
+    // The host plays its computer seats as soon as the turn is theirs.
+    if (game_state.play_mode == PLAY_MODE_PBEM_HOST) run_ai_players();
     follow_the_files(window);
     prepare_the_part();
 }

@@ -38,7 +38,10 @@ std::string turn_file_filter();
 /// is read. A file that fails stops the batch with its message (what was
 /// read before stays). Afterwards the part of the nation to play begins as
 /// on the machine that wrote the file (the work of a part's start, its turn
-/// fields and headline mark), and the map follows the game: view mode or
+/// fields and headline mark); the files of the host's computer seats that
+/// follow are read on while they are here, and the host itself plays its
+/// computer seats when the turn is theirs (each writing its turn file).
+/// Then the map follows the game: view mode or
 /// the local seat's part, the phase buttons, the nation panels, the map
 /// centred on the current nation's capital; a builds phase of the local
 /// nation replays its headlines, a movement phase prepares the nation's

@@ -6,6 +6,7 @@
 #include "ai/ai_phase_driver.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "support/sequencing_fixture.h"
 #include "support/table_fixture.h"
@@ -175,6 +176,43 @@ TEST_F(AiPhaseDriver, RunAiTurnsHandsAHumanNextSeatItsPartAtOnce)
     EXPECT_TRUE(computer.turns.empty());
     EXPECT_TRUE(turn_files().empty());
 }
+
+TEST_F(AiPhaseDriver, EachComputerTurnFileCarriesOnlyTheChangesOfItsOwnNation)
+{
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_EMAIL_HOST;
+    for (int major : {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN}) player_info[major].type = PLAYER_TYPE_EASY_AI;
+    // Each computer nation changes its own record, as its moves would.
+    std::vector<int> marked_before;
+    computer.on_turn = [&](const ComputerTurn& turn) {
+        marked_before.push_back(count_changed_nations());
+        mark_nation_changed(turn.nation);
+    };
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+    EXPECT_EQ(run_ai_turns(), MAJOR_PRUSSIA);
+    EXPECT_EQ(turn_files().size(), 2u);
+    EXPECT_EQ(marked_before, (std::vector<int>{0, 0})) << "Great Britain's change went with its own file";
+    EXPECT_EQ(count_changed_nations(), 0) << "nothing is left marked once the files are written";
+}
+
+// Seats that the host plays (computer seats) are left to it on a client,
+// by e-mail and over the network: the client waits for their turn files.
+class AiPhaseDriverOnAClient : public AiPhaseDriver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AiPhaseDriverOnAClient, AClientLeavesTheComputerSeatsToTheHost)
+{
+    game_state.play_mode = static_cast<std::int8_t>(GetParam());
+    player_info[MAJOR_GREAT_BRITAIN].type = PLAYER_TYPE_EASY_AI;
+    at_phase(kBuildsIndex, MAJOR_FRANCE);
+    EXPECT_EQ(run_ai_turns(), MAJOR_GREAT_BRITAIN);
+    EXPECT_EQ(game_state.current_nation, MAJOR_GREAT_BRITAIN);
+    EXPECT_EQ(run_ai_players(), MAJOR_GREAT_BRITAIN);
+    EXPECT_TRUE(computer.turns.empty());
+    EXPECT_TRUE(turn_files().empty()) << "the host writes Great Britain's file";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientModes, AiPhaseDriverOnAClient,
+                         ::testing::Values(PLAY_MODE_PBEM_CLIENT, PLAY_MODE_IP_CLIENT));
 
 }  // namespace
 }  // namespace ardensk

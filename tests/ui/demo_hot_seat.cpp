@@ -7,12 +7,15 @@
 #include <filesystem>
 
 #include "games/players_screen_view.h"
+#include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
+#include "model/store/change_marks.h"
 #include "model/store/database_block_table.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
+#include "rules/nations/turn_housekeeping.h"
 #include "turns/player_phase.h"
 #include "ui/new_game_start.h"
 #include "ui_support.h"
@@ -79,6 +82,15 @@ bool start_hot_seat(const ScenarioLoader& load, const std::vector<int>& humans)
 void play_phases(int count)
 {
     for (int i = 0; i < count; ++i) end_player_phase();
+}
+
+void end_part_as_the_map_does()
+{
+    end_player_phase();
+    const int next = game_state.current_nation;
+    reset_nation_turn_fields(next);
+    nation_info[next].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
+    clear_change_marks();
 }
 
 std::vector<std::string> game_differences(const GameContext& a, const GameContext& b)

@@ -94,19 +94,8 @@ protected:
         fs::remove_all(client.folder, ignored);
     }
 
-    // The part of the nation to play ends as the map ends it once the
-    // player has passed its checks (the month played by windows clicks
-    // through them): the sequencing, then the new part's turn fields and
-    // headline mark, and the change marks cleared once the file has
-    // carried them.
-    static void end_part()
-    {
-        end_player_phase();
-        const int next = game_state.current_nation;
-        reset_nation_turn_fields(next);
-        nation_info[next].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
-        clear_change_marks();
-    }
+    // The part of the nation to play ends as the map ends it.
+    static void end_part() { test::end_part_as_the_map_does(); }
 
     // The live game becomes the other machine's, in its folder.
     void switch_to(Machine& machine)
@@ -122,16 +111,7 @@ protected:
     // brings them.
     static std::vector<std::string> mail(const Machine& from, const Machine& to)
     {
-        const fs::path out = from.folder / "commout";
-        const fs::path in = to.folder / "commin";
-        fs::create_directories(in);
-        std::vector<std::string> names;
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(out, error)) {
-            names.push_back(entry.path().filename().string());
-            fs::rename(entry.path(), in / entry.path().filename());
-        }
-        return names;
+        return test::mail_comm_files(from.folder, to.folder);
     }
 
     // The clock as the machine's game has it: nation, phase, month, year.

@@ -186,6 +186,19 @@ void copy_demo_game_folder(const std::filesystem::path& to)
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 }
 
+std::vector<std::string> mail_comm_files(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    const std::filesystem::path in = to / "commin";
+    std::filesystem::create_directories(in);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(from / "commout", error)) {
+        names.push_back(entry.path().filename().string());
+        std::filesystem::rename(entry.path(), in / entry.path().filename());
+    }
+    return names;
+}
+
 }  // namespace ardensk::test
 
 namespace {

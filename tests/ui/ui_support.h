@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ardensk::test {
 
@@ -33,5 +34,9 @@ void save_screenshot(const QImage& image, const std::string& file_name);
 // Copies the demo game folder the build lays out to `to`, so that what the
 // program writes stays out of the build.
 void copy_demo_game_folder(const std::filesystem::path& to);
+
+// Moves the files in the commout folder of game folder `from` into the
+// commin folder of game folder `to`, as the mail brings them; their names.
+std::vector<std::string> mail_comm_files(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace ardensk::test
