@@ -111,7 +111,11 @@ bool place_and_fill_units(int nation)
                 return false;
             }
         }
-        for (int type = 0; type < FACTOR_TYPE_COUNT; ++type) add_factors_from_pool(nation, unit, type, -1);
+        // The pool's draw for a major takes half the room at a time: drawn
+        // again until nothing more fits, the unit is filled.
+        for (int type = 0; type < FACTOR_TYPE_COUNT; ++type)
+            while (add_factors_from_pool(nation, unit, type, -1) > 0) {
+            }
         mark_unit_changed(unit);
     }
     return true;
