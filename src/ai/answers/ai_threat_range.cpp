@@ -39,4 +39,10 @@ int ai_enemy_factors_in_range(int nation, int area)
     return sum;
 }
 
+int ai_enemy_land_threat(int nation, int area)
+{
+    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return 0;
+    return sum_enemy_land_factors_in_area(nation, area) + ai_friendly_factors_in_range(nation, area);
+}
+
 }  // namespace ardensk

@@ -16,4 +16,10 @@ int ai_friendly_factors_in_range(int nation, int area);
 /// area or nation outside its table.
 int ai_enemy_factors_in_range(int nation, int area);
 
+/// The land factors of the nation's enemies that threaten the area: those
+/// standing in it and in the areas within reach (the least form, until the
+/// computer's planning weighs distance and the minors it may use); above 0
+/// means threatened, 0 for an area or nation outside its table.
+int ai_enemy_land_threat(int nation, int area);
+
 }  // namespace ardensk
