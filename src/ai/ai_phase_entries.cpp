@@ -13,8 +13,6 @@ namespace ardensk {
 
 void ai_play_setup(int /*nation*/) {}
 
-void ai_play_reinforcements(int /*nation*/) {}
-
 void ai_play_client_reinforcements(int /*major*/) {}
 
 void ai_play_naval_moves(int /*nation*/) {}
