@@ -7,6 +7,4 @@ namespace ardensk {
 
 void ai_answer_requests(int /*nation*/) {}
 
-void ai_set_fleet_missions(int /*nation*/) {}
-
 }  // namespace ardensk

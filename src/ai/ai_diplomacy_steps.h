@@ -11,7 +11,12 @@ namespace ardensk {
 /// Answers the requests of its computer-played allies. Least form: none.
 void ai_answer_requests(int nation);
 
-/// Missions of its fleets. Least form: none set.
+/// Sets the standing mission of each of the nation's fleets on the map with
+/// movement left, and of the fleets of nations it controls: a sortie when
+/// its strength at sea with its allies and dependants is above 1.25 x its
+/// enemies', a blockade while an enemy fleet with troops is at sea, else
+/// stay (always for a fleet with transports or a minor's fleet; France stays
+/// while Great Britain is stronger at sea). Written in ai_fleet_missions.cpp.
 void ai_set_fleet_missions(int nation);
 
 }  // namespace ardensk

@@ -33,5 +33,25 @@ TEST_F(TransportFleet, TheBestFreeTransportFleet)
     EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 10, 1), -1);
 }
 
+TEST_F(TransportFleet, TheEscortIsAWarshipFleetAndAScoreOfZeroIsNeverPicked)
+{
+    auto fleet = [this](int id, int transports, int heavy, int light, int movement) {
+        COUNTER& f = s.unit(id, "Fleet", MAJOR_FRANCE, kFleetClass, 20, AREALOC_PORT);
+        set_factor(f, FACTOR_TRANSPORTS, 9, transports);
+        set_factor(f, FACTOR_HEAVY_SHIPS, 9, heavy);
+        set_factor(f, FACTOR_LIGHT_SHIPS, 9, light);
+        f.movement = static_cast<std::int8_t>(movement);
+    };
+    fleet(1, 0, 0, 6, 8);  // light ships only: neither carries nor escorts
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 20, 1), -1);
+    EXPECT_EQ(ai_pick_escort_fleet(MAJOR_FRANCE, 20, 1), -1);
+    fleet(2, 4, 3, 0, 5);  // carries troops: never an escort
+    fleet(3, 0, 2, 1, 6);
+    fleet(4, 0, 2, 1, 6);  // a tie with 3
+    EXPECT_EQ(ai_pick_escort_fleet(MAJOR_FRANCE, 20, 1), 3);
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 20, 1), 2);
+    EXPECT_EQ(ai_pick_transport_fleet(MAJOR_FRANCE, 20, 0), 3) << "by movement, the faster fleet";
+}
+
 }  // namespace
 }  // namespace ardensk
