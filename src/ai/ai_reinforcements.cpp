@@ -23,9 +23,9 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/supply/unit_in_supply.h"
 #include "rules/units/unit_counters.h"
 

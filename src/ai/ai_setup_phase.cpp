@@ -23,8 +23,8 @@
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
 #include "rules/economy/nation_area_searches.h"
-#include "rules/nations/naval_searches.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/naval_searches.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
 

@@ -13,8 +13,8 @@
 
 #include "demo_hot_seat.h"
 #include "games/local_seat.h"
-#include "games/player_record.h"
 #include "games/players_screen_view.h"
+#include "games/player_record.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
