@@ -3,17 +3,17 @@
 #include <string>
 
 #include "ai/ai_budget.h"
+#include "ai/ai_dominant_power.h"
 #include "ai/ai_economic_choices.h"
 #include "ai/ai_kingdoms.h"
-#include "ai/answers/ai_dominant_power.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "rules/nations/library_queries.h"
-#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
