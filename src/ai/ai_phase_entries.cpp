@@ -1,9 +1,19 @@
 #include "ai/ai_phase_entries.h"
 
+#include <string>
+
 #include "ai/ai_budget.h"
+#include "ai/ai_dominant_power.h"
+#include "ai/ai_economic_choices.h"
+#include "ai/ai_kingdoms.h"
+#include "model/headlines/debug_log.h"
+#include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -19,19 +29,37 @@ void ai_play_land_moves(int /*nation*/) {}
 
 void ai_play_combat(int /*nation*/, int /*battle_kind*/, int /*area*/) {}
 
-// The economic phase so far spends the budget. Great Britain first takes
-// back the money it held for Prussia in its last budget, once.
+// The economic phase: Great Britain first takes back the money it held
+// for Prussia in its last budget, once; a major at peace with the majors
+// renews its dominance; then kingdoms, the budget, the next manipulation
+// level, the December levy, a requested cession and the December special
+// units, in that order.
 void ai_play_economics(int nation)
 {
     if (!nation_info.used(nation)) return;
     NATION& n = nation_info[nation];
+    const std::string banner(63, '*');
+    debug_log("");
+    debug_log(banner);
+    debug_log("[AI ECONOMICS]");
+    debug_log(bounded_text("Economics Nation = %s (%s/%d)", n.name, month_name(game_state.month), game_state.year));
+    debug_log(banner);
     if (nation == MAJOR_GREAT_BRITAIN && n.special_counter > 0) {
         n.money += n.special_counter;
         n.special_counter = 0;
         mark_nation_changed(nation);
     }
     ai_nation[nation].money = n.money;
+    if (is_alternate_dominant_powers_on() && is_major_power(nation) && count_major_enemies(nation) == 0)
+        ai_update_dominant_power(nation);
+    ai_create_kingdoms(nation);
     ai_spend_budget(nation);
+    ai_set_manipulation(nation);
+    constexpr int kDecember = 11;
+    const bool december = game_state.month == kDecember;
+    if (december) ai_december_levy(nation);
+    ai_play_cession(nation);
+    if (december) ai_december_special_units(nation);
 }
 
 // The minors and created states the major holds as free states or

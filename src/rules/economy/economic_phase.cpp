@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ai/answers/ai_economic_bonus.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
@@ -14,6 +13,7 @@
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/areas/port_searches.h"
+#include "rules/economy/ai_economic_bonus.h"
 #include "rules/economy/trade.h"
 #include "rules/lookups/lookups_economy.h"
 #include "rules/lookups/lookups_politics.h"
