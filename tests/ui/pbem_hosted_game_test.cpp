@@ -148,6 +148,9 @@ protected:
         theirs->store.db_header.log_line_count = db_header.log_line_count;
         theirs->headlines.log = game_context.headlines.log;
         theirs->saved_game.save_header = game_context.saved_game.save_header;
+        // The computer players' records (their plans and memories) are the
+        // host's own: only the host plays the computer seats.
+        theirs->store.ai_nation = game_context.store.ai_nation;
         // The change marks are what each machine has still to send.
         theirs->store.change_marks = game_context.store.change_marks;
         // Not each machine's own, but left for now: the host begins the part
