@@ -83,6 +83,34 @@ TEST_F(AiLeaders, AnArmyAtLongOddsIsGivenNoLeader)
     EXPECT_EQ(unit_info[4].area, LOCATION_UNPLACED);
 }
 
+struct AdmiralCase {
+    const char* name;
+    int heavy_ships;
+    bool joins;
+};
+
+class AiAdmiral : public AiLeaders, public ::testing::WithParamInterface<AdmiralCase> {};
+
+TEST_P(AiAdmiral, AnAdmiralJoinsOnlyABattleFleetOfMoreThanTenHeavyShips)
+{
+    const AdmiralCase& c = GetParam();
+    corps(1, "I Corps", MAJOR_FRANCE, kChampagne, 10);
+    COUNTER& fleet = s.unit(2, "Atlantic Fleet", MAJOR_FRANCE, kFleetClass, 20, AREALOC_PORT);
+    set_factor(fleet, FACTOR_HEAVY_SHIPS, 20, c.heavy_ships);
+    fleet.naval_flag = 1;
+    COUNTER& admiral = leader(3, "Villeneuve", LOCATION_UNPLACED, 3);
+    admiral.land_flag = 0;
+    admiral.naval_flag = 1;
+    ai_place_leaders(MAJOR_FRANCE);
+    EXPECT_EQ(unit_info[2].leader_link, c.joins ? 3 : -1);
+    EXPECT_EQ(unit_info[1].leader_link, -1) << "an admiral never leads a corps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AiAdmiral,
+                         ::testing::Values(AdmiralCase{"TenHeavyShips", 10, false},
+                                           AdmiralCase{"ElevenHeavyShips", 11, true}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
 struct RecallCase {
     const char* name;
     int french_infantry;    // of the 12 the corps may hold

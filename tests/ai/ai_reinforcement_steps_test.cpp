@@ -144,6 +144,38 @@ TEST_F(AiBuilds, GreatBritainWithNoCorpsAtHomeRaisesOneInLondon)
     EXPECT_EQ(unit_info[6].area, LOCATION_FORCE_POOL) << "a feudal levy is raised by its own rules";
 }
 
+TEST_F(AiBuilds, ACorpsWithArtilleryIsRaisedInTheCapitalAndNotWithTheArmy)
+{
+    pool_entry(MAJOR_FRANCE, 0, FACTOR_INFANTRY, 20, kTurn);
+    pool_entry(MAJOR_FRANCE, 1, FACTOR_ARTILLERY, 2, kTurn);
+    corps(1, "I Corps", kChampagne, 10, 4);
+    s.unit(2, "Depot", MAJOR_FRANCE, kDepotClass, kChampagne, AREALOC_FIELD_FIRST);
+    set_factor(corps(3, "Artillery Reserve", LOCATION_FORCE_POOL, 6, 0), FACTOR_ARTILLERY, 2, 0);
+    corps(4, "II Corps", LOCATION_FORCE_POOL, 6, 0);
+    EXPECT_TRUE(ai_place_pool_units(MAJOR_FRANCE));
+    EXPECT_EQ(unit_info[3].area, kParis);
+    EXPECT_EQ(current(3, FACTOR_ARTILLERY), 2);
+    EXPECT_EQ(unit_info[4].area, kChampagne) << "a line corps joins the main army";
+}
+
+TEST_F(AiBuilds, AustriaInvadedCallsOutItsInsurrectionAtVienna)
+{
+    constexpr int kVienna = 14;
+    constexpr int kBohemia = 15;
+    s.nation(MAJOR_AUSTRIA, "Austria", NATION_KIND_MAJOR);
+    set_at_war(MAJOR_FRANCE, MAJOR_AUSTRIA);
+    give_city(s.land_area(kVienna, "Vienna", MAJOR_AUSTRIA, 8).id, 3);
+    s.land_area(kBohemia, "Bohemia", MAJOR_AUSTRIA, 9);
+    nation_info[MAJOR_AUSTRIA].capital_area = kVienna;
+    corps(1, "I Corps", kBohemia, 10, 8);
+    COUNTER& levy = s.unit_off_map(3, "Insurrection", MAJOR_AUSTRIA, kCorpsClass, LOCATION_UNPLACED);
+    set_factor(levy, FACTOR_MILITIA, 6, 3);
+    std::strcpy(levy.type_code, kInsurrectionCode);
+    EXPECT_TRUE(ai_raise_insurrection(MAJOR_AUSTRIA));
+    EXPECT_EQ(unit_info[3].area, kVienna);
+    EXPECT_EQ(unit_info[3].slot, AREALOC_FIELD_FIRST);
+}
+
 TEST_F(AiBuilds, ACorpsAwayFromEveryDepotIsNotRefilled)
 {
     pool_entry(MAJOR_FRANCE, 0, FACTOR_INFANTRY, 20, kTurn);
