@@ -21,8 +21,6 @@ namespace ardensk {
 // The routines without a body are least forms: the nation plays nothing
 // and its part of the phase ends.
 
-void ai_play_client_reinforcements(int /*major*/) {}
-
 void ai_play_naval_moves(int /*nation*/) {}
 
 void ai_play_land_moves(int /*nation*/) {}

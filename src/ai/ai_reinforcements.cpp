@@ -1,15 +1,19 @@
 // The computer player's reinforcement phase: its place in the order of
-// moves, then the garrisons of its capital, ports, conquered minors and
-// threatened cities, each fed from the force pool by its garrison rules.
+// moves, the garrisons of its capital, ports, conquered minors and
+// threatened cities, the units and factors it brings out of the force pool,
+// and its leaders; then the reinforcements of the minors it holds.
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
+#include "ai/ai_assign_leaders.h"
 #include "ai/ai_city_boxes.h"
 #include "ai/ai_fixed_lists.h"
 #include "ai/ai_garrison_factors.h"
 #include "ai/ai_move_order.h"
 #include "ai/ai_phase_entries.h"
+#include "ai/ai_place_leaders.h"
+#include "ai/ai_reinforcement_steps.h"
 #include "ai/answers/ai_threat_range.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_record.h"
@@ -169,12 +173,10 @@ void threatened_cities(int nation)
     }
 }
 
-}  // namespace
-
-void ai_play_reinforcements(int nation)
+// The steps up to the threatened cities; false when a refused placement
+// ended the phase.
+bool place_forces(int nation)
 {
-    if (!nation_info.used(nation)) return;
-    banner(nation);
     nation_info[nation].mutual_dow = 0;
     ai_change_move_order(nation);
     capital_garrison(nation);
@@ -182,8 +184,37 @@ void ai_play_reinforcements(int nation)
     port_garrisons(nation);
     conquered_minor_capitals(nation);
     city_garrisons(nation);
+    if (!ai_british_home_defence(nation)) return false;
+    ai_fill_corps_near_depots(nation);
+    ai_refit_fleets_in_port(nation);
+    if (!ai_raise_insurrection(nation) || !ai_place_pool_units(nation)) return false;
     fleet_port_garrisons(nation);
+    ai_convert_left_over_factors(nation);
     threatened_cities(nation);
+    return true;
+}
+
+}  // namespace
+
+void ai_play_client_reinforcements(int major)
+{
+    if (!nation_info.valid_index(major)) return;
+    for (int client : nation_info.used_indices()) {
+        if (is_major_power(client) || controlling_power(client) < 0) continue;
+        const int tie = nation_info[client].relation[major];
+        if (tie != RELATION_FREE_STATE && tie != RELATION_DEPENDANT) continue;
+        ai_leave_city_boxes(client, -1);
+        ai_play_reinforcements(client);
+    }
+}
+
+void ai_play_reinforcements(int nation)
+{
+    if (!nation_info.used(nation)) return;
+    banner(nation);
+    if (!place_forces(nation)) return;
+    ai_place_leaders(nation);
+    ai_assign_leaders(nation, 0);
     remove_empty_units();
 }
 

@@ -3,7 +3,6 @@
 // infantry and militia waiting in the force pool.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "ai/ai_garrison_factors.h"
@@ -23,31 +22,15 @@ using namespace unit_fixtures;
 constexpr int kParis = 10;
 constexpr int kChampagne = 11;
 constexpr int kBrest = 117;
-constexpr int kTurn = 6;
 
-class AiGarrisons : public PlacementScenario {
+class AiGarrisons : public FrenchCitiesScenario {
 protected:
     void SetUp() override
     {
-        PlacementScenario::SetUp();
-        game_state.turn = kTurn;
-        game_state.year = 1806;
-        game_state.month = 3;
-        for (int area : {kParis, kChampagne}) city(area);
+        FrenchCitiesScenario::SetUp();
         s.land_area(kBrest, "Brest", MAJOR_FRANCE, 4);
-        city(kBrest).port = PORT_MEDIUM;
-        nation_info[MAJOR_FRANCE].capital_area = kParis;
+        give_city(kBrest, 3).port = PORT_MEDIUM;
         pool_entry(MAJOR_FRANCE, 0, FACTOR_INFANTRY, 20, kTurn - 1);
-        clear_debug_log();
-    }
-
-    static AINFO& city(int area)
-    {
-        AINFO& a = ainfo[area];
-        std::strcpy(a.city_name, a.name);
-        a.city_size = 3;
-        a.city_controller = MAJOR_FRANCE;
-        return a;
     }
 
     // A garrison of France in the area's city with `infantry` factors.

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 
+#include "model/headlines/debug_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
@@ -82,6 +84,17 @@ inline void pool_entry(int nation, int entry, int type, int quantity, int turn)
     nation_info[nation].pool_turn[entry] = turn;
 }
 
+// Gives the area a city of its own name, of the size, held by the area's
+// nation.
+inline AINFO& give_city(int area, int size)
+{
+    AINFO& a = ainfo[area];
+    std::strcpy(a.city_name, a.name);
+    a.city_size = static_cast<decltype(a.city_size)>(size);
+    a.city_controller = a.nation;
+    return a;
+}
+
 inline void empty_pool(int nation)
 {
     for (int i = 0; i < kNationPoolEntries; ++i) pool_entry(nation, i, -1, 0, -1);
@@ -103,6 +116,27 @@ protected:
         empty_pool(MAJOR_FRANCE);
     }
     ScenarioBuilder s;
+};
+
+// The placement ground with Paris (France's capital) and Champagne as
+// French cities of size 3, in April 1806 at turn 6, the developer log
+// empty: where the computer's garrison, builds and leader tests play.
+class FrenchCitiesScenario : public PlacementScenario {
+protected:
+    static constexpr int kParis = 10;
+    static constexpr int kChampagne = 11;
+    static constexpr int kTurn = 6;
+
+    void SetUp() override
+    {
+        PlacementScenario::SetUp();
+        game_state.turn = kTurn;
+        game_state.year = 1806;
+        game_state.month = 3;
+        for (int area : {kParis, kChampagne}) give_city(area, 3);
+        nation_info[MAJOR_FRANCE].capital_area = kParis;
+        clear_debug_log();
+    }
 };
 
 }  // namespace ardensk::unit_fixtures
