@@ -13,6 +13,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
@@ -24,6 +25,7 @@
 #include "rules/areas/area_placement.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_record.h"
 #include "rules/nations/naval_searches.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
@@ -141,6 +143,17 @@ void generic_placement(int nation)
     place_and_fill_units(nation);
 }
 
+// A major without a readable setup fills its free states' units from their
+// pools as well, as its player must: their forces are all placed at setup.
+void place_free_states(int major)
+{
+    for (int state : nation_info.used_indices()) {
+        if (state == major || relation_of(major, state) != RELATION_FREE_STATE || pool_factors_now(state) <= 0) continue;
+        debug_log(bounded_text("Setup Free State = %s", nation_info[state].name));
+        if (!place_and_fill_units(state)) return;
+    }
+}
+
 void refill_borders(int nation)
 {
     int table[100];
@@ -181,7 +194,8 @@ void ai_play_setup(int nation)
     if (!nation_info.used(nation)) return;
     debug_log("[AI SETUP]" + std::string(50, '*'));
     debug_log(bounded_text("Setup Nation = %s", nation_info[nation].name));
-    if (is_major_power(nation) && nation != kPortugal) {
+    const bool major = is_major_power(nation) && nation != kPortugal;
+    if (major) {
         const int count = ai_count_setup_variants(nation);
         const int variant = count > 1 ? random(count) : 0;
         debug_log(bounded_text("Random Setup Used = %d", variant));
@@ -192,6 +206,7 @@ void ai_play_setup(int nation)
         if (read) return;
     }
     generic_placement(nation);
+    if (major) place_free_states(nation);
 }
 
 }  // namespace ardensk
