@@ -78,6 +78,21 @@ int placement_for(int nation, int unit, int& box)
     return ainfo.used(area) ? area : -1;
 }
 
+// As many factors of the type as the unit has room for and the pool holds.
+// The pool's draw takes half the room for a major's infantry and a third
+// for militia, so it is drawn again until nothing more comes; the last one
+// or two factors, which such a share rounds away, are then drawn by count.
+void fill_from_pool(int nation, int unit, int type)
+{
+    while (add_factors_from_pool(nation, unit, type, -1) > 0) {
+    }
+    int current = 0;
+    int room = 0;
+    get_unit_factors(unit, type, current, room);
+    const int rest = std::min(room - current, force_pool_count(nation, game_state.turn, type));
+    if (rest > 0) add_factors_from_pool(nation, unit, type, rest);
+}
+
 void log_refused_placement(int nation, int unit, int area, int result)
 {
     debug_log("<PLACEERROR>");
@@ -113,11 +128,7 @@ bool place_and_fill_units(int nation)
                 return false;
             }
         }
-        // The pool's draw for a major takes half the room at a time: drawn
-        // again until nothing more fits, the unit is filled.
-        for (int type = 0; type < FACTOR_TYPE_COUNT; ++type)
-            while (add_factors_from_pool(nation, unit, type, -1) > 0) {
-            }
+        for (int type = 0; type < FACTOR_TYPE_COUNT; ++type) fill_from_pool(nation, unit, type);
         mark_unit_changed(unit);
     }
     return true;
