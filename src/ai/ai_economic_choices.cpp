@@ -1,7 +1,9 @@
 #include "ai/ai_economic_choices.h"
 
+#include "ai/ai_placement_areas.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
+#include "model/areas/area_scan.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
@@ -65,6 +67,32 @@ int rolled_low_level()
 {
     const int roll = random(6);
     return roll == 4 || roll == 5 ? 1 : 2;
+}
+
+// A special unit brought back to full strength in the field box of the area.
+void restore_unit(int unit, int area)
+{
+    add_headline(bounded_text("%s Restored To %s", get_unit_display_name(unit), ainfo[area].name));
+    mark_unit_changed(unit);
+    move_unit(unit, area, 0);
+    refill_unit_factors(unit);
+}
+
+bool below_maximum(const COUNTER& u, int type)
+{
+    return u.factors[type][COUNTER::factor_current] < u.factors[type][COUNTER::factor_maximum];
+}
+
+// A feudal corps short of infantry or cavalry goes home to be raised again,
+// unless it holds a city, a leader commands it, or it is not in play (only
+// a unit on the map or one waiting to be placed comes back).
+bool feudal_unit_wants_restoring(int unit)
+{
+    const COUNTER& u = unit_info[unit];
+    if (u.area < 0 && u.area != kUnplaced) return false;
+    if (u.area >= 0 && area_scan::in_city_box(u)) return false;
+    if (u.leader_link != -1) return false;
+    return below_maximum(u, FACTOR_INFANTRY) || below_maximum(u, FACTOR_CAVALRY);
 }
 
 }  // namespace
@@ -150,21 +178,21 @@ void ai_december_special_units(int nation)
     int room = cossack_levy_available(nation);
     for (int u = 0; u < kUnitCount; ++u) {
         if (!unit_info.used(u) || unit_info[u].nation != nation) continue;
-        if (unit_has_special_type(u, SPECIAL_COSSACK) == 0) continue;
         COUNTER& unit = unit_info[u];
-        if (unit.area >= 0 && area_has_enemy_of(nation, unit.area) == 0 && room < 0) {
+        const bool cossack = unit_has_special_type(u, SPECIAL_COSSACK) != 0;
+        if (cossack && unit.area >= 0 && area_has_enemy_of(nation, unit.area) == 0 && room < 0) {
             add_headline(bounded_text("%s Demobilized", get_unit_display_name(u)));
             mark_unit_changed(u);
             move_unit(u, kPoolCode, kPoolCode);
             ++room;
-        } else if (unit.area == kUnplaced) {
+        } else if (cossack && unit.area == kUnplaced) {
             const int area = random_area_in_province(nation, unit.home_provinces[0], kAvoidEnemies);
             if (area < 0) continue;
-            add_headline(bounded_text("%s Restored To %s", get_unit_display_name(u), ainfo[area].name));
-            mark_unit_changed(u);
-            move_unit(u, area, 0);
-            refill_unit_factors(u);
+            restore_unit(u, area);
             unit.standing_orders = kCossackRetreatOrders;
+        } else if (unit_has_special_type(u, SPECIAL_FEUDAL) != 0 && feudal_unit_wants_restoring(u)) {
+            const int area = ai_placement_area(nation, u);
+            if (area >= 0) restore_unit(u, area);
         }
     }
 }

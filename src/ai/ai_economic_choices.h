@@ -24,8 +24,10 @@ void ai_december_levy(int nation);
 void ai_play_cession(int nation);
 
 /// December: demobilizes Cossacks on quiet ground while the nation has
-/// more out than it may, and restores unplaced Cossacks to a quiet area of
-/// their first home province at full strength.
+/// more out than it may, restores unplaced Cossacks to a quiet area of
+/// their first home province at full strength, and brings each feudal unit
+/// short of infantry or cavalry (not in a city, without a leader, on the map
+/// or unplaced) back to full strength in its placement area.
 void ai_december_special_units(int nation);
 
 /// The nation it is at war with or prepares an invasion against: the last

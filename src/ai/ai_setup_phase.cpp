@@ -13,6 +13,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
@@ -24,6 +25,7 @@
 #include "rules/areas/area_placement.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_record.h"
 #include "rules/nations/naval_searches.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
@@ -76,6 +78,21 @@ int placement_for(int nation, int unit, int& box)
     return ainfo.used(area) ? area : -1;
 }
 
+// As many factors of the type as the unit has room for and the pool holds.
+// The pool's draw takes half the room for a major's infantry and a third
+// for militia, so it is drawn again until nothing more comes; the last one
+// or two factors, which such a share rounds away, are then drawn by count.
+void fill_from_pool(int nation, int unit, int type)
+{
+    while (add_factors_from_pool(nation, unit, type, -1) > 0) {
+    }
+    int current = 0;
+    int room = 0;
+    get_unit_factors(unit, type, current, room);
+    const int rest = std::min(room - current, force_pool_count(nation, game_state.turn, type));
+    if (rest > 0) add_factors_from_pool(nation, unit, type, rest);
+}
+
 void log_refused_placement(int nation, int unit, int area, int result)
 {
     debug_log("<PLACEERROR>");
@@ -111,11 +128,7 @@ bool place_and_fill_units(int nation)
                 return false;
             }
         }
-        // The pool's draw for a major takes half the room at a time: drawn
-        // again until nothing more fits, the unit is filled.
-        for (int type = 0; type < FACTOR_TYPE_COUNT; ++type)
-            while (add_factors_from_pool(nation, unit, type, -1) > 0) {
-            }
+        for (int type = 0; type < FACTOR_TYPE_COUNT; ++type) fill_from_pool(nation, unit, type);
         mark_unit_changed(unit);
     }
     return true;
@@ -139,6 +152,17 @@ void generic_placement(int nation)
         }
     }
     place_and_fill_units(nation);
+}
+
+// A major without a readable setup fills its free states' units from their
+// pools as well, as its player must: their forces are all placed at setup.
+void place_free_states(int major)
+{
+    for (int state : nation_info.used_indices()) {
+        if (state == major || relation_of(major, state) != RELATION_FREE_STATE || pool_factors_now(state) <= 0) continue;
+        debug_log(bounded_text("Setup Free State = %s", nation_info[state].name));
+        if (!place_and_fill_units(state)) return;
+    }
 }
 
 void refill_borders(int nation)
@@ -181,7 +205,8 @@ void ai_play_setup(int nation)
     if (!nation_info.used(nation)) return;
     debug_log("[AI SETUP]" + std::string(50, '*'));
     debug_log(bounded_text("Setup Nation = %s", nation_info[nation].name));
-    if (is_major_power(nation) && nation != kPortugal) {
+    const bool major = is_major_power(nation) && nation != kPortugal;
+    if (major) {
         const int count = ai_count_setup_variants(nation);
         const int variant = count > 1 ? random(count) : 0;
         debug_log(bounded_text("Random Setup Used = %d", variant));
@@ -192,6 +217,7 @@ void ai_play_setup(int nation)
         if (read) return;
     }
     generic_placement(nation);
+    if (major) place_free_states(nation);
 }
 
 }  // namespace ardensk

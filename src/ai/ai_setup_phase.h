@@ -1,8 +1,9 @@
 // The computer's setup phase: a major lays out one of its prepared setup
 // variants, chosen at random, and adds the garrisons the other seats call
 // for; a minor, or a major without a readable variant, places its units one
-// by one and fills them from its force pool. (ai_play_setup itself is
-// declared with the other phase entries, in ai_phase_entries.h.)
+// by one and fills them from its force pool (such a major fills its free
+// states' units from theirs too). (ai_play_setup itself is declared with the
+// other phase entries, in ai_phase_entries.h.)
 #pragma once
 
 #include <string>

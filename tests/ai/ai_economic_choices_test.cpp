@@ -205,6 +205,60 @@ TEST_F(SpecialUnits, AnUnplacedCossackIsRestoredToItsHomeReadyToRetreat)
     EXPECT_NE(headlines_written()[0].find("Restored To Kiev"), std::string::npos);
 }
 
+constexpr int kAnatolia = 8;  // a second Turkish province
+constexpr int kBursa = 23;
+
+// A feudal unit of Turkey short of infantry in the December restore: where
+// it stands, and whether it comes home to Edirne at full strength.
+struct FeudalRestoreCase {
+    const char* what;
+    int area;
+    int box;
+    int leader;
+    int infantry;  // of a maximum of 4
+    bool home_lost;
+    bool restored;
+};
+
+class FeudalRestore : public SpecialUnits, public ::testing::WithParamInterface<FeudalRestoreCase> {};
+
+TEST_P(FeudalRestore, AFeudalUnitShortOfFactorsGoesHomeFullUnlessItHoldsACityHasALeaderOrIsOutOfPlay)
+{
+    const FeudalRestoreCase& c = GetParam();
+    province_info[kRumelia].capital_area = kEdirne;
+    s.province(kAnatolia, "Anatolia", kTurkey);
+    s.land_area(kBursa, "Bursa", kTurkey, kAnatolia);
+    if (c.home_lost) {
+        relate(kTurkey, kRussia, 6);
+        unit(30, "Russian I", kRussia, kCorpsClass, kEdirne, 0);
+    }
+    COUNTER& u = c.area >= 0 ? unit(31, "TU Sipahi", kTurkey, kFeudalClass, c.area, c.box, 4)
+                             : s.unit_off_map(31, "TU Sipahi", kTurkey, kFeudalClass, c.area);
+    set_text(u.type_code, kFeudalCode);
+    u.home_provinces[0] = kRumelia;
+    set_unit_factors(u, {{FACTOR_INFANTRY, 4}});
+    u.factors[FACTOR_INFANTRY][COUNTER::factor_current] = static_cast<std::int8_t>(c.infantry);
+    u.leader_link = c.leader;
+
+    ai_december_special_units(kTurkey);
+
+    EXPECT_EQ(u.area, c.restored ? kEdirne : c.area);
+    EXPECT_EQ(u.factors[FACTOR_INFANTRY][COUNTER::factor_current], c.restored ? 4 : c.infantry);
+    const std::vector<std::string> restored{"Sipahi Corps Restored To Edirne"};
+    EXPECT_EQ(headlines_written(), c.restored ? restored : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FeudalRestore,
+    ::testing::Values(FeudalRestoreCase{"ShortInTheField", kBursa, 0, -1, 1, false, true},
+                      FeudalRestoreCase{"Unplaced", -1, -1, -1, 0, false, true},
+                      FeudalRestoreCase{"AtFullStrength", kBursa, 0, -1, 4, false, false},
+                      FeudalRestoreCase{"HoldingACity", kBursa, 1, -1, 1, false, false},
+                      FeudalRestoreCase{"UnderALeader", kBursa, 0, 40, 1, false, false},
+                      FeudalRestoreCase{"HomeHeldByAnEnemy", kBursa, 0, -1, 1, true, false},
+                      FeudalRestoreCase{"InTheForcePool", -5, -5, -1, 0, false, false}),
+    [](const auto& test_case) { return std::string(test_case.param.what); });
+
 TEST_F(EconomicChoices, ARefusedCessionIsLoggedAndTheRequestIsClearedAllTheSame)
 {
     s.province(3, "Tyrol", kBavaria);

@@ -5,6 +5,7 @@
 // area a unit is placed in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,6 +22,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
+#include "rules/nations/nation_record.h"
 #include "support/diplomacy_fixture.h"
 #include "support/golden_text.h"
 #include "support/temp_folder.h"
@@ -172,6 +174,34 @@ TEST_F(ComputerSetup, AMinorWithAFewInfantryAndNoCavalryOnlyGarrisonsItsCapital)
     EXPECT_EQ(unit_info[1].area, LOCATION_UNPLACED);
     EXPECT_EQ(force_pool_count(kBavaria, kTurn, FACTOR_INFANTRY), 0);
     EXPECT_EQ(sum_own_city_land_factors(kBavaria, kMunich), 2);
+}
+
+TEST_F(ComputerSetup, AUnitTakesEveryMilitiaFactorItHasRoomForThoughTheDrawTakesAThirdOfTheRoom)
+{
+    bavarian_forces(0, 2);
+    COUNTER& corps = unit_info[1];
+    corps.factors[FACTOR_MILITIA][COUNTER::factor_maximum] = 5;
+    force_pool_add(kBavaria, kTurn, FACTOR_MILITIA, 5);
+    ai_play_setup(kBavaria);
+    EXPECT_EQ(corps.area, kMunich);
+    EXPECT_EQ(corps.factors[FACTOR_MILITIA][COUNTER::factor_current], 5);
+    EXPECT_EQ(force_pool_count(kBavaria, kTurn, FACTOR_MILITIA), 0);
+}
+
+TEST_F(ComputerSetup, AMajorPlacingByHandFillsTheUnitsOfItsFreeStatesFromTheirPools)
+{
+    computer_plays(kFrance);
+    relate_one_way(kFrance, kBavaria, RELATION_FREE_STATE);
+    bavarian_forces(6, 2);
+    ai_play_setup(kFrance);
+    const COUNTER& corps = unit_info[1];
+    EXPECT_EQ(corps.area, kMunich);
+    EXPECT_EQ(corps.factors[FACTOR_INFANTRY][COUNTER::factor_current], 6);
+    EXPECT_EQ(corps.factors[FACTOR_CAVALRY][COUNTER::factor_current], 2);
+    EXPECT_EQ(force_pool_count(kBavaria, kTurn, FACTOR_INFANTRY), 0);
+    EXPECT_EQ(force_pool_count(kBavaria, kTurn, FACTOR_CAVALRY), 0);
+    const std::vector<std::string>& log = debug_log_lines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "Setup Free State = Bavaria"), log.end());
 }
 
 struct PortCase {

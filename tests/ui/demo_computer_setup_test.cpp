@@ -78,7 +78,7 @@ Placement units_of_computer_majors()
     return placement;
 }
 
-TEST(DemoComputerSetup, GreatBritainPlacesEveryFactorAtItsSetupAndTheSetupsComeOutTheSameWithTheSameDie)
+TEST(DemoComputerSetup, EveryComputerMajorPlacesEveryFactorAtItsSetupAndTheSetupsComeOutTheSameWithTheSameDie)
 {
     Placement first{};
     for (int run = 0; run < 2; ++run) {
@@ -87,8 +87,10 @@ TEST(DemoComputerSetup, GreatBritainPlacesEveryFactorAtItsSetupAndTheSetupsComeO
         test::QuestionsAnsweredByClicks answers(ANSWER_YES);
         TMap* map = play_setups(program);
         ASSERT_NE(map, nullptr);
-        for (int major = 1; major < 7; ++major) ASSERT_EQ(is_computer_player(major), 1) << nation_info[major].name;
-        EXPECT_EQ(factors_due(MAJOR_GREAT_BRITAIN), 0) << "Great Britain Factors Not Placed!";
+        for (int major = 1; major < 7; ++major) {
+            ASSERT_EQ(is_computer_player(major), 1) << nation_info[major].name;
+            EXPECT_EQ(factors_due(major), 0) << nation_info[major].name << " Factors Not Placed!";
+        }
         const Placement placement = units_of_computer_majors();
         if (run == 0) {
             QApplication::processEvents();

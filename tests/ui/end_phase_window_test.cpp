@@ -8,6 +8,7 @@
 
 #include "demo_hot_seat.h"
 #include "demo_program.h"
+#include "model/areas/force_pools.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -45,7 +46,9 @@ TEST(EndPhaseWindow, TheEndPhaseButtonHandsTheGameToTheNextNation)
     const int first_nation = game_state.current_nation;
     auto* end_phase = map->named<gui::SpeedButton>("SpeedButton2");
     EXPECT_TRUE(end_phase->isVisibleTo(map));
-    // At setup every factor due must be placed first.
+    // At setup every factor due must be placed first: the first nation has
+    // one infantry factor due that its player has not placed.
+    ASSERT_GE(force_pool_add(first_nation, game_state.turn, FACTOR_INFANTRY, 1), 0);
     ASSERT_TRUE(test::click(end_phase));
     EXPECT_EQ(game_state.current_nation, first_nation);
     ASSERT_FALSE(seam.messages.empty());
