@@ -1,11 +1,13 @@
 // The help a computer nation receives from its computer-played allies in
 // its diplomacy phase, on the small diplomatic world with scripted dice:
-// access, corps loaned against France, British money, the ally's provinces
-// handed back, and Prussia's claim on province 63 honoured without
-// rewriting the province's owner.
+// access, corps loaned against France, British money, the defence of a
+// capital, the ally's provinces handed back, Warsaw ceded for Poland's
+// making, and Prussia's claim on province 63 honoured without rewriting the
+// province's owner.
 #include <gtest/gtest.h>
 
 #include "ai/ai_diplomacy_steps.h"
+#include "ai/ai_nation_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
@@ -14,6 +16,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "support/diplomacy_fixture.h"
+#include "support/golden_text.h"
 #include "support/table_fixture.h"
 
 namespace ardensk {
@@ -92,12 +95,56 @@ TEST_F(AllyHelp, ALowRollLendsNothingAndWinterNoRollIsMade)
     EXPECT_TRUE(debug_log_lines().empty());
 }
 
-TEST_F(AllyHelp, AnAllyWhoseGovernmentTottersHelpsWithNothing)
+TEST_F(AllyHelp, AnAllyWhoseGovernmentTottersOrWhoseCapitalIsUnderAttackHelpsWithNothing)
 {
     RulesTableBuilder(1, "Politicalstatus").rows({"zone"}).columns({"10"}).cell(0, 0, "1");
     ai_answer_requests(kRussia);
     EXPECT_EQ(nation_info[kBritain].access[kRussia], 0);
+    RulesTableBuilder(1, "Politicalstatus").rows({"zone"}).columns({"10"}).cell(0, 0, "2");
+    s.land_area(20, "London", kBritain, 20);
+    nation_info[kBritain].capital_area = 20;
+    unit(6, "FR Soult", kFrance, kCorpsClass, 20, 2);
+    ai_answer_requests(kRussia);
+    EXPECT_EQ(nation_info[kBritain].access[kRussia], 0);
     EXPECT_TRUE(headlines_written().empty());
+}
+
+// An enemy corps in Vilna, Russia's capital, and Britain stronger on land:
+// Britain plans the capital's defence on a die of 7.
+TEST_F(AllyHelp, AStrongerAllyPlansTheDefenceOfACapitalUnderAttack)
+{
+    s.land_area(10, "Vilna", kRussia, 10);
+    nation_info[kRussia].capital_area = 10;
+    unit(5, "FR Ney", kFrance, kCorpsClass, 10, 2);
+    s.land_area(11, "Memel", kPrussia, 11);
+    unit(2, "GB 1st British", kBritain, kCorpsClass, 11, 2);
+    ardensk::script_dice({6, 0});  // the defence's die 7, the money's die 1
+    ai_answer_requests(kRussia);
+    EXPECT_EQ(ai_nation[kBritain].requests[10].kind, kAreaRequestDefend);
+    EXPECT_EQ(ai_nation[kBritain].requests[10].asking_nation, kRussia);
+    expect_golden("ai/golden/ally_help_capital.txt", debug_log_lines());
+}
+
+// France leads as a computer power and has forced Prussia and Austria to
+// peace: Prussia hands Warsaw to its Russian ally for Poland's making.
+TEST_F(AllyHelp, PrussiaCedesWarsawToRussiaWhenFranceDictatesPolandsMaking)
+{
+    s.nation(63, "Poland", NATION_KIND_CREATABLE).special_counter = 1;
+    computer_plays(kFrance);
+    nation_info[kFrance].vp = 50;
+    nation_info[kPrussia].enforced_peace[kFrance] = 6;
+    nation_info[kAustria].enforced_peace[kFrance] = 6;
+    nation_info[kPrussia].pp = 22;
+    relate(kPrussia, kRussia, RELATION_ALLIED);
+    s.province(79, "Warsaw", kPrussia);
+    s.land_area(14, "Warsaw", kPrussia, 79);
+    ai_answer_requests(kPrussia);
+    EXPECT_EQ(province_info[79].controller, kRussia);
+    EXPECT_EQ(headlines_written().back(), "Prussia Ceded Prussia To Russia");
+    relate_one_way(kAustria, 63, 4);
+    province_info[79].controller = kPrussia;
+    ai_answer_requests(kPrussia);
+    EXPECT_EQ(province_info[79].controller, kPrussia) << "Austria holds Poland in the making";
 }
 
 // Great Britain's refused money ends its help before the provinces; France's
