@@ -2,7 +2,8 @@
 // allies in its diplomacy phase, without a dialog: access, loaned corps,
 // the defence of its capital, money from France or Great Britain, and the
 // provinces of the ally it holds handed back.
-#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 
 #include "ai/ai_diplomacy_steps.h"
 #include "ai/ai_minor_dow.h"
