@@ -1,14 +1,19 @@
-// The steps of the computer's diplomacy phase that other parts of its play
-// will fill: requests and fleet missions. Each is a least form for now: it
-// decides nothing and changes nothing.
+// Two steps of the computer's diplomacy phase written in files of their
+// own: the help a nation receives from its computer-played allies, and the
+// missions of its fleets.
 #pragma once
 
 namespace ardensk {
 
-// will fill: requests and fleet missions. Each is a least form for now: it
-// decides nothing and changes nothing.
-
-/// Answers the requests of its computer-played allies. Least form: none.
+/// The help that each computer-played major ally of the nation (allied
+/// with it, its capital not threatened within 2 turns, in political zone 2
+/// or more) grants it this phase, each weighed with the ally's willingness
+/// (their alliance value, less for an alliance with the ally's traditional
+/// enemy or a person's nation, more for the leading power): access, corps
+/// loaned against a common enemy, the defence of its threatened capital,
+/// money from France or Great Britain, the return of the ally's provinces
+/// it holds and the fixed cessions between the allies. Each grant is a
+/// headline or a developer-log line. Written in ai_ally_help.cpp.
 void ai_answer_requests(int nation);
 
 /// Sets the standing mission of each of the nation's fleets on the map with

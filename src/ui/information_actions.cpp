@@ -3,7 +3,6 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
 
@@ -12,13 +11,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kNoComputerAllyError = 101;
-
-// A refusal on the status line, with the beep of every refusal.
-void refuse(const char* text)
-{
-    show_status(text);
-    window_seam().beep();
-}
 
 }  // namespace
 
@@ -32,13 +24,11 @@ int computer_played_major_ally(int nation)
     return -1;
 }
 
-void refuse_ally_requests()
+bool may_ask_computer_ally()
 {
-    if (computer_played_major_ally(get_local_nation()) == -1) {
-        show_error(kNoComputerAllyError, true);
-        return;
-    }
-    refuse(kAllyRequestsRefused);
+    if (computer_played_major_ally(get_local_nation()) != -1) return true;
+    show_error(kNoComputerAllyError, true);
+    return false;
 }
 
 }  // namespace ardensk

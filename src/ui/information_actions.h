@@ -1,6 +1,5 @@
-// The map's information action that stays refused for now, with a clear
-// line on the status line rather than a window that cannot work yet:
-// requests to a computer ally.
+// The test the map's "aitalk" action makes before it opens the dialog of
+// requests to a computer ally: the local nation must have one.
 #pragma once
 
 namespace ardensk {
@@ -9,11 +8,8 @@ namespace ardensk {
 /// computer plays; -1 when there is none (or the nation is out of 0..99).
 int computer_played_major_ally(int nation);
 
-/// Shown when the requests to a computer ally cannot be made.
-inline constexpr const char* kAllyRequestsRefused = "Requests To A Computer Ally Cannot Be Made Yet";
-
-/// The "aitalk" action: without a computer-played major ally of the local
-/// nation error line 101 with a beep, otherwise the refusal above.
-void refuse_ally_requests();
+/// True when the local nation has a computer-played major ally to ask;
+/// otherwise error line 101 with a beep, and false.
+bool may_ask_computer_ally();
 
 }  // namespace ardensk

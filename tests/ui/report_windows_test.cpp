@@ -283,18 +283,13 @@ TEST_F(ReportWindows, EveryInformationActionOpensItsWindowOrSaysWhyNot)
     }
 }
 
-TEST_F(ReportWindows, TalksWithAComputerAllyNeedOneAndAreRefusedForNow)
+TEST_F(ReportWindows, TalksWithAComputerAllyNeedOne)
 {
     for (auto& relation : nation_info[local].relation)
         if (relation == RELATION_ALLIED) relation = RELATION_NEUTRAL;
     ASSERT_TRUE(run_map_action(map->actions, "aitalk"));
     EXPECT_TRUE(status_line().is_error);
     EXPECT_EQ(status_line().error_number, 101);
-    const int ally = local == 0 ? 1 : 0;
-    nation_info[local].relation[ally] = RELATION_ALLIED;
-    player_info[ally].type = PLAYER_TYPE_HARD_AI;
-    ASSERT_TRUE(run_map_action(map->actions, "aitalk"));
-    EXPECT_EQ(status_line().text, kAllyRequestsRefused);
 }
 
 }  // namespace

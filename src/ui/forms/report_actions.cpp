@@ -15,6 +15,18 @@ void show_report(const char* window)
     if (gui::Form* report = find_shell_window(window)) report->show_modal();
 }
 
+// What the ally grants shows at once in the panels and the headlines.
+void ask_computer_ally(TMap& map)
+{
+    if (!may_ask_computer_ally()) return;
+    gui::Form* requests = find_shell_window("aidiplomacy");
+    if (requests == nullptr) return;
+    requests->show_modal();
+    map.update_nation_panels();
+    map.show_headlines();
+    map.refresh_map();
+}
+
 }  // namespace
 
 void open_unit_report(TMap& map)
@@ -36,7 +48,7 @@ void connect_report_actions(TMap& map)
     actions.set("showgps", [] { show_report("gps"); });
     actions.set("showpsa", [] { show_report("psa"); });
     actions.set("unitreport", [&map] { open_unit_report(map); });
-    actions.set("aitalk", [] { refuse_ally_requests(); });
+    actions.set("aitalk", [&map] { ask_computer_ally(map); });
 }
 
 }  // namespace ardensk

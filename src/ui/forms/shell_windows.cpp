@@ -6,6 +6,7 @@
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
+#include "ui/forms/ally_requests_form.h"
 #include "ui/forms/economic_summary_form.h"
 #include "ui/forms/email_settings_form.h"
 #include "ui/forms/help_form.h"
@@ -132,6 +133,8 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tvictory();
     } else if (name == "skipform") {
         made = new Tskipform();
+    } else if (name == "aidiplomacy") {
+        made = new Taidiplomacy();
     } else if (name == "Help") {
         made = w.Help = new THelp();
         w.Help->FormCreate();
