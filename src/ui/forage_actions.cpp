@@ -58,7 +58,7 @@ bool garrison_outside_siege(int unit)
 void after_failure(int unit, const char* area_name)
 {
     const COUNTER& u = unit_info[unit];
-    if (unit_has_no_strength(unit) == 0 && u.area != LOCATION_FORCE_POOL) return end_unit_forage(unit, kFailedState);
+    if (unit_has_no_strength(unit) == -1 && u.area != LOCATION_FORCE_POOL) return end_unit_forage(unit, kFailedState);
     add_headline(bounded_text("%s %s Eliminated At %s Due To Failed Forage", nation_name_of(u.nation),
                               get_unit_display_name(unit), area_name));
     set_unit_place(unit, LOCATION_FORCE_POOL, -1);
