@@ -1,7 +1,7 @@
 // The work of end_player_phase around the turns of the seats: before and
 // after each turn the computer plays, when its loop hands over to a human
 // nation, and when a human nation is to move with no computer turn before.
-#include "ai/answers/ai_occupation_markers.h"
+#include "ai/ai_occupation_markers.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
 #include "rules/areas/siege_moves.h"

@@ -10,7 +10,6 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -54,21 +53,12 @@ bool garrison_outside_siege(int unit)
     return unit_is_kind(unit, UNIT_KIND_GARRISON) && (!ainfo.used(u.area) || ainfo[u.area].siege == 0);
 }
 
-void set_state(int unit, int state)
-{
-    COUNTER& u = unit_info[unit];
-    u.supply_state = static_cast<std::int8_t>(state);
-    u.movement_points = 0;
-    u.forage_flag = 1;
-    mark_unit_changed(unit);
-}
-
 // A failed forage: the unit is left failed, or taken off the map when the
 // failure left it without strength.
 void after_failure(int unit, const char* area_name)
 {
     const COUNTER& u = unit_info[unit];
-    if (unit_has_no_strength(unit) == 0 && u.area != LOCATION_FORCE_POOL) return set_state(unit, kFailedState);
+    if (unit_has_no_strength(unit) == -1 && u.area != LOCATION_FORCE_POOL) return end_unit_forage(unit, kFailedState);
     add_headline(bounded_text("%s %s Eliminated At %s Due To Failed Forage", nation_name_of(u.nation),
                               get_unit_display_name(unit), area_name));
     set_unit_place(unit, LOCATION_FORCE_POOL, -1);
@@ -136,7 +126,7 @@ void forage_one_of_many(int nation, int unit)
     const int value = get_best_forage_value(unit);
     if (value >= mods.sum() + kSureForageMargin && !garrison_outside_siege(unit)) {
         add_headline(bounded_text("%s %s Forage Successful", nation_name_of(nation), name));
-        return set_state(unit, kForagedState);
+        return end_unit_forage(unit, kForagedState);
     }
     // A unit rolls where the supply rules find a source for its area; -1 is none.
     if (find_supply_source_for_area(u.nation, u.area) == -1) return;
@@ -151,7 +141,7 @@ void forage_one_of_many(int nation, int unit)
     }
     if (garrison_outside_siege(unit)) return;
     add_headline(bounded_text("%s %s Forage Successful", nation_name_of(nation), name));
-    set_state(unit, kForagedState);
+    end_unit_forage(unit, kForagedState);
 }
 
 }  // namespace

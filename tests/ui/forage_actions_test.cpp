@@ -52,6 +52,20 @@ TEST_F(ForageActions, TheAutomaticForageRollsWhereASupplySourceIsFoundAndSkipsFo
     EXPECT_EQ(map_action_mode, 0);
 }
 
+TEST_F(ForageActions, ACorpsThatSurvivesAFailedForageStaysOnTheMapFailed)
+{
+    corps(60, kParis);
+    script_dice({5});  // a 6 against a forage value of 3: two factors lost
+    run("autoforage");
+    const COUNTER& u = unit_info[60];
+    EXPECT_EQ(u.area, kParis);
+    EXPECT_EQ(u.supply_state, 3);
+    EXPECT_EQ(u.factors[FACTOR_INFANTRY][COUNTER::factor_current], 4);
+    const std::string failed = std::string("France ") + get_unit_display_name(60) + " Failed Forage At Paris, Lost 2 Factors";
+    EXPECT_TRUE(has_headline(failed));
+    EXPECT_EQ(headlines().size(), 1u) << "it is not eliminated";
+}
+
 TEST_F(ForageActions, AForageWithoutASelectedUnitBeepsAndADepotIsRefused)
 {
     run("forage1");

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ai/answers/ai_diplomacy_answers.h"
 #include "model/areas/geography.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
@@ -29,6 +28,7 @@
 #include "rules/nations/provinces.h"
 #include "rules/nations/relations.h"
 #include "rules/nations/territory_forces.h"
+#include "rules/units/ai_garrison_creation.h"
 #include "rules/units/capture_unit_factors.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"

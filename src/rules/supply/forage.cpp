@@ -102,6 +102,16 @@ void bury_forager(int nation, const ForagerPlace& p)
 
 }  // namespace
 
+void end_unit_forage(int unit, int supply_state)
+{
+    COUNTER* u = unit_info.find(unit);
+    if (u == nullptr) return;
+    u->supply_state = static_cast<std::int8_t>(supply_state);
+    u->movement_points = 0;
+    u->forage_flag = 1;
+    mark_unit_changed(unit);
+}
+
 bool always_forage() { return is_dev_build() && game_context.supply.developer.always_forage; }
 
 void set_always_forage(bool on) { game_context.supply.developer.always_forage = on; }

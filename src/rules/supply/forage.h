@@ -12,6 +12,11 @@ namespace ardensk {
 /// failed forage leaves the unit alive).
 int forage_unit(int unit, int with_move, int& roll, int& loss);
 
+/// Ends the unit's forage in the supply state (2 foraged, 3 failed): no
+/// movement points left, the forage flag set, the unit marked changed.
+/// Nothing for a free slot.
+void end_unit_forage(int unit, int supply_state);
+
 /// The developer dialog's "Always Forage" check box: read as off in every
 /// build but a "DEV" one.
 bool always_forage();
