@@ -5,7 +5,9 @@
 #include "ai/ai_budget.h"
 #include "ai/ai_dominant_power.h"
 #include "ai/ai_economic_choices.h"
+#include "ai/ai_feudal_check.h"
 #include "ai/ai_kingdoms.h"
+#include "ai/ai_piracy.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
@@ -23,9 +25,19 @@ namespace ardensk {
 
 void ai_play_client_reinforcements(int /*major*/) {}
 
-void ai_play_naval_moves(int /*nation*/) {}
+// The naval planner itself is a least form; the privateers and their
+// recall are played in every naval move phase, fleets or none.
+void ai_play_naval_moves(int nation)
+{
+    ai_play_piracy(nation);
+}
 
-void ai_play_land_moves(int /*nation*/) {}
+// The land planner itself is a least form; Turkey raises or stands down its
+// feudal corps before the moves.
+void ai_play_land_moves(int nation)
+{
+    if (nation == MAJOR_TURKEY) ai_feudal_check(nation);
+}
 
 void ai_play_combat(int /*nation*/, int /*battle_kind*/, int /*area*/) {}
 

@@ -3,6 +3,8 @@
 // the computer seats play until a human one.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ai/ai_phase_driver.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
@@ -69,6 +71,16 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         EXPECT_EQ(status_line().text, "") << "the status line is cleared after the phase";
     }
     EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(AiPhaseDriver, TurkeysLandMovesBeginWithItsFeudalCheck)
+{
+    std::strcpy(nation_info[MAJOR_TURKEY].special_rules, "111111");
+    at_phase(kLandMoveIndex, MAJOR_TURKEY);
+    AI_PLAY_PHASE(MAJOR_TURKEY);
+    const std::vector<std::string>& lines = debug_log_lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Turkey Playing Land Move Feudal Check...");
 }
 
 TEST_F(AiPhaseDriver, TheLoadingPictureStandsWithTheStatusTextWhileTheNationPlays)
