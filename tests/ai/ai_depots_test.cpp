@@ -38,6 +38,7 @@ constexpr int kBerlin = 70;
 constexpr int kTrieste = 80;
 constexpr int kToulon = 81;
 constexpr int kStrasbourg = 214;  // where France never tries its depot
+constexpr int kMainDepotCity = 244;  // a French depot placed here gets a militia factor
 
 constexpr int kCorpsClass = 0;
 constexpr int kDepotClass = 1;
@@ -67,6 +68,7 @@ protected:
         city(s.land_area(kDresden, "Dresden", kSaxony, 3), "Dresden");
         city(s.land_area(kBerlin, "Berlin", kPrussia, 4), "Berlin");
         s.land_area(kStrasbourg, "Strasbourg", kFrance, 1);
+        set_text(city(s.land_area(kMainDepotCity, "Lyon", kFrance, 1), "Lyon").name, "Lyon");
         city(s.land_area(kTrieste, "Trieste", kAustria, 2), "Trieste").port = PORT_SMALL;
         ainfo[kTrieste].city_controller = kFrance;
         city(s.land_area(kToulon, "Toulon", kFrance, 1), "Toulon").port = PORT_MEDIUM;
@@ -206,6 +208,29 @@ TEST_F(AiDepots, CorpsGatheringBeyondTheReachOfAnyDepotGetOneFromThePool)
     EXPECT_EQ(unit_info[104].area, kMetz);
     ASSERT_FALSE(debug_log_lines().empty());
     EXPECT_EQ(debug_log_lines()[0], "<PLACEDEPOT> (UNIT)104 (AREA)Metz");
+}
+
+TEST_F(AiDepots, ADepotPlacedAtAMainDepotCityOfFranceHoldsAMilitiaFactor)
+{
+    for (int id : {1, 2}) corps(id, kMetz);
+    for (int id : {3, 4}) corps(id, kMainDepotCity);
+    waiting_depot(104);
+    waiting_depot(105);
+    ai_place_depots(kFrance);
+    ASSERT_EQ(unit_info[104].area, kMetz);
+    ASSERT_EQ(unit_info[105].area, kMainDepotCity);
+    EXPECT_EQ(unit_info[104].factors[FACTOR_MILITIA][COUNTER::factor_current], 0);
+    EXPECT_EQ(unit_info[105].factors[FACTOR_MILITIA][COUNTER::factor_current], 1);
+}
+
+TEST_F(AiDepots, ThePlacementStopsWhenNoDepotIsLeftToPlace)
+{
+    for (int id : {1, 2}) corps(id, kMetz);
+    for (int id : {3, 4}) corps(id, kMainDepotCity);
+    waiting_depot(104);
+    ai_place_depots(kFrance);
+    EXPECT_EQ(unit_info[104].area, kMetz);
+    EXPECT_EQ(debug_log_lines(), Lines{"<PLACEDEPOT> (UNIT)104 (AREA)Metz"});
 }
 
 // France's fleet and an old depot lie in Toulon; a corps of France that has
