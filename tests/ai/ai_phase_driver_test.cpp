@@ -3,6 +3,7 @@
 // the computer seats play until a human one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "ai/ai_phase_driver.h"
@@ -10,6 +11,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "support/sequencing_fixture.h"
 #include "support/table_fixture.h"
 #include "turns/player_phase.h"
@@ -81,6 +83,21 @@ TEST_F(AiPhaseDriver, TurkeysLandMovesBeginWithItsFeudalCheck)
     const std::vector<std::string>& lines = debug_log_lines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[1], "Turkey Playing Land Move Feudal Check...");
+}
+
+TEST_F(AiPhaseDriver, ANationsLandMovesReviewItsDepots)
+{
+    constexpr int kDepotClass = 40;
+    constexpr int kMadrid = 300;
+    build.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, MAJOR_SPAIN);
+    build.land_area(kMadrid, "Madrid", MAJOR_SPAIN, 20);
+    build.unit(101, "Sp 1 Depot", MAJOR_SPAIN, kDepotClass, kMadrid, AREALOC_FIELD_FIRST);
+    build.unit(102, "Sp 2 Depot", MAJOR_SPAIN, kDepotClass, kMadrid, AREALOC_FIELD_FIRST);
+    at_phase(kLandMoveIndex, MAJOR_SPAIN);
+    AI_PLAY_PHASE(MAJOR_SPAIN);
+    const std::vector<std::string>& lines = debug_log_lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "<DELDEPOT> 1 Depot REDUNDANT"), lines.end());
+    EXPECT_EQ(unit_info[101].area, LOCATION_FORCE_POOL);
 }
 
 TEST_F(AiPhaseDriver, TheLoadingPictureStandsWithTheStatusTextWhileTheNationPlays)
