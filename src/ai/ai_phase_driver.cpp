@@ -2,6 +2,7 @@
 
 #include "ai/ai_diplomacy_phase.h"
 #include "ai/ai_phase_entries.h"
+#include "ai/ai_transport_escorts.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -52,12 +53,16 @@ void play_phase_routines(int nation, int phase_type)
     case PHASE_NAVAL_MOVE:
         ai_play_naval_moves(nation);
         check_unit_support();
+        ai_gather_escorts_after_naval_moves(nation);
         break;
     case PHASE_LAND_MOVE:
         ai_play_land_moves(nation);
         check_unit_support();
         break;
-    case PHASE_NAVAL_COMBAT: ai_play_combat(nation, kAiCombatNaval, -1); break;
+    case PHASE_NAVAL_COMBAT:
+        ai_play_combat(nation, kAiCombatNaval, -1);
+        ai_gather_escorts_after_naval_combat(nation);
+        break;
     case PHASE_LAND_COMBAT:
         ai_play_combat(nation, kAiCombatLand, -1);
         check_unit_support();

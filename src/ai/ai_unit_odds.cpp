@@ -1,8 +1,10 @@
+// The odds a corps faces where it stands, as the computer's planners and its
+// depot and leader choices weigh them.
 #include "ai/ai_unit_odds.h"
 
 #include "ai/answers/ai_threat_range.h"
-#include "games/player_record.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -14,64 +16,71 @@ namespace ardensk {
 
 namespace {
 
-// The year from which France's level no longer weighs on the odds.
-constexpr int kLevelsEvenYear = 1813;
+constexpr int kLastLevelledYear = 1812;
+constexpr float kAlliedShare = 0.75F;
 
-// How much the level of France's seat strengthens France and frightens
-// its enemies; single precision, as the level tables are written.
-float french_level_factor()
+// France's seat level raises its strength and its enemies' threat; the
+// single-precision factors are applied as they are stored.
+float french_seat_multiplier()
 {
-    if (game_state.year >= kLevelsEvenYear) return 1.0f;
-    if (!player_info.valid_index(MAJOR_FRANCE)) return 1.0f;
-    switch (player_info[MAJOR_FRANCE].type) {
-    case PLAYER_TYPE_HUMAN:
-    case PLAYER_TYPE_EASY_AI:
-        return 1.05f;
-    case PLAYER_TYPE_MED_AI:
-        return 1.1f;
-    case PLAYER_TYPE_HARD_AI:
-        return 1.15f;
-    default:
-        return 1.0f;
+    if (game_state.year > kLastLevelledYear) return 1.0F;
+    switch (seat_player_type(MAJOR_FRANCE)) {
+    case 0:
+    case 1: return 1.05F;
+    case 2: return 1.1F;
+    case 3: return 1.15F;
+    default: return 1.0F;
     }
 }
 
-float side_strength_in(int nation, int area)
+int scaled(int value, float by)
 {
-    return static_cast<float>(sum_own_field_land_factors(nation, area) + sum_own_city_land_factors(nation, area)) +
-           0.75f * static_cast<float>(sum_allied_field_factors_free(nation, area));
+    return static_cast<int>(static_cast<long double>(value) * static_cast<long double>(by));
 }
 
-bool eligible(int nation, const COUNTER& u, int unit)
+int strength_in(int nation, int area, int before)
 {
+    const long double allied = static_cast<long double>(sum_allied_field_factors_free(nation, area)) * kAlliedShare;
+    const int own = sum_own_field_land_factors(nation, area) + sum_own_city_land_factors(nation, area);
+    return static_cast<int>(static_cast<long double>(before + own) + allied);
+}
+
+bool eligible(int nation, int unit)
+{
+    const COUNTER& u = unit_info[unit];
     if (u.nation != nation && controlling_power(u.nation) != nation) return false;
-    if (u.area < 0 || !ainfo.valid_index(u.area)) return false;
+    if (!ainfo.valid_index(u.area)) return false;
     const int kind = unit_kind(unit);
-    if (kind == UNIT_KIND_FLEET || kind == UNIT_KIND_GARRISON || kind == UNIT_KIND_LEADER) return false;
-    return unit_has_special_type(unit, SPECIAL_FREIKORPS) == 0 && unit_has_special_type(unit, SPECIAL_GUERRILLA) == 0;
+    if (kind != UNIT_KIND_CORPS && kind != UNIT_KIND_DEPOT) return false;
+    return unit_has_special_type(unit, SPECIAL_FREIKORPS) != 1 && unit_has_special_type(unit, SPECIAL_GUERRILLA) != 1;
 }
 
 }  // namespace
 
 int ai_unit_odds(int nation, int unit)
 {
-    if (!nation_info.valid_index(nation) || !unit_info.used(unit)) return -1;
-    const COUNTER& u = unit_info[unit];
-    if (!eligible(nation, u, unit)) return -1;
-    const int area = u.area;
-    int strength = static_cast<int>(side_strength_in(nation, area));
+    if (!nation_info.valid_index(nation) || !unit_info.used(unit) || !eligible(nation, unit)) return -1;
+    const int area = unit_info[unit].area;
+    int strength = strength_in(nation, area, 0);
     if (strength == 0) strength = 1;
-    // Forces across a sea border can be brought over to help.
-    for (int next : ainfo[area].neighbours)
-        if (ainfo.valid_index(next) && ainfo[next].is_sea == 1)
-            strength = static_cast<int>(static_cast<float>(strength) + side_strength_in(nation, next));
+    for (int neighbour : ainfo[area].neighbours)
+        if (ainfo.used(neighbour) && ainfo[neighbour].is_sea != 0) strength = strength_in(nation, neighbour, strength);
     int threat = ai_friendly_factors_in_range(nation, area);
-    const float level = french_level_factor();
-    if (nation == MAJOR_FRANCE) strength = static_cast<int>(static_cast<float>(strength) * level);
+    const float level = french_seat_multiplier();
+    if (nation == MAJOR_FRANCE) strength = scaled(strength, level);
     const bool french_enemy = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE);
-    if (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA || french_enemy)
-        threat = static_cast<int>(static_cast<float>(threat) * level);
-    return threat / strength;
+    if (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA || french_enemy) threat = scaled(threat, level);
+    return strength > 0 ? threat / strength : threat;
+}
+
+int ai_adjacent_corps_count(int nation, int area)
+{
+    if (!ainfo.used(area)) return 0;
+    int corps = 0;
+    for (int neighbour : ainfo[area].neighbours)
+        if (ainfo.used(neighbour) && border_type(area, neighbour) != BORDER_PLAIN)
+            corps += count_friendly_mobile_corps(nation, neighbour);
+    return corps;
 }
 
 }  // namespace ardensk

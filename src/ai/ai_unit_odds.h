@@ -1,19 +1,22 @@
-// The odds a corps of the computer player faces where it stands: the enemy
-// strength within reach of its area against the strength its side has
-// there, the number the planners and the leader rules compare with 2, 3 or 4.
+// How a computer-played nation weighs one of its corps where it stands: the
+// enemy strength within reach against its own there, and how many of its
+// and its allies' corps stand ready beside an area.
 #pragma once
 
 namespace ardensk {
 
-/// The threat in range of the unit's area (ai_friendly_factors_in_range)
-/// divided, in whole numbers, by the nation's strength there: its own field
-/// and city land factors plus three quarters of its allies' free field
-/// factors, at least 1, with the same added from each neighbouring sea
-/// area. Before 1813 France's strength, and the threat seen by Prussia,
-/// Austria and every other nation at war with France, grow with the level
-/// France's seat is played at. -1 when the unit is not the nation's (or of
-/// a nation it controls), stands off the map, is a fleet, garrison or
-/// leader, a Freikorps or a guerrilla unit.
+/// The threat within reach of the unit's area (ai_friendly_factors_in_range)
+/// divided by the nation's strength there: its field and city land factors
+/// plus three quarters of its allies' free field factors (at least 1), with
+/// those of the sea areas beside it added. Before 1813 France's strength,
+/// and the threat against Prussia, Austria and France's other enemies, grow
+/// by France's seat level (1.05 human or easy, 1.1 medium, 1.15 hard). -1
+/// unless the unit is a corps or depot of the nation or a nation it
+/// controls, on the map, and no Freikorps or guerrilla unit.
 int ai_unit_odds(int nation, int unit);
+
+/// The mobile corps of the nation, its controlled nations and its allies in
+/// the area's neighbours behind a border that is not plain.
+int ai_adjacent_corps_count(int nation, int area);
 
 }  // namespace ardensk

@@ -3,11 +3,15 @@
 // the computer seats play until a human one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "ai/ai_phase_driver.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "support/sequencing_fixture.h"
 #include "support/table_fixture.h"
 #include "turns/player_phase.h"
@@ -69,6 +73,31 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         EXPECT_EQ(status_line().text, "") << "the status line is cleared after the phase";
     }
     EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(AiPhaseDriver, TurkeysLandMovesBeginWithItsFeudalCheck)
+{
+    std::strcpy(nation_info[MAJOR_TURKEY].special_rules, "111111");
+    at_phase(kLandMoveIndex, MAJOR_TURKEY);
+    AI_PLAY_PHASE(MAJOR_TURKEY);
+    const std::vector<std::string>& lines = debug_log_lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "Turkey Playing Land Move Feudal Check...");
+}
+
+TEST_F(AiPhaseDriver, ANationsLandMovesReviewItsDepots)
+{
+    constexpr int kDepotClass = 40;
+    constexpr int kMadrid = 300;
+    build.unit_class(kDepotClass, "Depot", UNIT_KIND_DEPOT, MAJOR_SPAIN);
+    build.land_area(kMadrid, "Madrid", MAJOR_SPAIN, 20);
+    build.unit(101, "Sp 1 Depot", MAJOR_SPAIN, kDepotClass, kMadrid, AREALOC_FIELD_FIRST);
+    build.unit(102, "Sp 2 Depot", MAJOR_SPAIN, kDepotClass, kMadrid, AREALOC_FIELD_FIRST);
+    at_phase(kLandMoveIndex, MAJOR_SPAIN);
+    AI_PLAY_PHASE(MAJOR_SPAIN);
+    const std::vector<std::string>& lines = debug_log_lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "<DELDEPOT> 1 Depot REDUNDANT"), lines.end());
+    EXPECT_EQ(unit_info[101].area, LOCATION_FORCE_POOL);
 }
 
 TEST_F(AiPhaseDriver, TheLoadingPictureStandsWithTheStatusTextWhileTheNationPlays)
