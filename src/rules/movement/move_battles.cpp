@@ -69,6 +69,25 @@ bool fight_move_battle(MoveStepContext& move, int a)
     return false;
 }
 
+bool prepare_interception_battle(int area, int interceptor, int defender)
+{
+    if (setup_battle(area, interceptor, defender, kInterceptionAtSea) == 0) {
+        show_game_message(game_state.current_nation, "ERROR! Could Not Create Naval Battle!", false);
+        return false;
+    }
+    battle_slot = 0;
+    const int captures = pre_battle_captures(area, 0);
+    if (captures == 0 || captures == 1) {
+        const BATTLE& battle = battles[area][0];
+        const int loser = captures == 0 ? battle.attacker : battle.defender;
+        resolve_unescorted_transports(area, 0, captures);
+        add_headline(format_text("%s Loses Transports", nation_name_of(loser)));
+        clear_all_battles();
+        return false;
+    }
+    return true;
+}
+
 StepOutcome intercept_at_sea(int a)
 {
     if (current_phase_type() != PHASE_NAVAL_MOVE) return StepOutcome::go_on;
@@ -83,19 +102,7 @@ StepOutcome intercept_at_sea(int a)
     int owner_nation = -1;
     int defender = move_stack_owner(lender, owner_nation);
     if (lender != -1) defender = lender;
-    if (setup_battle(a, interceptor, defender, kInterceptionAtSea) == 0) {
-        show_game_message(game_state.current_nation, "ERROR! Could Not Create Naval Battle!", false);
-        return StepOutcome::stop;
-    }
-    const int captures = pre_battle_captures(Edit_Area, battle_slot);
-    if (captures == 0 || captures == 1) {
-        resolve_unescorted_transports(Edit_Area, 0, captures);
-        const BATTLE& battle = battles[Edit_Area][0];
-        add_headline(format_text("%s Loses Transports",
-                                 nation_name_of(captures == 0 ? battle.attacker : battle.defender)));
-        clear_all_battles();
-        return StepOutcome::stop;
-    }
+    if (!prepare_interception_battle(a, interceptor, defender)) return StepOutcome::stop;
     if (both_computer_players(game_state.current_nation, interceptor) == 2) {
         ai_resolve_battle(game_state.current_nation, a, 0);
         return StepOutcome::go_on;

@@ -10,6 +10,13 @@ namespace ardensk {
 /// unescorted enemy transport there instead). The move ends: false.
 bool fight_move_battle(MoveStepContext& move, int a);
 
+/// Sets up the interception battle (type 12) in slot 0 of the sea area,
+/// the interceptor attacking the defender's moving fleets, as the current
+/// battle. False when no battle is to be fought: it could not be created
+/// ("ERROR! Could Not Create Naval Battle!" is shown), or a side had only
+/// transports, which the other side takes ("%s Loses Transports").
+bool prepare_interception_battle(int area, int interceptor, int defender);
+
 /// In a naval movement phase, enemy fleets may intercept the stack in area
 /// `a`; `stop` when the move ends with that battle.
 StepOutcome intercept_at_sea(int a);

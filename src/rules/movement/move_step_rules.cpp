@@ -47,11 +47,8 @@ void record_moved_place(int unit)
 
 }  // namespace
 
-StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
+void destroy_captured_depot(int depot, int mover, int by_nation)
 {
-    if (current_phase_type() != PHASE_LAND_MOVE) return StepOutcome::go_on;
-    const int depot = find_unprotected_enemy_depot(move.nation, a);
-    if (!unit_info.used(depot)) return StepOutcome::go_on;
     const int owner = unit_info[depot].nation;
     const int depot_area = unit_info[depot].area;
     if (ainfo.valid_index(depot_area) && ainfo[depot_area].port != PORT_NONE &&
@@ -59,10 +56,19 @@ StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
         unload_or_remove_depots(owner);
     const std::string depot_name = get_unit_display_name(depot);
     move_unit(depot, -5, -5);
-    mark_unit_changed(move.unit);
+    mark_unit_changed(mover);
     mark_unit_changed(depot);
     add_headline(format_text("%s %s Was Destroyed By %s", nation_name_of(owner), depot_name.c_str(),
-                             nation_name_of(move.nation)));
+                             nation_name_of(by_nation)));
+}
+
+StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
+{
+    if (current_phase_type() != PHASE_LAND_MOVE) return StepOutcome::go_on;
+    const int depot = find_unprotected_enemy_depot(move.nation, a);
+    if (!unit_info.used(depot)) return StepOutcome::go_on;
+    const int owner = unit_info[depot].nation;
+    destroy_captured_depot(depot, move.unit, move.nation);
 
     COUNTER& u = unit_info[move.unit];
     const int answer = u.forage_status == 1

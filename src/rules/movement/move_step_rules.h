@@ -7,6 +7,12 @@
 
 namespace ardensk {
 
+/// Destroys the enemy depot the mover has taken: when it stood in a port
+/// that its owner's sea supply hangs on, the owner's depots aboard or in
+/// ports go too; it goes to the force pool, both units are marked changed,
+/// and the headline "%s %s Was Destroyed By %s" names `by_nation`.
+void destroy_captured_depot(int depot, int mover, int by_nation);
+
 /// An unprotected enemy depot in area `a` (land movement phase only) is
 /// destroyed; with a Yes the moving unit alone stops there supplied.
 StepOutcome capture_unprotected_depot(MoveStepContext& move, int a);

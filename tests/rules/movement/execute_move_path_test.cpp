@@ -225,6 +225,7 @@ TEST_F(ExecuteMovePath, AComputerPlayedNationsUnitGoesToItsOrderedDestination)
 {
     player_info[kFrance].type = PLAYER_TYPE_EASY_AI;
     COUNTER& corps = unit_info[kCorps];
+    corps.land_flag = 1;
     corps.intercept_mode = kMunich;
     plan(kCorps, {kParis, kLorraine});
 
@@ -233,7 +234,7 @@ TEST_F(ExecuteMovePath, AComputerPlayedNationsUnitGoesToItsOrderedDestination)
     ai_move_unit(kFrance, kCorps, corps.intercept_mode);
 
     EXPECT_EQ(corps.area, kMunich) << "the computer's order, not the planned Lorraine";
-    EXPECT_EQ(corps.movement_points, 4) << "the computer's own move pays nothing here";
+    EXPECT_EQ(corps.movement_points, 1) << "one point into Lorraine, two into Munich";
     EXPECT_EQ(map_action_mode, kMoveMode);
     EXPECT_TRUE(seam.questions.empty());
 }
