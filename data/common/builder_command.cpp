@@ -10,7 +10,7 @@ namespace ardensk::data {
 namespace {
 
 constexpr const char* kGameFolders[] = {"Data",  "Data/databases", "Data/tables", "Data/programtext", "Data/helpfiles",
-                                        "Graphics", "Sounds", "Save", "Setups", "Battles", "commin", "commout",
+                                        "Graphics", "Sounds", "Save", "Setups", "Battles", "Bids", "commin", "commout",
                                         "companions"};
 
 const BuilderOption* find_option(std::span<const BuilderOption> options, const std::string& flag)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "games/bid_selection.h"
 #include "games/player_record.h"
 #include "games/seat_checks.h"
 #include "games/seat_password.h"
@@ -143,8 +144,7 @@ std::string init_player_grid(int item)
     restore_options();
     reset_staged_players();
     selected_player_row = 1;
-    for (auto& row : start_war_table)
-        for (int& entry : row) entry = -1;
+    clear_start_war_table();
     return problem;
 }
 

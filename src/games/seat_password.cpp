@@ -19,10 +19,45 @@ namespace ardensk {
 
 namespace {
 
+bool sodium_ready()
+{
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+}  // namespace
+
+std::string hash_password(const std::string& text)
+{
+    if (!sodium_ready()) return {};
+    char hash[crypto_pwhash_STRBYTES];
+    std::string stored;
+    if (crypto_pwhash_str(hash, text.data(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0)
+        stored = hash;
+    sodium_memzero(hash, sizeof hash);
+    return stored;
+}
+
+bool is_password_hash(std::string_view stored)
+{
+    return stored.starts_with(kPasswordHashPrefix);
+}
+
+bool password_matches(std::string_view stored, const std::string& entry)
+{
+    if (!sodium_ready()) return false;
+    if (!is_password_hash(stored))
+        return entry.size() == stored.size() && sodium_memcmp(stored.data(), entry.data(), stored.size()) == 0;
+    // The verifier reads a zero-terminated text.
+    const std::string hash(stored);
+    return crypto_pwhash_str_verify(hash.c_str(), entry.data(), entry.size()) == 0;
+}
+
+namespace {
+
 constexpr int kMaxWrongEntries = 6;
 constexpr const char* kViolationText = "Security Violation! Exiting Game";
-// Every hash the password step writes starts with the name of its algorithm.
-constexpr const char* kHashPrefix = "$argon2";
 
 // The hash text is laid over three stretches of the seat record, in this
 // order: the password field (its last byte stays the field's terminator, so
@@ -46,12 +81,6 @@ constexpr Stretch kHashStretches[] = {
 
 bool (&declined)[kPlayerCount] = game_context.seat_passwords.declined;
 PasswordStepOutcome& last_outcome = game_context.seat_passwords.last_outcome;
-
-bool sodium_ready()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
 
 unsigned char* record_bytes(PLAYER& seat)
 {
@@ -98,11 +127,9 @@ void load_hash(const PLAYER& seat, char (&out)[kHashCapacity + 1])
 // Hashes the text into the seat record; false when hashing failed.
 bool store_password(PLAYER& seat, const std::string& text)
 {
-    char hash[crypto_pwhash_STRBYTES];
-    const bool hashed = crypto_pwhash_str(hash, text.data(), text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
-    if (hashed) store_hash(seat, hash);
-    sodium_memzero(hash, sizeof hash);
+    std::string hash = hash_password(text);
+    const bool hashed = !hash.empty();
+    if (hashed) store_hash(seat, hash.c_str());
     return hashed;
 }
 
@@ -110,7 +137,7 @@ bool store_password(PLAYER& seat, const std::string& text)
 // typed in its password field; it is compared as such.
 bool holds_typed_password(const PLAYER& seat)
 {
-    return std::strncmp(seat.password, kHashPrefix, std::strlen(kHashPrefix)) != 0;
+    return !is_password_hash(text_view(seat.password));
 }
 
 bool master_password_matches(const std::string& entry)
@@ -121,13 +148,10 @@ bool master_password_matches(const std::string& entry)
 
 bool entry_matches(const PLAYER& seat, const std::string& entry)
 {
-    if (holds_typed_password(seat)) {
-        const std::size_t length = strnlen(seat.password, sizeof seat.password);
-        return entry.size() == length && sodium_memcmp(seat.password, entry.data(), length) == 0;
-    }
+    if (holds_typed_password(seat)) return password_matches(text_view(seat.password), entry);
     char hash[kHashCapacity + 1];
     load_hash(seat, hash);
-    const bool ok = crypto_pwhash_str_verify(hash, entry.data(), entry.size()) == 0;
+    const bool ok = password_matches(hash, entry);
     sodium_memzero(hash, sizeof hash);
     return ok;
 }
@@ -155,6 +179,13 @@ void clear_seat_password(int nation)
     if (!player_info.valid_index(nation)) return;
     store_hash(player_info[nation], "");
     mark_player_changed(nation);
+}
+
+bool store_password_hash(PLAYER& seat, const std::string& hash)
+{
+    if (hash.size() > kHashCapacity || !is_password_hash(hash)) return false;
+    store_hash(seat, hash.c_str());
+    return true;
 }
 
 void strip_password_hash(PLAYER& seat)

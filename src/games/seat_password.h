@@ -5,11 +5,33 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "games/player_record.h"
 #include "games/seat_password_state.h"
 
 namespace ardensk {
+
+/// What every salted password hash begins with: the name of its algorithm.
+inline constexpr std::string_view kPasswordHashPrefix = "$argon2";
+
+/// The salted hash of a password as text (at most 127 characters); empty
+/// when hashing failed.
+std::string hash_password(const std::string& text);
+
+/// True when the stored text is a salted hash rather than a password kept
+/// as typed.
+bool is_password_hash(std::string_view stored);
+
+/// True when `entry` is the password of `stored`: a salted hash, or (in a
+/// record written before passwords were hashed) the password as typed,
+/// compared in constant time.
+bool password_matches(std::string_view stored, const std::string& entry);
+
+/// Lays a salted hash (made by hash_password) into the seat record in place
+/// of its password; false, and the seat unchanged, for a text that is no
+/// hash or does not fit.
+bool store_password_hash(PLAYER& seat, const std::string& hash);
 
 /// The host's master password, which opens every seat: a salted hash set
 /// by the program's settings. Off (no master password) unless set; an

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/bid_record.h"
 #include "games/player_record.h"
 #include "model/layout/record_array.h"
 #include "rules/phases/game_state_record.h"
@@ -22,6 +23,8 @@ struct ScenarioItem {
 struct SeatState {
     RecordArray<PLAYER, 10> player_staging;  ///< seats as edited on the players screen or read from a file
     RecordArray<PLAYER, 10> bid_winners;     ///< winner of each major's seat in the bidding; other fields zero
+    RecordArray<BID, 10> bid_table{};        ///< the master table of bids; an entry with an empty name is free
+    BID bid_record{};                        ///< the bid being edited, saved or read
     GAME_STATE game_state_staging{};         ///< the game state a new game is prepared in
     int selected_player_row = 1;             ///< selected row 1..10 of the players screen's seat grid (seat = row - 1)
     int start_war_table[10][10];             ///< [a][b] 1: nation a declares war on b when the game starts; -1 otherwise

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include "archive_writer.h"
+#include "games/bid_record.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
+#include "games/seat_password.h"
 #include "games/setup_files.h"
 #include "model/session/config_file.h"
 #include "model/store/scenario_database.h"
@@ -171,5 +173,24 @@ int main(int argc, char** argv)
     write_seed("external_combat_results_fuzz", "field.res", Bytes(results_file_of_the_battle_in_hand()));
     default_config_block();
     write_seed("config_file_fuzz", "kvl.cfg", Bytes(reinterpret_cast<const std::uint8_t*>(&config_block), sizeof config_block));
+    // Two players' bid files, the master file of both, and a bid selection.
+    {
+        ardensk::BID bids[2] = {};
+        const char* const names[2] = {"Anna", "Bruno"};
+        for (int p = 0; p < 2; ++p) {
+            ardensk::set_text(bids[p].name, names[p]);
+            ardensk::set_text(bids[p].email, "player@example.org");
+            ardensk::set_text(bids[p].password, ardensk::hash_password(names[p]).c_str());
+            for (int c = 0; c < 7; ++c) bids[p].bids[c] = p == 0 ? 7 - c : c + 1;
+        }
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(bids);
+        write_seed("bid_file_fuzz", "anna.bids", Bytes(bytes, sizeof bids[0]));
+        write_seed("bid_master_fuzz", "spring.bidmaster", Bytes(bytes, sizeof bids));
+        std::string selection;
+        for (int k = 0; k < 7; ++k) selection += std::to_string(10 + k) + ",Player " + std::to_string(k) + ",p@example.org\r\n";
+        for (int k = 0; k < 7; ++k) selection += k == 0 ? "None,War,None,None,None,War,None\r\n" : "None,None,None,None,None,None,None\r\n";
+        for (int k = 0; k < 7; ++k) selection += "secret" + std::to_string(k) + "\r\n";
+        write_seed("bid_selection_fuzz", "spring.sel", text_bytes(selection.c_str()));
+    }
     return 0;
 }

@@ -181,27 +181,12 @@ TEST(MainMenuRow, TheShownButtonsStandOneStepApartWithoutTheGapOfTheHiddenOnes)
     ASSERT_FALSE(menu.save_button->isVisible()) << "no game yet: save and resume are hidden";
     std::vector<int> lefts;
     for (gui::SpeedButton* button : {menu.new_game_button, menu.load_button, menu.save_button, menu.resume_button,
-                                     menu.editor_button, menu.options_button, menu.about_button, menu.help_button})
+                                     menu.editor_button, menu.options_button, menu.about_button, menu.help_button,
+                                     menu.bidding_button})
         if (button->isVisible()) lefts.push_back(button->x());
     ASSERT_GE(lefts.size(), 4u);
     for (std::size_t i = 1; i < lefts.size(); ++i) EXPECT_EQ(lefts[i] - lefts[i - 1], layout_button_step) << i;
     test::save_screenshot(menu.grab().toImage(), "main_menu_row.png");
-}
-
-TEST(PlayersScreenButtons, BidsSayThatTheyAreNotAvailableYet)
-{
-    test::DemoProgram program;
-    ASSERT_TRUE(program.windows_made);
-    TMainmenu& menu = main_menu_after_intro();
-    ASSERT_TRUE(test::click(menu, "mmb1"));
-    TPlayers& players = *shell_windows().Players;
-    for (gui::SpeedButton* button : {players.bids_button, players.bid_import_button}) {
-        if (!button->isVisible()) continue;
-        players.status_label->hide();
-        ASSERT_TRUE(test::click(button));
-        EXPECT_TRUE(players.status_label->isVisible());
-        EXPECT_EQ(players.status_label->caption(), "Not Available Yet.");
-    }
 }
 
 }  // namespace

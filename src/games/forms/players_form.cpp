@@ -6,10 +6,13 @@
 #include <QMouseEvent>
 
 #include "dialogs/forms/text_entry_form.h"
+#include "games/bid_selection.h"
+#include "games/bidding.h"
 #include "games/comm_file_writer.h"
 #include "games/players_screen_view.h"
 #include "games/seats.h"
 #include "model/queries/game_clock.h"
+#include "model/session/game_messages.h"
 #include "model/store/store.h"
 #include "platform/gui/file_dialogs.h"
 #include "platform/window_seam.h"
@@ -136,10 +139,8 @@ TPlayers::TPlayers() : Form("Players")
     // the picture is no control lying under the others.
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
     back_button->on_click = [this] { pb2Click(); };
-    // Bids come with bidding; until then their buttons say so rather than
-    // doing nothing.
-    for (gui::SpeedButton* later : {bids_button, bid_import_button})
-        later->on_click = [this] { show_status(kNotAvailableYetText); };
+    bids_button->on_click = [this] { bidsClick(); };
+    bid_import_button->on_click = [this] { bidsimportClick(); };
     options_button->on_click = [] {
         if (gui::Form* options = find_shell_window("Options")) options->show_modal();
     };
@@ -411,6 +412,30 @@ void TPlayers::mouseDoubleClickEvent(QMouseEvent* event)
 void TPlayers::playersbkDblClick()
 {
     set_developer_test_seats();
+    fill_player_grid();
+    show_player_row(selected_player_row);
+}
+
+void TPlayers::bidsClick()
+{
+    const std::optional<std::string> master =
+        gui::open_file_dialog(this, {"Load Master Bid File", kBidMasterFilter, "bidmaster", kBidFolder});
+    if (master) {
+        load_master_and_resolve(*master);
+    } else if (ask_yes_no(-1, "Load Average Player Bids?\n(These May Be Edited.)", "Proceed?") == ANSWER_YES) {
+        apply_average_bids();
+    } else {
+        return;
+    }
+    fill_player_grid();
+    show_player_row(selected_player_row);
+}
+
+void TPlayers::bidsimportClick()
+{
+    clear_start_war_table();
+    const std::optional<std::string> file = gui::open_file_dialog(this, {"Open", kBidSelectionFilter, "sel", kBidFolder});
+    if (!file || !import_bid_selection(*file)) return;
     fill_player_grid();
     show_player_row(selected_player_row);
 }

@@ -38,6 +38,8 @@ public:
     void SpeedButton3Click();  ///< join a game over the network
     void SpeedButton4Click();  ///< host a game over the network
     void playersbkDblClick();  ///< DEV builds: the developer's test seats
+    void bidsClick();          ///< a master bid file resolved into the seats, or the average bids
+    void bidsimportClick();    ///< a bid selection file imported into the seats
     void pb2Click();
 
     gui::ImageBox* background = nullptr;       ///< "playersbk"

@@ -58,7 +58,6 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
         component_row<gui::Panel>("", "Panel1", &video_panel),
     });
     video_panel->hide();
-    bidding_button->hide();
     editor_button->hide();
     for (gui::Label* label : {version_label, credit_label}) label->set_colours(Qt::white, Qt::black, true);
 
@@ -75,6 +74,9 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
     about_button->on_click = [this] { mmb6Click(); };
     exit_button->on_click = [this] { mmb7Click(); };
     help_button->on_click = [this] { mmb8Click(); };
+    bidding_button->on_click = [] {
+        if (gui::Form* bidding = find_shell_window("bidding")) bidding->show_modal();
+    };
     // The editor button runs the map's "editor" action.
     editor_button->on_click = [] {
         if (TMap* map = shell_windows().Map) {
@@ -82,8 +84,6 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
             editor_action(window);
         }
     };
-    // Resuming, the options and bidding belong
-    // to windows that come later; until then their buttons do nothing.
     on_activate = [this] { FormActivate(); };
     on_key_down = [this](int) { stop_intro_video(); };
     on_mouse_down = [this] { stop_intro_video(); };
@@ -166,8 +166,10 @@ void TMainmenu::layout_buttons()
     const int picture_left = title_picture->x();
     const int picture_top = title_picture->y();
     const int top = picture_top + title_picture->height() - new_game_button->height() - layout_margin_y;
-    gui::SpeedButton* const row[] = {new_game_button, load_button,    save_button,  resume_button,
-                                     editor_button,   options_button, about_button, help_button};
+    // The bidding button stands in the row, so that the players can reach
+    // the bid form before a game by e-mail.
+    gui::SpeedButton* const row[] = {new_game_button, load_button,  save_button, resume_button, editor_button,
+                                     options_button,  about_button, help_button, bidding_button};
     // The shown buttons close up: a button hidden for now (save and resume
     // without a game) leaves no gap in the row.
     int left = picture_left + layout_margin_x;
@@ -185,8 +187,7 @@ void TMainmenu::layout_buttons()
 void TMainmenu::show_menu_controls(bool shown)
 {
     title_picture->setVisible(shown);
-    for (gui::SpeedButton* button : all_buttons())
-        if (button != bidding_button) button->setVisible(shown);
+    for (gui::SpeedButton* button : all_buttons()) button->setVisible(shown);
     version_label->setVisible(shown);
     credit_label->setVisible(shown || credit_label->isVisible());
 }

@@ -44,7 +44,7 @@ public:
     gui::SpeedButton* about_button = nullptr;     ///< "mmb6"
     gui::SpeedButton* exit_button = nullptr;      ///< "mmb7"
     gui::SpeedButton* help_button = nullptr;      ///< "mmb8"
-    gui::SpeedButton* bidding_button = nullptr;   ///< "mmb9": hidden from the start, never placed
+    gui::SpeedButton* bidding_button = nullptr;   ///< "mmb9": opens the bid form, modal
     gui::SpeedButton* editor_button = nullptr;    ///< "editor"
     gui::Label* version_label = nullptr;          ///< "Label1"
     gui::Label* credit_label = nullptr;           ///< "Label3"

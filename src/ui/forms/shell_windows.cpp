@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "games/forms/bidding_form.h"
+#include "games/forms/chat_form.h"
 #include "games/forms/players_form.h"
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/editor/forms/scenario_editor_form.h"
@@ -131,6 +133,10 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tunitview();
     } else if (name == "victory") {
         made = new Tvictory();
+    } else if (name == "Chat") {
+        made = new TChat();
+    } else if (name == "bidding") {
+        made = new Tbidding();
     } else if (name == "skipform") {
         made = new Tskipform();
     } else if (name == "aidiplomacy") {
