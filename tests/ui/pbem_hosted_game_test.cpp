@@ -6,7 +6,6 @@
 // commin and the map's turn file action reads them; both hold the same game.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -154,18 +153,17 @@ protected:
         theirs->store.ai_nation = game_context.store.ai_nation;
         // The change marks are what each machine has still to send.
         theirs->store.change_marks = game_context.store.change_marks;
-        // Not each machine's own, but left for now: the host begins the part
-        // that follows its computer's first parts without the turn fields
-        // the reader resets (a field that nothing reads).
-        for (int n = 0; n < nation_info.size; ++n)
-            theirs->store.nation_info[n].reserved_6256 = nation_info[n].reserved_6256;
-        // Also left for now, to be found: after the first human part the
-        // computer seats' capital garrisons differ by one factor between
-        // the two machines.
-        for (int u = 0; u < unit_info.size; ++u)
-            if (is_computer_player(unit_info[u].nation) == 1)
-                std::memcpy(theirs->store.unit_info[u].factors, unit_info[u].factors, sizeof(unit_info[u].factors));
         return test::game_differences(game_context, *theirs);
+    }
+
+    // The messages of received commands the reader refused: none, when each
+    // file carries only its sender's commands.
+    std::vector<std::string> refused_commands() const
+    {
+        std::vector<std::string> refused;
+        for (const auto& shown : seam.messages)
+            if (shown.text.find("Received Commands Refused") != std::string::npos) refused.push_back(shown.text);
+        return refused;
     }
 
     Machine host;
@@ -188,6 +186,7 @@ TEST_F(PbemHostedGame, AGameHostedInOneFolderIsJoinedInTheOtherWithTheComputersF
     EXPECT_EQ(game_state.current_nation, to_play);
     switch_to(client);
     EXPECT_EQ(differences(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
 }
 
 TEST_F(PbemHostedGame, TheFirstSeatsTurnFileReadInTheOtherFolderLeavesBothHoldingTheSameGame)
@@ -205,6 +204,7 @@ TEST_F(PbemHostedGame, TheFirstSeatsTurnFileReadInTheOtherFolderLeavesBothHoldin
     EXPECT_EQ(get_local_nation(), game_state.current_nation) << "the reader's seat plays next";
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(differences(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{}) << "the setup file brings its sender's commands only";
 }
 
 }  // namespace
