@@ -240,6 +240,9 @@ int end_player_phase()
     if (is_email_play()) {
         if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
         send_move_file(played);
+        // The file carried the part's changes; the computer seats that play
+        // next send only their own.
+        clear_change_marks();
     }
     if (changed == 1) after_phase_change_work();
 

@@ -28,6 +28,8 @@
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/turn_housekeeping.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/play_order.h"
 #include "support/context_test.h"
 #include "support/null_map_window.h"
 #include "support/temp_folder.h"
@@ -166,6 +168,40 @@ protected:
         return refused;
     }
 
+    // The messages of turn files the reader refused or could not load.
+    std::vector<std::string> refused_files() const
+    {
+        std::vector<std::string> refused;
+        for (const auto& shown : seam.messages)
+            if (shown.text.find("Turn File") != std::string::npos) refused.push_back(shown.text);
+        return refused;
+    }
+
+    // The machine whose seat plays the nation.
+    Machine& machine_of(int nation) { return nation == kHostSeat ? host : client; }
+
+    // The seat to play ends its part and the other machine reads its files
+    // (and the host's computer seats' that follow), while the phase is of
+    // the type.
+    void play_parts_while(int type)
+    {
+        for (int part = 0; part < kMajors && current_phase_type() == type; ++part) {
+            switch_to(machine_of(game_state.current_nation));
+            end_part();
+            Machine& reader = other();
+            mail(*on, reader);
+            switch_to(reader);
+            loadpbemfile_action(map);
+        }
+    }
+
+    // The local seat ends its part of the diplomacy, as the map ends it.
+    static void end_diplomacy()
+    {
+        nation_info[get_local_nation()].pbem_phase_done = 1;
+        end_part();
+    }
+
     Machine host;
     Machine client;
     Machine* on = nullptr;
@@ -205,6 +241,36 @@ TEST_F(PbemHostedGame, TheFirstSeatsTurnFileReadInTheOtherFolderLeavesBothHoldin
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(differences(), std::vector<std::string>{});
     EXPECT_EQ(refused_commands(), std::vector<std::string>{}) << "the setup file brings its sender's commands only";
+}
+
+// Every seat plays the diplomacy at once: the seat last in the order of
+// play reads the others' files before it ends the phase, and its file,
+// which brings the phase's end and the builds phase's start for every
+// nation, is taken on the other machine with the computer's files.
+TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhase)
+{
+    play_parts_while(PHASE_SETUP);
+    ASSERT_EQ(current_phase_type(), PHASE_DIPLOMACY);
+    const int last = last_nation_in_phase(game_state.phase, 0);
+    ASSERT_TRUE(last == kHostSeat || last == kJoinedSeat) << "a person's seat closes the diplomacy";
+    Machine& closer = machine_of(last);
+    Machine& first = &closer == &host ? client : host;
+
+    switch_to(first);
+    end_diplomacy();
+    EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "the seat watches until the phase is closed";
+    EXPECT_FALSE(mail(first, closer).empty());
+    switch_to(closer);
+    loadpbemfile_action(map);
+    end_diplomacy();
+    const std::vector<long long> after = clock();
+    EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
+    EXPECT_FALSE(mail(closer, first).empty());
+    switch_to(first);
+    loadpbemfile_action(map);
+    EXPECT_EQ(clock(), after);
+    EXPECT_EQ(refused_files(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
 }
 
 }  // namespace
