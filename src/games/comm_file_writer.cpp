@@ -100,6 +100,17 @@ int copy_marked(const Table& table, Staged& staged, const std::int32_t (&marks)[
     return count;
 }
 
+// The marked records of the table that are in use: a free slot, which some
+// rule may have marked, carries nothing another machine could take.
+template <typename Table, typename Staged, std::size_t MarkCount>
+int copy_marked_in_use(const Table& table, Staged& staged, const std::int32_t (&marks)[MarkCount])
+{
+    int count = 0;
+    for (int i = 0; i < Table::size; ++i)
+        if (marks[i] != 0 && table.used(i)) staged[count++] = table[i];
+    return count;
+}
+
 // A deleted unit travels with id -1 and its number as its name, which is
 // how the receiver knows which unit to delete (a garrison's deletion already
 // leaves its number there; any other unit's is written into the copy).
@@ -175,7 +186,7 @@ int stage_file(CommFile& f, int type, int sender, int month, int phase)
     }
     case COMM_MOVE_FILE:
         h.minicode_count = copy_minicode(f);
-        h.area_count = copy_marked(ainfo, f.areas, change_marks.changed_areas);
+        h.area_count = copy_marked_in_use(ainfo, f.areas, change_marks.changed_areas);
         h.province_count = copy_marked(province_info, f.provinces, change_marks.changed_provinces);
         h.nation_count = copy_marked(nation_info, f.nations, change_marks.changed_nations);
         h.player_count = copy_marked_seats(f);

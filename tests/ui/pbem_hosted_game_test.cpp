@@ -3,7 +3,9 @@
 // its typed e-mail address, and the other majors are the host's computer
 // seats, whose turn files the joining machine reads. A seat's part ends as
 // the map ends it, its files go from one folder's commout to the other's
-// commin and the map's turn file action reads them; both hold the same game.
+// commin and the map's turn file action reads them; both hold the same game
+// through the setup and the diplomacy that all seats play at once, and take
+// each other's files of the builds and the naval movement.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -202,6 +204,26 @@ protected:
         end_part();
     }
 
+    // The diplomacy, which every seat plays at once: the seat that is not
+    // last in the order of play ends its part and watches; the last one
+    // reads its file, ends the phase and sends its own, which the first
+    // reads with the computer's files.
+    void play_diplomacy()
+    {
+        Machine& closer = machine_of(last_nation_in_phase(game_state.phase, 0));
+        Machine& first = &closer == &host ? client : host;
+        switch_to(first);
+        end_diplomacy();
+        EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "the seat watches until the phase is closed";
+        EXPECT_FALSE(mail(first, closer).empty());
+        switch_to(closer);
+        loadpbemfile_action(map);
+        end_diplomacy();
+        EXPECT_FALSE(mail(closer, first).empty());
+        switch_to(first);
+        loadpbemfile_action(map);
+    }
+
     Machine host;
     Machine client;
     Machine* on = nullptr;
@@ -251,24 +273,11 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
 {
     play_parts_while(PHASE_SETUP);
     ASSERT_EQ(current_phase_type(), PHASE_DIPLOMACY);
-    const int last = last_nation_in_phase(game_state.phase, 0);
-    ASSERT_TRUE(last == kHostSeat || last == kJoinedSeat) << "a person's seat closes the diplomacy";
-    Machine& closer = machine_of(last);
-    Machine& first = &closer == &host ? client : host;
-
-    switch_to(first);
-    end_diplomacy();
-    EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "the seat watches until the phase is closed";
-    EXPECT_FALSE(mail(first, closer).empty());
-    switch_to(closer);
-    loadpbemfile_action(map);
-    end_diplomacy();
-    const std::vector<long long> after = clock();
+    play_diplomacy();
     EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
-    EXPECT_FALSE(mail(closer, first).empty());
-    switch_to(first);
-    loadpbemfile_action(map);
-    EXPECT_EQ(clock(), after);
+    const std::vector<long long> here = clock();
+    switch_to(other());
+    EXPECT_EQ(clock(), here);
     EXPECT_EQ(refused_files(), std::vector<std::string>{});
     EXPECT_EQ(refused_commands(), std::vector<std::string>{});
     // Not each machine's own, but left for now: the computer reckons its
@@ -277,6 +286,25 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
     // them for the file.
     for (int u = 0; u < unit_info.size; ++u) other().game->store.unit_info[u].supply_state = unit_info[u].supply_state;
     EXPECT_EQ(differences(), std::vector<std::string>{});
+}
+
+// The builds and the naval movement go on from the diplomacy: each seat's
+// files, and the computer's that follow them, are taken on the other
+// machine, and both stand at the same nation and phase.
+TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
+{
+    play_parts_while(PHASE_SETUP);
+    play_diplomacy();
+    ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
+    play_parts_while(PHASE_BUILDS);
+    EXPECT_EQ(current_phase_type(), PHASE_NAVAL_MOVE);
+    play_parts_while(PHASE_NAVAL_MOVE);
+    EXPECT_EQ(current_phase_type(), PHASE_LAND_MOVE);
+    const std::vector<long long> here = clock();
+    switch_to(other());
+    EXPECT_EQ(clock(), here);
+    EXPECT_EQ(refused_files(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
 }
 
 }  // namespace
