@@ -224,6 +224,18 @@ protected:
         loadpbemfile_action(map);
     }
 
+    // Both machines stand at the same nation and phase, and neither refused
+    // a file or a command of the other's; the other machine's game is live
+    // after it.
+    void expect_both_at_one_clock_with_nothing_refused()
+    {
+        const std::vector<long long> here = clock();
+        switch_to(other());
+        EXPECT_EQ(clock(), here);
+        EXPECT_EQ(refused_files(), std::vector<std::string>{});
+        EXPECT_EQ(refused_commands(), std::vector<std::string>{});
+    }
+
     Machine host;
     Machine client;
     Machine* on = nullptr;
@@ -275,11 +287,7 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
     ASSERT_EQ(current_phase_type(), PHASE_DIPLOMACY);
     play_diplomacy();
     EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
-    const std::vector<long long> here = clock();
-    switch_to(other());
-    EXPECT_EQ(clock(), here);
-    EXPECT_EQ(refused_files(), std::vector<std::string>{});
-    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
+    expect_both_at_one_clock_with_nothing_refused();
     // Not each machine's own, but left for now: the computer reckons its
     // supply costs as it plays its diplomacy at the host, which sets the
     // supply states of the units reckoned, any nation's, without marking
@@ -300,11 +308,7 @@ TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
     EXPECT_EQ(current_phase_type(), PHASE_NAVAL_MOVE);
     play_parts_while(PHASE_NAVAL_MOVE);
     EXPECT_EQ(current_phase_type(), PHASE_LAND_MOVE);
-    const std::vector<long long> here = clock();
-    switch_to(other());
-    EXPECT_EQ(clock(), here);
-    EXPECT_EQ(refused_files(), std::vector<std::string>{});
-    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
+    expect_both_at_one_clock_with_nothing_refused();
 }
 
 }  // namespace
