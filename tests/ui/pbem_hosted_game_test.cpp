@@ -298,7 +298,8 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
 
 // The builds and the naval movement go on from the diplomacy: each seat's
 // files, and the computer's that follow them, are taken on the other
-// machine, and both stand at the same nation and phase.
+// machine, and both stand at the same nation and phase, the host's seats
+// unchanged by the computer's land movement that follows.
 TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
 {
     play_parts_while(PHASE_SETUP);
@@ -309,6 +310,11 @@ TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
     play_parts_while(PHASE_NAVAL_MOVE);
     EXPECT_EQ(current_phase_type(), PHASE_LAND_MOVE);
     expect_both_at_one_clock_with_nothing_refused();
+    // The host has played the computer's land movement that opens the phase:
+    // its seats are given back as they were when each computer's combat ends.
+    switch_to(host);
+    EXPECT_EQ(player_info[kHostSeat].type, PLAYER_TYPE_EMAIL_HOST);
+    for (int seat = kJoinedSeat + 1; seat < kMajors; ++seat) EXPECT_EQ(is_computer_player(seat), 1) << seat;
 }
 
 }  // namespace
