@@ -126,14 +126,18 @@ void apply_nations(const CommFile& f)
     const bool all_at_once = current_phase_type() == PHASE_DIPLOMACY;
     // Which records are passed over is decided by the state before the file.
     std::vector<bool> passed_over(static_cast<std::size_t>(f.header.nation_count));
-    for (int i = 0; i < f.header.nation_count; ++i) passed_over[static_cast<std::size_t>(i)] = nation_record_passed_over(f.nations[i]);
+    const bool newest = closes_the_phase(f.header);
+    for (int i = 0; i < f.header.nation_count; ++i)
+        passed_over[static_cast<std::size_t>(i)] = !newest && nation_record_passed_over(f.nations[i]);
     for (int i = 0; i < f.header.nation_count; ++i) {
         const NATION& r = f.nations[i];
         if (passed_over[static_cast<std::size_t>(i)]) continue;
         hold_incoming_nation(r);
         if (r.id == -1 || r.name[0] == '\0') continue;
         nation_info[r.id] = r;
-        if (all_at_once && r.id == f.header.sender) nation_info[r.id].pbem_phase_done = 2;
+        // The file that closes the phase found every part done and began
+        // the next phase with every nation's part open.
+        if (all_at_once && !newest && r.id == f.header.sender) nation_info[r.id].pbem_phase_done = 2;
         mark_nation_changed(r.id);
     }
 }

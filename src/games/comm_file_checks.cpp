@@ -10,6 +10,7 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
+#include "rules/phases/play_order.h"
 
 namespace ardensk {
 
@@ -223,19 +224,28 @@ int received_leader_link(int link)
     return link < kLowestLeaderLink || link >= kUnitCount ? -1 : link;
 }
 
+bool closes_the_phase(const COMM_HEADER& h)
+{
+    if (h.type != COMM_MOVE_FILE || h.sender != last_nation_in_phase(game_state.phase, 0)) return false;
+    return h.turn > game_state.turn || (h.turn == game_state.turn && h.phase > game_state.phase);
+}
+
 bool nation_record_passed_over(const NATION& record)
 {
     const NATION* local = nation_info.find(record.id);
     return current_phase_type() == PHASE_DIPLOMACY && local != nullptr && local->pbem_phase_done == 2;
 }
 
+
 CommRefusal check_comm_records(const CommFile& f)
 {
     const int sender = f.header.sender;
     if (sender < 0 || sender >= kPlayerCount) return refused(kCommRecordOutOfRange, "sender", sender);
     // A game-start file is the host's whole game, read before this machine
-    // holds one; only its numbers are checked.
-    const bool check_sender = f.header.type != COMM_GAME_START;
+    // holds one; only its numbers are checked. So is the file of the nation
+    // whose part closed the phase: it carries the work of the phase's end
+    // and of the next phase's start, done for every nation on its machine.
+    const bool check_sender = f.header.type != COMM_GAME_START && !closes_the_phase(f.header);
     for (CommRefusal (*check)(const CommFile&, int, bool) :
          {&check_areas, &check_provinces, &check_nations, &check_seats, &check_units, &check_battle})
         if (CommRefusal refusal = check(f, sender, check_sender); refusal.code != kCommDone) return refusal;

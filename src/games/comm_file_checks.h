@@ -50,6 +50,13 @@ int received_leader_link(int link);
 /// already ended its part (NATION.pbem_phase_done 2).
 bool nation_record_passed_over(const NATION& record);
 
+/// True for a move file of the last nation of the phase this machine is in
+/// that moves the game past that phase: its machine read every other file
+/// of the phase before it, and did the work of the phase's end and of the
+/// next phase's start for every nation, so its records are the newest of
+/// all and may be any nation's.
+bool closes_the_phase(const COMM_HEADER& h);
+
 /// Checks every record of the staged file against the live state, as sent
 /// by the header's sender. Changes nothing.
 CommRefusal check_comm_records(const CommFile& file);

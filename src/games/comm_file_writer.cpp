@@ -26,6 +26,7 @@
 #include "platform/window_seam.h"
 #include "rules/economy/nation_unit_searches.h"
 #include "rules/minicode/minicode_buffers.h"
+#include "rules/minicode/minicode_replay_checks.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/calendar.h"
 #include "rules/phases/play_order.h"
@@ -70,12 +71,20 @@ void fill_common_header(COMM_HEADER& h, int type, int sender)
     h.version = comm_version_code();
 }
 
-// The majors' recorded commands, seat by seat in slot order.
+// The majors' recorded commands, seat by seat in slot order: only those of
+// the majors the sender acts for. The reader replays every command as the
+// sender's, so another seat's commands left in this machine's buffers (the
+// computer's seats' at the host, the files read here) would be refused there
+// or take the slots of the sender's own. A file of the administrator carries
+// every buffer.
 int copy_minicode(CommFile& f)
 {
+    const int sender = f.header.sender;
+    const bool administrator = game_context.communication.comm_admin_override != 0;
     int count = 0;
     for (int seat = 0; seat < kPlayerCount; ++seat) {
         if (!nation_info.used(seat) || nation_info[seat].kind != NATION_KIND_MAJOR) continue;
+        if (!administrator && !sender_acts_for(sender, seat)) continue;
         for (const MINICODE& record : minicode[seat])
             if (record.in_use() && count < kCommMinicodeCapacity) f.minicode[count++] = record;
     }
@@ -88,6 +97,17 @@ int copy_marked(const Table& table, Staged& staged, const std::int32_t (&marks)[
     int count = 0;
     for (int i = 0; i < Table::size; ++i)
         if (marks[i] != 0) staged[count++] = table[i];
+    return count;
+}
+
+// The marked records of the table that are in use: a free slot, which some
+// rule may have marked, carries nothing another machine could take.
+template <typename Table, typename Staged, std::size_t MarkCount>
+int copy_marked_in_use(const Table& table, Staged& staged, const std::int32_t (&marks)[MarkCount])
+{
+    int count = 0;
+    for (int i = 0; i < Table::size; ++i)
+        if (marks[i] != 0 && table.used(i)) staged[count++] = table[i];
     return count;
 }
 
@@ -166,7 +186,7 @@ int stage_file(CommFile& f, int type, int sender, int month, int phase)
     }
     case COMM_MOVE_FILE:
         h.minicode_count = copy_minicode(f);
-        h.area_count = copy_marked(ainfo, f.areas, change_marks.changed_areas);
+        h.area_count = copy_marked_in_use(ainfo, f.areas, change_marks.changed_areas);
         h.province_count = copy_marked(province_info, f.provinces, change_marks.changed_provinces);
         h.nation_count = copy_marked(nation_info, f.nations, change_marks.changed_nations);
         h.player_count = copy_marked_seats(f);

@@ -19,6 +19,7 @@
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/minicode/minicode_builders.h"
+#include "rules/minicode/minicode_replay_checks.h"
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
 
@@ -48,7 +49,9 @@ bool record_part(int type, int nation)
             return false;
         }
     }
-    if (type == PHASE_SETUP && mc_add_options(nation) != 1) {
+    // The options are the host's to send: the others replay them only from
+    // the host's seat, so another seat's would be refused on every machine.
+    if (type == PHASE_SETUP && is_host_seat(nation) && mc_add_options(nation) != 1) {
         show_message_box("Could Not Record Options!");
         return false;
     }

@@ -45,14 +45,6 @@ namespace {
 constexpr int kNeutralManipulation = 3;
 
 
-// Over the land combat of an e-mail game the battle window may hand a seat
-// to the computer; each seat's own type is kept to be given back after it.
-void keep_seat_player_types()
-{
-    for (int seat = 0; seat < kPlayerCount; ++seat)
-        if (player_info.used(seat) && nation_info.used(seat)) nation_info[seat].saved_player_type = player_info[seat].type;
-}
-
 void restore_seat_player_types()
 {
     for (int seat = 0; seat < kPlayerCount; ++seat)
@@ -100,6 +92,12 @@ void check_occupied_capital(int nation)
 }
 
 }  // namespace
+
+void keep_seat_player_types()
+{
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (player_info.used(seat) && nation_info.used(seat)) nation_info[seat].saved_player_type = player_info[seat].type;
+}
 
 void player_part_end_work(int nation, int type)
 {

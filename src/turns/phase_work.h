@@ -34,6 +34,11 @@ void count_off_map_months();
 // the end of a movement phase creates the nation's battles here.
 void player_part_end_work(int nation, int type);
 
+// Over the land combat of an e-mail game the battle window may hand a seat
+// to the computer: each seat's own type is kept, to be given back when the
+// nation's combat ends.
+void keep_seat_player_types();
+
 // end_player_phase, once the clock stands on a combat phase (after the
 // nation's battles, or at once when its move made none): the end of its
 // part of the combat phase of the type.

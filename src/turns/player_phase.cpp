@@ -24,6 +24,7 @@
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
 #include "rules/phases/play_order.h"
+#include "rules/units/unit_resets.h"
 #include "turns/phase_search.h"
 #include "turns/phase_work.h"
 
@@ -239,6 +240,9 @@ int end_player_phase()
     if (is_email_play()) {
         if (phase_type_at(played.phase) == PHASE_DIPLOMACY) played.nation = get_local_nation();
         send_move_file(played);
+        // The file carried the part's changes; the computer seats that play
+        // next send only their own.
+        clear_change_marks();
     }
     if (changed == 1) after_phase_change_work();
 
@@ -255,6 +259,10 @@ void start_received_part(int previous)
     // A victory found here was the writer's to announce.
     const int type = current_phase_type();
     const int current = game_state.current_nation;
+    // A person's part ended with every unit's factors cut back within their
+    // maxima; the file carries only the records that its nation changed, so
+    // the reader cuts them back as the writer did.
+    if (is_computer_player(previous) == 0) normalize_unit_factors();
     if (nation_part_start_work(current, previous, type)) return;
     // A computer seat readies its own units as its turn begins at the host,
     // whose file of that turn brings them.

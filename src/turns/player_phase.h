@@ -32,7 +32,8 @@ int play_computer_seats(int next);
 int run_ai_turns();
 
 /// On a machine that has read the turn file of `previous`'s part of the
-/// phase: the work the machine that wrote it did as the part of the
+/// phase: the work the machine that wrote it did as a person's part ended
+/// (factors cut back within their maxima) and as the part of the
 /// current nation began (its depots afloat or among enemies lost, the
 /// computer's plan of the nation that played taken up, its units and
 /// supply readied, the human's only: a computer seat readies its own at

@@ -4,6 +4,7 @@
 #include "ai/ai_occupation_markers.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
+#include "model/queries/play_mode_queries.h"
 #include "rules/areas/siege_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/phases/phase_codes.h"
@@ -26,6 +27,9 @@ void after_computer_turn(int nation, int type)
         update_occupation_markers(nation);
         release_sieges_of_nation(nation);
         mark_battle_areas(-1);
+        // The seats' types are given back as the computer's combat ends,
+        // as after a person's move: they must have been kept first.
+        if (is_email_play()) keep_seat_player_types();
     }
     reset_combat_state();
     create_phase_battles(type, -1);

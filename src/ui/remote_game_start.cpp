@@ -37,6 +37,7 @@
 #include "platform/window_seam.h"
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_builders.h"
+#include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/phase_codes.h"
 #include "turns/player_phase.h"
 
@@ -100,6 +101,15 @@ void start_log_at_present(int nation)
 {
     if (nation_info.valid_index(nation))
         nation_info[nation].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
+}
+
+// The part of the nation to play begins as the map begins a part: its turn
+// fields are reset. A computer seat's part is left to the host's files,
+// which the map's file action follows.
+void begin_part_to_play()
+{
+    const int nation = game_state.current_nation;
+    if (is_computer_player(nation) == 0) reset_nation_turn_fields(nation);
 }
 
 void enter_view_mode_when_watching()
@@ -226,6 +236,7 @@ StartOutcome host_pbem_game(int item, const std::string& game_name, const Scenar
     if (write_comm_file(COMM_GAME_START, local, -1, -1, -1) != kCommDone)
         return refused_with_message(kGameStartFileFailedText, true);
     game_state = game_state_staging;
+    begin_part_to_play();
     enter_view_mode_when_watching();
     start_log_at_present(local);
     autosave_pbem_game();
@@ -272,6 +283,7 @@ StartOutcome join_pbem_game(const std::string& email, const std::string& start_f
     for (int seat : own_seats) player_info[seat].type = PLAYER_TYPE_HUMAN;
     game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
     set_text(game_state.game_name, game_name.c_str());
+    begin_part_to_play();
     enter_view_mode_when_watching();
     const int local = get_local_nation();
     outcome.status.clear();

@@ -3,10 +3,11 @@
 // its typed e-mail address, and the other majors are the host's computer
 // seats, whose turn files the joining machine reads. A seat's part ends as
 // the map ends it, its files go from one folder's commout to the other's
-// commin and the map's turn file action reads them; both hold the same game.
+// commin and the map's turn file action reads them; both hold the same game
+// through the setup and the diplomacy that all seats play at once, and take
+// each other's files of the builds and the naval movement.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/turn_housekeeping.h"
+#include "rules/phases/phase_codes.h"
+#include "rules/phases/play_order.h"
 #include "support/context_test.h"
 #include "support/null_map_window.h"
 #include "support/temp_folder.h"
@@ -154,18 +157,83 @@ protected:
         theirs->store.ai_nation = game_context.store.ai_nation;
         // The change marks are what each machine has still to send.
         theirs->store.change_marks = game_context.store.change_marks;
-        // Not each machine's own, but left for now: the host begins the part
-        // that follows its computer's first parts without the turn fields
-        // the reader resets (a field that nothing reads).
-        for (int n = 0; n < nation_info.size; ++n)
-            theirs->store.nation_info[n].reserved_6256 = nation_info[n].reserved_6256;
-        // Also left for now, to be found: after the first human part the
-        // computer seats' capital garrisons differ by one factor between
-        // the two machines.
-        for (int u = 0; u < unit_info.size; ++u)
-            if (is_computer_player(unit_info[u].nation) == 1)
-                std::memcpy(theirs->store.unit_info[u].factors, unit_info[u].factors, sizeof(unit_info[u].factors));
         return test::game_differences(game_context, *theirs);
+    }
+
+    // The messages of received commands the reader refused: none, when each
+    // file carries only its sender's commands.
+    std::vector<std::string> refused_commands() const
+    {
+        std::vector<std::string> refused;
+        for (const auto& shown : seam.messages)
+            if (shown.text.find("Received Commands Refused") != std::string::npos) refused.push_back(shown.text);
+        return refused;
+    }
+
+    // The messages of turn files the reader refused or could not load.
+    std::vector<std::string> refused_files() const
+    {
+        std::vector<std::string> refused;
+        for (const auto& shown : seam.messages)
+            if (shown.text.find("Turn File") != std::string::npos) refused.push_back(shown.text);
+        return refused;
+    }
+
+    // The machine whose seat plays the nation.
+    Machine& machine_of(int nation) { return nation == kHostSeat ? host : client; }
+
+    // The seat to play ends its part and the other machine reads its files
+    // (and the host's computer seats' that follow), while the phase is of
+    // the type.
+    void play_parts_while(int type)
+    {
+        for (int part = 0; part < kMajors && current_phase_type() == type; ++part) {
+            switch_to(machine_of(game_state.current_nation));
+            end_part();
+            Machine& reader = other();
+            mail(*on, reader);
+            switch_to(reader);
+            loadpbemfile_action(map);
+        }
+    }
+
+    // The local seat ends its part of the diplomacy, as the map ends it.
+    static void end_diplomacy()
+    {
+        nation_info[get_local_nation()].pbem_phase_done = 1;
+        end_part();
+    }
+
+    // The diplomacy, which every seat plays at once: the seat that is not
+    // last in the order of play ends its part and watches; the last one
+    // reads its file, ends the phase and sends its own, which the first
+    // reads with the computer's files.
+    void play_diplomacy()
+    {
+        Machine& closer = machine_of(last_nation_in_phase(game_state.phase, 0));
+        Machine& first = &closer == &host ? client : host;
+        switch_to(first);
+        end_diplomacy();
+        EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "the seat watches until the phase is closed";
+        EXPECT_FALSE(mail(first, closer).empty());
+        switch_to(closer);
+        loadpbemfile_action(map);
+        end_diplomacy();
+        EXPECT_FALSE(mail(closer, first).empty());
+        switch_to(first);
+        loadpbemfile_action(map);
+    }
+
+    // Both machines stand at the same nation and phase, and neither refused
+    // a file or a command of the other's; the other machine's game is live
+    // after it.
+    void expect_both_at_one_clock_with_nothing_refused()
+    {
+        const std::vector<long long> here = clock();
+        switch_to(other());
+        EXPECT_EQ(clock(), here);
+        EXPECT_EQ(refused_files(), std::vector<std::string>{});
+        EXPECT_EQ(refused_commands(), std::vector<std::string>{});
     }
 
     Machine host;
@@ -188,6 +256,7 @@ TEST_F(PbemHostedGame, AGameHostedInOneFolderIsJoinedInTheOtherWithTheComputersF
     EXPECT_EQ(game_state.current_nation, to_play);
     switch_to(client);
     EXPECT_EQ(differences(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
 }
 
 TEST_F(PbemHostedGame, TheFirstSeatsTurnFileReadInTheOtherFolderLeavesBothHoldingTheSameGame)
@@ -205,6 +274,47 @@ TEST_F(PbemHostedGame, TheFirstSeatsTurnFileReadInTheOtherFolderLeavesBothHoldin
     EXPECT_EQ(get_local_nation(), game_state.current_nation) << "the reader's seat plays next";
     EXPECT_EQ(map_action_mode, 0);
     EXPECT_EQ(differences(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{}) << "the setup file brings its sender's commands only";
+}
+
+// Every seat plays the diplomacy at once: the seat last in the order of
+// play reads the others' files before it ends the phase, and its file,
+// which brings the phase's end and the builds phase's start for every
+// nation, is taken on the other machine with the computer's files.
+TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhase)
+{
+    play_parts_while(PHASE_SETUP);
+    ASSERT_EQ(current_phase_type(), PHASE_DIPLOMACY);
+    play_diplomacy();
+    EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
+    expect_both_at_one_clock_with_nothing_refused();
+    // Not each machine's own, but left for now: the computer reckons its
+    // supply costs as it plays its diplomacy at the host, which sets the
+    // supply states of the units reckoned, any nation's, without marking
+    // them for the file.
+    for (int u = 0; u < unit_info.size; ++u) other().game->store.unit_info[u].supply_state = unit_info[u].supply_state;
+    EXPECT_EQ(differences(), std::vector<std::string>{});
+}
+
+// The builds and the naval movement go on from the diplomacy: each seat's
+// files, and the computer's that follow them, are taken on the other
+// machine, and both stand at the same nation and phase, the host's seats
+// unchanged by the computer's land movement that follows.
+TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
+{
+    play_parts_while(PHASE_SETUP);
+    play_diplomacy();
+    ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
+    play_parts_while(PHASE_BUILDS);
+    EXPECT_EQ(current_phase_type(), PHASE_NAVAL_MOVE);
+    play_parts_while(PHASE_NAVAL_MOVE);
+    EXPECT_EQ(current_phase_type(), PHASE_LAND_MOVE);
+    expect_both_at_one_clock_with_nothing_refused();
+    // The host has played the computer's land movement that opens the phase:
+    // its seats are given back as they were when each computer's combat ends.
+    switch_to(host);
+    EXPECT_EQ(player_info[kHostSeat].type, PLAYER_TYPE_EMAIL_HOST);
+    for (int seat = kJoinedSeat + 1; seat < kMajors; ++seat) EXPECT_EQ(is_computer_player(seat), 1) << seat;
 }
 
 }  // namespace

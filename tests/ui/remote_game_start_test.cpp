@@ -40,6 +40,7 @@
 #include "model/util/version.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
+#include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
 #include "support/context_test.h"
@@ -222,6 +223,9 @@ TEST_F(RemoteGameStart, TheComputersFirstPartsReachTheJoiningMachineAsOneTurnFil
         << "the joining machine leaves the computer's parts to the host";
     for (const std::string& file : turn_files) ASSERT_EQ(process_move_file(".\\commin\\" + file), 1) << file;
     EXPECT_EQ(game_state.current_nation, kJoinedSeat);
+    // Great Britain's part begins as the map begins it once the files are
+    // read, and as the host began it: its turn fields reset.
+    reset_nation_turn_fields(kJoinedSeat);
     expect_same_records(there);
 }
 

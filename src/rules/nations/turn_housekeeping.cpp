@@ -62,7 +62,12 @@ void start_waiting_sieges()
 void clear_dows_by(int nation)
 {
     if (!nation_info.valid_index(nation)) return;
-    for (int n = 0; n < kNationCount; ++n) nation_info[n].dow_received[nation] = -1;
+    for (int n : nation_info.used_indices()) {
+        if (nation_info[n].dow_received[nation] == -1) continue;
+        nation_info[n].dow_received[nation] = -1;
+        // The machines that read the part's file must clear it too.
+        mark_nation_changed(n);
+    }
 }
 
 void clear_all_dows_received()

@@ -27,8 +27,9 @@ void clear_stale_path_starts(int nation);
 /// besieger left before it starts its siege.
 void start_waiting_sieges();
 
-/// Every nation's NATION.dow_received entry for the nation becomes -1;
-/// nothing for a nation outside 0..99.
+/// Every used nation's NATION.dow_received entry for the nation becomes -1
+/// (a nation whose entry changes is marked changed); nothing for a nation
+/// outside 0..99.
 void clear_dows_by(int nation);
 
 /// clear_dows_by for every nation 0..99.
