@@ -31,6 +31,13 @@ int play_computer_seats(int next);
 /// end_player_phase does.
 int run_ai_turns();
 
+/// run_ai_turns for the e-mail administration: once the turn has moved on
+/// from the current nation, that nation's part (begun at phase index
+/// `phase`, in `year` and `month` 0..11) goes out as the administrator's
+/// turn file (sealed with the game's key), before the computer seats that
+/// follow play and write theirs.
+int run_ai_turns_after_admin_file(int phase, int year, int month);
+
 /// On a machine that has read the turn file of `previous`'s part of the
 /// phase: the work the machine that wrote it did as the part of the
 /// current nation began (its depots afloat or among enemies lost, the
