@@ -8,7 +8,6 @@
 #include "games/autosave.h"
 #include "games/comm_admin_key.h"
 #include "games/player_record.h"
-#include "games/players_screen_view.h"
 #include "games/saved_games.h"
 #include "games/seat_checks.h"
 #include "games/seats.h"
@@ -183,7 +182,8 @@ void admin_set_seat_type_item(int item)
 
 int admin_commit_seats()
 {
-    if (seat_table_test_runs()) {
+    // A local game the option lets the host administer is not checked.
+    if (!option_allows_administration() || remote_game()) {
         const int refused = check_pbem_player_setup();
         if (refused != kSeatCheckPassed) return refused;
     }

@@ -9,6 +9,7 @@
 #include "games/autosave.h"
 #include "games/pbem_admin.h"
 #include "games/player_record.h"
+#include "games/seat_checks.h"
 #include "games/seats.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
@@ -97,6 +98,21 @@ TEST_F(PbemAdmin, ATypeChosenInTheListIsStagedUntilOk)
     admin_set_seat_type_item(1);
     EXPECT_EQ(player_staging[kCommBritain].type, PLAYER_TYPE_MED_AI);
     EXPECT_EQ(player_info[kCommBritain].type, PLAYER_TYPE_EMAIL_CLIENT);
+}
+
+TEST_F(PbemAdmin, OkMakesTheSeatsLiveOnlyWhenTheyPassTheSeatCheck)
+{
+    for (int major = 0; major < kMajorPowerCount; ++major)
+        set_text(player_info[major].email, ("seat" + std::to_string(major) + "@example.org").c_str());
+    stage_player_records();
+    admin_set_seat_name("Wellington");
+    admin_set_seat_type_item(3);  // a second Email Host
+    EXPECT_EQ(admin_commit_seats(), kSeatErrorSecondHost);
+    EXPECT_EQ(player_info[kCommBritain].type, PLAYER_TYPE_EMAIL_CLIENT) << "nothing made live";
+
+    admin_set_seat_type_item(4);
+    EXPECT_EQ(admin_commit_seats(), -1);
+    EXPECT_STREQ(player_info[kCommBritain].name, "Wellington");
 }
 
 struct BackupCase {
