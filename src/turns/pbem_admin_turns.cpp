@@ -4,7 +4,6 @@
 
 #include "ai/ai_nation_record.h"
 #include "ai/ai_nation_setup.h"
-#include "ai/ai_phase_driver.h"
 #include "ai/ai_setup_phase.h"
 #include "games/local_seat.h"
 #include "games/pbem_admin.h"
@@ -63,7 +62,7 @@ int admin_quick_play()
         return 0;
     if (game_state.phase == kControlledMinorsPhaseIndex) ai_setup_controlled_minors(part.nation);
     if (ai_nation.valid_index(part.nation) && ai_nation[part.nation].init_mark == -1) ai_init_nation(part.nation);
-    AI_PLAY_PHASE(part.nation);
+    play_computer_part(part.nation);
     send_admin_part(part);
     return 1;
 }

@@ -8,8 +8,9 @@ namespace ardensk {
 inline constexpr const char* kAdminCannotSkipLandText = "Cannot Skip Land Phase!";
 
 /// Quick play: asked first (only Yes goes on); the computer plays the
-/// current nation's part (the minors it newly controls set up in the phase
-/// of index 2, its record initialised when marked so), the sequence counter
+/// current nation's part as in its own turns, the battles of its moves
+/// included (the minors it newly controls set up in the phase of index 2,
+/// its record initialised when marked so), the sequence counter
 /// is raised, the turn moves on with the part sent as the administrator's
 /// turn file, and the following computer seats play. The message "<phase>
 /// Turn File Created For <nation>" is shown and the map's action mode

@@ -153,17 +153,7 @@ int play_computer_seats(int next)
 
         announce_computer_turn(next, type);
         play_owed_computer_setups();
-        before_computer_turn(next, type);
-        AI_PLAY_PHASE(next);
-        after_computer_turn(next, type);
-        if (is_movement(type)) {
-            step_phase_index(+1);
-            if (battle_waiting_for(next)) AI_PLAY_PHASE(next);
-            // The computer's land combat ends as a human's does: guerrillas,
-            // ports the nation now holds, depots facing the enemy.
-            combat_part_end_work(next, current_phase_type());
-            step_phase_index(-1);
-        }
+        play_computer_part(next);
         if (is_dev_build()) {
             add_headline(bounded_text("%s Finished %s!", nation_info[game_state.current_nation].name,
                                       phase_name_at(game_state.phase)));
@@ -198,6 +188,22 @@ int play_computer_seats(int next)
             autosave_pbem_game();
             return next;
         }
+    }
+}
+
+void play_computer_part(int nation)
+{
+    const int type = current_phase_type();
+    before_computer_turn(nation, type);
+    AI_PLAY_PHASE(nation);
+    after_computer_turn(nation, type);
+    if (is_movement(type)) {
+        step_phase_index(+1);
+        if (battle_waiting_for(nation)) AI_PLAY_PHASE(nation);
+        // The computer's land combat ends as a human's does: guerrillas,
+        // ports the nation now holds, depots facing the enemy.
+        combat_part_end_work(nation, current_phase_type());
+        step_phase_index(-1);
     }
 }
 

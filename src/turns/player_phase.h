@@ -22,6 +22,12 @@ int end_player_phase();
 /// end_player_phase does.
 int play_computer_seats(int next);
 
+/// The computer plays the nation's part of the current phase as in its
+/// loop: the work before and after its play and, after a movement, the
+/// battles of its moves in the combat phase that follows (the clock is back
+/// on the movement phase afterwards).
+void play_computer_part(int nation);
+
 /// Moves the turn on from the current nation, whose part of the phase was
 /// ended elsewhere (its turn file already written), to the next nation in
 /// the order of play (into the next phase when this one is over), and lets
