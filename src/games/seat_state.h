@@ -27,6 +27,7 @@ struct SeatState {
     BID bid_record{};                        ///< the bid being edited, saved or read
     GAME_STATE game_state_staging{};         ///< the game state a new game is prepared in
     int selected_player_row = 1;             ///< selected row 1..10 of the players screen's seat grid (seat = row - 1)
+    int admin_selected_row = 1;              ///< selected row 1..10 of the administration menu's seat grid (seat = row - 1)
     int start_war_table[10][10];             ///< [a][b] 1: nation a declares war on b when the game starts; -1 otherwise
     std::vector<ScenarioItem> scenario_items;  ///< the players screen's scenario list, in entry order
 

@@ -154,17 +154,7 @@ int play_computer_seats(int next)
 
         announce_computer_turn(next, type);
         play_owed_computer_setups();
-        before_computer_turn(next, type);
-        AI_PLAY_PHASE(next);
-        after_computer_turn(next, type);
-        if (is_movement(type)) {
-            step_phase_index(+1);
-            if (battle_waiting_for(next)) AI_PLAY_PHASE(next);
-            // The computer's land combat ends as a human's does: guerrillas,
-            // ports the nation now holds, depots facing the enemy.
-            combat_part_end_work(next, current_phase_type());
-            step_phase_index(-1);
-        }
+        play_computer_part(next);
         if (is_dev_build()) {
             add_headline(bounded_text("%s Finished %s!", nation_info[game_state.current_nation].name,
                                       phase_name_at(game_state.phase)));
@@ -199,6 +189,22 @@ int play_computer_seats(int next)
             autosave_pbem_game();
             return next;
         }
+    }
+}
+
+void play_computer_part(int nation)
+{
+    const int type = current_phase_type();
+    before_computer_turn(nation, type);
+    AI_PLAY_PHASE(nation);
+    after_computer_turn(nation, type);
+    if (is_movement(type)) {
+        step_phase_index(+1);
+        if (battle_waiting_for(nation)) AI_PLAY_PHASE(nation);
+        // The computer's land combat ends as a human's does: guerrillas,
+        // ports the nation now holds, depots facing the enemy.
+        combat_part_end_work(nation, current_phase_type());
+        step_phase_index(-1);
     }
 }
 
@@ -273,17 +279,41 @@ void start_received_part(int previous)
     else human_seat_work(current, type);
 }
 
-int run_ai_turns()
+namespace {
+
+// run_ai_turns, with the administrator's file of the part played when
+// `admin_part` names it: written as soon as the turn has moved on, so that
+// the files of the computer seats that follow come after it.
+int move_turn_on(const PlayedPart* admin_part)
 {
     const int played = game_state.current_nation;
     int next = 0;
     int changed = 0;
     if (!pass_turn_on(current_phase_type(), next, changed)) return kNoNationToPlay;
+    if (admin_part != nullptr && is_email_play()) {
+        comm_admin_override = 1;
+        pbem_end_turn(admin_part->phase, admin_part->nation, admin_part->year, admin_part->month);
+        comm_admin_override = 0;
+        clear_change_marks();
+    }
     if (changed == 1) after_phase_change_work();
     const int next_type = current_phase_type();
     if (nation_part_start_work(next, played, next_type)) return kVictoryResult;
     if (computer_seat_played_here(next)) return play_computer_seats(next);
     return hand_to_human_seat(next, next_type);
+}
+
+}  // namespace
+
+int run_ai_turns()
+{
+    return move_turn_on(nullptr);
+}
+
+int run_ai_turns_after_admin_file(int phase, int year, int month)
+{
+    const PlayedPart part{game_state.current_nation, phase, year, month};
+    return move_turn_on(&part);
 }
 
 int run_ai_players()

@@ -22,6 +22,12 @@ int end_player_phase();
 /// end_player_phase does.
 int play_computer_seats(int next);
 
+/// The computer plays the nation's part of the current phase as in its
+/// loop: the work before and after its play and, after a movement, the
+/// battles of its moves in the combat phase that follows (the clock is back
+/// on the movement phase afterwards).
+void play_computer_part(int nation);
+
 /// Moves the turn on from the current nation, whose part of the phase was
 /// ended elsewhere (its turn file already written), to the next nation in
 /// the order of play (into the next phase when this one is over), and lets
@@ -30,6 +36,13 @@ int play_computer_seats(int next);
 /// the nation to act then, or kVictoryResult or kNoNationToPlay as
 /// end_player_phase does.
 int run_ai_turns();
+
+/// run_ai_turns for the e-mail administration: once the turn has moved on
+/// from the current nation, that nation's part (begun at phase index
+/// `phase`, in `year` and `month` 0..11) goes out as the administrator's
+/// turn file (sealed with the game's key), before the computer seats that
+/// follow play and write theirs.
+int run_ai_turns_after_admin_file(int phase, int year, int month);
 
 /// On a machine that has read the turn file of `previous`'s part of the
 /// phase: the work the machine that wrote it did as a person's part ended

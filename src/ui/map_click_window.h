@@ -83,6 +83,8 @@ public:
     /// Shows the builds and transfers dialog, modally, with its Tag set to
     /// the nation, over the prepared transfer state: 1 OK, 2 Cancel.
     virtual int show_xfer_dialog(int tag) = 0;
+    /// Shows the e-mail administration menu, modally.
+    virtual void show_pbem_admin_menu() = 0;
     /// Puts the game definition's first scenario on the map for the
     /// scenario editor: loads it, hides the main menu, shows the editor's
     /// phase and tool-bar buttons and the map window. True when it loaded.

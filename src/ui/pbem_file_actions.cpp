@@ -10,6 +10,7 @@
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "games/local_seat.h"
+#include "games/pbem_admin.h"
 #include "games/pbem_mail_links.h"
 #include "games/player_record.h"
 #include "model/areas/area_neighbours.h"
@@ -241,7 +242,11 @@ void pbemfastforward_action(MapClickWindow& window)
 
 void showpbemadminmenu_action(MapClickWindow& window)
 {
-    show_message_box(kAdminNotAvailable);
+    if (!admin_functions_allowed()) {
+        show_game_message(-1, kAdminRefusedText, true);
+        return;
+    }
+    window.show_pbem_admin_menu();
     redraw_and_refresh(window);
 }
 

@@ -17,7 +17,6 @@ inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! C
 inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
 inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
 inline constexpr const char* kBackupFailed = "Disk Full! Could Not Backup Game!";
-inline constexpr const char* kAdminNotAvailable = "The PBEM Administration Menu Is Not Available Yet.";
 inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!";
 
 /// The turn files ".\commin" holds for the part of the phase now played,
@@ -65,8 +64,9 @@ void pbemrewind_action(MapClickWindow& window);
 /// took them; nothing before any file.
 void pbemfastforward_action(MapClickWindow& window);
 
-/// "showpbemadminmenu": refused with kAdminNotAvailable until the
-/// administration menu is there.
+/// "showpbemadminmenu": the administration menu, modally, where
+/// admin_functions_allowed (else refused with its message, with a beep);
+/// the map is redrawn after it closes.
 void showpbemadminmenu_action(MapClickWindow& window);
 
 /// "msgtonation": a message from the local nation to the major power of

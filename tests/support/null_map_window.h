@@ -40,6 +40,7 @@ public:
     int choose_nations(const std::string&) override { return -1; }
     /// Shows nothing: the transfer is cancelled.
     int show_xfer_dialog(int) override { return 2; }
+    void show_pbem_admin_menu() override {}
     /// Loads nothing.
     bool open_map_in_editor() override { return false; }
     void show_scenario_editor() override {}

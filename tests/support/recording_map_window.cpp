@@ -52,6 +52,8 @@ int RecordingMapWindow::count(const std::string& line) const
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));
 }
 
+void RecordingMapWindow::show_pbem_admin_menu() { calls.push_back("admin menu"); }
+
 int RecordingMapWindow::show_xfer_dialog(int tag)
 {
     calls.push_back("xfer dialog " + std::to_string(tag));

@@ -35,6 +35,7 @@ public:
     void show_move_order(int index) override;               // "move order <index>"; presses move_order_arrows
     int ask_money(int use, int payer, int recipient) override;  // "money <use> <payer> <recipient>"; money_answers
     int choose_nations(const std::string& title) override;  // "nations <title>"; nation_answers
+    void show_pbem_admin_menu() override;  // "admin menu"
     int show_xfer_dialog(int tag) override;                 // "xfer dialog <tag>"; plays xfer_play
     bool open_map_in_editor() override;                     // "editor map"
     void show_scenario_editor() override;                   // "scenario editor"

@@ -11,6 +11,7 @@
 
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
+#include "games/pbem_admin.h"
 #include "games/pbem_mail_links.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
@@ -127,12 +128,34 @@ TEST_F(PbemFileActions, ThePlaybackButtonsDoNothingBeforeAnyFileWasRead)
     EXPECT_TRUE(window.calls.empty());
 }
 
-TEST_F(PbemFileActions, TheAdministrationMenuIsRefusedWithAMessage)
+// The host's functions need the host's option and, in a game between
+// machines, the secret half of the game's key, which only the host holds.
+struct AdminMenuCase {
+    const char* name;
+    int machine;
+    bool option_on;
+    bool opens;
+};
+
+void PrintTo(const AdminMenuCase& c, std::ostream* os) { *os << c.name; }
+
+class PbemAdminMenuAction : public PbemFileActions, public ::testing::WithParamInterface<AdminMenuCase> {};
+
+TEST_P(PbemAdminMenuAction, OpensOnlyForTheHostWithItsOption)
 {
+    const AdminMenuCase& c = GetParam();
+    become_machine(c.machine);
+    build.option(2, "Host Administration", c.option_on);
     showpbemadminmenu_action(window);
-    ASSERT_FALSE(seam.messages.empty());
-    EXPECT_EQ(seam.messages.back().text, kAdminNotAvailable);
+    EXPECT_EQ(window.count("admin menu"), c.opens ? 1 : 0);
+    EXPECT_EQ(seam.count_messages(kAdminRefusedText), c.opens ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Machines, PbemAdminMenuAction,
+                         ::testing::Values(AdminMenuCase{"HostWithTheOption", kCommFrance, true, true},
+                                           AdminMenuCase{"HostWithoutTheOption", kCommFrance, false, false},
+                                           AdminMenuCase{"ClientWithTheOption", kCommBritain, true, false}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PbemFileActions, AMessageToTheSelectedNationOpensTheMailProgramOnItsPlayer)
 {

@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "dialogs/forms/xfer_form.h"
+#include "games/forms/pbem_admin_form.h"
 #include "platform/gui/file_dialogs.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/list_screen_drawing.h"
@@ -154,6 +155,12 @@ int MapFormClicks::show_xfer_dialog(int tag)
     Txfer dialog(&map_);
     dialog.Tag = tag;
     return dialog.show_modal() == gui::MODAL_OK ? kXferResultOk : kXferResultCancel;
+}
+
+void MapFormClicks::show_pbem_admin_menu()
+{
+    Tpbemadmin dialog(&map_);
+    dialog.show_modal();
 }
 
 bool MapFormClicks::open_map_in_editor()

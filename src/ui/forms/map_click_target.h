@@ -34,6 +34,7 @@ public:
     int ask_money(int use, int payer, int recipient) override;
     int choose_nations(const std::string& title) override;
     int show_xfer_dialog(int tag) override;
+    void show_pbem_admin_menu() override;
     bool open_map_in_editor() override;
     void show_scenario_editor() override;
     void pop_up_editor_area_menu() override;

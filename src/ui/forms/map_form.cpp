@@ -11,6 +11,7 @@
 #include "combat/forms/battle_window.h"
 #include "combat/forms/external_combat_form.h"
 #include "games/autosave.h"
+#include "games/pbem_admin.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/setup_files.h"
@@ -435,7 +436,8 @@ void TMap::set_communication_buttons()
     if (remote) {
         for (const char* name : {"SpeedButton20", "SpeedButton22", "SpeedButton23"})
             named<gui::SpeedButton>(name)->show();
-        admin->setVisible(admin_allowed && (game_state.play_mode == PLAY_MODE_PBEM_HOST || type == PLAYER_TYPE_EMAIL_HOST));
+        // Between machines only the host, who holds the game's secret, sees it.
+        admin->setVisible(admin_functions_allowed());
     } else {
         for (int i = 20; i <= 26; ++i) {
             char name[16];
