@@ -6,6 +6,7 @@
 #include "ai/ai_dominant_power.h"
 #include "ai/ai_economic_choices.h"
 #include "ai/ai_kingdoms.h"
+#include "ai/ai_land_planner.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
@@ -23,7 +24,7 @@ namespace ardensk {
 
 void ai_play_naval_moves(int /*nation*/) {}
 
-void ai_play_land_moves(int /*nation*/) {}
+void ai_play_land_moves(int nation) { ai_land_move_planner(nation); }
 
 void ai_play_combat(int /*nation*/, int /*battle_kind*/, int /*area*/) {}
 

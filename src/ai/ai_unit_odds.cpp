@@ -1,12 +1,13 @@
 #include "ai/ai_unit_odds.h"
 
-#include "ai/answers/ai_threat_range.h"
 #include "games/player_record.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/util/truncated_product.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/nations/nation_codes.h"
 
@@ -36,10 +37,13 @@ float french_level_factor()
     }
 }
 
-float side_strength_in(int nation, int area)
+// The nation's own field and city factors in the area and three quarters
+// of its allies' free field factors, added to `base` and truncated.
+int with_side_strength_in(int base, int nation, int area)
 {
-    return static_cast<float>(sum_own_field_land_factors(nation, area) + sum_own_city_land_factors(nation, area)) +
-           0.75f * static_cast<float>(sum_allied_field_factors_free(nation, area));
+    const int own = sum_own_field_land_factors(nation, area) + sum_own_city_land_factors(nation, area);
+    return static_cast<int>(static_cast<long double>(base + own) +
+                            0.75L * static_cast<long double>(sum_allied_field_factors_free(nation, area)));
 }
 
 bool eligible(int nation, const COUNTER& u, int unit)
@@ -59,18 +63,18 @@ int ai_unit_odds(int nation, int unit)
     const COUNTER& u = unit_info[unit];
     if (!eligible(nation, u, unit)) return -1;
     const int area = u.area;
-    int strength = static_cast<int>(side_strength_in(nation, area));
+    int strength = with_side_strength_in(0, nation, area);
     if (strength == 0) strength = 1;
     // Forces across a sea border can be brought over to help.
     for (int next : ainfo[area].neighbours)
         if (ainfo.valid_index(next) && ainfo[next].is_sea == 1)
-            strength = static_cast<int>(static_cast<float>(strength) + side_strength_in(nation, next));
+            strength = with_side_strength_in(strength, nation, next);
     int threat = ai_friendly_factors_in_range(nation, area);
     const float level = french_level_factor();
-    if (nation == MAJOR_FRANCE) strength = static_cast<int>(static_cast<float>(strength) * level);
+    if (nation == MAJOR_FRANCE) strength = truncated_product(strength, level);
     const bool french_enemy = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE);
     if (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA || french_enemy)
-        threat = static_cast<int>(static_cast<float>(threat) * level);
+        threat = truncated_product(threat, level);
     return threat / strength;
 }
 
