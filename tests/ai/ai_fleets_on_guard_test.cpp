@@ -8,6 +8,7 @@
 
 #include "ai/ai_fleets_on_guard.h"
 #include "ai/ai_landings.h"
+#include "rules/areas/ai_naval_reach.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
@@ -70,6 +71,23 @@ TEST_F(AiFleetsOnGuard, RussiasBalticFleetStaysWhileOneOfTheMinorsHoldersIsItsEn
     EXPECT_EQ(ai_fleets_on_guard(MAJOR_RUSSIA), 0) << "only the straits' postings are counted";
     EXPECT_EQ(unit_info[5].movement_points, 0);
     EXPECT_EQ(debug_log_lines(), std::vector<std::string>{"Baltic Flt Staying On Guard In Baltic"});
+}
+
+// A free French fleet two seas away from the Channel, and one far off.
+TEST_F(AiFleetsOnGuard, TheNavalReachCountsTheFreeFleetsAShortRouteAway)
+{
+    s.sea_area(21, "North Sea");
+    s.sea_area(22, "Skagerrak");
+    s.sea_area(29, "Far Sea");
+    s.connect(kSea, 21, BORDER_PLAIN).connect(21, 22, BORDER_PLAIN);
+    for (int unit : {5, 6}) {
+        COUNTER& fleet = s.unit(unit, "FR Fleet", MAJOR_FRANCE, kFleetClass, unit == 5 ? 22 : 29, 7);
+        set_factor(fleet, FACTOR_HEAVY_SHIPS, 3, 3);
+        fleet.movement = fleet.movement_points = 6;
+    }
+    EXPECT_EQ(ai_enemy_naval_reach(MAJOR_FRANCE, kSea), 6) << "the far fleet has no route";
+    unit_info[5].order_target = MAJOR_PRUSSIA;
+    EXPECT_EQ(ai_enemy_naval_reach(MAJOR_FRANCE, kSea), 0) << "a fleet with an order is not free";
 }
 
 }  // namespace

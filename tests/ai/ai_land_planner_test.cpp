@@ -89,6 +89,19 @@ TEST_F(AiLandPlanner, EveryCorpsButTheSpecialUnitsStartsThePhaseFree)
     EXPECT_EQ(unit_info[2].order_kind, 5);
 }
 
+TEST_F(AiLandPlanner, ACapitalTakenFromAnEnemyGetsAGarrisonFromTheCorpsThere)
+{
+    give_city(kBerlin, 3).city_controller = MAJOR_FRANCE;
+    nation_info[MAJOR_PRUSSIA].capital_area = kBerlin;
+    corps(1, MAJOR_FRANCE, kBerlin, 10);
+    ai_land_move_planner(MAJOR_FRANCE);
+    int garrisons = 0;
+    for (int unit : unit_info.used_indices())
+        if (unit_kind(unit) == UNIT_KIND_GARRISON && unit_info[unit].area == kBerlin) ++garrisons;
+    EXPECT_EQ(garrisons, 1);
+    EXPECT_LT(current(1, FACTOR_INFANTRY), 10) << "the garrison's factor came from the corps";
+}
+
 struct SituationCase {
     const char* name;
     int seat_type;

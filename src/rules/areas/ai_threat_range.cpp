@@ -8,7 +8,6 @@
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_minor_allowed.h"
-#include "rules/areas/path_search.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -22,7 +21,6 @@ constexpr int kWideReachUntil = 1814;     ///< from this year everybody uses the
 constexpr int kFrenchOwnReach = 500;
 constexpr int kFrenchShadowReach = 450;   ///< French armies this near worry a neighbour at peace
 constexpr int kPeaceEndingMonths = 3;     ///< enforced peace with fewer months left is ending
-constexpr int kLongestNavalReach = 7;     ///< path entries, the seeded area included
 
 int owner_of(int area) { return ainfo.valid_index(area) ? ainfo[area].nation : -1; }
 
@@ -62,40 +60,6 @@ private:
     int nation_;
     int allowed_[100];
 };
-
-// Whether fleets in `fleets_area` count toward the area: a route of 1 to 7
-// entries. The nation's own fleets try a route to port from them first and
-// a naval move from the area when that fails; the enemy's are searched from
-// the area, the naval move only when the route to port gives 0.
-bool within_naval_reach(int nation, int area, int fleets_area, bool own_fleets)
-{
-    int length = 0;
-    path_clear();
-    path_append(area);
-    int found = own_fleets ? find_path(fleets_area, area, PATH_NAVAL_TO_PORT, nation, -1, length)
-                           : find_path(area, fleets_area, PATH_NAVAL_TO_PORT, nation, -1, length);
-    if (own_fleets ? found < 0 : found == 0) {
-        path_clear();
-        path_append(area);
-        found = find_path(area, fleets_area, PATH_NAVAL, nation, -1, length);
-    }
-    return found >= 1 && found <= kLongestNavalReach;
-}
-
-int naval_reach(int nation, int area, bool own_fleets)
-{
-    if (!nation_info.valid_index(nation) || !ainfo.used(area)) return 0;
-    const auto strength = [&](int at) {
-        return own_fleets ? nation_naval_strength(nation, at) : enemy_naval_strength(nation, at);
-    };
-    int sum = strength(area);
-    for (int other : ainfo.used_indices()) {
-        if (other == area) continue;
-        const int s = strength(other);
-        if (s > 0 && within_naval_reach(nation, area, other, own_fleets)) sum += s;
-    }
-    return sum;
-}
 
 }  // namespace
 
@@ -149,9 +113,5 @@ int ai_adjacent_corps_count(int nation, int area)
         if (next != -1 && border_type(area, next) != 0) count += count_friendly_mobile_corps(nation, next);
     return count;
 }
-
-int ai_enemy_naval_reach(int nation, int area) { return naval_reach(nation, area, true); }
-
-int ai_friendly_naval_reach(int nation, int area) { return naval_reach(nation, area, false); }
 
 }  // namespace ardensk

@@ -1,7 +1,6 @@
-// The balance of forces around an area as the computer player weighs it:
-// the enemy land factors within reach, its own field factors within reach,
-// its corps behind the area's borders and the fleets that can sail there.
-// Pure queries: they change nothing but the path buffer.
+// The balance of land forces around an area as the computer player weighs
+// it: the enemy land factors within reach, its own field factors within
+// reach and its corps behind the area's borders. Pure queries.
 #pragma once
 
 namespace ardensk {
@@ -31,17 +30,5 @@ int ai_enemy_land_threat(int nation, int area);
 /// nations it controls and its allies in the area's neighbours across a
 /// border that is not plain; 0 for an area outside its table.
 int ai_adjacent_corps_count(int nation, int area);
-
-/// Despite its name, the naval strength of the nation's own free fleets in
-/// the area and in the areas from which a route of 1 to 7 path entries
-/// leads there (a route to port first, else a naval move); 0 outside the
-/// tables. Overwrites the path buffer.
-int ai_enemy_naval_reach(int nation, int area);
-
-/// The naval strength of the fleets at war with the nation in the area and
-/// in the areas a route of 1 to 7 path entries from the area reaches (a
-/// route to port; a naval move only when that search gives 0); 0 outside
-/// the tables. Overwrites the path buffer.
-int ai_friendly_naval_reach(int nation, int area);
 
 }  // namespace ardensk
