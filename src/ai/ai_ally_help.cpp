@@ -10,7 +10,7 @@
 #include "ai/ai_nation_record.h"
 #include "ai/ai_placement_areas.h"
 #include "ai/answers/ai_peace_answers.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"

@@ -8,7 +8,7 @@
 #include "ai/ai_depot_terms.h"
 #include "ai/ai_depots.h"
 #include "ai/ai_unit_odds.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_finders.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "ai/ai_unit_odds.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_neighbours.h"

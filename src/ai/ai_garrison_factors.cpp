@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "ai/ai_fixed_lists.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"

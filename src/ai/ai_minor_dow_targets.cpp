@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "ai/ai_fixed_lists.h"
-#include "ai/answers/ai_minor_allowed.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_minor_allowed.h"
+#include "rules/areas/ai_threat_range.h"
 #include "games/player_record.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "ai/ai_budget.h"
-#include "ai/ai_depots.h"
 #include "ai/ai_dominant_power.h"
 #include "ai/ai_economic_choices.h"
-#include "ai/ai_feudal_check.h"
 #include "ai/ai_kingdoms.h"
+#include "ai/ai_land_planner.h"
 #include "ai/ai_piracy.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
@@ -31,14 +30,7 @@ void ai_play_naval_moves(int nation)
     ai_play_piracy(nation);
 }
 
-// The land planner itself is a least form; Turkey raises or stands down its
-// feudal corps, and every nation reviews its depots, before the moves.
-void ai_play_land_moves(int nation)
-{
-    if (!nation_info.used(nation)) return;
-    if (nation == MAJOR_TURKEY) ai_feudal_check(nation);
-    if (ai_manage_depots(nation) > 0) debug_log(bounded_text("%s Is Setup For Sea Supply", nation_info[nation].name));
-}
+void ai_play_land_moves(int nation) { ai_land_move_planner(nation); }
 
 void ai_play_combat(int /*nation*/, int /*battle_kind*/, int /*area*/) {}
 

@@ -1,7 +1,7 @@
 #include "ai/ai_place_leaders.h"
 
 #include "ai/ai_unit_odds.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "ai/answers/ai_minor_allowed.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_minor_allowed.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_finders.h"

@@ -14,7 +14,7 @@
 #include "ai/ai_phase_entries.h"
 #include "ai/ai_place_leaders.h"
 #include "ai/ai_reinforcement_steps.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ai/answers/ai_peace_answers.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "games/player_record.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"

@@ -2,9 +2,8 @@
 // depot and leader choices weigh them.
 #include "ai/ai_unit_odds.h"
 
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_unit_sums.h"
-#include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -71,16 +70,6 @@ int ai_unit_odds(int nation, int unit)
     const bool french_enemy = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE);
     if (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA || french_enemy) threat = scaled(threat, level);
     return strength > 0 ? threat / strength : threat;
-}
-
-int ai_adjacent_corps_count(int nation, int area)
-{
-    if (!ainfo.used(area)) return 0;
-    int corps = 0;
-    for (int neighbour : ainfo[area].neighbours)
-        if (ainfo.used(neighbour) && border_type(area, neighbour) != BORDER_PLAIN)
-            corps += count_friendly_mobile_corps(nation, neighbour);
-    return corps;
 }
 
 }  // namespace ardensk

@@ -1,6 +1,5 @@
 // How a computer-played nation weighs one of its corps where it stands: the
-// enemy strength within reach against its own there, and how many of its
-// and its allies' corps stand ready beside an area.
+// enemy strength within reach against its own there.
 #pragma once
 
 namespace ardensk {
@@ -14,9 +13,5 @@ namespace ardensk {
 /// unless the unit is a corps or depot of the nation or a nation it
 /// controls, on the map, and no Freikorps or guerrilla unit.
 int ai_unit_odds(int nation, int unit);
-
-/// The mobile corps of the nation, its controlled nations and its allies in
-/// the area's neighbours behind a border that is not plain.
-int ai_adjacent_corps_count(int nation, int area);
 
 }  // namespace ardensk

@@ -22,6 +22,12 @@ namespace {
 
 using namespace diplomacy_test;
 
+// Minors outside the lands France campaigns in as its own theatre (its
+// declarations pass over those), numbers that the minors' random order
+// reaches under these tests' dice, under the names the log lines give.
+constexpr int kBavaria = 60;
+constexpr int kSaxony = 62;
+
 constexpr int kParis = 10;
 constexpr int kMunich = 11;
 
@@ -29,6 +35,11 @@ class AiMinorDow : public DiplomacyTest {
 protected:
     AiMinorDow()
     {
+        for (int minor : {kBavaria, kSaxony}) {
+            s.nation(minor, minor == kBavaria ? "Bavaria" : "Saxony", NATION_KIND_MINOR);
+            nation_info[minor].pp = 10;
+            nation_info[minor].capital_area = -1;
+        }
         s.land_area(kParis, "Paris", kFrance, 0);
         nation_info[kFrance].capital_area = kParis;
         ainfo[kParis].city_controller = kFrance;

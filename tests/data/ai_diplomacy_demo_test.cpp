@@ -74,11 +74,12 @@ TEST_F(DemoAiDiplomacy, EveryMajorPlaysItsPhaseWithTheReasoningOfItsLog)
     std::vector<UnsentField> unsent = unsent_fields();
     unsent.push_back({MarkedTable::units, offsetof(COUNTER, supply_state), sizeof(COUNTER::supply_state)});
     EXPECT_EQ(before.unmarked_changes(unsent), std::vector<std::string>{});
-    int lippe = -1;
+    int brunswick = -1;
     for (int n : nation_info.used_indices())
-        if (std::strcmp(nation_info[n].name, "Lippe") == 0) lippe = n;
-    ASSERT_NE(lippe, -1);
-    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].relation[lippe], RELATION_DOW_PENDING) << "Prussia's declaration on Lippe";
+        if (std::strcmp(nation_info[n].name, "Brunswick") == 0) brunswick = n;
+    ASSERT_NE(brunswick, -1);
+    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].relation[brunswick], RELATION_DOW_PENDING)
+        << "Prussia's declaration on Brunswick";
     // Great Britain decides in 1805 only when it is outnumbered at sea.
     for (int major = 0; major < kMajorPowerCount; ++major)
         if (major != MAJOR_GREAT_BRITAIN) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ai/answers/ai_minor_allowed.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_minor_allowed.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/path_buffer.h"

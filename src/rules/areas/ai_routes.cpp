@@ -1,6 +1,6 @@
 #include "rules/areas/ai_routes.h"
 
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "ai/answers/transport_fleet.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"

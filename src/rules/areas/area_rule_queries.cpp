@@ -1,6 +1,6 @@
 #include "rules/areas/area_rule_queries.h"
 
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"

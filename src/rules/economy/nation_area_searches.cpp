@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ai/answers/ai_minor_allowed.h"
+#include "rules/areas/ai_minor_allowed.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"

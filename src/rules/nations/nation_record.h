@@ -154,7 +154,7 @@ struct NATION {
     std::int32_t capital_loss_pp;           ///< slot 48: political points lost while an enemy holds a capital
     std::int32_t second_capital_area;       ///< slot 49: area of a second capital; -1 = none
     std::int32_t exiles[7];                 ///< slots 50..56: per major 0..6 count of this nation's leaders sent into exile
-    std::int32_t coalition_superior;        ///< slot 57: 1 while the land forces at war with France outweigh France's, as the computer's naval planner last judged for this nation; else 0
+    std::int32_t coalition_superior;        ///< slot 57: 1 while the land forces at war with France outweigh France's, as the computer's land and naval planners last judged for this nation; else 0
     std::int32_t special_counter;           ///< slot 58: a value of its own per nation (Prussia saved manpower, Great Britain subsidy ...)
     std::int32_t dominance;                 ///< slot 59: dominance level 0, 1 or 2 under the alternate dominant powers option
     std::int32_t ai_grand_strategy;         ///< slot 60: on France and Great Britain, a copy of AI_NATION.grand_strategy; -1 = undecided

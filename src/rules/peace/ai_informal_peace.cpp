@@ -1,7 +1,7 @@
 #include "rules/peace/ai_informal_peace.h"
 
 #include "ai/answers/ai_peace_answers.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"

@@ -29,10 +29,10 @@ TEST_F(AreaRuleQueries, AlliedFieldFactorsCountWhileTheAllysCapitalIsSafe)
     place(s, 62, kBavaria, kCorpsClass, kMunich, 0, {{FACTOR_INFANTRY, 4}});  // France's own free state
     EXPECT_EQ(sum_allied_field_factors_free(kFrance, kBerlin), 5);
     EXPECT_EQ(sum_allied_field_factors_free(kFrance, kMunich), 3);
-    // The whole test map lies within reach; British corps at war with
-    // Prussia outweigh its capital's garrison.
+    // British corps at war with Prussia in Dresden, within reach of Berlin
+    // on the mainland, outweigh its capital's garrison.
     relate(kBritain, kPrussia, RELATION_WAR);
-    place(s, 63, kBritain, kCorpsClass, kLondon, 0, {{FACTOR_INFANTRY, 9}});
+    place(s, 63, kBritain, kCorpsClass, kDresden, 0, {{FACTOR_INFANTRY, 9}});
     EXPECT_EQ(sum_allied_field_factors_free(kFrance, kMunich), 0);
     EXPECT_EQ(sum_allied_field_factors_free(kFrance, kBerlin), 5) << "at its own capital an ally always counts";
     EXPECT_EQ(sum_allied_field_factors_free(-1, kBerlin), 0);

@@ -84,6 +84,13 @@ TEST_F(NationSearches, RandomAreasAreDrawnOnlyWhenOneQualifies)
 TEST_F(NationSearches, TheFrontierFortressFacesTheOtherNation)
 {
     nation_info[kPrussia].capital_area = kBerlin;
+    EXPECT_EQ(frontier_fortress(kFrance, kPrussia), -1) << "between majors, a minor campaigned in is left out";
+    // The same free state under a number outside the lands campaigned in.
+    constexpr int kOtherMinor = 48;
+    nation_info[kOtherMinor] = nation_info[kBavaria];
+    nation_info[kOtherMinor].id = kOtherMinor;
+    for (int n = 0; n < kNationCount; ++n) nation_info[n].relation[kOtherMinor] = nation_info[n].relation[kBavaria];
+    ainfo[kMunich].nation = kOtherMinor;
     EXPECT_EQ(frontier_fortress(kFrance, kPrussia), kMunich) << "its free state's city on the border";
     place(s, 30, kBritain, kCorpsClass, kMunich, 2, {{FACTOR_INFANTRY, 2}});
     EXPECT_EQ(frontier_fortress(kFrance, kPrussia), -1) << "an enemy stands there";
