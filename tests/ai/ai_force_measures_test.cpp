@@ -50,12 +50,12 @@ struct OddsCase {
     int odds;
 };
 
-class AiUnitOddsByLevel : public AiForceMeasures, public ::testing::WithParamInterface<OddsCase> {};
+class AiUnitOddsOfTheSeatLevel : public AiForceMeasures, public ::testing::WithParamInterface<OddsCase> {};
 
 // 20 French factors weigh 22 at the Hard and Medium levels (the single
 // precision 1.15 lies just below 1.15), 20 at Easy, for a human seat and
 // from 1813 on.
-TEST_P(AiUnitOddsByLevel, FrancesTwentyFactorsWeighByTheLevelOfItsSeat)
+TEST_P(AiUnitOddsOfTheSeatLevel, FrancesTwentyFactorsWeighByTheLevelOfItsSeat)
 {
     const OddsCase& c = GetParam();
     player_info[MAJOR_FRANCE].type = static_cast<std::int8_t>(c.seat_type);
@@ -65,7 +65,7 @@ TEST_P(AiUnitOddsByLevel, FrancesTwentyFactorsWeighByTheLevelOfItsSeat)
     EXPECT_EQ(ai_unit_odds(MAJOR_FRANCE, 1), c.odds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AiUnitOddsByLevel,
+INSTANTIATE_TEST_SUITE_P(Cases, AiUnitOddsOfTheSeatLevel,
                          ::testing::Values(OddsCase{"HardNotTwentyThree", PLAYER_TYPE_HARD_AI, 1812, 44, 2},
                                            OddsCase{"HardNotTwenty", PLAYER_TYPE_HARD_AI, 1812, 42, 1},
                                            OddsCase{"Medium", PLAYER_TYPE_MED_AI, 1812, 42, 1},

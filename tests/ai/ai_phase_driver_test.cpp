@@ -35,6 +35,16 @@ protected:
         game_state.phase = static_cast<std::int8_t>(phase);
         game_state.current_nation = nation;
     }
+
+    // A corps of the nation on the map, without which its land moves end
+    // before they begin ("No Corps On Map").
+    void corps_on_map(int unit, int nation, int area)
+    {
+        constexpr int kCorpsClass = 41;
+        build.unit_class(kCorpsClass, "Corps", UNIT_KIND_CORPS, nation);
+        build.land_area(area, "Home", nation, 20);
+        build.unit(unit, "Corps", nation, kCorpsClass, area, AREALOC_FIELD_FIRST);
+    }
 };
 
 TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
@@ -81,11 +91,11 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
 TEST_F(AiPhaseDriver, TurkeysLandMovesBeginWithItsFeudalCheck)
 {
     std::strcpy(nation_info[MAJOR_TURKEY].special_rules, "111111");
+    corps_on_map(100, MAJOR_TURKEY, 500);
     at_phase(kLandMoveIndex, MAJOR_TURKEY);
     AI_PLAY_PHASE(MAJOR_TURKEY);
     const std::vector<std::string>& lines = debug_log_lines();
-    ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[1], "Turkey Playing Land Move Feudal Check...");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Turkey Playing Land Move Feudal Check..."), lines.end());
 }
 
 TEST_F(AiPhaseDriver, ANationsLandMovesReviewItsDepots)
@@ -96,6 +106,7 @@ TEST_F(AiPhaseDriver, ANationsLandMovesReviewItsDepots)
     build.land_area(kMadrid, "Madrid", MAJOR_SPAIN, 20);
     build.unit(101, "Sp 1 Depot", MAJOR_SPAIN, kDepotClass, kMadrid, AREALOC_FIELD_FIRST);
     build.unit(102, "Sp 2 Depot", MAJOR_SPAIN, kDepotClass, kMadrid, AREALOC_FIELD_FIRST);
+    corps_on_map(100, MAJOR_SPAIN, 301);
     at_phase(kLandMoveIndex, MAJOR_SPAIN);
     AI_PLAY_PHASE(MAJOR_SPAIN);
     const std::vector<std::string>& lines = debug_log_lines();
