@@ -2,6 +2,7 @@
 
 #include "ai/ai_diplomacy_phase.h"
 #include "ai/ai_phase_entries.h"
+#include "ai/unit_support_check.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
