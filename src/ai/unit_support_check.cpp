@@ -98,10 +98,14 @@ Walk walk_units(int area, const GivenUp& given_up)
         const int besiegers = besieger_city_box(area);
         if (unit_info[unit].slot == besiegers) continue;
         AINFO& a = ainfo[area];
-        a.siege = sum_box_land_factors(area, AREALOC_CITY_FIRST) > 0 &&
-                          sum_box_land_factors(area, AREALOC_CITY_OPPOSING) > 0
-                      ? 1
-                      : 0;
+        const std::uint8_t siege = sum_box_land_factors(area, AREALOC_CITY_FIRST) > 0 &&
+                                           sum_box_land_factors(area, AREALOC_CITY_OPPOSING) > 0
+                                       ? 1
+                                       : 0;
+        if (a.siege != siege) {
+            a.siege = siege;
+            mark_area_changed(area);
+        }
         if (besiegers != -1 && a.siege == 1) {
             send_to_pool(unit, area);
             changed = true;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ai/unit_support_check.h"
 #include "model/areas/area_record.h"
+#include "model/areas/box_queries.h"
+#include "support/headline_lines.h"
 #include "support/unit_fixtures.h"
 
 namespace ardensk {
@@ -70,6 +73,22 @@ TEST_F(UnitSupportCheck, AGarrisonAboveWhatItsCityFeedsIsCutBackAndTheNextUnitIs
     EXPECT_EQ(maximum(1, FACTOR_MILITIA), 10);
     EXPECT_EQ(current(1, FACTOR_INFANTRY), 10);
     EXPECT_EQ(unit_info[2].slot, AREALOC_FIELD_FIRST) << "the corps behind the garrison still had to leave";
+}
+
+TEST_F(UnitSupportCheck, AGarrisonWithinWhatItsCityFeedsHandsItsFactorsToAnotherCityOnce)
+{
+    ainfo[kParis].city_size = 1;  // feeds 5
+    ainfo[kChampagne].province = 4;  // garrisons go out of the province
+    COUNTER& g = s.unit(1, "Garrison", MAJOR_FRANCE, kGarrisonClass, kParis, AREALOC_CITY_FIRST);
+    set_factor(g, FACTOR_INFANTRY, 5, 5);
+    set_factor(g, FACTOR_MILITIA, 5, 1);
+    check_unit_support();
+    EXPECT_FALSE(unit_info.used(1)) << "the emptied garrison is gone";
+    const int other = find_nation_garrison_in_area(MAJOR_FRANCE, kChampagne);
+    ASSERT_NE(other, -1);
+    EXPECT_EQ(current(other, FACTOR_INFANTRY) + current(other, FACTOR_MILITIA), 6);
+    EXPECT_EQ(headlines_in_written_order(),
+              std::vector<std::string>{"France Transferred 6 Factors From Paris To Champagne"});
 }
 
 TEST_F(UnitSupportCheck, ACityCrowdedOnlyByItsBesiegersIsLeftAloneAndTheCheckEnds)
