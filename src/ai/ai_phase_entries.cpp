@@ -79,9 +79,4 @@ void ai_post_economic_pass(int major)
     }
 }
 
-int check_unit_support()
-{
-    return -1;
-}
-
 }  // namespace ardensk

@@ -1,7 +1,7 @@
 // The computer player's routines for each kind of phase, which its phase
 // driver calls by the phase's type (the diplomacy phase has its own file,
 // ai_diplomacy_phase.h). Each plays one nation's part of the
-// phase; check_unit_support tidies up after the control of areas changed.
+// phase (check_unit_support, in unit_support_check.h, tidies up after it).
 #pragma once
 
 namespace ardensk {
@@ -35,10 +35,5 @@ void ai_play_economics(int nation);
 
 /// The pass after the economic phase.
 void ai_post_economic_pass(int nation);
-
-/// After a phase: the units that areas whose control changed can no longer
-/// hold go to the force pool. Returns -1 when the list of changed areas is
-/// done.
-int check_unit_support();
 
 }  // namespace ardensk

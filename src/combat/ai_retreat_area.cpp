@@ -9,7 +9,10 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/depot_routes.h"
 #include "rules/areas/port_searches.h"
+#include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kNeighbours = 20;
 constexpr int kAccessForced = 2;
+constexpr int kBritishSpanishFallback = 77;
+constexpr int kFrenchRussianFallback = 763;
 
 bool holds(int nation, int area) { return ainfo.used(area) && ainfo[area].city_controller == nation; }
 
@@ -29,15 +34,127 @@ int access_into(int nation, int owner)
     return nation_info[nation].access[owner];
 }
 
-// The place the retreat heads for.
+int capital_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
+
+int months_of_peace(int nation, int other) { return nation_info[nation].enforced_peace[other]; }
+
+bool allied(int nation, int other) { return relation_of(nation, other) == RELATION_ALLIED; }
+
+// Britain's fallback in Spain, while it fights France beside its Spanish
+// ally: the fixed area on the Spanish coast.
+bool british_spanish_fallback(int owner)
+{
+    constexpr int kCoastNation = 7;
+    const int tie = relation_of(MAJOR_GREAT_BRITAIN, kCoastNation);
+    return (holds(MAJOR_GREAT_BRITAIN, kBritishSpanishFallback) || tie == RELATION_FREE_STATE ||
+            tie == RELATION_CONQUERED) &&
+           at_war(MAJOR_GREAT_BRITAIN, MAJOR_FRANCE) &&
+           (at_war(MAJOR_FRANCE, MAJOR_SPAIN) || months_of_peace(MAJOR_FRANCE, MAJOR_SPAIN) > 0) &&
+           owner == MAJOR_SPAIN && allied(MAJOR_GREAT_BRITAIN, MAJOR_SPAIN);
+}
+
+// Stages 1: home, the owner's capital it holds, else its nearest port.
+int home_target(int nation, int area, int owner)
+{
+    const int capital = capital_of(nation);
+    if ((owner == nation || area_borders_home_nation(area, nation) == 1) && holds(nation, capital)) return capital;
+    if (nation_info.valid_index(owner) && holds(nation, capital_of(owner))) return capital_of(owner);
+    if (nation == MAJOR_GREAT_BRITAIN && british_spanish_fallback(owner)) return kBritishSpanishFallback;
+    return find_nearest_controlled_port(nation, area);
+}
+
+bool has_forces_in(int nation, int owner) { return strength_in_nation_territory(nation, owner) > 0; }
+
+// France deep in Russia while Prussia or Austria may join in against it.
+bool french_russian_campaign(int nation, int owner)
+{
+    if (nation != MAJOR_FRANCE || owner != MAJOR_RUSSIA || !at_war(MAJOR_FRANCE, MAJOR_RUSSIA)) return false;
+    constexpr int kShortPeace = 4;
+    const bool flank_open = months_of_peace(MAJOR_PRUSSIA, MAJOR_FRANCE) < kShortPeace ||
+                            at_war(MAJOR_FRANCE, MAJOR_PRUSSIA) ||
+                            months_of_peace(MAJOR_AUSTRIA, MAJOR_FRANCE) < kShortPeace ||
+                            at_war(MAJOR_FRANCE, MAJOR_AUSTRIA);
+    return flank_open && has_forces_in(MAJOR_FRANCE, MAJOR_RUSSIA);
+}
+
+// Stage 2: a force on foreign ground it may not count on falls back to its
+// depots instead.
+bool falls_back_to_depot(int nation, int owner)
+{
+    const int access = access_into(nation, owner);
+    if (access >= kAccessForced && has_forces_in(nation, owner)) return true;
+    if (access == 1 && get_zone(owner) < 2) return true;
+    if (french_russian_campaign(nation, owner)) return true;
+    return nation == MAJOR_RUSSIA && owner == MAJOR_FRANCE && at_war(MAJOR_RUSSIA, MAJOR_FRANCE) &&
+           !allied(MAJOR_RUSSIA, MAJOR_PRUSSIA) && !allied(MAJOR_RUSSIA, MAJOR_AUSTRIA) &&
+           has_forces_in(MAJOR_RUSSIA, MAJOR_FRANCE);
+}
+
+int depot_target(int nation, int area)
+{
+    int depot = -1;
+    (void)nearest_depot_route(nation, area, area, depot);
+    if (depot != -1) return depot;
+    const int capital = capital_of(nation);
+    return holds(nation, capital) ? capital : find_nearest_controlled_port(nation, area);
+}
+
+int distance_or_none(int a, int b) { return ainfo.used(a) && ainfo.used(b) ? area_distance(a, b) : -1; }
+
+// Stage 3, Russia: the fixed fallbacks of its western campaigns.
+int russian_target(int area, int target)
+{
+    const int capital = capital_of(MAJOR_RUSSIA);
+    if (target == capital && ainfo.used(272) &&
+        sum_own_field_land_factors(MAJOR_RUSSIA, 272) + sum_own_city_land_factors(MAJOR_RUSSIA, 272) <
+            ai_friendly_factors_in_range(MAJOR_RUSSIA, 272) &&
+        distance_or_none(area, 272) < distance_or_none(area, 311))
+        target = 272;
+    for (int ally : {int{MAJOR_PRUSSIA}, int{MAJOR_AUSTRIA}}) {
+        const int p = capital_of(ally);
+        if (holds(ally, p) && area_distance(area, p) < 400 &&
+            distance_or_none(area, capital) > distance_or_none(p, capital))
+            target = p;
+    }
+    constexpr int kPolishProvince = 106;
+    if (holds(MAJOR_RUSSIA, 260) && (ainfo[area].nation == MAJOR_RUSSIA || ainfo[area].province == kPolishProvince) &&
+        distance_or_none(area, 279) > distance_or_none(260, 279) && distance_or_none(area, 216) > 150 &&
+        distance_or_none(area, 235) > 500)
+        target = 260;
+    return target;
+}
+
+// Stage 3, Britain: toward Russia from northern Germany, and out of France
+// toward an ally's capital.
+int british_target(int area, int target)
+{
+    constexpr int kFreeCity = 35;
+    const int owner = ainfo[area].nation;
+    const int prussia = capital_of(MAJOR_PRUSSIA);
+    if (owner != kFreeCity && ainfo.used(prussia) && area_distance(area, prussia) < 300 &&
+        allied(MAJOR_GREAT_BRITAIN, MAJOR_RUSSIA))
+        target = capital_of(MAJOR_RUSSIA);
+    if (owner == MAJOR_FRANCE &&
+        distance_or_none(area, capital_of(MAJOR_GREAT_BRITAIN)) > distance_or_none(area, capital_of(MAJOR_FRANCE))) {
+        for (int ally : {int{MAJOR_SPAIN}, int{MAJOR_AUSTRIA}, int{MAJOR_PRUSSIA}}) {
+            if (!allied(MAJOR_GREAT_BRITAIN, ally)) continue;
+            target = capital_of(ally);
+            break;
+        }
+    }
+    return target;
+}
+
+// The place the retreat heads for; -1 when there is none.
 int retreat_target(int nation, int area)
 {
-    const int capital = nation_info[nation].capital_area;
     const int owner = ainfo[area].nation;
-    if ((owner == nation || area_borders_home_nation(area, nation) == 1) && holds(nation, capital)) return capital;
-    if (nation_info.valid_index(owner) && holds(nation, nation_info[owner].capital_area))
-        return nation_info[owner].capital_area;
-    return find_nearest_controlled_port(nation, area);
+    int target = home_target(nation, area, owner);
+    if (owner != nation && nation_info.valid_index(owner) && falls_back_to_depot(nation, owner))
+        target = french_russian_campaign(nation, owner) ? kFrenchRussianFallback : depot_target(nation, area);
+    if (nation == MAJOR_RUSSIA) target = russian_target(area, target);
+    if (nation == MAJOR_GREAT_BRITAIN) target = british_target(area, target);
+    return target;
 }
 
 bool holds_enemy_forces(int nation, int area)

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "ai/ai_phase_entries.h"
+#include "ai/unit_support_check.h"
 #include "combat/battle_files.h"
 #include "combat/battle_window_steps.h"
 #include "games/player_record.h"

@@ -335,8 +335,11 @@ TEST_F(EndOfPhase, AnOverfullCityIsNamedOnTheErrorLineAndSelectedOnTheMap)
 {
     at(1805, 1, kBuildsIndex, MAJOR_FRANCE);
     paris_held_by(MAJOR_FRANCE);
-    build.unit_class(5, "Garrison", UNIT_KIND_GARRISON, MAJOR_FRANCE);
-    build.unit(42, "Paris", MAJOR_FRANCE, 5, kParis, AREALOC_CITY_FIRST).factors[FACTOR_INFANTRY][1] = 11;
+    // The support check clears what it can first: only corps in the
+    // besiegers' box, which it leaves alone, keep the city overfull.
+    at_war_both_ways(MAJOR_FRANCE, MAJOR_PRUSSIA);
+    build.unit_class(5, "Corps", UNIT_KIND_CORPS, MAJOR_PRUSSIA);
+    build.unit(42, "I Corps", MAJOR_PRUSSIA, 5, kParis, AREALOC_CITY_OPPOSING).factors[FACTOR_INFANTRY][1] = 11;
     EXPECT_NE(end().stopped_at, 0);
     EXPECT_TRUE(status_line().is_error);
     EXPECT_EQ(status_line().text, error_text(106) + ": Paris");

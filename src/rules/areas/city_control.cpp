@@ -137,9 +137,11 @@ int resolve_city_fall(int area)
     return b;
 }
 
-int recheck_cities_find_overfull()
+int recheck_cities_find_overfull() { return recheck_cities_find_overfull_from(0); }
+
+int recheck_cities_find_overfull_from(int first_area)
 {
-    for (int area = 0; area < kAreaCount; ++area) {
+    for (int area = first_area < 0 ? 0 : first_area; area < kAreaCount; ++area) {
         AINFO& a = ainfo[area];
         if (!has_city(a)) continue;
         const int garrison = first_garrison_in(area);

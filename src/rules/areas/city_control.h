@@ -29,6 +29,10 @@ int resolve_city_fall(int area);
 /// -1 when none.
 int recheck_cities_find_overfull();
 
+/// The same from the area on: the cities before it are neither rechecked
+/// nor returned.
+int recheck_cities_find_overfull_from(int first_area);
+
 /// At the start of a game, sets both holders of a minor's area from its
 /// political status; nothing for a major's area.
 void set_minor_area_control(int area);

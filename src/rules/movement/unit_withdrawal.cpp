@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ai/answers/port_evacuation.h"
+#include "rules/movement/port_evacuation.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"

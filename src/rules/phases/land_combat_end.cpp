@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ai/answers/port_evacuation.h"
+#include "rules/movement/port_evacuation.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/area_scan.h"
