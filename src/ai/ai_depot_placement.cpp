@@ -5,10 +5,9 @@
 // a port of its own across the sea.
 #include <initializer_list>
 
-#include "ai/ai_depot_terms.h"
 #include "ai/ai_depots.h"
+#include "ai/ai_depot_terms.h"
 #include "ai/ai_unit_odds.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_finders.h"
@@ -23,6 +22,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/ai_routes.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_placement.h"
 #include "rules/areas/depot_placement.h"
 #include "rules/areas/depot_routes.h"

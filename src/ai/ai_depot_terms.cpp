@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "rules/areas/ai_threat_range.h"
 #include "ai/ai_unit_odds.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_neighbours.h"
@@ -12,6 +11,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/area_supply.h"

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_depot_terms.h"
 #include "ai/ai_depots.h"
+#include "ai/ai_depot_terms.h"
 #include "ai/ai_unit_odds.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/force_pools.h"
@@ -20,6 +19,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "ai/ai_fixed_lists.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
@@ -18,6 +17,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
 #include "rules/units/unit_counters.h"

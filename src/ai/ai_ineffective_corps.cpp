@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ai/ai_unit_odds.h"
-#include "ai/answers/ai_threat_range.h"
 #include "combat/ai_retreat_area.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
@@ -15,6 +14,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 
 namespace ardensk {

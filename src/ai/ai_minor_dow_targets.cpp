@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "ai/ai_fixed_lists.h"
-#include "rules/areas/ai_minor_allowed.h"
-#include "rules/areas/ai_threat_range.h"
 #include "games/player_record.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
@@ -12,8 +10,10 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_routes.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/kingdoms.h"

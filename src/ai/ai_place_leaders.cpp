@@ -1,7 +1,6 @@
 #include "ai/ai_place_leaders.h"
 
 #include "ai/ai_unit_odds.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
@@ -9,6 +8,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/nation_unit_searches.h"
 #include "rules/movement/leader_moves.h"

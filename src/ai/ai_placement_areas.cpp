@@ -3,8 +3,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "rules/areas/ai_minor_allowed.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_finders.h"
@@ -16,6 +14,8 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/ai_minor_allowed.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"

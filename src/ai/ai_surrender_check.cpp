@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ai/answers/ai_peace_answers.h"
-#include "rules/areas/ai_threat_range.h"
 #include "games/player_record.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
@@ -16,6 +15,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_capital_danger.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_politics.h"

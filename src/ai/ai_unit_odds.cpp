@@ -2,12 +2,12 @@
 // depot and leader choices weigh them.
 #include "ai/ai_unit_odds.h"
 
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/nations/nation_codes.h"
 

@@ -9,7 +9,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
-#include "ai/answers/ai_threat_range.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/areas/port_searches.h"
 #include "rules/economy/strength_sums.h"

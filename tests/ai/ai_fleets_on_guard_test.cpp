@@ -8,10 +8,10 @@
 
 #include "ai/ai_fleets_on_guard.h"
 #include "ai/ai_landings.h"
-#include "rules/areas/ai_naval_reach.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
+#include "rules/areas/ai_naval_reach.h"
 #include "support/unit_fixtures.h"
 
 namespace ardensk {

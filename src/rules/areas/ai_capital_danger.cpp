@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "rules/areas/ai_minor_allowed.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/path_buffer.h"
@@ -15,6 +13,8 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "rules/areas/ai_minor_allowed.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"
 #include "rules/economy/strength_sums.h"

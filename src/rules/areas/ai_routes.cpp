@@ -1,6 +1,5 @@
 #include "rules/areas/ai_routes.h"
 
-#include "rules/areas/ai_threat_range.h"
 #include "ai/answers/transport_fleet.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
@@ -17,6 +16,7 @@
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_naval_reach.h"
 #include "rules/areas/ai_reach_factors.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"

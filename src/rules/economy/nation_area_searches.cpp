@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "rules/areas/ai_minor_allowed.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
@@ -10,6 +9,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "rules/areas/ai_minor_allowed.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

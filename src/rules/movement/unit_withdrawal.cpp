@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "rules/movement/port_evacuation.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
@@ -12,6 +11,7 @@
 #include "rules/areas/reach_search.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_places.h"
+#include "rules/movement/port_evacuation.h"
 #include "rules/movement/unit_moves.h"
 
 namespace ardensk {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "rules/movement/port_evacuation.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/area_unit_sums.h"
@@ -16,6 +15,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "rules/movement/port_evacuation.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 

@@ -1,7 +1,6 @@
 #include "rules/peace/ai_informal_peace.h"
 
 #include "ai/answers/ai_peace_answers.h"
-#include "rules/areas/ai_threat_range.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
@@ -13,6 +12,7 @@
 #include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/lookups/lookups_politics.h"

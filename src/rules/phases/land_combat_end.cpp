@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "rules/movement/port_evacuation.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/area_scan.h"
@@ -14,6 +13,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/movement/port_evacuation.h"
 #include "rules/nations/depot_losses.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/port_losses.h"
