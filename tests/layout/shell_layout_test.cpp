@@ -353,6 +353,7 @@ const std::map<std::string, std::string> kFormsMadePerUse = {
     {"Tgendlg", "checked by TheStandingOrdersDialogHasNoLayoutFaults"},
     {"Texternalcombat", "checked by TheExternalCombatDialogHasNoLayoutFaults"},
     {"Txfer", "checked by TheBuildsAndTransfersDialogHasNoLayoutFaults"},
+    {"TCheater", "made at start only in developer builds; checked by TheDeveloperDialogHasNoLayoutFaults"},
 };
 
 std::string class_name_of(const gui::Form& form)

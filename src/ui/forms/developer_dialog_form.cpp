@@ -6,6 +6,7 @@
 
 #include "model/context/developer_dice_switches.h"
 #include "model/headlines/debug_log.h"
+#include "model/session/map_selection.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
 #include "model/util/version.h"
@@ -207,6 +208,7 @@ void TCheater::FormActivate()
     for (std::size_t i = 0; i < view.record_size_lines.size(); ++i) sizes[i]->set_caption(view.record_size_lines[i]);
     ComboBox3->clear();
     for (const std::string& item : view.unit_items) ComboBox3->addItem(text_of(item));
+    ComboBox3->setCurrentIndex(unit_selected >= 0 && unit_selected < ComboBox3->count() ? unit_selected : -1);
     // The switches stand as the game holds them.
     const DeveloperDiceSwitches& sw = developer_dice_switches();
     CheckBox1->set_checked(sw.auto_breach);
