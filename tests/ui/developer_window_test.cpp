@@ -24,6 +24,7 @@
 #include "ui/developer_dialog.h"
 #include "ui/forms/developer_dialog_form.h"
 #include "ui/forms/main_menu_form.h"
+#include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/ui_support.h"
 #include "windows/layout_check.h"
@@ -155,13 +156,12 @@ TEST_F(DeveloperWindow, TheCurrentUnitLineAnswersTheRightTheLeftAndTheDoubleClic
     });
 }
 
-// A double click on the main menu's version line: the developer dialog in
-// a developer build; no dialog at all in any other.
-TEST(DeveloperDialogOpening, TheMainMenuOpensItOnlyInADeveloperBuild)
+// Runs the player's double click: in a developer build the developer dialog
+// opens (and is cancelled); in any other no window opens and the program
+// holds no developer dialog.
+template <class DoubleClick>
+void expect_dialog_only_in_developer_builds(DoubleClick double_click_there)
 {
-    DemoProgram program;
-    ASSERT_TRUE(program.windows_made);
-    TMainmenu& menu = main_menu_after_intro();
     bool opened = false;
     if (is_dev_build()) {
         when_modal_opens([&opened] {
@@ -171,12 +171,39 @@ TEST(DeveloperDialogOpening, TheMainMenuOpensItOnlyInADeveloperBuild)
             EXPECT_TRUE(click(dialog->Button2));
         });
     }
-    EXPECT_TRUE(double_click(menu.version_label));
+    EXPECT_TRUE(double_click_there());
     EXPECT_EQ(opened, is_dev_build());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     bool held = false;
     for (gui::Form* window : shell_windows().all) held = held || dynamic_cast<TCheater*>(window) != nullptr;
     EXPECT_EQ(held, is_dev_build()) << "only a developer build holds the dialog";
+}
+
+TEST(DeveloperDialogOpening, TheMainMenusVersionLineOpensItOnlyInADeveloperBuild)
+{
+    DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMainmenu& menu = main_menu_after_intro();
+    expect_dialog_only_in_developer_builds([&menu] { return double_click(menu.version_label); });
+}
+
+TEST(DeveloperDialogOpening, TheMapsLowerLeftPanelOpensItOnlyInADeveloperBuild)
+{
+    DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
+    TMap* map = start_game_by_clicks();
+    ASSERT_NE(map, nullptr);
+    // A place of the panel where only its background picture lies, between
+    // the controls on it.
+    const gui::Panel& panel = *map->action_panel;
+    QPoint spot(-1, -1);
+    for (int y = panel.height() - 3; y > 0 && spot.x() < 0; y -= 3)
+        for (int x = 3; x < panel.width() && spot.x() < 0; x += 3) {
+            const QWidget* under = panel.childAt(x, y);
+            if (under == nullptr || under->objectName() == "actbkimage") spot = QPoint(x, y);
+        }
+    ASSERT_GE(spot.x(), 0);
+    expect_dialog_only_in_developer_builds([&] { return double_click(map->action_panel, spot); });
 }
 
 }  // namespace
