@@ -153,6 +153,9 @@ TEST_F(DeveloperWindow, TheCurrentUnitLineAnswersTheRightTheLeftAndTheDoubleClic
         EXPECT_EQ(lines[1], "AREA: Paris");
         EXPECT_TRUE(double_click(dialog.Label14));
         EXPECT_EQ(unit_info[kCorps].area, LOCATION_FORCE_POOL);
+        EXPECT_TRUE(double_click(dialog.Memo1));
+        EXPECT_TRUE(debug_log_lines().empty()) << "a double click on the log clears it";
+        EXPECT_TRUE(dialog.Memo1->lines().empty());
     });
 }
 

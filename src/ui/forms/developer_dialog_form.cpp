@@ -106,6 +106,10 @@ TCheater::TCheater() : Form("Cheater")
     Label14->on_click = [this] { Label14MouseDown(false); };
     Label14->on_right_click = [this] { Label14MouseDown(true); };
     Label14->on_double_click = [this] { Label14DblClick(); };
+    Memo1->on_double_click = [this] {
+        clear_debug_log();
+        show_log();
+    };
     systest->on_click = [this] { systestClick(); };
     Button37->on_click = [this] {
         start_systems_test_log();

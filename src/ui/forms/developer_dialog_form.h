@@ -52,7 +52,7 @@ public:
     gui::Label* Label12 = nullptr;
     gui::Label* Label13 = nullptr;
     gui::Label* Label18 = nullptr;           ///< "AI Log"
-    gui::Memo* Memo1 = nullptr;              ///< the developer log
+    gui::Memo* Memo1 = nullptr;              ///< the developer log; a double click clears it
     gui::SpeedButton* Button1 = nullptr;     ///< OK: the phase and nation applied
     gui::SpeedButton* Button2 = nullptr;     ///< Cancel
 
