@@ -95,7 +95,7 @@ CommandRun run_developer_command(const std::string& text, TypedKeyOutcome& outco
     }
     if (starts_with(text, "!jp!") || text == "!fo!") {
         if (text == "!fo!") unit_selected = -1;
-        show_message_box(kUnitEditorNotAvailable);
+        outcome.open_unit_editor = true;
         return ran(AfterCommand::ends);
     }
     if (starts_with(text, "!yx!")) {

@@ -19,14 +19,13 @@ inline constexpr char kMarkUnitChangedKey = '*';
 /// The most characters the typed text holds.
 inline constexpr int kTypedCommandLimit = 254;
 
-inline constexpr const char* kUnitEditorNotAvailable = "The Unit Editor Is Not Available Yet.";
-
 /// What a typed key asks of the map window besides the status line and
 /// the messages the command itself shows.
 struct TypedKeyOutcome {
     bool matched = false;              ///< Enter ran a command
     bool redraw = false;               ///< every overlay redrawn and the view refreshed
     bool rebuild_map_picture = false;  ///< the clean picture restored and every area drawn again
+    bool open_unit_editor = false;     ///< the unit editor shown modally, the map redrawn after its OK
 };
 
 /// One character typed on the map (13 for Enter). Outside Enter the

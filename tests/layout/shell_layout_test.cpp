@@ -354,6 +354,7 @@ const std::map<std::string, std::string> kFormsMadePerUse = {
     {"Texternalcombat", "checked by TheExternalCombatDialogHasNoLayoutFaults"},
     {"Txfer", "checked by TheBuildsAndTransfersDialogHasNoLayoutFaults"},
     {"Tpbemadmin", "checked by TheAdministrationMenuHasNoLayoutFaults"},
+    {"TCheater", "made at start only in developer builds; checked by TheDeveloperDialogHasNoLayoutFaults"},
 };
 
 std::string class_name_of(const gui::Form& form)

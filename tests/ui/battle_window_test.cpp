@@ -4,6 +4,7 @@
 // window's lists, buttons and field clicks by two players at one machine.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +39,8 @@
 #include "support/battle_days.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
+#include "ui/forms/developer_dialog_form.h"
+#include "ui/forms/shell_windows.h"
 #include "ui/map_view.h"
 #include "ui_support.h"
 #include "windows/player_clicks.h"
@@ -249,6 +252,32 @@ TEST_F(BattleWindow, ADoubleClickOnThePanelEndsTheBattleAtOnceOnlyInADevelopersB
         EXPECT_TRUE(window.isVisible());
         EXPECT_FALSE(window.FormCloseQuery()) << "the battle is not over";
     }
+}
+
+// The day label opens the developer dialog, which the program holds here
+// as a developer build's program would; any other build opens nothing.
+TEST_F(BattleWindow, ADoubleClickOnTheDayLabelOpensTheDeveloperDialogOnlyInADevelopersBuild)
+{
+    ScriptedSeam seam;
+    TCheater dialog;
+    shell_windows().all.push_back(&dialog);
+    Tcombatscr window;
+    show_battle(window);
+    ASSERT_TRUE(window.Label25->isVisible());
+    bool opened = false;
+    if (is_dev_build()) {
+        test::when_modal_opens([&opened] {
+            auto* shown = dynamic_cast<TCheater*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            opened = true;
+            shown->close_modal(gui::MODAL_CANCEL);
+        });
+    }
+    EXPECT_TRUE(test::double_click(window.Label25));
+    shell_windows().all.pop_back();
+    EXPECT_EQ(opened, is_dev_build());
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << "the battle goes on";
+    EXPECT_TRUE(window.isVisible());
 }
 
 // Two French leaders of one seniority, the first commanding from the

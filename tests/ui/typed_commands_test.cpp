@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return nation_info[20].relation[2] == RELATION_CONQUERED; }},
         CommandCase{"CountUnits", "!g!", -1, "Number Of Units: 1", "\r", [] { return true; }},
         CommandCase{"MoveUnit", "!vh!010032", -1, "", "", [] { return unit_info[kCorps].area == kMunich; }},
-        CommandCase{"UnitEditor", "!jp!", -1, kUnitEditorNotAvailable, "", [] { return unit_selected == kCorps; }},
+        CommandCase{"UnitEditor", "!jp!", -1, "", "", [] { return unit_selected == kCorps; }},
         CommandCase{"ReloadUnitWithoutDatabase", "!yx!010", -1, "", "", [] { return unit_info[kCorps].area == kParis; }},
-        CommandCase{"NewUnitInEditor", "!fo!", -1, kUnitEditorNotAvailable, "", [] { return unit_selected == -1; }},
+        CommandCase{"NewUnitInEditor", "!fo!", -1, "", "", [] { return unit_selected == -1; }},
         CommandCase{"SystemsTest", "amber lamp glow", -1, "Systems Test Is ON!", "",
                     [] { return game_context.end_of_phase.systems_test_switch == 1; }},
         CommandCase{"CheaterOn", "lift my torch", -1, "Cheater Is ON!", "", [] { return true; }},
@@ -157,6 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"LendInARelease", "!qf!010002", false, PLAY_MODE_LOCAL},
                       RefusedCase{"MoveInARelease", "!vh!010032", false, PLAY_MODE_LOCAL},
                       RefusedCase{"ClearRelationsInARelease", "!wb!", false, PLAY_MODE_LOCAL},
+                      RefusedCase{"UnitEditorInARelease", "!jp!", false, PLAY_MODE_LOCAL},
+                      RefusedCase{"NewUnitInEditorByEmail", "!fo!", true, PLAY_MODE_PBEM_HOST},
                       RefusedCase{"MoneyByEmail", "owls keep acorns", true, PLAY_MODE_PBEM_HOST},
                       RefusedCase{"MoneyAsIpClient", "owls keep acorns", true, PLAY_MODE_IP_CLIENT},
                       RefusedCase{"MoveByEmail", "!vh!010032", true, PLAY_MODE_PBEM_CLIENT},
@@ -179,6 +181,16 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ArgumentNamingNoRecord,
                          ::testing::Values("!qf!999002", "!qf!011002", "!qf!010150", "!vh!010900", "!vh!550032",
                                            "!kd!150002", "!kd!020999", "!zt!777", "!yx!600", "!qf!01", "!vh!0x0032",
                                            "!wb!"));
+
+TEST_F(TypedCommands, BothUnitEditorCommandsAskTheMapToOpenTheEditor)
+{
+    unit_selected = kCorps;
+    EXPECT_TRUE(type("!jp!").open_unit_editor);
+    EXPECT_EQ(unit_selected, kCorps) << "the editor edits the selected unit";
+    EXPECT_TRUE(type("!fo!").open_unit_editor);
+    EXPECT_EQ(unit_selected, -1) << "the editor creates a garrison";
+    EXPECT_FALSE(type("!jp!", false).open_unit_editor);
+}
 
 TEST_F(TypedCommands, ASecondEnterAfterTheLendCommandLendsAgain)
 {

@@ -24,6 +24,7 @@
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"
+#include "ui/forms/developer_dialog_form.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {
@@ -175,7 +176,9 @@ void Tcombatscr::Panel1DblClick()
 
 void Tcombatscr::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && event->pos().y() >= Combatfield->height()) Panel1DblClick();
+    if (event->button() != Qt::LeftButton) return;
+    if (childAt(event->pos()) == Label25) return open_developer_dialog();
+    if (event->pos().y() >= Combatfield->height()) Panel1DblClick();
 }
 
 int fight_battle_in_window(int area, int slot)

@@ -278,6 +278,12 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {}
 
+void Memo::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && on_double_click) on_double_click();
+}
+
 void Memo::set_lines(const std::vector<std::string>& lines)
 {
     clear();

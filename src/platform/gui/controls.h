@@ -175,6 +175,10 @@ public:
     explicit Memo(QWidget* parent = nullptr);
     void set_lines(const std::vector<std::string>& lines);
     std::vector<std::string> lines() const;
+    std::function<void()> on_double_click;  ///< a left double click on the text
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 // A timer with the game's switches: an interval, on or off, a handler.

@@ -21,6 +21,7 @@
 #include "ui/companion_programs.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/about_form.h"
+#include "ui/forms/developer_dialog_form.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_form.h"
@@ -272,6 +273,15 @@ void TMainmenu::end_program()
     hide();
     close();
     if (QApplication::instance()) QApplication::instance()->exit(0);
+}
+
+void TMainmenu::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The picture and the line take no clicks of their own, so that the
+    // menu's buttons stay the only controls over them.
+    const QWidget* under = childAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && (under == title_picture || under == version_label)) open_developer_dialog();
+    Form::mouseDoubleClickEvent(event);
 }
 
 }  // namespace ardensk

@@ -50,6 +50,11 @@ public:
     gui::Label* credit_label = nullptr;           ///< "Label3"
     gui::Panel* video_panel = nullptr;            ///< "Panel1": the intro video plays in it
 
+protected:
+    /// A double click on the title picture or the version line opens the
+    /// developer dialog in a developer build.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
     void stop_intro_video();
     void show_menu_controls(bool shown);

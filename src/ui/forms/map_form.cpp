@@ -32,6 +32,7 @@
 #include "ui/file_watcher.h"
 #include "ui/forms/area_panel.h"
 #include "ui/forms/area_panel_clicks.h"
+#include "ui/forms/developer_dialog_form.h"
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/list_screen_drawing.h"
 #include "ui/forms/loading_bar.h"
@@ -167,6 +168,7 @@ void TMap::connect_handlers()
     for (QAction* item : overview_menu->actions()) item->setCheckable(true);
     overview_picture->on_mouse_down = [this](int x, int y, bool right) { Image1MouseDown(x, y, right); };
     overview_picture->on_double_click = [this] { Image1DblClick(); };
+    if (is_dev_build()) action_panel->on_double_click = [] { open_developer_dialog(); };
     map_surface->on_double_click = [this] { PaintBox1DblClick(); };
     unit_pick_popup = std::make_unique<UnitPickPopup>(this, std::make_unique<MapFormClicks>(*this));
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };

@@ -11,6 +11,8 @@
 #include "ui/forms/map_drawing.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/map_graphics.h"
+#include "ui/forms/shell_windows.h"
+#include "ui/forms/unit_editor_form.h"
 #include "ui/map_clicks.h"
 #include "ui/typed_commands.h"
 
@@ -67,6 +69,13 @@ void TMap::keyReleaseEvent(QKeyEvent* event)
 void TMap::FormKeyPress(char key)
 {
     const TypedKeyOutcome outcome = map_key_typed(key, is_dev_build());
+    if (outcome.open_unit_editor) {
+        auto* editor = dynamic_cast<Tuniteditor*>(find_shell_window("uniteditor"));
+        if (editor != nullptr && editor->show_modal() == gui::MODAL_OK) {
+            redraw_map_overlays();
+            refresh_map();
+        }
+    }
     if (outcome.rebuild_map_picture) {
         reset_map_picture();
         init_map_display();

@@ -8,6 +8,7 @@
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
+#include "ui/forms/developer_dialog_form.h"
 #include "ui/forms/ally_requests_form.h"
 #include "ui/forms/economic_summary_form.h"
 #include "ui/forms/email_settings_form.h"
@@ -24,6 +25,7 @@
 #include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
+#include "ui/forms/unit_editor_form.h"
 #include "ui/forms/unit_report_form.h"
 #include "ui/forms/victory_form.h"
 #include "ui/forms/victory_points_form.h"
@@ -139,6 +141,13 @@ bool create_window(ShellWindows& w, std::string_view name)
         made = new Tbidding();
     } else if (name == "skipform") {
         made = new Tskipform();
+#ifdef ARDENSK_VERSION_TYPE_DEV
+    } else if (name == "Cheater") {
+        // Only a developer build holds the developer dialog.
+        made = new TCheater();
+#endif
+    } else if (name == "uniteditor") {
+        made = new Tuniteditor();
     } else if (name == "aidiplomacy") {
         made = new Taidiplomacy();
     } else if (name == "Help") {
