@@ -55,6 +55,9 @@ public:
     void set_turn_controls(int) override {}
     void headlines_changed() override {}
     void show_battle_window(int, int) override {}
+    void show_computer_move(int) override {}
+    void redraw_area_counters(int) override {}
+    void redraw_map() override {}
     int choose_external_combat(int, int) override { return 0; }
     void show_computer_phase(const std::string&) override
     {

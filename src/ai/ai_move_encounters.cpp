@@ -23,6 +23,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_host.h"
 #include "model/session/map_selection.h"
 #include "model/session/sounds.h"
 #include "model/store/change_marks.h"
@@ -104,6 +105,8 @@ AiStepOutcome intercepted(AiMoveWalk& walk, int next, int interceptor, int from_
         ai_resolve_battle(walk.nation, next, 0);
         return AiStepOutcome::go_on;
     }
+    // The interceptors have left their area: it is drawn without them.
+    game_host().redraw_area_counters(from_area);
     play_sound(SOUND_NAVAL_BATTLE_INTRO);
     battles[next][0].attacker = interceptor;
     battles[next][0].defender = walk.nation;
@@ -141,6 +144,10 @@ AiStepOutcome run_blockade(AiMoveWalk& walk, int next)
     const int defender = b.defender;
     fight_in_window(start);
     if (is_computer_player(defender) == 1 && battles[start][0].in_use()) conclude_battle(start, 0);
+    // The map after the battle: the port and the sea the run was bound for.
+    game_host().redraw_map();
+    game_host().redraw_area_counters(Edit_Area);
+    game_host().redraw_area_counters(previous_edit_area);
     return AiStepOutcome::end;
 }
 

@@ -4,6 +4,7 @@
 #include "ai/ai_unit_moves.h"
 
 #include "ai/ai_diplomatic_evaluation.h"
+#include "ai/ai_move_display.h"
 #include "ai/ai_move_encounters.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_enemy_sums.h"
@@ -12,6 +13,8 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/game_host.h"
+#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
@@ -150,6 +153,16 @@ bool move_members(AiMoveWalk& walk, int step)
     return walk.last_moved != -1;
 }
 
+// With "See AI Moves" on, the map shows the move at the area for a moment,
+// every counter disguised meanwhile.
+void show_move_at(int area)
+{
+    if (!is_see_ai_moves_on()) return;
+    showing_ai_move = 1;
+    game_host().show_computer_move(area);
+    showing_ai_move = 0;
+}
+
 }  // namespace
 
 void ai_move_unit(int nation, int unit, int destination)
@@ -178,10 +191,12 @@ void ai_move_unit(int nation, int unit, int destination)
         walk.unit = slowest;
         const COUNTER& s = unit_info[walk.unit];
         if (left <= 0 || left < move_cost(s.nation, s.area, s.move_path[step])) return;
+        show_move_at(unit_info[walk.lead].area);
         walk.last_moved = -1;
         if (!move_members(walk, step)) return;
         walk.step = step;
         const int next = unit_info[walk.last_moved].move_path[step];
+        show_move_at(next);
         AiStepOutcome outcome = AiStepOutcome::next_step;
         if (phase_type == PHASE_NAVAL_MOVE)
             outcome = ai_naval_step(walk, next);

@@ -1,6 +1,7 @@
 // The computer's move of a fleet: the route found backward when the
 // forward search fails, interception at sea and the forced run out of a
-// blockaded port, with the battle of a human side in the battle window.
+// blockaded port, with the battle of a human side in the battle window and
+// the map's counters drawn again around it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,7 @@ protected:
         host.on_battle_window = [this](int area, int slot) {
             battle_types.push_back(battles[area][slot].type);
             attackers.push_back(battles[area][slot].attacker);
+            host.map_drawing.push_back("battle window");
         };
     }
 
@@ -102,6 +104,8 @@ TEST_F(AiMoveUnitAtSea, AnInterceptionByAHumanSideIsFoughtInTheBattleWindowAsAFl
     EXPECT_EQ(battle_types, std::vector<int>{BATTLE_TYPE_FLEET_ENTRY});
     EXPECT_EQ(attackers, std::vector<int>{kBritain});
     EXPECT_EQ(ainfo[kNorthSea].battle_pending, 0);
+    EXPECT_EQ(host.map_drawing, (std::vector<std::string>{"counters 21", "battle window"}))
+        << "the interceptors' area is drawn again before the battle";
 }
 
 struct BlockadeCase {
@@ -131,10 +135,14 @@ TEST_P(BlockadeRun, OutOfABlockadedPortIsFoughtOnlyAgainstShips)
         EXPECT_EQ(host.count("battle window 11 0"), 1);
         EXPECT_EQ(battle_types, std::vector<int>{BATTLE_TYPE_INTERCEPTION});
         EXPECT_EQ(ainfo[kBrest].battle_pending, 1);
+        EXPECT_EQ(host.map_drawing,
+                  (std::vector<std::string>{"battle window", "map redrawn", "counters 11", "counters 20"}))
+            << "after the battle the map, the port and the sea it was bound for";
     } else {
         EXPECT_TRUE(battle_types.empty());
         EXPECT_EQ(ainfo[kBrest].battle_pending, 0);
         EXPECT_EQ(u.area, kChannel);
+        EXPECT_TRUE(host.map_drawing.empty());
     }
 }
 

@@ -1,10 +1,13 @@
 // The computer's move of a corps on land: partial routes, the longest
 // route a unit can plan, a stack that splits, the siege of the area it
-// stands in and an unprotected enemy depot on its way.
+// stands in and an unprotected enemy depot on its way; each step shown on
+// the map while the computer's moves are to be seen.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "ai/ai_move_display.h"
 #include "ai/ai_unit_moves.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
@@ -16,6 +19,7 @@
 #include "support/context_test.h"
 #include "support/headline_lines.h"
 #include "support/query_scenario.h"
+#include "support/recording_host.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -90,6 +94,39 @@ INSTANTIATE_TEST_SUITE_P(Points, PartialRoute,
                          ::testing::Values(PartialRouteCase{"Affordable", 2, kEnd2},
                                            PartialRouteCase{"TooDear", 1, kEnd0}),
                          [](const auto& p) { return std::string(p.param.name); });
+
+struct ShownMoveCase {
+    const char* name;
+    bool see_moves;                  ///< the option "See AI Moves"
+    std::vector<std::string> shown;  ///< what the map was asked to show
+};
+
+void PrintTo(const ShownMoveCase& c, std::ostream* os) { *os << c.name; }
+
+class ShownMove : public AiMoveUnitOnLand, public ::testing::WithParamInterface<ShownMoveCase> {};
+
+TEST_P(ShownMove, EachStepIsShownBeforeAndAfterItOnlyWhileTheComputersMovesAreToBeSeen)
+{
+    const ShownMoveCase& c = GetParam();
+    s.option(0, "See AI Moves", c.see_moves);
+    RecordingHost host;
+    corps(1, kEnd0, 3);
+
+    ai_move_unit(kFrance, 1, kEnd2);
+
+    EXPECT_EQ(unit_info[1].area, kEnd2);
+    EXPECT_EQ(host.map_drawing, c.shown);
+    EXPECT_EQ(showing_ai_move, 0) << "the counters are disguised only while a step is shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Option, ShownMove,
+    ::testing::Values(ShownMoveCase{"On",
+                                    true,
+                                    {"move shown 100 disguised", "move shown 101 disguised",
+                                     "move shown 101 disguised", "move shown 102 disguised"}},
+                      ShownMoveCase{"Off", false, {}}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 struct LongRouteCase {
     const char* name;

@@ -44,6 +44,9 @@ public:
     int choose_external_combat(int, int) override { return choice_; }
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
+    void show_computer_move(int) override {}
+    void redraw_area_counters(int) override {}
+    void redraw_map() override {}
     bool open_mail_link(const std::string&) override { return false; }
     int battle_windows = 0;
 

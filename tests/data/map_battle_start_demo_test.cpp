@@ -50,6 +50,9 @@ public:
     void set_turn_controls(int) override {}
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
+    void show_computer_move(int) override {}
+    void redraw_area_counters(int) override {}
+    void redraw_map() override {}
     void headlines_changed() override {}
     int choose_external_combat(int, int) override { return 2; }
     bool open_mail_link(const std::string&) override { return false; }

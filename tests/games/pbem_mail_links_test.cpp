@@ -32,6 +32,9 @@ public:
     int choose_external_combat(int, int) override { return 2; }
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
+    void show_computer_move(int) override {}
+    void redraw_area_counters(int) override {}
+    void redraw_map() override {}
     bool open_mail_link(const std::string& link) override
     {
         links.push_back(link);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/ai_move_display.h"
 
 namespace ardensk {
 
@@ -50,6 +51,21 @@ void RecordingHost::show_computer_phase(const std::string& caption)
 void RecordingHost::end_computer_phase()
 {
     computer_phase_pictures.push_back("picture ended");
+}
+
+void RecordingHost::show_computer_move(int area)
+{
+    map_drawing.push_back("move shown " + std::to_string(area) + (showing_ai_move != 0 ? " disguised" : ""));
+}
+
+void RecordingHost::redraw_area_counters(int area)
+{
+    map_drawing.push_back("counters " + std::to_string(area));
+}
+
+void RecordingHost::redraw_map()
+{
+    map_drawing.push_back("map redrawn");
 }
 
 int RecordingHost::count(const std::string& line) const

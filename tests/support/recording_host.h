@@ -31,6 +31,12 @@ public:
     // not to the log, so that the turn tests' logs stay as they are.
     void show_computer_phase(const std::string& caption) override;
     void end_computer_phase() override;
+    // "move shown <area>" (with " disguised" while showing_ai_move is set),
+    // "counters <area>" and "map redrawn" go to map_drawing, not to the
+    // log, for the same reason.
+    void show_computer_move(int area) override;
+    void redraw_area_counters(int area) override;
+    void redraw_map() override;
     // Not logged: the link goes to mail_links, and the mail program takes
     // it when mail_program_takes_links is set.
     bool open_mail_link(const std::string& link) override;
@@ -40,6 +46,7 @@ public:
 
     std::vector<std::string> calls;             ///< the log, oldest first
     std::vector<std::string> computer_phase_pictures;  ///< the loading picture's calls, oldest first
+    std::vector<std::string> map_drawing;        ///< the computer moves' map calls, oldest first
     std::vector<std::string> mail_links;         ///< the links handed to the mail program, oldest first
     bool mail_program_takes_links = false;       ///< what open_mail_link answers
     std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set

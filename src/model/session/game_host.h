@@ -1,7 +1,8 @@
 // The one interface through which the game logic calls up into the program
 // that runs it, for what only a window can do: the map window's turn
 // controls and headlines, the loading picture of the computer's phases,
-// the battle window and the external combat dialog.
+// the computer's moves shown on the map, the battle window and the
+// external combat dialog.
 //
 // Every method is pure, so that a new host answers each one. The program's
 // map window installs its host; until then, and in tests that install none,
@@ -44,16 +45,31 @@ public:
     /// map is drawn again. Nothing happens when no picture stands.
     virtual void end_computer_phase() = 0;
 
+    /// A step of a computer-played move is shown while the option "See AI
+    /// Moves" is on (the logic calls it only then, with `showing_ai_move`
+    /// set, so that every counter is drawn disguised): the map is centred
+    /// on `area`, drawn again in full and shown, and stays so for about a
+    /// quarter of a second while the window goes on with its own events.
+    virtual void show_computer_move(int area) = 0;
+
+    /// The counters of `area` are drawn again around a battle of a computer
+    /// move: the picture under its boxes restored, its piles drawn anew,
+    /// and shown. An area of -1 is ignored.
+    virtual void redraw_area_counters(int area) = 0;
+
+    /// The whole map is drawn again and shown.
+    virtual void redraw_map() = 0;
+
     /// Opens a "mailto:" link (already percent-encoded) in the user's mail
     /// program; true when the desktop took it. A host without a desktop
     /// opens nothing and answers false.
     virtual bool open_mail_link(const std::string& link) = 0;
 };
 
-/// The host of a program without windows: nothing is shown, the battle
-/// window returns at once with the battle as it was, a battle offered to an
-/// external combat system is fought in the battle window, and no mail link
-/// opens.
+/// The host of a program without windows: nothing is shown or drawn (a
+/// computer move is not waited for), the battle window returns at once
+/// with the battle as it was, a battle offered to an external combat
+/// system is fought in the battle window, and no mail link opens.
 class NullGameHost final : public GameHost {
 public:
     void set_turn_controls(int) override {}
@@ -63,6 +79,9 @@ public:
     bool open_mail_link(const std::string&) override { return false; }
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
+    void show_computer_move(int) override {}
+    void redraw_area_counters(int) override {}
+    void redraw_map() override {}
 };
 
 /// The installed host; the null host until the program or a test installs

@@ -120,6 +120,11 @@ private:
     QEventLoop loop_;
 };
 
+// Waits about `milliseconds` while the program goes on with its own events
+// (painting, timers) but takes no input from the player: a short pause in
+// which the screen shows something.
+void pause_with_events(int milliseconds);
+
 // Makes a component of type T on `parent`, named and registered with the form.
 template <class T>
 T* make_component(Form& form, QWidget* parent, const char* name)

@@ -233,8 +233,9 @@ private:
     // While the map window lives it is the game's host for what it shows:
     // the headline lists and the status line follow the headline log, the
     // reinforcement schedules follow the month, a computer nation's phase
-    // shows the loading picture over the map, and a battle is fought in
-    // the battle window, shown modally over the map.
+    // shows the loading picture over the map, a computer move is shown on
+    // the map, and a battle is fought in the battle window, shown modally
+    // over the map.
     class MapHost final : public GameHost {
     public:
         explicit MapHost(TMap& map) : map_(map) {}
@@ -244,6 +245,9 @@ private:
         int choose_external_combat(int area, int slot) override;
         void show_computer_phase(const std::string& caption) override;
         void end_computer_phase() override;
+        void show_computer_move(int area) override;
+        void redraw_area_counters(int area) override;
+        void redraw_map() override;
         bool open_mail_link(const std::string& link) override;
 
     private:
