@@ -5,14 +5,11 @@
 
 #include <QApplication>
 
+#include "demo_program.h"
 #include "model/session/game_host.h"
-#include "model/store/store.h"
-#include "platform/scripted_seam.h"
-#include "support/temp_folder.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_view.h"
-#include "ui_support.h"
 
 namespace ardensk {
 namespace {
@@ -30,12 +27,8 @@ ViewPlace view_place() { return {map_scroll_x, map_scroll_y}; }
 
 TEST(MapComputerMove, AShownStepBringsTheMapToItsAreaAndARedrawAroundABattleLeavesItThere)
 {
-    test::ensure_qt_application();
-    TempGameFolder folder;
-    test::copy_demo_game_folder(folder.path());
-    ScriptedSeam seam;
-    reset_store();
-    ASSERT_TRUE(create_shell_windows());
+    test::DemoProgram program;
+    ASSERT_TRUE(program.windows_made);
     TMap& map = *shell_windows().Map;
     ASSERT_EQ(map.load_scenario(0), 1);
     map.show();
@@ -53,8 +46,7 @@ TEST(MapComputerMove, AShownStepBringsTheMapToItsAreaAndARedrawAroundABattleLeav
     game_host().redraw_area_counters(kParis);
     game_host().redraw_area_counters(-1);
     EXPECT_TRUE(view_place() == at_moscow);
-    for (const auto& m : seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
-    destroy_shell_windows();
+    for (const auto& m : program.seam.messages) ADD_FAILURE() << "unexpected message: " << m.text;
 }
 
 }  // namespace
