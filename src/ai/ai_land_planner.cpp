@@ -6,12 +6,14 @@
 #include "ai/ai_depots.h"
 #include "ai/ai_feudal_check.h"
 #include "ai/ai_home_goals.h"
+#include "ai/ai_ineffective_corps.h"
 #include "ai/ai_invader_goals.h"
 #include "ai/ai_landings.h"
 #include "ai/ai_land_closing_steps.h"
 #include "ai/ai_land_force_ratios.h"
 #include "ai/ai_land_plan.h"
 #include "ai/ai_offensive_goals.h"
+#include "ai/ai_planning_checks.h"
 #include "ai/ai_request_goals.h"
 #include "ai/ai_unit_orders.h"
 #include "model/areas/area_enemy_sums.h"
@@ -131,6 +133,7 @@ void ai_land_move_planner(int nation)
     log_header(nation);
     clear_all_contact_flags();
     prepare_units(nation);
+    ai_stop_trade_with_enemies(nation);
 
     const int corps = count_corps_on_land(nation);
     debug_log(bounded_text("%s Corps On Map = %d", name, corps));
@@ -152,6 +155,7 @@ void ai_land_move_planner(int nation)
     ai_allied_capital_goals(plan);
     // The corps too weak to fight fall back here; their orders are carried
     // out before the home front is judged.
+    ai_retreat_ineffective_corps(nation);
     ai_execute_unit_orders(nation);
     ai_home_province_goals(plan);
     ai_invader_goals(plan);

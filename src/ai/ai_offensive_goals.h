@@ -9,7 +9,7 @@ struct AiLandPlan;
 /// Goals 5 and 6, the weather and money warnings with the status line
 /// "%s Playing Land Moves... Offensive Maneuvers", goals 7 to 11, with the
 /// orders executed after each group. Until the goals are built only the
-/// status line is shown.
+/// warnings are taken (and logged) and the status line is shown.
 void ai_offensive_goals(AiLandPlan& plan);
 
 }  // namespace ardensk

@@ -3,6 +3,7 @@
 #include "ai/ai_diplomacy_phase.h"
 #include "ai/ai_phase_entries.h"
 #include "ai/ai_transport_escorts.h"
+#include "ai/unit_support_check.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -41,19 +42,23 @@ void play_phase_routines(int nation, int phase_type)
     switch (phase_type) {
     case PHASE_SETUP:
         ai_play_setup(nation);
+        check_unit_support();
         break;
     case PHASE_DIPLOMACY:
     case PHASE_DIPLOMACY_MULTI_DOW: ai_play_diplomacy(nation); break;
     case PHASE_BUILDS:
         ai_play_reinforcements(nation);
         ai_play_client_reinforcements(nation);
+        check_unit_support();
         break;
     case PHASE_NAVAL_MOVE:
         ai_play_naval_moves(nation);
         ai_gather_escorts_after_naval_moves(nation);
+        check_unit_support();
         break;
     case PHASE_LAND_MOVE:
         ai_play_land_moves(nation);
+        check_unit_support();
         break;
     case PHASE_NAVAL_COMBAT:
         ai_play_combat(nation, kAiCombatNaval, -1);
@@ -61,10 +66,12 @@ void play_phase_routines(int nation, int phase_type)
         break;
     case PHASE_LAND_COMBAT:
         ai_play_combat(nation, kAiCombatLand, -1);
+        check_unit_support();
         break;
     case PHASE_ECONOMIC:
         ai_play_economics(nation);
         ai_post_economic_pass(nation);
+        check_unit_support();
         break;
     default: break;
     }

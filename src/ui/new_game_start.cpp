@@ -119,12 +119,17 @@ void set_1812_domestic_trade()
 
 // In a setup phase the minors' areas take their holders from the minors'
 // political status. A creatable state not yet created has no say: its
-// lands stay with the power that holds them.
+// lands stay with the power that holds them. A garrisoned minor city is
+// then settled as the city recheck would settle it, so that the computer's
+// first parts move no city a joining machine does not expect to move.
 void set_minor_control_everywhere()
 {
     if (current_phase_type() != PHASE_SETUP) return;
-    for (int area = 0; area < ainfo.size; ++area)
-        if (nation_kind_of(ainfo[area].nation) == NATION_KIND_MINOR) set_minor_area_control(area);
+    for (int area = 0; area < ainfo.size; ++area) {
+        if (nation_kind_of(ainfo[area].nation) != NATION_KIND_MINOR) continue;
+        set_minor_area_control(area);
+        settle_garrisoned_minor_city(area);
+    }
 }
 
 void clear_command_records()

@@ -182,4 +182,13 @@ void set_minor_area_control(int area)
     a.city_controller = holder;
 }
 
+void settle_garrisoned_minor_city(int area)
+{
+    if (!ainfo.valid_index(area) || !has_city(ainfo[area]) || first_garrison_in(area) == -1) return;
+    if (!nation_info.valid_index(ainfo[area].nation) || is_major_power(ainfo[area].nation)) return;
+    (void)resolve_area_control(area);
+    // No one is told at the start of a game that a city is held.
+    message_buffer[0] = '\0';
+}
+
 }  // namespace ardensk

@@ -37,4 +37,11 @@ int recheck_cities_find_overfull_from(int first_area);
 /// political status; nothing for a major's area.
 void set_minor_area_control(int area);
 
+/// At the start of a game, settles the holders of a minor's city that a
+/// garrison holds as the city recheck after every phase settles them
+/// (resolve_area_control), so that the first recheck changes nothing and
+/// every machine of the game starts alike. Nothing for a major's area, an
+/// area without a city or a city without a garrison.
+void settle_garrisoned_minor_city(int area);
+
 }  // namespace ardensk

@@ -124,5 +124,23 @@ TEST_F(CityControl, WarringNationsAndMinorHolders)
     EXPECT_EQ(ainfo[kBerlin].city_controller, kPrussia) << "a major's area is left alone";
 }
 
+// A garrisoned minor city settled at the start keeps the holders the city
+// recheck after a phase gives it; an ungarrisoned one keeps its protector.
+TEST_F(CityControl, AGarrisonedMinorCitySettledAtTheStartIsLeftAsItIsByTheRecheck)
+{
+    set_minor_area_control(kMunich);
+    settle_garrisoned_minor_city(kMunich);
+    EXPECT_EQ(ainfo[kMunich].city_controller, kFrance) << "no garrison, nothing settled";
+    place(s, 30, kBavaria, kGarrisonClass, kMunich, 1, {{FACTOR_INFANTRY, 3}});
+    settle_garrisoned_minor_city(kMunich);
+    const int controller = ainfo[kMunich].controller;
+    const int city_controller = ainfo[kMunich].city_controller;
+    EXPECT_EQ(city_controller, kBavaria) << "the free state holds its own city, as the resolution gives it";
+    EXPECT_STREQ(message_buffer, "");
+    (void)recheck_cities_find_overfull();
+    EXPECT_EQ(ainfo[kMunich].controller, controller);
+    EXPECT_EQ(ainfo[kMunich].city_controller, city_controller);
+}
+
 }  // namespace
 }  // namespace ardensk
