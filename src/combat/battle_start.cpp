@@ -13,6 +13,7 @@
 #include "combat/wind_gauge.h"
 #include "games/player_record.h"
 #include "model/areas/sieges.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
@@ -159,7 +160,7 @@ int siege_assault_prompt(int nation, int area)
     const int answer = ask_player(area, nation, QUESTION_ASSAULT_CITY);
     if (answer == ANSWER_YES) {
         const int result = assault_city(nation, area);
-        if (result == ASSAULT_BREACHED || game_context.dice.developer_switches.auto_breach) return 1;
+        if (result == ASSAULT_BREACHED || (developer_switches_active() && developer_dice_switches().auto_breach)) return 1;
         ainfo[area].siege_battle_done = 1;
         ainfo[area].battle_pending = 0;
         return ANSWER_NO;

@@ -95,7 +95,7 @@ int roll_interception(int mover, int target, int from, InterceptionRoll& out)
         const int modifier = find_leader_of_nation_in_area(from, n) != -1 ? -1 : 0;
         need -= modifier;
         const int rolled = random(6) + 1;
-        const int die = developer_dice_switches().always_intercept ? 0 : rolled;
+        const int die = developer_switches_active() && developer_dice_switches().always_intercept ? 0 : rolled;
         out = InterceptionRoll{from, n, rolled, modifier};
         const char* need_text = from_neighbour ? "Need (0 or 1)" : "Need (0, 1, 2 or 3)";
         char text[512];

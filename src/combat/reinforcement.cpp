@@ -44,7 +44,7 @@ int difficulty(int neighbour, int border)
 int reinforcement_die(int side)
 {
     const int die = next_spare_die(side);
-    return developer_dice_switches().always_reinforce ? 0 : die;
+    return developer_switches_active() && developer_dice_switches().always_reinforce ? 0 : die;
 }
 
 // Tells every player one roll; true on success.

@@ -20,6 +20,7 @@ constexpr int kNavalPercent[8] = {5, 5, 10, 15, 15, 20, 25, 25};
 // that a later switch overrides an earlier one; `die` unchanged when none applies.
 void apply_developer_die(int side, int side_nation, int& die)
 {
+    if (!developer_switches_active()) return;
     const DeveloperDiceSwitches& sw = developer_dice_switches();
     const bool chosen = sw.nation != -1 && sw.nation == side_nation;
     if (sw.always_roll_six && chosen) die = 6;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/areas/area_unit_sums.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -113,7 +114,7 @@ bool setup_exception(int unit, int v, int n, int area)
 
 void count_placement(int unit)
 {
-    if (game_context.end_of_phase.systems_test_switch == 0) return;
+    if (!systems_test_switch_on()) return;
     const int kind = unit_kind(unit);
     if (kind == UNIT_KIND_CORPS) count_systems_test_event(SYSTEMS_TEST_PLACE_CORPS);
     if (kind != UNIT_KIND_FLEET) return;

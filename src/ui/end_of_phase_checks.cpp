@@ -13,6 +13,7 @@
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/force_pools.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
@@ -65,7 +66,7 @@ constexpr int kIllegalTurnAdvance = 5;  // the systems-test event of a refused e
 
 void count_illegal_turn_advance()
 {
-    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kIllegalTurnAdvance);
+    if (systems_test_switch_on()) count_systems_test_event(kIllegalTurnAdvance);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/map_action_frame.h"
 
+#include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -46,7 +47,7 @@ bool break_no_trade_term(int nation, int imposer)
 
 void count_action_test_event(int event)
 {
-    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(event);
+    if (systems_test_switch_on()) count_systems_test_event(event);
 }
 
 void redraw_and_refresh(MapClickWindow& window)

@@ -8,6 +8,7 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/path_buffer.h"
 #include "model/areas/reach_table.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -105,7 +106,7 @@ int click_phase_type() { return current_phase_type(); }
 
 void count_click_event(int event)
 {
-    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(event);
+    if (systems_test_switch_on()) count_systems_test_event(event);
 }
 
 void click_mode_select(MapClickWindow& window, int area)

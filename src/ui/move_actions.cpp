@@ -14,6 +14,7 @@
 #include "model/areas/area_finders.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
@@ -448,7 +449,7 @@ void assault_city_action(MapClickWindow& window)
     mark_area_changed(area);
     if (current_phase_type() == PHASE_LAND_COMBAT) {
         int result = assault_city(current, area);
-        if (game_context.dice.developer_switches.auto_breach) result = ASSAULT_BREACHED;
+        if (developer_switches_active() && developer_dice_switches().auto_breach) result = ASSAULT_BREACHED;
         if (result != ASSAULT_BREACHED) {
             a.battle_pending = 0;
             a.siege = 1;

@@ -8,6 +8,7 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/force_pools.h"
 #include "model/areas/sieges.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/carrier_queries.h"
 #include "model/queries/game_clock.h"
@@ -509,7 +510,7 @@ void unload_selected_fleet(MapClickWindow& window)
         }
     }
     if (unload_units(fleet, area, box, keep_moves) == -1) return;
-    if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kAmphibiousLandingEvent);
+    if (systems_test_switch_on()) count_systems_test_event(kAmphibiousLandingEvent);
     mark_area_changed(area);
     mark_unit_changed(fleet);
     show_status(label_text(kLabelLanded));

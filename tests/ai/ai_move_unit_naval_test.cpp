@@ -14,8 +14,8 @@
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
+#include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
-#include "model/context/developer_dice_switches.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -94,7 +94,7 @@ TEST_F(AiMoveUnitAtSea, AFleetWhoseForwardSearchEndsInADeadEndSailsTheRouteFound
 
 TEST_F(AiMoveUnitAtSea, AnInterceptionByAHumanSideIsFoughtInTheBattleWindowAsAFleetEntry)
 {
-    developer_dice_switches().always_intercept = true;
+    script_dice({0});  // the interception die a 1
     fleet(1, kFrance, kChannel, AREALOC_PORT, 3);
     fleet(2, kBritain, kNorthSea, AREALOC_PORT, 4).standing_orders = INTERCEPT_ALWAYS;
 

@@ -8,7 +8,7 @@
 #include "ai/answers/ai_chit_picks.h"
 #include "combat/combat_round.h"
 #include "combat/round_chit_pick.h"
-#include "model/context/developer_dice_switches.h"
+#include "model/queries/dice.h"
 #include "rules/units/unit_resets.h"
 #include "support/combat_fixture.h"
 
@@ -37,15 +37,13 @@ TEST_F(BattleDaysTest, ARoundOnADayTheBlockDoesNotKeepChangesNothing)
     BATTLE& b = battle(BATTLE_TYPE_NAVAL);
     fleet(10, kFrance, 0, {{FACTOR_HEAVY_SHIPS, 10}});
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 10}});
-    developer_dice_switches().use_die = true;
-    developer_dice_switches().die_text[0] = '6';
-    developer_dice_switches().die_text[1] = '6';
     b.day = 7;
     const COMBAT_BLOCK before = combat_block;
     resolve_combat_round("", "");
     EXPECT_EQ(std::memcmp(&before, &combat_block, sizeof before), 0);
     EXPECT_EQ(b.undecided, 1);
     b.day = 6;
+    script_dice({5, 5});  // a 6 for each side
     resolve_combat_round("", "");
     EXPECT_EQ(combat_block.day_loss_percent[5][0], 25);
     EXPECT_EQ(b.undecided, 0);

@@ -13,6 +13,7 @@
 #include "model/queries/dice.h"
 #include "model/session/map_selection.h"
 #include "model/units/unit_names.h"
+#include "model/util/version.h"
 #include "rules/nations/nation_codes.h"
 #include "theatre_fixture.h"
 
@@ -228,14 +229,22 @@ TEST_F(Interception, AlwaysInterceptCountsTheDieAsZero)
     developer_dice_switches().always_intercept = true;
     seed_for_d6({6});
     InterceptionRoll roll;
-    EXPECT_EQ(roll_interception(MAJOR_FRANCE, kNorthSea, kChannel, roll), MAJOR_GREAT_BRITAIN);
+    const int result = roll_interception(MAJOR_FRANCE, kNorthSea, kChannel, roll);
     EXPECT_EQ(roll.die, 6);
-    EXPECT_EQ(last_message(), "France Intercepted From Channel!\nNeed (0 or 1) Roll(0), Mod(0): Total(0)");
+    if (is_dev_build()) {
+        EXPECT_EQ(result, MAJOR_GREAT_BRITAIN);
+        EXPECT_EQ(last_message(), "France Intercepted From Channel!\nNeed (0 or 1) Roll(0), Mod(0): Total(0)");
+    } else {
+        // Only a developer build reads the switch: the 6 rolled fails.
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(last_message(),
+                  "Great Britain Interception Attempt From Channel To North Sea!\nNeed (0 or 1) Roll(6), Mod(0): Total(6)");
+    }
 }
 
 TEST_F(Interception, BoxesThatDoNotAct)
 {
-    developer_dice_switches().always_intercept = true;
+    script_dice({0, 0, 0, 0, 0, 0, 0, 0});  // every die a 1: any box that acts intercepts
     InterceptionRoll roll;
     // Interception into neighbouring areas is not allowed by the mode.
     unit_info[3].intercept_mode = 0;
@@ -257,7 +266,7 @@ TEST_F(Interception, BoxesThatDoNotAct)
 
 TEST_F(Interception, FleetsInABlockadedPortNeverIntercept)
 {
-    developer_dice_switches().always_intercept = true;
+    script_dice({0, 0, 0, 0, 0, 0, 0, 0});  // every die a 1: any box that acts intercepts
     AINFO& brest = scenario.land_area(30, "Brest", MAJOR_GREAT_BRITAIN, 1);
     brest.port = 1;
     scenario.connect(30, kNorthSea, BORDER_PORT_LINK);

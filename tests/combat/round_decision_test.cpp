@@ -4,7 +4,7 @@
 
 #include "combat/combat_round.h"
 #include "combat/round_steps.h"
-#include "model/context/developer_dice_switches.h"
+#include "model/queries/dice.h"
 #include "support/combat_fixture.h"
 
 namespace ardensk {
@@ -18,10 +18,7 @@ TEST_F(NavalRoundTest, TheAttackerWithTheGaugeFiresFirstAndEqualLossesGoToTheDef
     b.wind_gauge = 0;
     fleet(10, kFrance, 0, {{FACTOR_HEAVY_SHIPS, 10}});
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 10}});
-    DeveloperDiceSwitches& sw = developer_dice_switches();
-    sw.use_die = true;
-    sw.die_text[0] = '5';  // 20 %
-    sw.die_text[1] = '5';
+    script_dice({4, 4});  // a 5 for each side: 20 %
     resolve_combat_round("", "");
     EXPECT_EQ(combat_block.losses_owed[1], 2);    // 20 % of 10
     EXPECT_EQ(combat_block.fire_strength[1], 8);  // the defender fires with what is left
@@ -38,10 +35,9 @@ TEST_F(NavalRoundTest, FewerLossesWinAndTheLightShipShareFollowsTheMix)
     b.wind_gauge = -1;
     fleet(10, kFrance, 0, {{FACTOR_HEAVY_SHIPS, 10}, {FACTOR_LIGHT_SHIPS, 10}});
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 6}, {FACTOR_LIGHT_SHIPS, 4}});
-    DeveloperDiceSwitches& sw = developer_dice_switches();
-    sw.use_die = true;
-    sw.die_text[0] = '6';  // 25 % of 20 = 5
-    sw.die_text[1] = '2';  // 10 % of 10 = 1
+    // Without the gauge the defender fires first: a 2 for it (10 % of 10 = 1),
+    // then a 6 for the attacker (25 % of 20 = 5).
+    script_dice({1, 5});
     resolve_combat_round("", "");
     EXPECT_EQ(combat_block.losses_owed[0], 1);
     EXPECT_EQ(combat_block.losses_owed[1], 5);

@@ -5,7 +5,10 @@
 #include "combat/combat_round.h"
 #include "combat/round_rolls.h"
 #include "model/context/developer_dice_switches.h"
+#include "model/queries/dice.h"
+#include "model/util/version.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/supply/forage.h"
 #include "support/combat_fixture.h"
 
 namespace ardensk {
@@ -41,19 +44,15 @@ class RoundDieTest : public CombatTest {};
 TEST_F(RoundDieTest, TheNavalDieWithItsModifierStaysWithinZeroAndSeven)
 {
     BATTLE& b = battle(BATTLE_TYPE_NAVAL);
-    DeveloperDiceSwitches& sw = developer_dice_switches();
-    sw.use_die = true;
     const struct {
-        const char* dice;
-        int modifier, side, die, percent;
-    } cases[] = {{"70", 1, 0, 7, 25}, {"07", 1, 1, 7, 25}, {"03", -1, 0, 0, 5}, {"52", -1, 1, 1, 5}, {"44", 1, 0, 5, 20}};
+        int d6, modifier, side, die, percent;
+    } cases[] = {{6, 2, 0, 7, 25}, {6, 2, 1, 7, 25}, {1, -2, 0, 0, 5}, {2, -1, 1, 1, 5}, {4, 1, 0, 5, 20}};
     for (const auto& c : cases) {
-        sw.die_text[0] = c.dice[0];
-        sw.die_text[1] = c.dice[1];
+        script_dice({c.d6 - 1});
         b.die_modifier[c.side] = c.modifier;
         int die = -9, percent = -9;
-        EXPECT_EQ(roll_combat_die(kField, 0, c.side, die, percent), c.percent) << c.dice;
-        EXPECT_EQ(die, c.die) << c.dice;
+        EXPECT_EQ(roll_combat_die(kField, 0, c.side, die, percent), c.percent) << c.d6 << " " << c.modifier;
+        EXPECT_EQ(die, c.die) << c.d6 << " " << c.modifier;
     }
 }
 
@@ -64,11 +63,35 @@ TEST_F(RoundDieTest, AlwaysRollASixServesOnlyTheChosenNation)
     sw.always_roll_six = true;
     sw.nation = kAustria;
     int die = 0, percent = 0;
+    // Only a developer build reads the switches: elsewhere the die stays
+    // the one rolled, a 3.
+    script_dice({2});
     roll_combat_die(kField, 0, 1, die, percent);
-    EXPECT_EQ(die, 6);
+    EXPECT_EQ(die, is_dev_build() ? 6 : 3);
     sw.all_rolls_one = true;  // tested later, so it overrides
+    script_dice({2});
     roll_combat_die(kField, 0, 1, die, percent);
-    EXPECT_EQ(die, 1);
+    EXPECT_EQ(die, is_dev_build() ? 1 : 3);
+}
+
+// Set switches change nothing outside a developer build: each side rolls
+// what the dice give, and forage and the systems test read theirs as off.
+TEST_F(RoundDieTest, SetSwitchesChangeNoDieOutsideADeveloperBuild)
+{
+    if (is_dev_build()) GTEST_SKIP() << "a developer build reads the switches";
+    battle(BATTLE_TYPE_NAVAL);
+    DeveloperDiceSwitches& sw = developer_dice_switches();
+    sw = DeveloperDiceSwitches{kAustria, true, true, true, "77", true, true, true};
+    for (int side = 0; side < 2; ++side) {
+        int die = 0, percent = 0;
+        script_dice({1});
+        EXPECT_EQ(roll_combat_die(kField, 0, side, die, percent), naval_loss_percent(2)) << side;
+        EXPECT_EQ(die, 2) << side;
+    }
+    set_always_forage(true);
+    game_context.end_of_phase.systems_test_switch = 1;
+    EXPECT_FALSE(always_forage());
+    EXPECT_FALSE(systems_test_switch_on());
 }
 
 TEST_F(RoundDieTest, NavalModifiersFromHeavyShipsAreKeptWithinOne)

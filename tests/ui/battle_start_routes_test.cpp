@@ -8,9 +8,11 @@
 
 #include "combat/combat_step_machine.h"
 #include "map_action_fixture.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/session/map_selection.h"
+#include "model/util/version.h"
 
 namespace ardensk {
 namespace {
@@ -85,10 +87,11 @@ TEST_P(BattleStartRoutes, AutoBreachFightsTheSiegeBattleWhateverTheAssaultRolled
 {
     battles[kLondon][0].type = BATTLE_TYPE_SIEGE;
     ainfo[kLondon].fort = kHighWalls;  // no roll breaches these walls
-    game_context.dice.developer_switches.auto_breach = true;
+    developer_dice_switches().auto_breach = true;
     seam.default_answer = ANSWER_YES;
     start();
-    EXPECT_EQ(windows_shown(), 1);
+    // Only a developer build reads the switch: elsewhere the walls hold.
+    EXPECT_EQ(windows_shown(), is_dev_build() ? 1 : 0);
     EXPECT_EQ(ainfo[kLondon].battle_pending, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "demo_land_move_fixture.h"
 #include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
+#include "model/queries/dice.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
@@ -73,7 +74,7 @@ TEST_F(DemoBattleButtons, ThePressOnTheNextBattleButtonOpensTheBattleWindowOverT
 }
 
 // Britain's corps besieges Paris, France's corps gone into the city: with
-// the developer's auto breach the walls give way at once, and the assault
+// a 6 on the assault die against unfortified walls they give way, and the assault
 // is fought in the battle window.
 TEST_F(DemoBattleButtons, ThePressOnTheAssaultButtonOpensTheBattleWindowForTheBesiegedCity)
 {
@@ -86,7 +87,8 @@ TEST_F(DemoBattleButtons, ThePressOnTheAssaultButtonOpensTheBattleWindowForTheBe
     for (int unit : ainfo[kParis].loc_units[AREALOC_FIELD_OPPOSING])
         if (unit_info.used(unit)) unit_info[unit].battle_state = 1;  // engaged before the walls
     game_state.current_nation = test::kDemoBritain;
-    game_context.dice.developer_switches.auto_breach = 1;
+    ainfo[kParis].fort = 0;
+    script_dice({5});  // the assault die a 6
     Edit_Area = kParis;  // the besieged city selected on the map
     gui::SpeedButton* button = phase_button("assaultcity");
     ASSERT_NE(button, nullptr);

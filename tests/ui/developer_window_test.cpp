@@ -76,6 +76,8 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    // The combat die of the side; only a developer build reads the
+    // switches, so elsewhere a die scripted as a 3 stays a 3.
     int die_of(int side)
     {
         int die = 0, percent = 0;
@@ -99,8 +101,9 @@ TEST_F(DeveloperWindow, UseDieWithSixOneGivesTheAttackerSixAndTheDefenderOne)
         save_screenshot(dialog.grab().toImage(), "developer_dialog.png");
         EXPECT_TRUE(click(dialog.Button1));
     });
-    EXPECT_EQ(die_of(0), 6);
-    EXPECT_EQ(die_of(1), 1) << "whatever nation the list holds";
+    script_dice({2, 2});
+    EXPECT_EQ(die_of(0), is_dev_build() ? 6 : 3);
+    EXPECT_EQ(die_of(1), is_dev_build() ? 1 : 3) << "whatever nation the list holds";
 }
 
 TEST_F(DeveloperWindow, AlwaysRollASixForSpainGivesOnlySpainSixesAndAllOnesWinsOverIt)
@@ -112,12 +115,13 @@ TEST_F(DeveloperWindow, AlwaysRollASixForSpainGivesOnlySpainSixesAndAllOnesWinsO
     });
     script_dice({2, 2});
     EXPECT_EQ(die_of(0), 3) << "France rolls its own die";
-    EXPECT_EQ(die_of(1), 6);
+    EXPECT_EQ(die_of(1), is_dev_build() ? 6 : 3);
     play([this] {
         EXPECT_TRUE(dialog.CheckBox2->isChecked()) << "the switches keep their state while the dialog is closed";
         EXPECT_TRUE(click(dialog.CheckBoxroll1));
     });
-    EXPECT_EQ(die_of(1), 1);
+    script_dice({2});
+    EXPECT_EQ(die_of(1), is_dev_build() ? 1 : 3);
 }
 
 TEST_F(DeveloperWindow, OkAppliesThePhaseAndNationAndCancelKeepsThem)

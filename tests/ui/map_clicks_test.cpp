@@ -18,6 +18,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "model/util/version.h"
 #include "model/units/unit_names.h"
 #include "platform/scripted_seam.h"
 #include "rules/areas/area_placement.h"
@@ -525,11 +526,13 @@ TEST_F(BuildsClicks, ARightClickClosingTheScreenWithAMarkedUnitInBuildsLeavesMod
     EXPECT_EQ(unit_info[5].area, -1);
 }
 
-// The systems test counts the clicks' events while its switch is on.
+// The systems test counts the clicks' events while its switch is on; only
+// a developer build reads the switch, so elsewhere nothing is counted.
 class SystemsTestClicks : public MapClicks {
 protected:
     SystemsTestClicks() { game_context.end_of_phase.systems_test_switch = 1; }
     int counted(int event) const { return systems_test.counts[event]; }
+    static int counts_when_read(bool counts) { return counts && is_dev_build() ? 1 : 0; }
     TempGameFolder folder;
 };
 
@@ -562,7 +565,7 @@ TEST_F(SystemsTestClicks, MovesCountTheirEvents)
         press(kLeft, centre_of(c.to));
         for (int event : {SYSTEMS_TEST_MOVE_TO_NEUTRAL_MINOR, SYSTEMS_TEST_MOVE_TO_MP_WITH_ACCESS,
                           SYSTEMS_TEST_ILLEGAL_MOVE})
-            EXPECT_EQ(counted(event), event == c.event ? 1 : 0) << event;
+            EXPECT_EQ(counted(event), counts_when_read(event == c.event)) << event;
     }
 }
 
@@ -570,11 +573,11 @@ TEST_F(SystemsTestClicks, ARefusedPlacementOfTheMarkedUnitsIsCounted)
 {
     map_action_mode = MAP_MODE_PLACE_BUILDS;
     press(kLeft, centre_of(kLorraine));
-    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), 1);
+    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), counts_when_read(true));
     game_context.end_of_phase.systems_test_switch = 0;
     map_action_mode = MAP_MODE_PLACE_BUILDS;
     press(kLeft, centre_of(kLorraine));
-    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), 1) << "not counted with the switch off";
+    EXPECT_EQ(counted(SYSTEMS_TEST_ILLEGAL_PLACEMENT), counts_when_read(true)) << "not counted with the switch off";
 }
 
 TEST_F(BuildsClicks, APiracyFleetTakesANationWithTradeAsItsTarget)

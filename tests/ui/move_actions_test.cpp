@@ -8,6 +8,7 @@
 #include "combat/battle_record.h"
 #include "map_action_fixture.h"
 #include "model/context/game_context.h"
+#include "model/queries/dice.h"
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
@@ -178,7 +179,6 @@ TEST_F(MoveActions, AFleetCannotEnterACity)
 // London besieged: a British garrison in its city, a French corps engaged
 // before its walls, in land combat.
 struct AssaultCase {
-    bool auto_breach;
     int garrison_orders;
     bool battle_window;        ///< the assault battle is fought
     int city_controller_after;
@@ -186,12 +186,12 @@ struct AssaultCase {
 
 void PrintTo(const AssaultCase& c, std::ostream* os)
 {
-    print_fields(os, "auto_breach", c.auto_breach, "garrison_orders", c.garrison_orders);
+    print_fields(os, "garrison_orders", c.garrison_orders);
 }
 
-class AssaultWithAutoBreach : public MapActionTest, public ::testing::WithParamInterface<AssaultCase> {};
+class AssaultThatBreaches : public MapActionTest, public ::testing::WithParamInterface<AssaultCase> {};
 
-TEST_P(AssaultWithAutoBreach, BreachesAndFightsOrSurrenders)
+TEST_P(AssaultThatBreaches, BreachesAndFightsOrSurrenders)
 {
     const AssaultCase c = GetParam();
     phase(PHASE_LAND_COMBAT);
@@ -199,7 +199,8 @@ TEST_P(AssaultWithAutoBreach, BreachesAndFightsOrSurrenders)
     garrison.standing_orders = static_cast<std::int8_t>(c.garrison_orders);
     mobile_corps(s, kCorps, kLondon, AREALOC_FIELD_OPPOSING).battle_state = 1;
     ainfo[kLondon].siege = 1;
-    game_context.dice.developer_switches.auto_breach = c.auto_breach;
+    ainfo[kLondon].fort = 0;
+    script_dice({5});  // the assault die a 6: the walls are breached
     Edit_Area = kLondon;
     run("assaultcity");
     EXPECT_EQ(ainfo[kLondon].siege_battle_done, 1);
@@ -224,10 +225,9 @@ TEST_F(MoveActions, ACityIsAssaultedOncePerPhase)
     EXPECT_EQ(host.count("battle window 16 0"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MapActions, AssaultWithAutoBreach,
-                         ::testing::Values(AssaultCase{true, 8, true, kBritain},
-                                           AssaultCase{true, 7, false, kFrance},
-                                           AssaultCase{true, 12, false, kFrance}));
+INSTANTIATE_TEST_SUITE_P(MapActions, AssaultThatBreaches,
+                         ::testing::Values(AssaultCase{8, true, kBritain}, AssaultCase{7, false, kFrance},
+                                           AssaultCase{12, false, kFrance}));
 
 TEST_F(MoveActions, AnAssaultOfUnengagedBesiegersIsRefused)
 {

@@ -64,6 +64,7 @@ void clear_river_assaults(BATTLE& b)
 // when they leave the roll to the dice.
 std::optional<int> developer_roll(int side, int side_nation, int die_modifier)
 {
+    if (!developer_switches_active()) return std::nullopt;
     const DeveloperDiceSwitches& sw = developer_dice_switches();
     const bool nation_selected = sw.nation != -1 && sw.nation == side_nation;
     if (!sw.use_die && !(nation_selected && (sw.always_roll_six || sw.all_rolls_one))) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "rules/nations/political_status_check.h"
 
 #include "model/areas/area_scan.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
@@ -147,7 +148,7 @@ void announce_exiles(int major)
 
 bool systems_test_on()
 {
-    return game_context.end_of_phase.systems_test_switch != 0;
+    return systems_test_switch_on();
 }
 
 }  // namespace

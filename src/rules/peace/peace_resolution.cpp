@@ -6,6 +6,7 @@
 
 #include "ai/ai_nation_record.h"
 #include "ai/answers/ai_peace_answers.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
@@ -128,7 +129,7 @@ void list_candidates(Resolution& r)
         r.enemies[k].nation = k;
         r.enemies[k].pp_key = nation_info[k].pp;
         ++r.listed;
-        if (game_context.end_of_phase.systems_test_switch != 0) count_systems_test_event(kPeaceSuitEvent);
+        if (systems_test_switch_on()) count_systems_test_event(kPeaceSuitEvent);
     }
 }
 

@@ -7,13 +7,13 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/sieges.h"
+#include "model/context/developer_dice_switches.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
-#include "model/util/version.h"
 #include "rules/areas/city_control.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/nations/nation_codes.h"
@@ -112,7 +112,7 @@ void end_unit_forage(int unit, int supply_state)
     mark_unit_changed(unit);
 }
 
-bool always_forage() { return is_dev_build() && game_context.supply.developer.always_forage; }
+bool always_forage() { return developer_switches_active() && game_context.supply.developer.always_forage; }
 
 void set_always_forage(bool on) { game_context.supply.developer.always_forage = on; }
 

@@ -4,6 +4,7 @@
 #include "lookup_fixture.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/units/unit_record.h"
+#include "model/util/version.h"
 #include "rules/lookups/lookups_combat_mods.h"
 #include "rules/lookups/lookups_combat_results.h"
 #include "support/case_print.h"
@@ -327,7 +328,9 @@ TEST_P(DeveloperDiceRolls, OverrideTheRollOnlyWhenTheyApply)
     int roll = -1, losses = 0;
     float morale_loss = 0.0f;
     ASSERT_EQ(tb_get_wqm_casualties(kBattleArea, 0, c.side, FACTOR_INFANTRY, 2, 3, roll, losses, morale_loss), 1);
-    EXPECT_EQ(roll, c.roll);
+    // Only a developer build reads the switches: elsewhere every side rolls
+    // its stored die 3 with its modifier 1.
+    EXPECT_EQ(roll, is_dev_build() ? c.roll : 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(
