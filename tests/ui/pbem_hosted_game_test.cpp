@@ -5,7 +5,7 @@
 // the map ends it, its files go from one folder's commout to the other's
 // commin and the map's turn file action reads them; both hold the same game
 // through the setup and the diplomacy that all seats play at once, and take
-// each other's files of the builds and the naval movement.
+// each other's files of the builds and the movement up to the month's end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -299,8 +299,9 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
 // The builds and the naval movement go on from the diplomacy: each seat's
 // files, and the computer's that follow them, are taken on the other
 // machine, and both stand at the same nation and phase, the host's seats
-// unchanged by the computer's land movement that follows.
-TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
+// unchanged by the computer's land movement that follows; so are the
+// persons' land movement files up to the month's end.
+TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines)
 {
     play_parts_while(PHASE_SETUP);
     play_diplomacy();
@@ -315,6 +316,11 @@ TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
     switch_to(host);
     EXPECT_EQ(player_info[kHostSeat].type, PLAYER_TYPE_EMAIL_HOST);
     for (int seat = kJoinedSeat + 1; seat < kMajors; ++seat) EXPECT_EQ(is_computer_player(seat), 1) << seat;
+    // The persons' land movement, whose last part ends the month: that
+    // file brings every unit in use the month's end reset, the scenario's
+    // nationless one out of the game among them.
+    play_parts_while(PHASE_LAND_MOVE);
+    expect_both_at_one_clock_with_nothing_refused();
 }
 
 }  // namespace
