@@ -129,6 +129,15 @@ bool weakened_only(const COUNTER& r, const COUNTER& local)
     return true;
 }
 
+// A unit belongs to a nation, but for a record a scenario may hold out of the
+// game under no nation (a dummy unit 0, say): the month's end resets every
+// unit in use, so such a record travels too. On the map, or anywhere else
+// off it, a unit without a nation stays refused.
+bool nation_in_range(const COUNTER& r)
+{
+    return nation_info.valid_index(r.nation) || (r.nation == -1 && r.area == LOCATION_OUT_OF_GAME);
+}
+
 bool place_in_range(const COUNTER& r)
 {
     if (r.area >= kAreaCount) return false;
@@ -147,7 +156,7 @@ CommRefusal check_unit(const COUNTER& record, int sender, bool check_sender)
             return {};
         return refused(kCommForeignRecord, "unit", unit);
     }
-    if (!unit_info.valid_index(r.id) || !nation_info.valid_index(r.nation) || !unit_classes.valid_index(r.class_index) ||
+    if (!unit_info.valid_index(r.id) || !nation_in_range(r) || !unit_classes.valid_index(r.class_index) ||
         !place_in_range(r))
         return refused(kCommRecordOutOfRange, "unit", r.id);
     const COUNTER& local = unit_info[r.id];

@@ -148,6 +148,35 @@ TEST_F(CommFiles, AnEndOfMonthFileReadInDecemberMovesTheGameToJanuaryOfTheNextYe
     EXPECT_EQ(game_state.turn, 1);
 }
 
+// A record that a scenario keeps out of the game under no nation, as a
+// dummy unit: the same on both machines.
+void place_nationless_record(int unit)
+{
+    COUNTER& dummy = unit_info[unit];
+    dummy = unit_info[kCommFrenchCorps];
+    dummy.id = unit;
+    dummy.nation = -1;
+    dummy.leader_link = -1;
+    dummy.area = LOCATION_OUT_OF_GAME;
+    dummy.slot = -1;
+    set_text(dummy.name, "None");
+}
+
+TEST_F(CommFiles, ANationlessRecordOutOfTheGameTravelsWithTheFile)
+{
+    constexpr int kDummy = 30;
+    place_nationless_record(kDummy);
+    mark_unit_changed(kDummy);
+    const std::string path = write_turn_file(kCommFrance);
+    ASSERT_EQ(comm_header.unit_count, 1);
+
+    become_machine(kCommBritain);
+    place_nationless_record(kDummy);
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(seam.messages.size(), 0u);
+    EXPECT_EQ(unit_info[kDummy].nation, -1);
+}
+
 TEST_F(CommFiles, ADeletionRecordDeletesTheUnitItsNameNumbersOncePerFile)
 {
     delete_unit_counter(kCommMinorCorps);

@@ -42,6 +42,13 @@ void other_version(CommFile& f) { f.header.version = 12705; }
 void area_out_of_range(CommFile& f) { f.areas[0].id = 900; }
 void unit_out_of_range(CommFile& f) { f.units[0].id = 600; }
 void box_out_of_range(CommFile& f) { f.units[0].slot = 40; }
+void nationless_unit_on_the_map(CommFile& f) { f.units[0].nation = -1; }
+void nationless_unit_in_the_pool(CommFile& f)
+{
+    f.units[0].nation = -1;
+    f.units[0].area = LOCATION_FORCE_POOL;
+    f.units[0].slot = LOCATION_FORCE_POOL;
+}
 void deleted_unit_out_of_range(CommFile& f)
 {
     f.units[0].id = -1;
@@ -154,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForgeryCase{"AreaOutOfRange", &area_out_of_range, 0, kOutOfRange},
         ForgeryCase{"UnitOutOfRange", &unit_out_of_range, 0, kOutOfRange},
         ForgeryCase{"BoxOutOfRange", &box_out_of_range, 0, kOutOfRange},
+        ForgeryCase{"NationlessUnitOnTheMap", &nationless_unit_on_the_map, 0, kOutOfRange},
+        ForgeryCase{"NationlessUnitInTheForcePool", &nationless_unit_in_the_pool, 0, kOutOfRange},
         ForgeryCase{"DeletedUnitOutOfRange", &deleted_unit_out_of_range, 0, kOutOfRange},
         ForgeryCase{"NationOutOfRange", &nation_out_of_range, 0, kOutOfRange},
         ForgeryCase{"SenderOutOfRange", &sender_out_of_range, 0, kOutOfRange},

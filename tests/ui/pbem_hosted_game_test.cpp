@@ -5,7 +5,7 @@
 // the map ends it, its files go from one folder's commout to the other's
 // commin and the map's turn file action reads them; both hold the same game
 // through the setup and the diplomacy that all seats play at once, and take
-// each other's files of the builds and the naval movement.
+// each other's files of the builds and the movement up to the month's end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -135,10 +135,13 @@ protected:
     // differ, leaving aside what is each machine's own: its seats (the
     // local one Human on the client) and play mode, and the command buffers
     // (the writer keeps the commands it sent until its nation's next part
-    // begins, the reader empties them at once).
-    std::vector<std::string> differences()
+    // begins, the reader empties them at once); the units' supply states
+    // too when `supply_states_aside`.
+    std::vector<std::string> differences(bool supply_states_aside = false)
     {
         const auto theirs = std::make_unique<GameContext>(*other().game);
+        if (supply_states_aside)
+            for (int u = 0; u < unit_info.size; ++u) theirs->store.unit_info[u].supply_state = unit_info[u].supply_state;
         theirs->store.player_info = game_context.store.player_info;
         theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
         theirs->store.minicode = game_context.store.minicode;
@@ -177,6 +180,16 @@ protected:
         for (const auto& shown : seam.messages)
             if (shown.text.find("Turn File") != std::string::npos) refused.push_back(shown.text);
         return refused;
+    }
+
+    // Both machines hold the same units, their supply states set aside:
+    // not each machine's own, but left for now. The computer reckons its
+    // supply costs as it plays at the host, and a person's part begins with
+    // its supply reckoned where it is played, which set the supply states
+    // of the units reckoned without marking them for the file.
+    void expect_the_same_units()
+    {
+        for (const std::string& block : differences(true)) EXPECT_NE(block, "units");
     }
 
     // The machine whose seat plays the nation.
@@ -288,33 +301,38 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
     play_diplomacy();
     EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
     expect_both_at_one_clock_with_nothing_refused();
-    // Not each machine's own, but left for now: the computer reckons its
-    // supply costs as it plays its diplomacy at the host, which sets the
-    // supply states of the units reckoned, any nation's, without marking
-    // them for the file.
-    for (int u = 0; u < unit_info.size; ++u) other().game->store.unit_info[u].supply_state = unit_info[u].supply_state;
-    EXPECT_EQ(differences(), std::vector<std::string>{});
+    EXPECT_EQ(differences(true), std::vector<std::string>{});
 }
 
 // The builds and the naval movement go on from the diplomacy: each seat's
 // files, and the computer's that follow them, are taken on the other
 // machine, and both stand at the same nation and phase, the host's seats
-// unchanged by the computer's land movement that follows.
-TEST_F(PbemHostedGame, TheBuildsAndNavalMovementsFilesAreTakenOnBothMachines)
+// unchanged by the computer's land movement that follows; so are the
+// persons' land movement files up to the month's end.
+TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines)
 {
     play_parts_while(PHASE_SETUP);
     play_diplomacy();
     ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
     play_parts_while(PHASE_BUILDS);
     EXPECT_EQ(current_phase_type(), PHASE_NAVAL_MOVE);
+    // Each part's start readies its nation's units on the machine that
+    // plays it, and the file carries them.
+    expect_the_same_units();
     play_parts_while(PHASE_NAVAL_MOVE);
     EXPECT_EQ(current_phase_type(), PHASE_LAND_MOVE);
+    expect_the_same_units();
     expect_both_at_one_clock_with_nothing_refused();
     // The host has played the computer's land movement that opens the phase:
     // its seats are given back as they were when each computer's combat ends.
     switch_to(host);
     EXPECT_EQ(player_info[kHostSeat].type, PLAYER_TYPE_EMAIL_HOST);
     for (int seat = kJoinedSeat + 1; seat < kMajors; ++seat) EXPECT_EQ(is_computer_player(seat), 1) << seat;
+    // The persons' land movement, whose last part ends the month: that
+    // file brings every unit in use the month's end reset, the scenario's
+    // nationless one out of the game among them.
+    play_parts_while(PHASE_LAND_MOVE);
+    expect_both_at_one_clock_with_nothing_refused();
 }
 
 }  // namespace

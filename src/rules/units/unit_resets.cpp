@@ -125,6 +125,8 @@ void reset_units_for_turn(int nation)
         u.start_slot = u.slot;
         u.moved_slot = u.slot;
         clear_move_path(i);
+        // The machines that read the part's file must ready them alike.
+        mark_unit_changed(i);
     }
 }
 
