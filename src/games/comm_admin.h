@@ -2,6 +2,7 @@
 // not 0, the next move file is the e-mail administration's, carrying the
 // game's administrator marker and the host's seal (comm_admin_key.h). The
 // end of a player's phase puts it back to 0 before each move file is written.
+// The administrator's own edits seal the next move file the host writes.
 #pragma once
 
 #include "model/context/game_context.h"
@@ -9,5 +10,13 @@
 namespace ardensk {
 
 inline int& comm_admin_override = game_context.communication.comm_admin_override;
+
+/// Notes that the administrator changed the game (any nation's records):
+/// the next move file this machine writes goes out sealed, when it holds
+/// the game's signing key, so that the other machines take the change.
+inline void note_admin_edit()
+{
+    game_context.communication.admin_edits_unsent = 1;
+}
 
 }  // namespace ardensk

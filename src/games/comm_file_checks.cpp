@@ -254,7 +254,10 @@ CommRefusal check_comm_records(const CommFile& f)
     // holds one; only its numbers are checked. So is the file of the nation
     // whose part closed the phase: it carries the work of the phase's end
     // and of the next phase's start, done for every nation on its machine.
-    const bool check_sender = f.header.type != COMM_GAME_START && !closes_the_phase(f.header);
+    // So is an administrator's file, whose host's seal the header's check
+    // has already proved: the administrator may change any nation.
+    const bool check_sender =
+        f.header.type != COMM_GAME_START && !closes_the_phase(f.header) && f.header.admin_marker == 0;
     for (CommRefusal (*check)(const CommFile&, int, bool) :
          {&check_areas, &check_provinces, &check_nations, &check_seats, &check_units, &check_battle})
         if (CommRefusal refusal = check(f, sender, check_sender); refusal.code != kCommDone) return refusal;

@@ -58,7 +58,9 @@ bool nation_record_passed_over(const NATION& record);
 bool closes_the_phase(const COMM_HEADER& h);
 
 /// Checks every record of the staged file against the live state, as sent
-/// by the header's sender. Changes nothing.
+/// by the header's sender. Changes nothing. A file with the administrator
+/// marker has its numbers checked only: its caller proves the host's seal
+/// on it first.
 CommRefusal check_comm_records(const CommFile& file);
 
 }  // namespace ardensk

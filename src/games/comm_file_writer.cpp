@@ -198,6 +198,10 @@ int stage_file(CommFile& f, int type, int sender, int month, int phase)
             if (!has_admin_signing_key()) return kCommNoAdminKey;
             h.admin_marker = admin_key_marker();
         }
+        // The administrator's edits may touch any nation: the host's next
+        // file carries them under its seal, which the readers require.
+        if (game_context.communication.admin_edits_unsent != 0 && has_admin_signing_key())
+            h.admin_marker = admin_key_marker();
         break;
     case COMM_IP_BUFFER:
         if (!player_info.valid_index(sender)) return kCommCannotOpen;
@@ -302,6 +306,7 @@ int write_comm_file(int type, int sender, int year, int month, int phase)
     comm_header = staged->header;
     const std::string game_path = std::string(kCommOutFolder) + "\\" + *name;
     if (const int written = write_staged(*staged, resolve_game_path(game_path)); written != kCommDone) return written;
+    if (staged->header.admin_marker != 0) game_context.communication.admin_edits_unsent = 0;
     hand_to_companions(sender, game_path);
     if (is_dev_build()) {
         const std::string copy = std::string(kCommInFolder) + "\\" + *name;

@@ -37,7 +37,8 @@ int comm_end_of_month_marker(int sender, int month, int phase);
 /// battle, 15 network buffer) for the seat `sender`; year, month and phase
 /// name a move file (-1 for the other types). A move file of the
 /// administration (comm_admin_override set) carries the game's marker and
-/// its seal. A game-start file carries the game's public administrator
+/// its seal; so does the first move file the host writes after the
+/// administrator's edits (note_admin_edit). A game-start file carries the game's public administrator
 /// key, choosing one first when the game has none. Seat records travel
 /// without their password hash. Returns kCommDone or the failed step's
 /// code (kCommCannotOpen also for another type or a refused name,

@@ -6,6 +6,7 @@
 
 #include "ai/ai_nation_record.h"
 #include "games/autosave.h"
+#include "games/comm_admin.h"
 #include "games/comm_admin_key.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -265,6 +266,7 @@ int admin_add_amount(AdminAmount what, const std::string& typed)
         break;
     }
     mark_nation_changed(nation);
+    note_admin_edit();
     return 1;
 }
 

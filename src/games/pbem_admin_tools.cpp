@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "games/comm_admin.h"
 #include "games/pbem_admin.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/box_queries.h"
@@ -146,6 +147,7 @@ int admin_set_diplomacy(int selected, int other, const std::string& text)
     else set_minor_relation(other, item->minor_code, selected);
     mark_nation_changed(selected);
     mark_nation_changed(other);
+    note_admin_edit();
     const char* s = nation_info[selected].name;
     const char* o = nation_info[other].name;
     admin_log(item->minor_first ? bounded_text(item->line, o, s) : bounded_text(item->line, s, o));
@@ -199,6 +201,7 @@ int admin_set_unit_factor(int unit, int factor_type, int value)
     c.factors[factor_type][COUNTER::factor_current] = static_cast<std::int8_t>(now);
     // The other machines learn of the change only through the unit's mark.
     mark_unit_changed(unit);
+    note_admin_edit();
     admin_log(bounded_text("ADMIN Changed %s %s %s Factors By %d", nation_name_of(c.nation), display_name(unit).c_str(),
                            troop_type_name(factor_type).c_str(), now - old));
     return 1;
@@ -238,6 +241,7 @@ int admin_place_unit(int unit, int area)
         placed = move_unit(unit, area, box);
     }
     if (placed != 1 || unit_info[unit].area != area) return 0;
+    note_admin_edit();
     admin_log(bounded_text("ADMIN Moved %s To %s", display_name(unit).c_str(), area_name(area)));
     return 1;
 }
@@ -248,6 +252,7 @@ int admin_move_unit_off_map(int unit)
     if (u == nullptr || u->area < 0) return 0;
     const ForcedPlacementScope forced;
     const std::string name = display_name(unit);
+    note_admin_edit();
     switch (unit_kind(unit)) {
     case UNIT_KIND_GARRISON:
         remove_from_area(u->area, u->slot, unit);
@@ -304,6 +309,7 @@ int admin_create_garrison(int area)
     reset_capital_status(area);
     mark_area_changed(area);
     mark_unit_changed(unit);
+    note_admin_edit();
     // Every player learns of a new garrison, in any play mode.
     add_headline(bounded_text("ADMIN Created %s Garrison", display_name(unit).c_str()));
     return unit;

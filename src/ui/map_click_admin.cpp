@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "games/comm_admin.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
@@ -100,6 +101,7 @@ void click_mode_admin_move(MapClickWindow& window, int area)
     forced_placement = 0;
     map_action_mode = MAP_MODE_SELECT;
     mark_unit_changed(unit);
+    note_admin_edit();
     unit_selected = -1;
     window.redraw_map_overlays();
     window.refresh_map();

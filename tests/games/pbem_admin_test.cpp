@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/util/version.h"
 #include "games/autosave.h"
 #include "games/pbem_admin.h"
 #include "games/player_record.h"
@@ -42,6 +43,7 @@ struct GateCase {
     int play_mode;
     bool option_on;
     bool allowed;
+    bool allowed_in_dev;  ///< a developer build needs only the host's secret, or a local game
 };
 
 void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
@@ -56,17 +58,17 @@ TEST_P(PbemAdminGate, TheHostsFunctionsNeedTheOptionAndBetweenMachinesTheHostsSe
     if (c.play_mode == PLAY_MODE_LOCAL)
         for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_HUMAN;
     build.option(2, "Host Administration", c.option_on);
-    EXPECT_EQ(admin_functions_allowed(), c.allowed);
+    EXPECT_EQ(admin_functions_allowed(), is_dev_build() ? c.allowed_in_dev : c.allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Machines, PbemAdminGate,
-    ::testing::Values(GateCase{"HostWithTheOption", kCommFrance, PLAY_MODE_PBEM_HOST, true, true},
-                      GateCase{"HostWithoutTheOption", kCommFrance, PLAY_MODE_PBEM_HOST, false, false},
-                      GateCase{"ClientWithTheOption", kCommBritain, PLAY_MODE_PBEM_CLIENT, true, false},
-                      GateCase{"ClientCallingItselfTheHost", kCommBritain, PLAY_MODE_PBEM_HOST, true, false},
-                      GateCase{"LocalGameWithTheOption", kCommBritain, PLAY_MODE_LOCAL, true, true},
-                      GateCase{"LocalGameWithoutTheOption", kCommBritain, PLAY_MODE_LOCAL, false, false}),
+    ::testing::Values(GateCase{"HostWithTheOption", kCommFrance, PLAY_MODE_PBEM_HOST, true, true, true},
+                      GateCase{"HostWithoutTheOption", kCommFrance, PLAY_MODE_PBEM_HOST, false, false, true},
+                      GateCase{"ClientWithTheOption", kCommBritain, PLAY_MODE_PBEM_CLIENT, true, false, false},
+                      GateCase{"ClientCallingItselfTheHost", kCommBritain, PLAY_MODE_PBEM_HOST, true, false, false},
+                      GateCase{"LocalGameWithTheOption", kCommBritain, PLAY_MODE_LOCAL, true, true, true},
+                      GateCase{"LocalGameWithoutTheOption", kCommBritain, PLAY_MODE_LOCAL, false, false, true}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PbemAdmin, TheGridHasARowPerMajorPowerUpToTheFirstOtherNation)

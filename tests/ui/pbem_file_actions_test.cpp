@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/util/version.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
 #include "games/pbem_admin.h"
@@ -135,6 +136,7 @@ struct AdminMenuCase {
     int machine;
     bool option_on;
     bool opens;
+    bool opens_in_dev;  ///< a developer build needs only the host's secret
 };
 
 void PrintTo(const AdminMenuCase& c, std::ostream* os) { *os << c.name; }
@@ -147,14 +149,15 @@ TEST_P(PbemAdminMenuAction, OpensOnlyForTheHostWithItsOption)
     become_machine(c.machine);
     build.option(2, "Host Administration", c.option_on);
     showpbemadminmenu_action(window);
-    EXPECT_EQ(window.count("admin menu"), c.opens ? 1 : 0);
-    EXPECT_EQ(seam.count_messages(kAdminRefusedText), c.opens ? 0 : 1);
+    const bool opens = is_dev_build() ? c.opens_in_dev : c.opens;
+    EXPECT_EQ(window.count("admin menu"), opens ? 1 : 0);
+    EXPECT_EQ(seam.count_messages(kAdminRefusedText), opens ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, PbemAdminMenuAction,
-                         ::testing::Values(AdminMenuCase{"HostWithTheOption", kCommFrance, true, true},
-                                           AdminMenuCase{"HostWithoutTheOption", kCommFrance, false, false},
-                                           AdminMenuCase{"ClientWithTheOption", kCommBritain, true, false}),
+                         ::testing::Values(AdminMenuCase{"HostWithTheOption", kCommFrance, true, true, true},
+                                           AdminMenuCase{"HostWithoutTheOption", kCommFrance, false, false, true},
+                                           AdminMenuCase{"ClientWithTheOption", kCommBritain, true, false, false}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PbemFileActions, AMessageToTheSelectedNationOpensTheMailProgramOnItsPlayer)

@@ -6,15 +6,24 @@
 // commin and the map's turn file action reads them; both hold the same game
 // through the setup and the diplomacy that all seats play at once, and take
 // each other's files of the builds and the movement up to the month's end.
+// The host's administrator edits of any nation reach the other folder under
+// its seal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "demo_hot_seat.h"
+#include "games/comm_file_block_table.h"
 #include "games/local_seat.h"
+#include "games/pbem_admin_tools.h"
 #include "games/players_screen_view.h"
 #include "games/player_record.h"
 #include "model/context/game_context.h"
@@ -27,6 +36,7 @@
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/unit_record.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/turn_housekeeping.h"
@@ -200,14 +210,18 @@ protected:
     // the type.
     void play_parts_while(int type)
     {
-        for (int part = 0; part < kMajors && current_phase_type() == type; ++part) {
-            switch_to(machine_of(game_state.current_nation));
-            end_part();
-            Machine& reader = other();
-            mail(*on, reader);
-            switch_to(reader);
-            loadpbemfile_action(map);
-        }
+        for (int part = 0; part < kMajors && current_phase_type() == type; ++part) play_part();
+    }
+
+    // The seat to play ends its part and the other machine reads its files.
+    void play_part()
+    {
+        switch_to(machine_of(game_state.current_nation));
+        end_part();
+        Machine& reader = other();
+        mail(*on, reader);
+        switch_to(reader);
+        loadpbemfile_action(map);
     }
 
     // The local seat ends its part of the diplomacy, as the map ends it.
@@ -334,6 +348,108 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
     play_parts_while(PHASE_LAND_MOVE);
     expect_both_at_one_clock_with_nothing_refused();
 }
+
+// The host's administrator changes what it neither plays nor controls: a
+// war between two computer powers and a factor of the joining seat's unit.
+class PbemHostedAdmin : public PbemHostedGame {
+protected:
+    static constexpr int kPrussia = 3;
+    static constexpr int kNeighbour = 4;
+
+    // The seats play on until the host's own part comes; the host's game is
+    // live after it.
+    void play_to_the_hosts_part()
+    {
+        for (int part = 0; part < kMajors && game_state.current_nation != kHostSeat; ++part) play_part();
+        switch_to(host);
+        ASSERT_EQ(game_state.current_nation, kHostSeat);
+    }
+
+    // A unit of the joining seat's nation with infantry to lose.
+    static int joined_seats_unit()
+    {
+        for (int unit : unit_info.used_indices())
+            if (unit_info[unit].nation == kJoinedSeat &&
+                unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_current] > 0)
+                return unit;
+        return -1;
+    }
+
+    // The edits, made on the host, and the host's part ended; its files go
+    // to the joining machine's commin, whose game is live after it.
+    void edit_and_send()
+    {
+        play_to_the_hosts_part();
+        ASSERT_NE(nation_info[kPrussia].relation[kNeighbour], RELATION_WAR);
+        unit = joined_seats_unit();
+        ASSERT_GE(unit, 0);
+        infantry = unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_current];
+        ASSERT_EQ(admin_set_diplomacy(kPrussia, kNeighbour, "War"), 1);
+        ASSERT_EQ(admin_set_unit_factor(unit, FACTOR_INFANTRY, infantry - 1), 1);
+        end_part();
+        for (const std::string& name : mail(host, client))
+            if (name.find(std::string("_") + nation_info[kHostSeat].name + "_") != std::string::npos)
+                hosts_file = client.folder.path() / "commin" / name;
+        ASSERT_FALSE(hosts_file.empty());
+        switch_to(client);
+    }
+
+    int unit = -1;
+    int infantry = 0;
+    fs::path hosts_file;
+};
+
+TEST_F(PbemHostedAdmin, TheHostsEditsOfOtherNationsArriveOnTheJoiningMachineUnderItsSeal)
+{
+    edit_and_send();
+    loadpbemfile_action(map);
+    EXPECT_EQ(refused_files(), std::vector<std::string>{});
+    EXPECT_EQ(nation_info[kPrussia].relation[kNeighbour], RELATION_WAR);
+    EXPECT_EQ(nation_info[kNeighbour].relation[kPrussia], RELATION_WAR);
+    EXPECT_EQ(unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_current], infantry - 1);
+}
+
+// How a forger changes the seal of the host's file, its marker kept, before
+// the joining machine reads it.
+struct AdminFileForgery {
+    const char* name;
+    bool blank_seal;  ///< the seal written as zeros; else one byte of the host's seal changed
+};
+
+class PbemHostedAdminForgery : public PbemHostedAdmin, public ::testing::WithParamInterface<AdminFileForgery> {};
+
+TEST_P(PbemHostedAdminForgery, IsRefusedAndLeavesTheJoiningMachinesGameAsItWas)
+{
+    edit_and_send();
+    std::vector<char> bytes;
+    {
+        std::ifstream in(hosts_file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), sizeof(COMM_HEADER) + sizeof(COMM_ADMIN_SEAL));
+    COMM_HEADER header{};
+    std::memcpy(&header, bytes.data(), sizeof header);
+    ASSERT_NE(header.admin_marker, 0) << "the host's file carries the marker";
+    if (GetParam().blank_seal) {
+        std::fill_n(bytes.end() - static_cast<std::ptrdiff_t>(sizeof(COMM_ADMIN_SEAL)), sizeof(COMM_ADMIN_SEAL), '\0');
+    } else {
+        bytes.back() = static_cast<char>(bytes.back() ^ 0x5a);
+    }
+    std::ofstream(hosts_file, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    loadpbemfile_action(map);
+    const std::vector<std::string> refused = refused_files();
+    EXPECT_TRUE(std::any_of(refused.begin(), refused.end(), [](const std::string& text) {
+        return text.find("Its Administrator Seal Is Not The Game Host's!") != std::string::npos;
+    })) << ::testing::PrintToString(refused);
+    EXPECT_NE(nation_info[kPrussia].relation[kNeighbour], RELATION_WAR);
+    EXPECT_EQ(unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_current], infantry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forgeries, PbemHostedAdminForgery,
+    ::testing::Values(AdminFileForgery{"SealChanged", false}, AdminFileForgery{"SealBlank", true}),
+    [](const ::testing::TestParamInfo<AdminFileForgery>& forgery) { return std::string(forgery.param.name); });
 
 }  // namespace
 }  // namespace ardensk
