@@ -6,15 +6,15 @@
 #include <filesystem>
 #include <string>
 
-#include "model/util/version.h"
 #include "games/autosave.h"
 #include "games/pbem_admin.h"
 #include "games/player_record.h"
-#include "games/seat_checks.h"
 #include "games/seats.h"
+#include "games/seat_checks.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/util/version.h"
 #include "platform/paths.h"
 #include "support/comm_fixture.h"
 #include "support/sequencing_fixture.h"

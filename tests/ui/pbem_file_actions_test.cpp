@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model/util/version.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
 #include "games/pbem_admin.h"
@@ -19,6 +18,7 @@
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
+#include "model/util/version.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/play_order.h"
