@@ -7,6 +7,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/nations/nation_codes.h"
@@ -30,11 +31,6 @@ float french_seat_multiplier()
     case 3: return 1.15F;
     default: return 1.0F;
     }
-}
-
-int scaled(int value, float by)
-{
-    return static_cast<int>(static_cast<long double>(value) * static_cast<long double>(by));
 }
 
 int strength_in(int nation, int area, int before)
@@ -66,9 +62,9 @@ int ai_unit_odds(int nation, int unit)
         if (ainfo.used(neighbour) && ainfo[neighbour].is_sea != 0) strength = strength_in(nation, neighbour, strength);
     int threat = ai_friendly_factors_in_range(nation, area);
     const float level = french_seat_multiplier();
-    if (nation == MAJOR_FRANCE) strength = scaled(strength, level);
+    if (nation == MAJOR_FRANCE) strength = truncated_product(strength, level);
     const bool french_enemy = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE);
-    if (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA || french_enemy) threat = scaled(threat, level);
+    if (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA || french_enemy) threat = truncated_product(threat, level);
     return strength > 0 ? threat / strength : threat;
 }
 
