@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "model/store/store.h"
+#include "rules/nations/nation_codes.h"
 #include "scenario_fill.h"
 
 namespace ardensk::data {
@@ -119,11 +120,16 @@ void set_relation_pair(const SourceRecord& r)
     const int a = r.word_int(0), b = r.word_int(1);
     if (!nation_info.used(a) || !nation_info.used(b) || a == b) r.fail("a relation needs two given nations");
     const int code = relation_code(r, r.word(2));
-    nation_info[a].relation[b] = static_cast<std::int8_t>(code);
-    nation_info[b].relation[a] = static_cast<std::int8_t>(code);
-    if (code == RELATION_FREE_STATE || code == RELATION_CONQUERED) {
-        const int minor = nation_info[a].kind == 1 ? b : a;
-        const int holder = minor == a ? b : a;
+    const bool held = code == RELATION_FREE_STATE || code == RELATION_CONQUERED;
+    // The major of a pair holds the other; of two minors, the first named.
+    const int minor = nation_info[b].kind == NATION_KIND_MAJOR ? a : b;
+    const int holder = minor == a ? b : a;
+    nation_info[minor].relation[holder] = static_cast<std::int8_t>(code);
+    // A minor that holds another keeps its own first tie: written back, the
+    // hold would make the holder look held by its own free state.
+    const bool minor_holder = nation_info[holder].kind != NATION_KIND_MAJOR;
+    if (!(held && minor_holder)) nation_info[holder].relation[minor] = static_cast<std::int8_t>(code);
+    if (held) {
         nation_info[minor].controller = holder;
         nation_info[minor].status_code = code == RELATION_FREE_STATE ? 3 : 0;
     }

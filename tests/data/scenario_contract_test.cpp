@@ -8,6 +8,7 @@
 #include <string>
 
 #include "built_scenario.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
@@ -97,6 +98,25 @@ TEST_F(ScenarioContract, NationsHoldTheirRoles)
     int majors = 0;
     for (int n : nation_info.used_indices()) majors += nation_info[n].kind == 1 ? 1 : 0;
     EXPECT_EQ(majors, 7) << "exactly the nations 0..6 are major powers";
+}
+
+// Every free state and conquest of January 1805 answers its holder, and a
+// minor that holds another is held by no one: Sweden holds Swedish
+// Pomerania and Denmark holds Norway, never the other way round.
+TEST_F(ScenarioContract, HeldNationsAnswerTheirHoldersAndMinorHoldersStayFree)
+{
+    struct Hold {
+        int held, holder, holders_own_controller;
+    };
+    const Hold holds[] = {{15, 0, 0}, {26, 0, 0}, {44, 0, 0}, {19, 0, 0}, {45, 1, 1},
+                          {47, 1, 1}, {78, 35, -1}, {36, 33, -1}};
+    for (const Hold& h : holds) {
+        EXPECT_EQ(nation_info[h.held].controller, h.holder) << "nation " << h.held;
+        EXPECT_EQ(controlling_power(h.holder), h.holders_own_controller) << "holder " << h.holder;
+        int partner = -1, code = 0;
+        political_status(h.held, partner, code);
+        EXPECT_EQ(partner, h.holder) << "nation " << h.held;
+    }
 }
 
 // Two majors on one place in a phase's order of play would leave one of
