@@ -72,6 +72,24 @@ TEST_F(AiLandPlanner, ANationWithNoCorpsOnTheMapLogsItsCountsAndAborts)
     expect_golden("ai/golden/land_planner_abort.txt", debug_log_lines());
 }
 
+// Supply from a depot costs money: with an empty treasury the nation gives
+// up every offensive goal (S = 0) and says why; a single dollar pays.
+TEST_F(AiLandPlanner, ANationThatCannotPayItsSupplyGivesUpTheOffensive)
+{
+    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_MED_AI;
+    corps(1, MAJOR_FRANCE, kChampagne, 120);
+    corps(2, MAJOR_PRUSSIA, kBerlin, 100);
+    give_city(kChampagne, 2).city_controller = MAJOR_FRANCE;  // a depot in a French city supplies
+    s.unit(3, "Depot", MAJOR_FRANCE, kDepotClass, kChampagne, AREALOC_FIELD_FIRST);
+    for (int money : {0, 1}) {
+        nation_info[MAJOR_FRANCE].money = money;
+        clear_debug_log();
+        ai_land_move_planner(MAJOR_FRANCE);
+        EXPECT_EQ(logged("SUPPLY WARNING: CANNOT PAY TO ADVANCE!"), money == 0) << "money " << money;
+        EXPECT_EQ(logged("Strategic Situation Friendly < 1:1, Enemy 0:1"), money == 0) << "money " << money;
+    }
+}
+
 TEST_F(AiLandPlanner, EveryCorpsButTheSpecialUnitsStartsThePhaseFree)
 {
     corps(1, MAJOR_FRANCE, kChampagne, 10);
