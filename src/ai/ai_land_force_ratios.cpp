@@ -92,6 +92,20 @@ void log_situation(const AiLandPlan& plan)
 
 }  // namespace
 
+float ai_first_seat_multiplier()
+{
+    switch (player_info[0].type) {
+    case PLAYER_TYPE_EASY_AI:
+        return 1.2f;
+    case PLAYER_TYPE_MED_AI:
+        return 1.15f;
+    case PLAYER_TYPE_HARD_AI:
+        return 1.1f;
+    default:
+        return 1.0f;
+    }
+}
+
 float ai_ratio_level_multiplier(int seat_type)
 {
     switch (seat_type) {

@@ -11,6 +11,11 @@ namespace ardensk {
 /// Medium, 1.15 Hard, 1.0 for every other seat type.
 float ai_ratio_level_multiplier(int seat_type);
 
+/// The multiplier of the first seat's level that weighs the enemy in the
+/// advances and in France's naval view: 1.2 Easy, 1.15 Medium, 1.1 Hard,
+/// 1.0 for every other seat type.
+float ai_first_seat_multiplier();
+
 /// The multiplier the goals scale their needs by, the ratio multiplier
 /// reversed (1.15 Easy, 1.1 Medium, 1.05 Hard; `ratio_multiplier` kept for
 /// other seat types), raised for France facing four (+0.05) or five (+0.1)

@@ -149,7 +149,7 @@ struct NATION {
     std::int32_t ai_campaign_target;        ///< slot 43: on France only, the computer's eastern campaign objective, 0 or 1
     std::int32_t ai_campaign_rolled;        ///< slot 44: on France only, 1 once the campaign objective was rolled
     std::int32_t war_commitment;            ///< slot 45: land factors the computer player means to commit against the major it last weighed for war
-    std::uint8_t reserved_13712[4];         ///< slot 46: not used; kept as read
+    std::int32_t withdrawal_mark;           ///< slot 46: 1 after the computer's France withdrew factors from this nation's front; 0 while French corps stand there
     std::int32_t pbem_phase_done;           ///< slot 47: e-mail and IP state of its part of the phase (0 open, 1 ended here, 2 received)
     std::int32_t capital_loss_pp;           ///< slot 48: political points lost while an enemy holds a capital
     std::int32_t second_capital_area;       ///< slot 49: area of a second capital; -1 = none
@@ -301,7 +301,7 @@ ARDENSK_CHECK_OFFSET(NATION, xfer_start_manpower, 13696);
 ARDENSK_CHECK_OFFSET(NATION, ai_campaign_target, 13700);
 ARDENSK_CHECK_OFFSET(NATION, ai_campaign_rolled, 13704);
 ARDENSK_CHECK_OFFSET(NATION, war_commitment, 13708);
-ARDENSK_CHECK_OFFSET(NATION, reserved_13712, 13712);
+ARDENSK_CHECK_OFFSET(NATION, withdrawal_mark, 13712);
 ARDENSK_CHECK_OFFSET(NATION, pbem_phase_done, 13716);
 ARDENSK_CHECK_OFFSET(NATION, capital_loss_pp, 13720);
 ARDENSK_CHECK_OFFSET(NATION, second_capital_area, 13724);
