@@ -250,8 +250,9 @@ int shipbuilding_wanted(int nation)
 {
     constexpr int kLargeNavy = 15;
     constexpr int kSmallNavy = 10;
+    const bool british_minor = !is_major_power(nation) && controlling_power(nation) == MAJOR_GREAT_BRITAIN;
     const bool large = nation == MAJOR_GREAT_BRITAIN || nation == MAJOR_SPAIN || nation == MAJOR_TURKEY ||
-                       nation == MAJOR_RUSSIA || (!is_major_power(nation) && controlling_power(nation) == MAJOR_GREAT_BRITAIN);
+                       nation == MAJOR_RUSSIA || british_minor;
     return large ? kLargeNavy : kSmallNavy;
 }
 

@@ -83,8 +83,8 @@ void hold_for_embarkation(int nation)
         COUNTER& f = unit_info[fleet];
         if (f.nation != nation || !half_manned(f) || f.movement_points != f.movement) continue;
         const int troops = sum_field_infantry_militia(nation, f.area);
-        const bool british_few =
-            nation == MAJOR_GREAT_BRITAIN && troops <= kStrongGarrison && sum_own_field_land_factors(nation, f.area) > 0;
+        const bool british_few = nation == MAJOR_GREAT_BRITAIN && troops <= kStrongGarrison &&
+                                 sum_own_field_land_factors(nation, f.area) > 0;
         if (troops <= kStrongGarrison && !british_few) continue;
         constexpr int kStationFleet = 15;
         const bool home_station = nation == MAJOR_GREAT_BRITAIN && game_state.year == kFirstYear &&
@@ -122,8 +122,9 @@ void station_at_cadiz()
     constexpr int kPortugal = 7;
     if (!ainfo.used(kCadiz) || ainfo[kCadiz].controller != MAJOR_SPAIN || blockaded(kCadiz)) return;
     if (count_major_enemies(MAJOR_SPAIN) != 0) return;
-    if (!held_or_free(relation_of(MAJOR_GREAT_BRITAIN, kPortugal)) && !held_or_free(relation_of(MAJOR_SPAIN, kPortugal)))
-        return;
+    const bool portugal_held = held_or_free(relation_of(MAJOR_GREAT_BRITAIN, kPortugal)) ||
+                               held_or_free(relation_of(MAJOR_SPAIN, kPortugal));
+    if (!portugal_held) return;
     bool quiet = false;
     for (int minor : {11, 12, 37}) quiet = quiet || neutral_or_influenced(relation_of(MAJOR_SPAIN, minor));
     if (quiet && ai_gather_fleets(MAJOR_SPAIN, kCadiz, 1, 0, 0, 1) > 0)
@@ -137,7 +138,8 @@ void free_state_fleets_home(int nation)
         if (relation_of(nation, minor) != RELATION_FREE_STATE || sum_forces(minor, 1) <= 0) continue;
         const int port = best_port_for_nation(minor);
         if (port < 0 || count_nation_fleets_in_area(minor, port) >= count_fleets_in_ports_and_seas(minor)) continue;
-        if (ai_gather_fleets_for_mission(minor, port, 1, 0, 0, 1) > 0) log_port("Moving Free Fleet To Port Of %s", port);
+        if (ai_gather_fleets_for_mission(minor, port, 1, 0, 0, 1) > 0)
+            log_port("Moving Free Fleet To Port Of %s", port);
     }
 }
 

@@ -29,7 +29,8 @@ class AiFleetBases : public ContextTest {
 protected:
     void SetUp() override
     {
-        for (int major = 0; major < kMajorPowerCount; ++major) s.nation(major, kMajorPowerNames[major], NATION_KIND_MAJOR);
+        for (int major = 0; major < kMajorPowerCount; ++major)
+            s.nation(major, kMajorPowerNames[major], NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
         s.nation(kPortugal, "Portugal", NATION_KIND_MINOR);
         s.nation(8, "Minor", NATION_KIND_MINOR);
