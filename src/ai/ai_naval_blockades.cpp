@@ -81,7 +81,8 @@ void blockade(const AiNavalPlan& plan, int area, bool second_pass)
     const int need = ai_blockade_need(nation, area, second_pass);
     if (available >= need) {
         const int gathered = ai_gather_fleets(nation, area, need, 0, 0, 0);
-        if (gathered >= need) {
+        // A port is not marked blockaded by a gathering that sent no ship.
+        if (gathered >= need && gathered > 0) {
             debug_log(bounded_text("%s Blockading %s (%d:%d)", name, ainfo[area].name, gathered, need));
             ainfo[area].portblockade = 1;
             mark_area_changed(area);

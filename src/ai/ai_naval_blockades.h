@@ -17,9 +17,10 @@ namespace ardensk {
 int ai_blockade_need(int nation, int area, bool second_pass);
 
 /// Both blockade passes over the ports with a threat: where the nation's
-/// reach and its ships off the port give the need, fleets gather and the
-/// port is blockaded ("%s Blockading %s (%d:%d)"); otherwise "Insufficient
-/// %s Forces To Blockade %s". The first pass takes the ports of the major
+/// reach and its ships off the port give the need, fleets gather and, once
+/// ships came and reached the need, the port is blockaded ("%s Blockading
+/// %s (%d:%d)"); a gathering short of the need, or reach short of it, logs
+/// "Insufficient %s Forces To Blockade %s". The first pass takes the ports of the major
 /// powers (Great Britain leaving areas 92 and 93 alone), the second also
 /// lets Great Britain take 92 and 93 from an enemy minor's holder while
 /// enemy corps stand there and it has no corps in that minor.

@@ -220,6 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                       NeedCase{"NoHeavyShipsNoNeed", kBritain, 1806, false, false, 0, 0}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
+// A French fleet in Brest that no British fleet can reach.
+TEST_F(AiNavalSteps, BlockadesOutOfReachAreLoggedAsShortInBothPasses)
+{
+    fleet(6, kFrance, kBrest, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
+    plan.nation = kBritain;
+    plan.threat[kBrest] = 4;
+    ai_blockade_enemy_ports(plan);
+    EXPECT_EQ(debug_log_lines(), std::vector<std::string>(2, "Insufficient Great Britain Forces To Blockade Brest"));
+    EXPECT_EQ(ainfo[kBrest].portblockade, 0);
+}
+
+TEST_F(AiNavalSteps, APortOfLightShipsOnlyIsNotMarkedBlockadedWhenNoShipSailed)
+{
+    fleet(6, kFrance, kBrest, AREALOC_PORT, {{FACTOR_LIGHT_SHIPS, 3}});
+    plan.nation = kBritain;
+    plan.threat[kBrest] = 3;
+    ai_blockade_enemy_ports(plan);
+    EXPECT_TRUE(debug_log_lines().empty());
+    EXPECT_EQ(ainfo[kBrest].portblockade, 0);
+}
+
 // Two worn French fleets in the Channel beside Brest, whose pool holds
 // heavy ships.
 class AiFleetRefit : public AiNavalSteps {
