@@ -9,9 +9,7 @@
 
 #include "ai/ai_naval_planner.h"
 #include "content_support.h"
-#include "games/player_record.h"
 #include "model/headlines/debug_log.h"
-#include "model/queries/dice.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -38,14 +36,11 @@ protected:
     // major played by the computer.
     void start()
     {
-        ASSERT_GT(test::load_built_scenario_and_tables(), 0);
+        ASSERT_GT(test::load_built_scenario_for_computer_majors(kSeed), 0);
         ASSERT_EQ(game_state.year, 1805);
-        for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
         for (int i = kPhaseCount - 1; i >= 0; --i)
             if (phase_defs[i].type == PHASE_NAVAL_MOVE) game_state.phase = i;  // the first such phase
         game_state.current_nation = GetParam().nation;
-        clear_debug_log();
-        seed_dice(kSeed);
     }
 
     // Where every unit stands, what is left of its move and its order.
