@@ -186,6 +186,44 @@ INSTANTIATE_TEST_SUITE_P(
                       ChannelCase{"FranceWatched", kFrance, kChannelStation, false, -1}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
+struct DenmarkCase {
+    const char* name;
+    int nation;
+    int enemies;       ///< 1: at war with France, Sweden's holder; 2: with Russia, Denmark's, too
+    int fleet_in_697;  ///< 1 when a British fleet holds the Kattegat already
+    int target;        ///< the station blocked, -1 none
+};
+
+class AiDenmarkBlock : public AiNavalSteps, public ::testing::WithParamInterface<DenmarkCase> {};
+
+// Denmark (33) held by Russia and Sweden (35) by France.
+TEST_P(AiDenmarkBlock, TheStraitsAreBlockedWhileExactlyOneHolderOfTheMinorsIsTheEnemy)
+{
+    const DenmarkCase& c = GetParam();
+    constexpr int kRussia = 5;
+    s.nation(kRussia, "Russia", NATION_KIND_MAJOR);
+    s.nation(33, "Denmark", NATION_KIND_MINOR);
+    s.nation(35, "Sweden", NATION_KIND_MINOR);
+    relate(33, kRussia, RELATION_FREE_STATE);
+    relate(35, kFrance, RELATION_FREE_STATE);
+    s.sea_area(697, "Kattegat");
+    s.sea_area(703, "Sound");
+    for (int major : {kBritain, kRussia}) relate(major, kFrance, RELATION_NEUTRAL);
+    relate(c.nation, kFrance, RELATION_WAR);
+    if (c.enemies == 2) relate(kBritain, kRussia, RELATION_WAR);
+    if (c.fleet_in_697 != 0) fleet(6, kBritain, 697, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 1}});
+    EXPECT_EQ(ai_denmark_block_target(c.nation, false), c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AiDenmarkBlock,
+                         ::testing::Values(DenmarkCase{"BritainAgainstOne", kBritain, 1, 0, 697},
+                                           DenmarkCase{"BritainAgainstBoth", kBritain, 2, 0, -1},
+                                           DenmarkCase{"BritainOnStation", kBritain, 1, 1, -1},
+                                           DenmarkCase{"RussiaAgainstOne", 5, 1, 0, 703},
+                                           DenmarkCase{"RussiaBesideABritishStation", 5, 1, 1, 703},
+                                           DenmarkCase{"PrussiaNever", kPrussia, 1, 0, -1}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
 struct NeedCase {
     const char* name;
     int nation;
