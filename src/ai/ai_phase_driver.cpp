@@ -1,6 +1,7 @@
 #include "ai/ai_phase_driver.h"
 
 #include "ai/ai_diplomacy_phase.h"
+#include "ai/ai_naval_planner.h"
 #include "ai/ai_phase_entries.h"
 #include "ai/ai_transport_escorts.h"
 #include "ai/unit_support_check.h"

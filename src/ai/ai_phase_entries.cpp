@@ -7,7 +7,6 @@
 #include "ai/ai_economic_choices.h"
 #include "ai/ai_kingdoms.h"
 #include "ai/ai_land_planner.h"
-#include "ai/ai_piracy.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
@@ -22,13 +21,6 @@ namespace ardensk {
 
 // The routines without a body are least forms: the nation plays nothing
 // and its part of the phase ends.
-
-// The naval planner itself is a least form; the privateers and their
-// recall are played in every naval move phase, fleets or none.
-void ai_play_naval_moves(int nation)
-{
-    ai_play_piracy(nation);
-}
 
 void ai_play_land_moves(int nation) { ai_land_move_planner(nation); }
 

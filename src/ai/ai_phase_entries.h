@@ -16,9 +16,6 @@ void ai_play_reinforcements(int nation);
 /// nations (free states and the like).
 void ai_play_client_reinforcements(int major);
 
-/// The nation's naval moves of the phase.
-void ai_play_naval_moves(int nation);
-
 /// The nation's land moves of the phase.
 void ai_play_land_moves(int nation);
 

@@ -69,17 +69,17 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         AI_PLAY_PHASE(MAJOR_SPAIN);
         ASSERT_EQ(computer.turns.size(), 1u) << c.text;
         EXPECT_EQ(computer.turns[0].phase, c.phase);
-        // The status text comes first; the naval move and combat phases do
-        // not reason in the log yet.
+        // The status text comes first; the naval combat phase does not
+        // reason in the log yet.
         const std::vector<std::string>& lines = debug_log_lines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), c.text);
         if (c.phase == kSetupIndex) {
             ASSERT_GE(lines.size(), 2u);
             EXPECT_EQ(lines[1], "[AI SETUP]" + std::string(50, '*'));
-        } else if (c.phase == kLandMoveIndex) {
+        } else if (c.phase == kLandMoveIndex || c.phase == kNavalMoveIndex) {
             ASSERT_GE(lines.size(), 4u);
-            EXPECT_EQ(lines[3], "[AI LAND MOVE]");
+            EXPECT_EQ(lines[3], c.phase == kLandMoveIndex ? "[AI LAND MOVE]" : "[AI NAVAL MOVE]");
         } else if (c.phase != kDiplomacyIndex && c.phase != kBuildsIndex && c.phase != kEconomicIndex) {
             EXPECT_EQ(lines.size(), 1u) << c.text;
         }

@@ -33,11 +33,8 @@ protected:
     // The scenario and its tables afresh, every major played by the computer.
     void start()
     {
-        ASSERT_GT(test::load_built_scenario_and_tables(), 0);
+        ASSERT_GT(test::load_built_scenario_for_computer_majors(kSeed), 0);
         ASSERT_EQ(game_state.year, 1805);
-        for (int major = 0; major < kMajorPowerCount; ++major) player_info[major].type = PLAYER_TYPE_MED_AI;
-        clear_debug_log();
-        seed_dice(kSeed);
     }
 
     static void play_all_majors()

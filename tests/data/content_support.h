@@ -2,6 +2,7 @@
 // help pages and sounds against what the game reads.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ std::vector<std::string> file_lines(const std::filesystem::path& path);
 // Loads the built scenario and then its table project from the built game
 // folder, which becomes the game folder; the table reader's result.
 int load_built_scenario_and_tables();
+
+// The same with every major's seat a Medium computer, the developer log
+// empty and the dice seeded; the table reader's result.
+int load_built_scenario_for_computer_majors(std::uint32_t seed);
 
 // "a, b, c" of the texts, for failure messages that name what is missing.
 std::string joined(const std::vector<std::string>& texts);
