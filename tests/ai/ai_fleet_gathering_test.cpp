@@ -39,6 +39,7 @@ constexpr int kBritishWaters = 92;
 constexpr int kHomeWaters = 80;
 constexpr int kBritishPort = 122;
 constexpr int kStraitsMouth = 729;
+constexpr int kLoneSea = 272;  ///< a sea without neighbours
 
 enum class Form { one_source, mission };
 
@@ -66,7 +67,7 @@ protected:
         for (int land : {kSouthernPort, kBritishPort}) ainfo[land].weather_zone = WEATHER_ZONE_3;
         // The seas whose distances keep fleets on their side of the map
         // stand far from the rest.
-        for (int far : {223, 272, 416, 462, 572}) s.sea_area(far, "Far Sea");
+        for (int far : {223, kLoneSea, 416, 462, 572}) s.sea_area(far, "Far Sea").weather_zone = WEATHER_ZONE_3;
         s.connect(kWest, kTarget, 0).connect(kTarget, kEast, 0);
         s.connect(kSouthernPort, kSouthernSea, BORDER_PORT_LINK).connect(kSouthernSea, kStraitsMouth, 0);
         s.connect(kBritishWaters, kHomeWaters, 0).connect(kBritishPort, kHomeWaters, BORDER_PORT_LINK);
@@ -139,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kEast, 3, 0, 0}, {kWest, 1, 0, 0}}, 2, {kEast, kTarget}},
         GatherCase{"NoAmountSendsEveryFleetOnAMission", Form::mission, -1, {{kEast, 3, 0, 0}, {kWest, 1, 0, 0}}, 8,
                    {kTarget, kTarget}},
-        GatherCase{"HeavyCountTwiceAndTransportsHalf", Form::one_source, 12, {{kWest, 4, 3, 3}}, 12, {kTarget}}));
+        GatherCase{"HeavyCountTwiceAndTransportsHalf", Form::one_source, 12, {{kWest, 4, 3, 3}}, 12, {kTarget}},
+        GatherCase{"AFleetWithoutARouteStays", Form::one_source, -1, {{kLoneSea, 3, 0, 0}}, 0, {kLoneSea}},
+        GatherCase{"AFleetWithoutARouteStaysOnAMission", Form::mission, -1, {{kLoneSea, 3, 0, 0}}, 0, {kLoneSea}}));
 
 TEST_F(GatheringFleets, AFleetWaitingAtTheTargetIsReleasedWithItsMovementWhenTheStrengthFallsShort)
 {
@@ -155,6 +158,38 @@ TEST_F(GatheringFleets, AFleetWaitingAtTheTargetIsReleasedWithItsMovementWhenThe
         EXPECT_EQ(u->standing_orders, orders) << "no sortie mark is left behind";
     }
     EXPECT_EQ(short_of_it.area, kEast);
+}
+
+TEST_F(GatheringFleets, FleetsAlreadyOffABlockadedTargetPortAreEnoughAtOnce)
+{
+    fleet(1, kBritain, kBrest, 1, 0, 0, AREALOC_BLOCKADE);
+    ainfo[kBrest].portblockade = 1;
+    COUNTER& off_the_port = fleet(2, kFrance, kBrest, 3, 0, 0, AREALOC_BLOCKADE);
+    COUNTER& at_sea = fleet(3, kFrance, kChannel, 3);
+
+    EXPECT_EQ(ai_gather_fleets(kFrance, kBrest, 4, 1, 0, 0), 6);
+
+    EXPECT_EQ(off_the_port.intercept_mode, kBrest);
+    EXPECT_EQ(off_the_port.movement_points, 0);
+    EXPECT_EQ(at_sea.area, kChannel);
+    EXPECT_EQ(at_sea.intercept_mode, -1);
+    EXPECT_EQ(battles[kBrest][0].in_use_flag, 0) << "enough at once: the gathering ends before any battle";
+}
+
+TEST_F(GatheringFleets, ABattleThatCannotBeSetUpLeavesNoPendingMark)
+{
+    // A fleet Britain lent to Prussia, both at war with France, bars the
+    // port: the French fleet is refused entry and no side meets there.
+    relate(kFrance, kPrussia, RELATION_WAR);
+    fleet(1, kPrussia, kBrest, 2, 0, 0, AREALOC_BLOCKADE).lender = kBritain;
+    ainfo[kBrest].portblockade = 1;
+    fleet(2, kFrance, kChannel, 3);
+
+    ai_gather_fleets(kFrance, kBrest, 4, 1, 0, 0);
+
+    EXPECT_EQ(unit_info[2].area, kChannel);
+    EXPECT_EQ(battles[kBrest][0].in_use_flag, 0);
+    EXPECT_EQ(ainfo[kBrest].battle_pending, 0);
 }
 
 struct BattleCase {
