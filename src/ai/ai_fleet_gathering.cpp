@@ -83,10 +83,12 @@ bool fleets_at_target(FleetGathering& g, std::vector<HeldFleet>& held)
 }
 
 // The free fleets blockading a port in the source area stand off to the
-// first sea beside it that no enemy holds, out of the blockade box.
+// first sea beside it that no enemy holds, out of the blockade box. At sea
+// that box is a fleet box like the others, and its fleets stay.
 void stand_off_blockaders(const FleetGathering& g)
 {
     const int k = g.source;
+    if (!has_port(k)) return;
     for (int unit : unit_info.used_indices()) {
         const COUNTER& u = unit_info[unit];
         if (u.area != k || u.slot != AREALOC_BLOCKADE || !own_or_free_state_fleet(g.nation, unit)) continue;

@@ -176,6 +176,18 @@ TEST_F(GatheringFleets, FleetsAlreadyOffABlockadedTargetPortAreEnoughAtOnce)
     EXPECT_EQ(battles[kBrest][0].in_use_flag, 0) << "enough at once: the gathering ends before any battle";
 }
 
+TEST_F(GatheringFleets, AFleetBlockadingASourcePortStandsOffToSeaWhileAtSeaThatBoxIsAFleetBoxLikeTheOthers)
+{
+    COUNTER& blockader = fleet(1, kFrance, kKent, 3, 0, 0, AREALOC_BLOCKADE);
+    COUNTER& at_sea = fleet(2, kFrance, kWest, 3, 0, 0, AREALOC_BLOCKADE);
+
+    EXPECT_EQ(ai_gather_fleets(kFrance, kTarget, -1, 0, 0, 0), 6);
+
+    EXPECT_EQ(blockader.area, kChannel);
+    EXPECT_EQ(blockader.intercept_mode, -1);
+    EXPECT_EQ(at_sea.area, kTarget);
+}
+
 TEST_F(GatheringFleets, ABattleThatCannotBeSetUpLeavesNoPendingMark)
 {
     // A fleet Britain lent to Prussia, both at war with France, bars the
