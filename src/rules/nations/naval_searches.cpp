@@ -9,6 +9,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "rules/areas/ai_corps_reach.h"
 #include "rules/economy/nation_port_searches.h"
 #include "rules/nations/nation_codes.h"
 
@@ -20,12 +21,32 @@ constexpr int kNavalTargetLanding = 1;  ///< the fleets stand with troops in a f
 constexpr int kNavalTargetPort = 2;     ///< the fleets make for a friendly port
 constexpr int kNavalTargetNone = 3;     ///< no port found for the fleets
 constexpr int kNeedUnitsInPort = 1;  ///< nearest_friendly_port: the nation must have units in the port
+constexpr int kAnyPort = 0;          ///< nearest_friendly_port: any usable port
 
 // A port controller the computer's fleets may lean on: a major power or a
 // free state in good standing.
 bool friendly_port_controller(int nation)
 {
     return nation_kind_of(nation) == NATION_KIND_MAJOR || (nation_info.valid_index(nation) && free_state_status(nation) >= 0);
+}
+
+// The nation itself or a free state of it in good standing.
+bool nation_or_free_state(int nation, int holder)
+{
+    return holder == nation ||
+           (nation_info.valid_index(holder) && controlling_power(holder) == nation && free_state_status(holder) >= 0);
+}
+
+// The port nearest the fleets where the nation's corps could meet them this
+// turn: held (city and area) by the nation or a free state of it, with
+// corps able to come there by land. -1 when there is none.
+int port_to_meet_corps(int nation, int sea)
+{
+    const int port = nearest_friendly_port(nation, sea, kAnyPort, 1);
+    if (!ainfo.used(port)) return -1;
+    const AINFO& a = ainfo[port];
+    if (!nation_or_free_state(nation, a.city_controller) || !nation_or_free_state(nation, a.controller)) return -1;
+    return ai_send_corps_to_area(nation, port, -1, 1) > 0 ? port : -1;
 }
 
 bool provinces_owner_is(int area, int nation)
@@ -108,7 +129,9 @@ void best_naval_target(int nation, int& area, int& kind)
     if (ainfo.used(port) && friendly_port_controller(ainfo[port].controller)) {
         kind = kNavalTargetPort;
         area = port;
+        return;
     }
+    area = port_to_meet_corps(nation, sea);
 }
 
 }  // namespace ardensk

@@ -22,8 +22,10 @@ int best_port_for_nation(int nation);
 /// and the area's controller is a major power or a valid free state;
 /// kind 2 and the nearest friendly port to the sea area holding most of its
 /// fleets when that port's controller qualifies the same way; otherwise
-/// kind 3 with area -1 (no port to send them to). Kind 3, area -1 for a
-/// nation out of range.
+/// kind 3 with the nearest usable port to those fleets that the nation (or
+/// a free state of it) holds, city and area, and that its corps can reach
+/// by land this turn, or area -1 when that port does not qualify. Kind 3,
+/// area -1 for a nation out of range.
 void best_naval_target(int nation, int& area, int& kind);
 
 }  // namespace ardensk

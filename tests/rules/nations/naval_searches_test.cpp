@@ -68,6 +68,27 @@ TEST_F(NavalSearches, TheFleetsTargetAPortWithTheirTroopsThenTheNearestFriendlyP
     EXPECT_EQ(area, -1);
 }
 
+TEST_F(NavalSearches, WithoutTroopsInAPortTheFleetsTargetTheNearestPortTheCorpsCanReachThisTurn)
+{
+    int area = 99;
+    int kind = 0;
+    place(s, 52, kFrance, kFleetClass, kNorthSea, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
+    COUNTER& corps = place(s, 53, kFrance, kCorpsClass, kParis, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 2}});
+    best_naval_target(kFrance, area, kind);
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(area, kBrest);  // the corps in Paris can march to Brest this turn
+
+    corps.movement_points = 0;
+    best_naval_target(kFrance, area, kind);
+    EXPECT_EQ(kind, 3);
+    EXPECT_EQ(area, -1);  // it has moved: nobody comes to the port
+
+    corps.movement_points = corps.movement;
+    ainfo[kBrest].city_controller = kBritain;
+    best_naval_target(kFrance, area, kind);
+    EXPECT_EQ(area, -1);  // the port's city is held by the enemy
+}
+
 TEST_F(NavalSearches, AnEnemyConvoyAtSeaCarriesTroopsNotOnlyDepots)
 {
     place(s, 55, kBritain, kFleetClass, kNorthSea, AREALOC_PORT, {{FACTOR_TRANSPORTS, 4}});
