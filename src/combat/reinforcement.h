@@ -1,7 +1,8 @@
 // Reinforcement: a side of a field battle may call units from neighbouring
 // areas into the battle. A senior leader there rolls once for its area,
 // otherwise every unit rolls for itself; success marks the units that may
-// come (unit_marks). Side 0 is the attacker, side 1 the defender.
+// come (unit_marks). The player's rolls and the computer's share the tests
+// of who may come and from where. Side 0 is the attacker, side 1 the defender.
 #pragma once
 
 #include "model/units/unit_record.h"
