@@ -7,20 +7,17 @@
 #include "combat/combat_round.h"
 #include "combat/guard.h"
 #include "combat/reinforcement.h"
+#include "combat/reinforcement_join.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
-#include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/movement/unit_moves.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/questions/questions.h"
 #include "rules/units/unit_marks.h"
@@ -152,37 +149,6 @@ void loss_step_click(const SCREEN& s, int control, int unit, int side)
     screens[active_screen].selection[0] = control;
 }
 
-// "R%d: <nation> <unit> Reinforced Battle" in the battle's log and its
-// list, and the same with the area's name in the headlines.
-void tell_reinforcement(const BATTLE& b, int unit)
-{
-    const std::string who = bounded_text("R%d: %s %s", b.round, nation_name_of(unit_info[unit].nation),
-                                         get_unit_display_name(unit));
-    append_battle_log(who + " Reinforced Battle");
-    add_battle_log_line(who + " Reinforced Battle");
-    add_headline(who + " Reinforced Battle At " + ainfo[b.area].name);
-}
-
-// A leader that came with its corps joins the side's list. The side's
-// commander leaves the leader control for the choice of the side's leader;
-// the newcomer takes the command when it is chosen and the commander is of
-// its nation (or there was none), else the commander keeps it.
-void leader_joins(BATTLE& b, int side, int leader, const std::string& layout)
-{
-    const int commander = get_battle_side_leader(b.area, b.slot, side);
-    if (commander != -1) screen_remove_unit(commander, layout, leader_list(side));
-    b.units[side][leader] = get_unit_size_class(leader);
-    const bool takes_command = get_battle_side_leader(b.area, b.slot, side) == leader &&
-                               (commander == -1 || unit_info[commander].nation == unit_info[leader].nation);
-    if (takes_command) {
-        screen_add_unit(leader, layout, leader_list(side));
-        if (commander != -1) screen_add_unit(commander, layout, main_list(side));
-    } else {
-        screen_add_unit(leader, layout, main_list(side));
-        if (commander != -1) screen_add_unit(commander, layout, leader_list(side));
-    }
-}
-
 }  // namespace
 
 BattleFieldRedraw battle_field_press(int button, int x, int y)
@@ -287,29 +253,14 @@ bool join_battle_reinforcement(int unit)
         return false;
     }
     unit_selected = unit;
-    const std::string layout = layout_name();
     int room = kBattleListRoom - screen_count_units(main_list(side));
-    if (screen_add_unit(unit, layout, main_list(side)) == -1) {
+    if (!bring_reinforcement(*b, Edit_Area, battle_slot, side, unit, AREALOC_FIELD_OPPOSING, layout_name(), room)) {
         window_seam().beep();
         return false;
-    }
-    unit_marks[static_cast<std::size_t>(unit)] = 0;
-    if (move_unit(unit, Edit_Area, AREALOC_FIELD_OPPOSING) != 1) {
-        window_seam().beep();
-        screen_remove_unit(unit, layout, main_list(side));
-        return false;
-    }
-    --room;
-    tell_reinforcement(*b, unit);
-    const int leader = unit_info[unit].leader_link;
-    if (room > 0 && unit_is_kind(leader, UNIT_KIND_LEADER)) {
-        tell_reinforcement(*b, leader);
-        leader_joins(*b, side, leader, layout);
     }
     int penalty = 0;
     get_side_ratings(Edit_Area, battle_slot, 0, penalty);
     get_side_ratings(Edit_Area, battle_slot, 1, penalty);
-    b->units[side][unit] = get_unit_size_class(unit);
     b->corps_count[0] = count_battle_side_corps(Edit_Area, battle_slot, 1);
     b->corps_count[1] = count_battle_side_corps(Edit_Area, battle_slot, 0);
     tally_battle_side_factors(Edit_Area, battle_slot);

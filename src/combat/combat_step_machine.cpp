@@ -63,22 +63,6 @@ bool outflank_group_formed(const BATTLE& b, int area, int slot, int side)
     return side_land_factors(b, side, 0) > 0 && side_land_factors(b, side, 1) > 0;
 }
 
-// The pursuit text of an outcome, to the beaten side's player.
-void tell_pursuit(const BATTLE& b, int pursuer, int result, const PursuitOutcome& out)
-{
-    const int beaten = battle_side_nation(b, 1 - pursuer);
-    std::string text;
-    if (result == PURSUIT_ELIMINATED)
-        text = bounded_text("%s Pursuit Totally Eliminated %s Forces!", nation_name_of(battle_side_nation(b, pursuer)),
-                            nation_name_of(beaten));
-    else
-        text = bounded_text("%s Pursuit: Class:%d  Die:%d Mod:%d Net:%d Perc Loss:%d \nCav:%d/Inf:%d/Mil:%d",
-                            nation_name_of(battle_side_nation(b, pursuer)), out.pursuit_class, out.die, out.modifier,
-                            out.die + out.modifier, out.percentage, out.cavalry_loss, out.infantry_loss,
-                            out.militia_loss);
-    show_game_message(beaten, text, false);
-}
-
 // A pursuit that wiped the beaten side out: its factors are gone, its
 // units go to the pool and its leaders are taken, whoever pursued.
 void eliminate_pursued_side(int area, int slot, int beaten)
@@ -148,7 +132,7 @@ int decided_battle_after_losses(const BATTLE& b, int area, int slot)
     apply_pending_casualties(1);
     if (b.winner == kBattleNoWinner) return STEP_OVER;
     const int winner_side = b.winner == b.attacker ? 0 : 1;
-    if (pursuit_allowed(area, slot, winner_side) == 0) return STEP_OVER;
+    if (pursuit_allowed(area, slot, winner_side) == 0 || pursued_in_round(b, winner_side)) return STEP_OVER;
     if (side_is_computer(b, winner_side) && b.type != BATTLE_TYPE_GARRISON_ATTACK) {
         if (winner_side == 0) report_round_losses(area, slot, 1, b.round - 1);
         return computer_pursues(b, area, slot, winner_side);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/battle_record.h"
+#include "combat/pursuit.h"
 
 namespace ardensk {
 
@@ -38,5 +39,22 @@ void ask_to_fight_on(const BATTLE& b, int side);
 
 /// Starts the battle's next day: fresh dice, lower morale, no chits.
 void begin_next_day(int area, int slot);
+
+/// The pursuit text of a resolve_pursuit result (PURSUIT_RESULT) and its
+/// outcome, to the beaten side's player.
+void tell_pursuit(const BATTLE& b, int pursuer, int result, const PursuitOutcome& out);
+
+/// The computer's steps after a round's dice: a computer side that won a
+/// trivial combat pursues at once; a computer side with its guard commits
+/// it when its morale is 0.6 or less against more than 1.0, and every side
+/// whose guard is committed says so in the log; a computer side whose
+/// nation is moving rolls for
+/// reinforcements in the second and third rounds of a field battle or a
+/// trivial combat unless it is four times as strong.
+void computer_round_steps(BATTLE& b, int area, int slot);
+
+/// Whether the side has already pursued in the round of a trivial combat
+/// (so that the battle then ends without a second pursuit).
+bool pursued_in_round(const BATTLE& b, int side);
 
 }  // namespace ardensk

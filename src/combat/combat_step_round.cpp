@@ -177,6 +177,7 @@ int fight_round_step(int area, int slot)
     if (b.round == round && combat_block.land_strength[0] >= 1 && combat_block.land_strength[1] >= 1) ++b.round;
     else if (b.round == round && is_naval_battle_type(b.type)) ++b.round;
     combat_block.reinforcement_state[0] = combat_block.reinforcement_state[1] = 0;
+    computer_round_steps(b, area, slot);
     compute_battle_modifiers(area, slot);
     if (is_naval_battle_type(b.type)) return b.undecided != 0 ? STEP_ATTACKER : STEP_ATTACKER_DONE;
     if (side_is_computer(b, 0)) {

@@ -22,7 +22,6 @@
 #include "combat/forms/battle_window.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
-#include "demo_battle_fixture.h"
 #include "demo_land_move.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
@@ -33,6 +32,7 @@
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "model/util/version.h"
+#include "paris_battle_fixture.h"
 #include "platform/scripted_seam.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_marks.h"
@@ -48,56 +48,7 @@
 namespace ardensk {
 namespace {
 
-class BattleWindow : public test::DemoBattleTest {
-protected:
-    void SetUp() override
-    {
-        DemoBattleTest::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_NE(screen_find("wqmlcombat"), -1);
-        reset_combat_state();
-        BATTLE& b = battles[test::kDemoParis][0];
-        empty_battle_record(b, false);
-        b.in_use_flag = 1;
-        b.undecided = 1;
-        b.area = test::kDemoParis;
-        b.attacker = test::kDemoBritain;
-        b.defender = test::kDemoFrance;
-        b.type = BATTLE_TYPE_FIELD;
-        b.day = 1;
-        screen_reset("wqmlcombat");
-        int given[2] = {0, 0};
-        for (int unit : unit_info.used_indices()) {
-            const int nation = unit_info[unit].nation;
-            const int side = nation == test::kDemoBritain ? 0 : nation == test::kDemoFrance ? 1 : -1;
-            if (side == -1 || given[side] == 3 || !unit_is_kind(unit, UNIT_KIND_CORPS)) continue;
-            b.units[side][unit] = 1;
-            screen_add_unit(unit, "wqmlcombat", side == 0 ? "Aunits" : "Dunits");
-            ++given[side];
-        }
-        ASSERT_GT(given[0], 0);
-        ASSERT_GT(given[1], 0);
-        for (int side = 0; side < 2; ++side) {
-            b.morale[side] = 3.5f;
-            combat_block.start_morale[side] = 3.5f;
-        }
-        tally_battle_side_factors(test::kDemoParis, 0);
-        Edit_Area = test::kDemoParis;
-        battle_slot = 0;
-        combat_step = 0;
-    }
-
-    std::vector<std::string> captions{"Attacker, Choose Your Chit", "Defender, Choose Your Chit", "", "", "", "", "",
-                                      "", "", "", "", "", "", "", "The Battle Is Over", ""};
-
-    // The window shown on the battle at Paris, with the step captions.
-    void show_battle(Tcombatscr& window)
-    {
-        window.step_captions = captions;
-        window.open_battle(test::kDemoParis, 0);
-        window.show();
-    }
-};
+class BattleWindow : public test::ParisBattleTest {};
 
 TEST_F(BattleWindow, OpensOnTheAttackersChitAndEndsWithTheResult)
 {
