@@ -24,8 +24,6 @@ namespace ardensk {
 
 void ai_play_land_moves(int nation) { ai_land_move_planner(nation); }
 
-void ai_play_combat(int /*nation*/, int /*battle_kind*/, int /*area*/) {}
-
 // The economic phase: Great Britain first takes back the money it held
 // for Prussia in its last budget, once; a major at peace with the majors
 // renews its dominance; then kingdoms, the budget, the next manipulation

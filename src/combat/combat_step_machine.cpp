@@ -1,7 +1,7 @@
 #include "combat/combat_step_machine.h"
 
 #include "ai/answers/ai_combat_groups.h"
-#include "ai/answers/ai_combat_losses.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"
 #include "combat/combat_round.h"
@@ -68,7 +68,7 @@ bool outflank_group_formed(const BATTLE& b, int area, int slot, int side)
 void eliminate_pursued_side(int area, int slot, int beaten)
 {
     merge_outflank_group(area, slot, beaten);
-    eliminate_side_main_group(area, slot, beaten);
+    eliminate_side_factors(area, slot, beaten);
     capture_after_battle(area, slot, beaten);
     // Everything is gone: nothing is left owing.
     combat_block.losses_owed[beaten] = 0;

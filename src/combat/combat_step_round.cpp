@@ -3,7 +3,7 @@
 // forced retreats; then the losses the sides remove.
 #include <string>
 
-#include "ai/answers/ai_combat_losses.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
 #include "combat/combat_step_machine.h"

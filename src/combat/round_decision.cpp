@@ -3,7 +3,7 @@
 // committed, and the cavalry loss that a beaten side owes.
 #include <algorithm>
 
-#include "ai/answers/ai_combat_losses.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/capture.h"
 #include "combat/combat_round.h"
 #include "combat/round_groups.h"

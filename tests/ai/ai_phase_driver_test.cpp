@@ -69,8 +69,7 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         AI_PLAY_PHASE(MAJOR_SPAIN);
         ASSERT_EQ(computer.turns.size(), 1u) << c.text;
         EXPECT_EQ(computer.turns[0].phase, c.phase);
-        // The status text comes first; the naval combat phase does not
-        // reason in the log yet.
+        // The status text comes first.
         const std::vector<std::string>& lines = debug_log_lines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.front(), c.text);
@@ -80,6 +79,9 @@ TEST_F(AiPhaseDriver, EachPhaseTypeShowsAndLogsItsText)
         } else if (c.phase == kLandMoveIndex || c.phase == kNavalMoveIndex) {
             ASSERT_GE(lines.size(), 4u);
             EXPECT_EQ(lines[3], c.phase == kLandMoveIndex ? "[AI LAND MOVE]" : "[AI NAVAL MOVE]");
+        } else if (c.phase == kNavalCombatIndex || c.phase == kLandCombatIndex) {
+            ASSERT_GE(lines.size(), 3u);
+            EXPECT_EQ(lines[2], "Nation = Spain");
         } else if (c.phase != kDiplomacyIndex && c.phase != kBuildsIndex && c.phase != kEconomicIndex) {
             EXPECT_EQ(lines.size(), 1u) << c.text;
         }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
@@ -78,8 +78,10 @@ TEST_F(DemoFieldBattle, TwoDaysOfRoundsEndInTheDefendersRetreat)
     const std::vector<std::string> expected = {
         "R1: France Lost: 4 Infantry", "R1: Austria Lost: 3 Infantry",  // day 1
         "R2: France Lost: 4 Infantry", "R2: Austria Lost: 3 Infantry",
-        "R3: France Lost: 3 Infantry", "R3: Austria Lost: 2 Infantry",
-        "R1: France Lost: 2 Infantry", "R1: Austria Lost: 2 Infantry 1 Cavalry",  // day 2: Austria breaks
+        // A corps with fewer infantry than it owes gives them all and the
+        // rest falls on its artillery.
+        "R3: France Lost: 2 Infantry 1 Artillery", "R3: Austria Lost: 2 Infantry",
+        "R1: France Lost: 1 Infantry 1 Artillery", "R1: Austria Lost: 2 Infantry 1 Cavalry",  // day 2: Austria breaks
     };
     EXPECT_EQ(battle_log(), expected);
 

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
 #include "combat/battle_files.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"

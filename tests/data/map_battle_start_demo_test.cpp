@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ai/answers/ai_combat_losses.h"
 #include "built_scenario.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_start.h"
 #include "combat/combat_step_machine.h"
 #include "games/autosave.h"

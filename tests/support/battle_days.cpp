@@ -1,6 +1,6 @@
 #include "support/battle_days.h"
 
-#include "ai/answers/ai_combat_losses.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/combat_round.h"
 #include "combat/round_log.h"
 #include "model/queries/battle_records.h"

@@ -1,37 +1,38 @@
 #include "ai/answers/ai_combat_groups.h"
 
-#include <vector>
-
 #include "model/queries/battle_records.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
-#include "model/units/unit_record.h"
+#include "model/units/unit_queries.h"
 
 namespace ardensk {
 
 namespace {
 
-bool has_land_factors(int unit)
-{
-    for (int t = FACTOR_GUARD; t <= FACTOR_ARTILLERY; ++t)
-        if (unit_current_factors(unit, t) > 0) return true;
-    return false;
-}
+constexpr const char* kLandLayout = "wqmlcombat";
 
 }  // namespace
 
-// Least form until the computer's battle planning is built: the last unit
-// with land factors of a main group of two or more outflanks.
 void combat_shift_side_units(int area, int slot, int side)
 {
     BATTLE* b = find_battle(area, slot);
-    if (b == nullptr || !valid_side(side)) return;
-    std::vector<int> fighting;
-    for (const int unit : listed_units(area, slot, side))
-        if (b->units[side][unit] != -1 && has_land_factors(unit)) fighting.push_back(unit);
-    if (fighting.size() < 2) return;
-    const int unit = fighting.back();
-    b->outflank_units[side][unit] = b->units[side][unit];
-    b->units[side][unit] = -1;
+    SCREEN* layout = screens.find(screen_find(kLandLayout));
+    if (b == nullptr || !valid_side(side) || layout == nullptr) return;
+    const char* main = side == 0 ? "Aunits" : "Dunits";
+    const char* outflank = side == 0 ? "AOunits" : "DOunits";
+    int half = screen_count_units(main) / 2;
+    if (half == 0) return;
+    const int first = screen_control_index(main);
+    const int page = first >= 0 ? layout->control_layer[first] : 0;
+    for (int control = 0; control < kScreenElements; ++control) {
+        if (!field_equals(layout->control_name[control], main)) continue;
+        const int unit = screen_unit_in(*layout, control, page);
+        if (unit == -1) continue;
+        if (screen_add_unit(unit, kLandLayout, outflank) == -1) break;
+        screen_remove_unit(unit, kLandLayout, main);
+        b->outflank_units[side][unit] = get_unit_size_class(unit);
+        if (--half <= 1) break;
+    }
     tally_battle_side_factors(area, slot);
 }
 

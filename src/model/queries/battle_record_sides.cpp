@@ -1,5 +1,7 @@
 #include "model/queries/battle_record_sides.h"
 
+#include <string_view>
+
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -19,7 +21,30 @@ bool depot_with_foot(int unit)
            (current(unit, FACTOR_INFANTRY) > 0 || current(unit, FACTOR_MILITIA) > 0);
 }
 
+// The name of the layout's first control holding the unit on any page;
+// empty when none does.
+std::string_view control_holding(const SCREEN& screen, int unit)
+{
+    for (int control = 0; control < kScreenElements; ++control)
+        for (int layer = 0; layer < kScreenLayers; ++layer)
+            if (screen.control_unit[layer][control] == unit) return text_view(screen.control_name[control]);
+    return {};
+}
+
 }  // namespace
+
+int is_unit_in_battle_side(int area, int slot, int side, int unit)
+{
+    const BATTLE* b = find_battle_const(area, slot);
+    if (b == nullptr || !valid_side(side) || !unit_info.valid_index(unit) || b->units[side][unit] == -1) return -1;
+    const bool outflank_made = combat_block.outflank_made[side] != 0;
+    const SCREEN* screen = screens.find(game_context.combat.battle_screen);
+    if (screen == nullptr) return b->outflank_units[side][unit] == -1 || outflank_made ? 1 : -1;
+    const std::string_view control = control_holding(*screen, unit);
+    if (control == (side == 0 ? "Aunits" : "Dunits")) return 1;
+    if (control == (side == 0 ? "AOunits" : "DOunits")) return outflank_made ? 1 : -1;
+    return -1;
+}
 
 int get_side_minor_nation(int area, int slot, int side)
 {

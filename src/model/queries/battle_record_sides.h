@@ -16,6 +16,14 @@ int get_side_first_unit_location(int area, int slot, int side);
 /// The same query under its second name.
 int get_side_first_unit_box(int area, int slot, int side);
 
+/// 1 when the unit fights in the side's group: it stands in the side's main
+/// list of the record, and the battle window's layout shows it in the
+/// side's main list ("Aunits", "Dunits") or, while the side's outflank is
+/// made, in its outflank list ("AOunits", "DOunits"); -1 otherwise. With
+/// no battle window layout the record decides: a unit of the record's
+/// outflank group counts only while the outflank is made.
+int is_unit_in_battle_side(int area, int slot, int side, int unit);
+
 /// The first listed unit with at least one current cavalry factor, else -1.
 int find_side_unit_with_cavalry(int area, int slot, int side);
 
