@@ -1,4 +1,4 @@
-// The pieces of the computer's battle resolution, one concern to a file:
+// The steps of the computer's battle resolution, one concern to a file:
 // the opening of a pass (sieges, captures, a human defender), the naval
 // battle, the rounds of sieges, garrison attacks and trivial combat, the
 // field battle's days, and the end with the siege that may follow.
