@@ -99,9 +99,10 @@ void settle_chit_outflanks(const ComputerBattle& fight);
 /// 1.0, with a headline for each commitment.
 void commit_guard_when_losing(const ComputerBattle& fight);
 
-/// The debug lines of a round: its heading, then each side's nation, die,
-/// losses and morale inflicted, strength and losses owed.
-void log_computer_round(const ComputerBattle& fight, const std::string& heading);
+/// The debug lines of round `round` (0..2) of the current day: its heading,
+/// then each side's nation, die, losses and morale inflicted, strength and
+/// losses owed.
+void log_computer_round(const ComputerBattle& fight, int round, const std::string& heading);
 
 /// The side pursues the beaten other side: wiped out, or its pursuit
 /// losses taken. The pursuit's text.

@@ -30,24 +30,22 @@ constexpr int kRoundsOfADay = 3;
 const std::string kStarLine(40, '*');
 const std::string kDashLine(40, '-');
 
-// Each side that still owes losses takes them; true when neither owes any.
-bool pay_owed_losses(const ComputerBattle& fight)
+// Each side that still owes losses takes them.
+void pay_owed_losses(const ComputerBattle& fight)
 {
     for (int side = 0; side < 2; ++side) {
         if (combat_block.losses_owed[side] == 0) continue;
         apply_pending_casualties(side);
         allocate_combat_losses(fight.area, fight.slot, side);
     }
-    return combat_block.losses_owed[0] == 0 && combat_block.losses_owed[1] == 0;
 }
 
 }  // namespace
 
-void log_computer_round(const ComputerBattle& fight, const std::string& heading)
+void log_computer_round(const ComputerBattle& fight, int round, const std::string& heading)
 {
     const BATTLE& b = battles[fight.area][fight.slot];
-    const int row = combat_day_row(b.day);
-    const int round = b.round < kRoundsOfADay ? b.round : kRoundsOfADay - 1;
+    const int row = round >= 0 && round < kRoundsOfADay ? combat_day_row(b.day) : -1;
     debug_log(heading);
     debug_log(kStarLine);
     for (int side = 0; side < 2; ++side) {
@@ -94,13 +92,16 @@ FightEnd fight_city_rounds(ComputerBattle& fight)
     while (b.undecided != 0 && b.round < kRoundsOfADay) {
         const int round = b.round;
         resolve_combat_round(kTrivialChitKey, kTrivialChitKey);
-        log_computer_round(fight, bounded_text("<COMBAT> (ROUND) %d", round));
+        log_computer_round(fight, round, bounded_text("<COMBAT> (ROUND) %d", round));
         allocate_round_losses(fight.area, fight.slot, 0);
         allocate_round_losses(fight.area, fight.slot, 1);
         if (b.undecided == 0 && b.winner == b.attacker && pursuit_allowed(fight.area, fight.slot, 0) == 1 &&
             b.type != BATTLE_TYPE_GARRISON_ATTACK)
             add_headline(pursue_beaten_side(fight, 0));
-        if (b.undecided != 0 && pay_owed_losses(fight) && b.round == round) {
+        // The allocation leaves nothing owed; the round goes on even if a
+        // loss could not be placed, so that the rounds always end.
+        if (b.undecided != 0 && b.round == round) {
+            pay_owed_losses(fight);
             ++b.round;
             apply_pending_casualties(0);
             apply_pending_casualties(1);

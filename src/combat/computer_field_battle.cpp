@@ -133,7 +133,7 @@ bool fight_field_round(ComputerBattle& fight, BATTLE& b)
     apply_pending_casualties(0);
     apply_pending_casualties(1);
     resolve_combat_round(fight.attack_name.c_str(), fight.defense_name.c_str());
-    log_computer_round(fight, bounded_text("COMBAT ROUND %d", round + 1));
+    log_computer_round(fight, round, bounded_text("COMBAT ROUND %d", round + 1));
     for (int side = 0; side < 2; ++side) {
         apply_pending_casualties(side);
         allocate_round_losses(fight.area, fight.slot, side);
@@ -151,8 +151,10 @@ bool fight_field_round(ComputerBattle& fight, BATTLE& b)
         }
     }
     if (b.undecided == 0) return true;
+    // The allocation leaves nothing owed; the round goes on even if a loss
+    // could not be placed, so that the day always ends.
     pay_owed_round_losses(fight);
-    if (combat_block.losses_owed[0] == 0 && combat_block.losses_owed[1] == 0 && b.round == round) ++b.round;
+    if (b.round == round) ++b.round;
     return true;
 }
 
