@@ -1,0 +1,109 @@
+// A field battle on the demo scenario between two computer nations, fought
+// at once by the computer with seeded dice: France's first corps in the
+// field joins the first Austrian corps in the field in the land combat
+// phase, and the battle is fought to its end with its developer log and
+// headlines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "built_scenario.h"
+#include "combat/battle_lists.h"
+#include "combat/battle_setup.h"
+#include "combat/computer_battle.h"
+#include "combat/phase_battles.h"
+#include "games/player_record.h"
+#include "model/headlines/debug_log.h"
+#include "model/headlines/headline_log.h"
+#include "model/queries/dice.h"
+#include "model/session/program_texts.h"
+#include "model/store/scenario_database.h"
+#include "model/store/store.h"
+#include "model/tables/game_definition_file.h"
+#include "model/tables/game_definition_record.h"
+#include "model/tables/rules_table_record.h"
+#include "model/tables/table_project_file.h"
+#include "model/units/unit_classes.h"
+#include "platform/paths.h"
+#include "rules/areas/area_placement.h"
+#include "rules/nations/nation_codes.h"
+#include "support/context_test.h"
+#include "support/golden_text.h"
+#include "support/headline_lines.h"
+
+namespace ardensk {
+namespace {
+
+class DemoComputerBattle : public ContextTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(test::load_built_scenario(), DB_OK);
+        set_game_folder(test::built_game_folder());
+        char gdf[kGdfNameSize] = {};
+        ASSERT_EQ(find_gdf_file(gdf), 1);
+        load_gdf(gdf, 1);
+        const std::string tables = (test::built_game_folder() / "Data" / "tables" / "wqmnw.tbl").string();
+        ASSERT_EQ(read_tables_file(tables.c_str()), kRulesTableCount);
+        ASSERT_EQ(load_program_texts(), "");
+    }
+
+    // The nation's lowest-numbered corps in a field box of a land area; -1.
+    static int field_corps(int nation)
+    {
+        for (int u : unit_info.used_indices()) {
+            const COUNTER& c = unit_info[u];
+            const bool field = c.slot == AREALOC_FIELD_FIRST || c.slot == AREALOC_FIELD_OPPOSING;
+            if (c.nation == nation && unit_is_kind(u, UNIT_KIND_CORPS) && ainfo.used(c.area) &&
+                ainfo[c.area].is_sea == 0 && field)
+                return u;
+        }
+        return -1;
+    }
+
+    static int land_combat_phase()
+    {
+        for (int i = 0; i < kPhaseCount; ++i)
+            if (phase_defs[i].type == PHASE_LAND_COMBAT) return i;
+        return -1;
+    }
+};
+
+TEST_F(DemoComputerBattle, TwoComputerNationsFightTheirFieldBattleAtOnce)
+{
+    const int french = field_corps(MAJOR_FRANCE);
+    const int austrian = field_corps(MAJOR_AUSTRIA);
+    ASSERT_NE(french, -1);
+    ASSERT_NE(austrian, -1);
+    const int area = unit_info[austrian].area;
+    const int box = unit_info[austrian].slot == AREALOC_FIELD_FIRST ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST;
+    nation_info[MAJOR_FRANCE].relation[MAJOR_AUSTRIA] = RELATION_WAR;
+    nation_info[MAJOR_AUSTRIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+    ASSERT_GE(remove_from_area(unit_info[french].area, unit_info[french].slot, french), 0);
+    ASSERT_EQ(add_to_area(french, area, box), kPlacementDone);
+    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_HARD_AI;
+    player_info[MAJOR_AUSTRIA].type = PLAYER_TYPE_EASY_AI;
+    game_state.phase = land_combat_phase();
+    game_state.current_nation = MAJOR_FRANCE;
+    clear_all_battles();
+    reset_combat_state();
+    mark_battle_areas(area);
+    create_phase_battles(PHASE_LAND_COMBAT, area);
+    ASSERT_TRUE(battles[area][0].in_use());
+    clear_debug_log();
+    seed_dice(1805);
+    ai_resolve_battle(MAJOR_FRANCE, area, 0);
+
+    EXPECT_FALSE(battles[area][0].in_use()) << "the battle is concluded";
+    EXPECT_EQ(ainfo[area].battle_pending, 0);
+    std::vector<std::string> lines = debug_log_lines();
+    lines.push_back("winner " + std::to_string(last_battle.winner));
+    lines.push_back("french corps in area " + std::to_string(unit_info[french].area));
+    lines.push_back("austrian corps in area " + std::to_string(unit_info[austrian].area));
+    for (const std::string& headline : headlines_in_written_order()) lines.push_back(headline);
+    expect_golden("data/golden/computer_battle_demo.txt", lines);
+}
+
+}  // namespace
+}  // namespace ardensk
