@@ -4,7 +4,7 @@
 // battle shares.
 #include <string>
 
-#include "ai/answers/ai_combat_losses.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_loss_allocation.h"
 #include "combat/battle_record.h"
 #include "combat/battle_window_steps.h"

@@ -3,7 +3,7 @@
 // with the port's guns, after which the side owing fewer losses wins.
 #include <string>
 
-#include "ai/answers/ai_combat_losses.h"
+#include "combat/battle_loss_allocation.h"
 #include "combat/battle_record.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_round.h"
@@ -27,24 +27,11 @@ namespace ardensk {
 namespace {
 
 // The label that follows a nation's name in a text of its losses.
-constexpr int kLostLabel = 109;
 // Rounds fought at most while losses stay owed, so that a battle whose
 // losses no unit can take still ends.
 constexpr int kMostNavalRounds = 10;
 
 const char* side_name(const ComputerBattle& fight, int side) { return nation_name_of(fight.side_nation[side]); }
-
-// The losses of the step just allocated, by troop type: "France Lost: 2H  1L  ".
-std::string step_losses_text(int nation)
-{
-    std::string text = bounded_text("%s %s ", nation_name_of(nation), label_text(kLostLabel).c_str());
-    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) {
-        const int lost = combat_block.combat_loss_table[t];
-        const std::string& type = troop_type_name(t);
-        if (lost != 0) text += bounded_text("%d%c  ", lost, type.empty() ? '?' : type[0]);
-    }
-    return text;
-}
 
 // The defender slips away on 1 or 2: true when it did.
 bool defender_evades(const ComputerBattle& fight)
@@ -103,7 +90,7 @@ bool pay_round_losses(const ComputerBattle& fight, const BATTLE& b)
     for (int side = 0; side < 2; ++side) {
         allocate_combat_losses(fight.area, fight.slot, side);
         report_round_losses(fight.area, fight.slot, side, b.round - 1);
-        debug_log(step_losses_text(fight.side_nation[side]));
+        debug_log(combat_loss_text(fight.side_nation[side]));
     }
     tally_battle_side_factors(fight.area, fight.slot);
     compute_battle_modifiers(fight.area, fight.slot);

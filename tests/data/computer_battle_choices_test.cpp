@@ -63,6 +63,10 @@ TEST_P(ChitRefusals, APresetChitIsTakenOnceAndOnlyWhenTheForcesSuitIt)
     b.start_counts[5] = 10;
     const int unit = c.side == 0 ? 10 : 12;
     (c.side == 0 ? unit_info[unit].attack_chit : unit_info[unit].defense_chit) = static_cast<std::uint8_t>(c.chit);
+    // A lone "Outflank" preset does not count: the side's second unit
+    // presets it too.
+    const int second = c.side == 0 ? 11 : 21;
+    if (c.chit == 0) (c.side == 0 ? unit_info[second].attack_chit : unit_info[second].defense_chit) = 0;
     seed_dice(11);
     std::string name;
     const int chit = pick_field_chit(french_attack(), c.side, name);

@@ -74,9 +74,9 @@ TEST_F(ComputerLandCities, TheMoveTakesTheUndefendedCityAndBesiegesTheHeldOne)
     EXPECT_EQ(vienna.siege, 1);
     EXPECT_EQ(vienna.siege_battle_done, 1);
     EXPECT_EQ(unit_info[42].slot, AREALOC_CITY_OPPOSING) << "the besiegers close in on the city";
-    EXPECT_TRUE(battles[kVienna][0].in_use());
-    EXPECT_EQ(battles[kVienna][0].type, BATTLE_TYPE_SIEGE);
-    EXPECT_EQ(battles[kVienna][0].attacker, MAJOR_PRUSSIA);
+    // Prussia's land combat, which follows its move, fought the siege.
+    EXPECT_FALSE(battles[kVienna][0].in_use());
+    EXPECT_EQ(vienna.battle_pending, 0);
 }
 
 }  // namespace
