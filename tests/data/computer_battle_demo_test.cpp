@@ -2,13 +2,14 @@
 // at once by the computer with seeded dice: France's first corps in the
 // field joins the first Austrian corps in the field in the land combat
 // phase, and the battle is fought to its end with its developer log and
-// headlines.
+// headlines; then France's whole land combat phase with a siege beside it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "built_scenario.h"
+#include "ai/ai_phase_entries.h"
 #include "combat/battle_lists.h"
 #include "combat/battle_setup.h"
 #include "combat/computer_battle.h"
@@ -68,24 +69,36 @@ protected:
             if (phase_defs[i].type == PHASE_LAND_COMBAT) return i;
         return -1;
     }
+
+    // France, on a Hard seat, and Austria, on an Easy one, at war in the land
+    // combat phase, France moving; France's first field corps stands facing
+    // Austria's first, in whose area the battle is. The area, -1 when either
+    // has no corps in the field.
+    int armies_meet()
+    {
+        const int french = field_corps(MAJOR_FRANCE);
+        const int austrian = field_corps(MAJOR_AUSTRIA);
+        if (french == -1 || austrian == -1) return -1;
+        const int area = unit_info[austrian].area;
+        const int box = unit_info[austrian].slot == AREALOC_FIELD_FIRST ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST;
+        nation_info[MAJOR_FRANCE].relation[MAJOR_AUSTRIA] = RELATION_WAR;
+        nation_info[MAJOR_AUSTRIA].relation[MAJOR_FRANCE] = RELATION_WAR;
+        if (remove_from_area(unit_info[french].area, unit_info[french].slot, french) < 0) return -1;
+        if (add_to_area(french, area, box) != kPlacementDone) return -1;
+        player_info[MAJOR_FRANCE].type = PLAYER_TYPE_HARD_AI;
+        player_info[MAJOR_AUSTRIA].type = PLAYER_TYPE_EASY_AI;
+        game_state.phase = land_combat_phase();
+        game_state.current_nation = MAJOR_FRANCE;
+        return area;
+    }
 };
 
 TEST_F(DemoComputerBattle, TwoComputerNationsFightTheirFieldBattleAtOnce)
 {
+    const int area = armies_meet();
+    ASSERT_NE(area, -1);
     const int french = field_corps(MAJOR_FRANCE);
     const int austrian = field_corps(MAJOR_AUSTRIA);
-    ASSERT_NE(french, -1);
-    ASSERT_NE(austrian, -1);
-    const int area = unit_info[austrian].area;
-    const int box = unit_info[austrian].slot == AREALOC_FIELD_FIRST ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST;
-    nation_info[MAJOR_FRANCE].relation[MAJOR_AUSTRIA] = RELATION_WAR;
-    nation_info[MAJOR_AUSTRIA].relation[MAJOR_FRANCE] = RELATION_WAR;
-    ASSERT_GE(remove_from_area(unit_info[french].area, unit_info[french].slot, french), 0);
-    ASSERT_EQ(add_to_area(french, area, box), kPlacementDone);
-    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_HARD_AI;
-    player_info[MAJOR_AUSTRIA].type = PLAYER_TYPE_EASY_AI;
-    game_state.phase = land_combat_phase();
-    game_state.current_nation = MAJOR_FRANCE;
     clear_all_battles();
     reset_combat_state();
     mark_battle_areas(area);
@@ -103,6 +116,48 @@ TEST_F(DemoComputerBattle, TwoComputerNationsFightTheirFieldBattleAtOnce)
     lines.push_back("austrian corps in area " + std::to_string(unit_info[austrian].area));
     for (const std::string& headline : headlines_in_written_order()) lines.push_back(headline);
     expect_golden("data/golden/computer_battle_demo.txt", lines);
+}
+
+// France's land combat phase with two battles, each fought through the
+// computer's battle resolution in area order: a siege of Vienna by a
+// one-factor French corps, whose walls hold, and the field battle above.
+TEST_F(DemoComputerBattle, FrancesCombatPhaseFightsItsSiegeAndItsFieldBattleInAreaOrder)
+{
+    const int field = armies_meet();
+    ASSERT_NE(field, -1);
+    const int french = field_corps(MAJOR_FRANCE);
+
+    // A one-factor French corps besieges Vienna.
+    const int vienna = nation_info[MAJOR_AUSTRIA].capital_area;
+    ASSERT_NE(vienna, field);
+    int besieger = -1;
+    for (int u : unit_info.used_indices())
+        if (u != french && unit_info[u].nation == MAJOR_FRANCE && unit_is_kind(u, UNIT_KIND_CORPS) &&
+            ainfo.used(unit_info[u].area) && ainfo[unit_info[u].area].is_sea == 0)
+            besieger = u;
+    ASSERT_NE(besieger, -1);
+    ASSERT_GE(remove_from_area(unit_info[besieger].area, unit_info[besieger].slot, besieger), 0);
+    for (auto& factor : unit_info[besieger].factors) factor[COUNTER::factor_current] = 0;
+    unit_info[besieger].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 1;
+    ASSERT_EQ(add_to_area(besieger, vienna, AREALOC_CITY_OPPOSING), kPlacementDone);
+    ainfo[vienna].siege = 1;
+
+    clear_all_battles();
+    reset_combat_state();
+    for (int area : {field, vienna}) {
+        mark_battle_areas(area);
+        create_phase_battles(PHASE_LAND_COMBAT, area);
+    }
+    ASSERT_TRUE(battles[field][0].in_use());
+    clear_debug_log();
+    seed_dice(1805);
+    ai_play_combat(MAJOR_FRANCE, 5, -1);
+
+    EXPECT_FALSE(battles[field][0].in_use()) << "the field battle is concluded";
+    EXPECT_FALSE(battles[vienna][0].in_use()) << "the siege is fought";
+    EXPECT_EQ(ainfo[vienna].battle_pending, 0);
+    EXPECT_EQ(ainfo[vienna].siege, 1) << "the walls hold";
+    expect_golden("data/golden/computer_combat_phase_demo.txt", debug_log_lines());
 }
 
 }  // namespace
