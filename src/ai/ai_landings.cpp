@@ -21,7 +21,6 @@
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
 #include "rules/areas/depot_placement.h"
 #include "rules/movement/carriers.h"
