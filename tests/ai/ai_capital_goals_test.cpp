@@ -1,7 +1,8 @@
 // The land planner's goals for its own capitals: retaking a besieged
 // capital, the defence sized by the seat's level, a garrison that covers a
-// distant danger, France's quiet 1805, a danger that is not a march away,
-// and Russia's gate at area 279.
+// distant danger, France's quiet 1805, the French armies a nation at peace
+// with France fears, a danger that is not a march away, and Russia's gate
+// at area 279.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 constexpr int kParis = 10;
 constexpr int kChampagne = 11;
 constexpr int kBerlin = 14;
+constexpr int kMadrid = 12;
 
 // France and Prussia at war in 1806; Paris and Berlin have cities and no
 // neighbours, so no preparation area lies next to either.
@@ -201,6 +203,50 @@ TEST_P(AiFranceCapitalDanger, FranceNeverDefendsItsCapitalIn1805)
 INSTANTIATE_TEST_SUITE_P(Cases, AiFranceCapitalDanger,
                          ::testing::Values(FranceYearCase{"In1805", 1805, false}, FranceYearCase{"In1806", 1806, true}),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
+
+struct PotentialCase {
+    const char* name;
+    int nation;
+    int capital;
+    bool at_war_with_france;
+    bool at_war_with_britain;
+    bool potential;
+};
+
+class AiPotentialDanger : public AiCapitalGoals, public ::testing::WithParamInterface<PotentialCase> {};
+
+// A French corps of 9 in Champagne, 120 from Madrid and 360 from Berlin,
+// with no road to either: only the potential danger can see it.
+TEST_P(AiPotentialDanger, ANationNotAtWarWithBothFearsTheFrenchArmiesNearItsCapital)
+{
+    const PotentialCase& c = GetParam();
+    game_state.year = 1806;
+    s.nation(MAJOR_GREAT_BRITAIN, "Great Britain", NATION_KIND_MAJOR);
+    s.nation(MAJOR_SPAIN, "Spain", NATION_KIND_MAJOR);
+    s.land_area(kMadrid, "Madrid", MAJOR_SPAIN, 5);
+    give_city(kMadrid, 3);
+    nation_info[MAJOR_SPAIN].capital_area = kMadrid;
+    nation_info[MAJOR_FRANCE].relation[MAJOR_PRUSSIA] = RELATION_NEUTRAL;
+    nation_info[MAJOR_PRUSSIA].relation[MAJOR_FRANCE] = RELATION_NEUTRAL;
+    if (c.at_war_with_france) set_at_war(c.nation, MAJOR_FRANCE);
+    if (c.at_war_with_britain) set_at_war(c.nation, MAJOR_GREAT_BRITAIN);
+    plan_for(c.nation);
+    corps(1, MAJOR_FRANCE, kChampagne, 9);
+    ai_find_capital_danger(plan);
+    const std::string line = std::string("<CAPITAL IN POTENTIAL DANGER> ") + ainfo[c.capital].name +
+                             " (FROM)France (FACTORS)3";
+    EXPECT_EQ(logged_starting(line), c.potential) << line;
+    EXPECT_EQ(plan.capital_danger != -1, c.potential);
+    EXPECT_EQ(plan.danger_from == kParis, c.potential);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiPotentialDanger,
+    ::testing::Values(PotentialCase{"SpainAtWarWithFranceButNotBritain", MAJOR_SPAIN, kMadrid, true, false, true},
+                      PotentialCase{"SpainAtWarWithBoth", MAJOR_SPAIN, kMadrid, true, true, false},
+                      PotentialCase{"PrussiaAtPeaceWithFrance", MAJOR_PRUSSIA, kBerlin, false, false, true},
+                      PotentialCase{"PrussiaAtWarWithFrance", MAJOR_PRUSSIA, kBerlin, true, false, false}),
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 struct GateCase {
     const char* name;
