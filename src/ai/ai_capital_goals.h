@@ -6,9 +6,9 @@ namespace ardensk {
 
 struct AiLandPlan;
 
-/// Goals 1 and 1B (retake the capital, Russia's second capital) and goals
-/// 2 and 2B (defend them), each followed by the execution of the orders.
-/// Until they are built the nation gives no order for its capitals.
+/// Goals 1 and 1B (retake the capital, Russia's second capital), then the
+/// capital's danger and goal 2 (defend it), then goal 2B (Russia's second
+/// capital, while Russia holds it); the orders are carried out after each.
 void ai_capital_goals(AiLandPlan& plan);
 
 }  // namespace ardensk
