@@ -1,7 +1,9 @@
 // Change marks: which seat, nation, area, unit and province records changed
 // since the last communication file; the next file written carries exactly
 // the marked records. The block is saved and loaded whole with the game
-// state, so that a game saved between two files keeps its marks.
+// state, so that a game saved between two files keeps its marks, and with
+// them what the administrator's sealed files left behind: whether edits are
+// still to be sent, and which records an administrator file last carried.
 #pragma once
 
 #include "model/layout/record_layout.h"
@@ -18,7 +20,12 @@ struct CHANGE_MARKS {
     std::int32_t changed_units[550];      ///< [unit 0..549] mark of the unit record
     std::int32_t changed_spare[200];      ///< cleared with the others, never set
     std::int32_t changed_provinces[150];  ///< [province 0..149] mark of the province record
-    std::uint8_t reserved_7440[13600];    ///< carries nothing
+    std::int32_t admin_edits_unsent;      ///< 1: edits since this machine's last sealed file; 0 in older saves
+    std::int32_t admin_sequence_nations[100];    ///< [nation] counter of the last sealed file carrying it; 0 none
+    std::int32_t admin_sequence_areas[850];      ///< [area] the same for the area records
+    std::int32_t admin_sequence_units[550];      ///< [unit] the same for the unit records
+    std::int32_t admin_sequence_provinces[150];  ///< [province] the same for the province records
+    std::uint8_t reserved_14044[6996];    ///< carries nothing
 };
 
 #pragma pack(pop)
@@ -30,6 +37,11 @@ ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_areas, 440);
 ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_units, 3840);
 ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_spare, 6040);
 ARDENSK_CHECK_OFFSET(CHANGE_MARKS, changed_provinces, 6840);
-ARDENSK_CHECK_OFFSET(CHANGE_MARKS, reserved_7440, 7440);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, admin_edits_unsent, 7440);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, admin_sequence_nations, 7444);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, admin_sequence_areas, 7844);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, admin_sequence_units, 11244);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, admin_sequence_provinces, 13444);
+ARDENSK_CHECK_OFFSET(CHANGE_MARKS, reserved_14044, 14044);
 
 }  // namespace ardensk

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/comm_admin_key.h"
+#include "games/comm_admin_records.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "model/headlines/headline_log.h"
@@ -56,11 +57,25 @@ bool from_the_past(const COMM_HEADER& h)
     return h.phase < game_state.phase;
 }
 
+// A move file of the part this machine awaits, at the clock it stands at:
+// outside the diplomacy from the nation to play; in the diplomacy from a
+// power whose file has not come yet. A file of a part already taken (read
+// again, or sent again) is not: taking it handed the turn on.
+bool from_the_awaited_part(const COMM_HEADER& h)
+{
+    if (h.turn != game_state.turn || h.phase != game_state.phase) return true;
+    if (current_phase_type() == PHASE_DIPLOMACY) {
+        const NATION* sender = nation_info.find(h.sender);
+        return sender == nullptr || sender->pbem_phase_done != 2;
+    }
+    return h.sender == game_state.current_nation;
+}
+
 // Only these kinds of file carry records; a notice is its header alone.
 bool carries_records(int type)
 {
     return type == COMM_GAME_START || type == COMM_MOVE_FILE || type == COMM_PLAYER_SYNC || type == COMM_BATTLE ||
-           type == COMM_IP_BUFFER;
+           type == COMM_IP_BUFFER || type == COMM_ADMIN_EDITS;
 }
 
 bool header_only(const COMM_HEADER& h)
@@ -73,7 +88,7 @@ bool header_only(const COMM_HEADER& h)
 int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool check_sequence)
 {
     if (!version_matches(h)) return kCommWrongVersion;
-    if (h.type < COMM_GAME_START || h.type > COMM_ACCESS_DENIED) return kCommRecordOutOfRange;
+    if (h.type < COMM_GAME_START || h.type > COMM_ADMIN_EDITS) return kCommRecordOutOfRange;
     if (!carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
     // Notices outside play by e-mail carry no game name.
     const bool named = h.game_name[0] != '\0' || carries_records(h.type);
@@ -84,14 +99,18 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
     if (size == 0 || h.sender < 0 || h.sender >= kPlayerCount) return kCommRecordOutOfRange;
     if (bytes.size() != size) return kCommWrongVersion;
     const bool admin = h.admin_marker != 0;
+    if (h.type == COMM_ADMIN_EDITS && !admin) return kCommForgedAdmin;
     if (admin) {
         COMM_ADMIN_SEAL seal;
         std::memcpy(&seal, bytes.data() + size - sizeof seal, sizeof seal);
         if (h.admin_marker != admin_key_marker() || !admin_seal_valid(bytes.first(size - sizeof seal), seal))
             return kCommForgedAdmin;
     }
-    if (check_sequence && !admin && local_sequence() < h.sequence) return kCommOutOfSequence;
-    if (check_sequence && !admin && h.type == COMM_MOVE_FILE && from_the_past(h)) return kCommOutOfSequence;
+    if (!check_sequence) return kCommDone;
+    // An administrator's file sets the counter, so each one is newer than
+    // the last taken here: one taken before, or older, is refused.
+    if (admin ? h.sequence <= local_sequence() : local_sequence() < h.sequence) return kCommOutOfSequence;
+    if (h.type == COMM_MOVE_FILE && from_the_past(h)) return kCommOutOfSequence;
     return kCommDone;
 }
 
@@ -103,20 +122,37 @@ void apply_minicode(const CommFile& f)
     }
 }
 
+// A record a newer administrator's file carried stays as that file set it:
+// this file was written before it. (A sealed file is always the newer.)
+bool kept_for_admin(bool (*newer)(int, int), int index, const COMM_HEADER& h)
+{
+    return h.admin_marker == 0 && newer(index, h.sequence);
+}
+
+// The administrator's edits change records on every machine alike: none is
+// marked to go out again in this machine's next file.
+bool marks_records(const COMM_HEADER& h)
+{
+    return h.type != COMM_ADMIN_EDITS;
+}
+
 void apply_areas(const CommFile& f)
 {
     for (int i = 0; i < f.header.area_count; ++i) {
         const AINFO& r = f.areas[i];
+        if (kept_for_admin(&admin_area_newer, r.id, f.header)) continue;
         take_received_area_fields(ainfo[r.id], r);
-        mark_area_changed(r.id);
+        if (marks_records(f.header)) mark_area_changed(r.id);
     }
 }
 
 void apply_provinces(const CommFile& f)
 {
     for (int i = 0; i < f.header.province_count; ++i) {
-        province_info[f.provinces[i].id] = f.provinces[i];
-        mark_province_changed(f.provinces[i].id);
+        const int id = f.provinces[i].id;
+        if (kept_for_admin(&admin_province_newer, id, f.header)) continue;
+        province_info[id] = f.provinces[i];
+        if (marks_records(f.header)) mark_province_changed(id);
     }
 }
 
@@ -128,18 +164,22 @@ void apply_nations(const CommFile& f)
     std::vector<bool> passed_over(static_cast<std::size_t>(f.header.nation_count));
     const bool newest = closes_the_phase(f.header);
     for (int i = 0; i < f.header.nation_count; ++i)
-        passed_over[static_cast<std::size_t>(i)] = !newest && nation_record_passed_over(f.nations[i]);
+        passed_over[static_cast<std::size_t>(i)] = (!newest && nation_record_passed_over(f.nations[i])) ||
+                                                   kept_for_admin(&admin_nation_newer, f.nations[i].id, f.header);
     for (int i = 0; i < f.header.nation_count; ++i) {
         const NATION& r = f.nations[i];
         if (passed_over[static_cast<std::size_t>(i)]) continue;
         hold_incoming_nation(r);
         if (r.id == -1 || r.name[0] == '\0') continue;
         nation_info[r.id] = r;
-        // The file that closes the phase found every part done and began
-        // the next phase with every nation's part open.
-        if (all_at_once && !newest && r.id == f.header.sender) nation_info[r.id].pbem_phase_done = 2;
-        mark_nation_changed(r.id);
+        if (marks_records(f.header)) mark_nation_changed(r.id);
     }
+    // The file that closes the phase found every part done and began the
+    // next phase with every nation's part open; any other file of the
+    // diplomacy ends its sender's part here, whether it carries the
+    // sender's record or not, so that the part is not taken twice.
+    if (all_at_once && !newest && f.header.type == COMM_MOVE_FILE && nation_info.used(f.header.sender))
+        nation_info[f.header.sender].pbem_phase_done = 2;
 }
 
 void apply_seats(const CommFile& f)
@@ -173,6 +213,7 @@ void apply_units(const CommFile& f)
         if (deletion && taken[static_cast<std::size_t>(unit)]) continue;
         r.leader_link = received_leader_link(r.leader_link);
         taken[static_cast<std::size_t>(unit)] = true;
+        if (kept_for_admin(&admin_unit_newer, unit, f.header)) continue;
         if (deletion) {
             if (unit_info.used(unit)) delete_unit_counter(unit);
             continue;
@@ -207,6 +248,7 @@ void apply_records(const CommFile& f)
         if (BATTLE* b = find_battle(f.battle[0].area, f.battle[0].slot)) *b = f.battle[0];
     apply_lines(f);
     if (f.header.type == COMM_GAME_START) adopt_admin_key(f.admin_key[0]);
+    note_admin_records(f);
 }
 
 std::string with_version(const COMM_HEADER& h)
@@ -259,6 +301,10 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     place_blocks(comm_file_blocks(), std::span<const BlockExtent>(extents), bytes, *staged);
     why = check_comm_records(*staged);
     if (why.code != kCommDone) return why.code;
+    // A part already taken, read again: its records may be honest, but the
+    // game has gone past it.
+    if (check_sequence && comm_header.type == COMM_MOVE_FILE && !from_the_awaited_part(comm_header))
+        return why.code = kCommOutOfSequence;
     apply_records(*staged);
     return kCommDone;
 }
@@ -287,6 +333,12 @@ int process_move_file(const std::string& path)
 {
     if (read_comm_header(path) != kCommDone) return -1;
     if (comm_header.sender == get_local_nation()) return 2;
+    // Only a turn file plays a part: a game-start or edits file read here
+    // would hand the clock back to an earlier point of the game.
+    if (comm_header.type != COMM_MOVE_FILE) {
+        show_game_message(-1, kNotATurnFileText, true);
+        return -1;
+    }
     // A file of another version is refused before anything of it is used.
     if (!version_matches(comm_header)) {
         show_game_message(-1, with_version(comm_header), true);
@@ -298,7 +350,8 @@ int process_move_file(const std::string& path)
         show_game_message(-1, comm_refusal_text(applied, refusal), true);
         return -1;
     }
-    if (comm_header.admin_marker != 0) set_text(game_context.saved_game.save_header.sequence, std::to_string(comm_header.sequence).c_str());
+    if (comm_header.admin_marker != 0)
+        set_text(game_context.saved_game.save_header.sequence, std::to_string(comm_header.sequence).c_str());
     if (process_comm_message() == 0) {
         show_game_message(-1, "Unable To Process Moves!", true);
         return -1;

@@ -22,14 +22,20 @@ inline auto& held_nations = game_context.communication.held_nations;
 /// with id -1 deletes the unit its name's number names, once per file), the
 /// battle, a move file's headline lines and turn headlines, and the public
 /// administrator key of a game-start file. With `check_sequence` set, a
-/// file ahead of the local counter without a valid administrator seal, or a
-/// move file of a turn and phase before the local clock, is refused.
-/// Returns kCommDone, or the code of the refusal; a refused file changes
-/// nothing but comm_header. The refused record, if any, goes to `refusal`.
+/// file ahead of the local counter without a valid administrator seal, a
+/// sealed file no newer than the local counter, and a move file of a point
+/// of the game this machine has passed (an earlier turn or phase, or a part
+/// of this phase already taken) are refused. A record that a newer sealed
+/// file carried is passed over in an unsealed file (written before it);
+/// every record of a sealed file is noted as the administrator's. An edits
+/// file marks none of the records it changes. Returns kCommDone, or the
+/// code of the refusal; a refused file changes nothing but comm_header. The
+/// refused record, if any, goes to `refusal`.
 int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal = nullptr);
 
 /// The whole handling of a received turn file: 2 when this seat wrote it
-/// (nothing changes); -1 when it is refused or fails (its reason shown to
+/// (nothing changes); -1 when it is refused (a file of another kind too)
+/// or fails (its reason shown to
 /// every player, the game left as it was); 1 when applied, its sender's
 /// commands replayed and the clock taken over, the month advanced when the
 /// file ends it.
@@ -45,6 +51,9 @@ void commit_held_nations();
 
 /// Frees every held slot.
 void clear_held_nations();
+
+/// What the turn-file loader shows for a file of another kind.
+inline constexpr const char* kNotATurnFileText = "Turn File Refused! It Is Not A Turn File!";
 
 /// The message a refused turn file shows (the version message for a file
 /// of another version); empty for kCommDone and for results with no message.

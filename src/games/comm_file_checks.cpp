@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "games/comm_phase_end_checks.h"
 #include "games/seat_password.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -18,6 +19,10 @@ namespace {
 
 // The lowest leader link a record may carry: a leader while it commands.
 constexpr int kLowestLeaderLink = -128;
+
+// Whose records a file may change: any (only their numbers are checked),
+// its sender's, or its sender's and what the work of a phase's end changes.
+enum class SenderCheck { none, sender, phase_end };
 
 CommRefusal refused(int code, const char* table, int number)
 {
@@ -48,7 +53,7 @@ CommRefusal check_minicode(const CommFile& f)
     return {};
 }
 
-CommRefusal check_areas(const CommFile& f, int sender, bool check_sender)
+CommRefusal check_areas(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.area_count; ++i) {
         const AINFO& r = f.areas[i];
@@ -58,7 +63,7 @@ CommRefusal check_areas(const CommFile& f, int sender, bool check_sender)
         const AINFO& local = ainfo[r.id];
         AINFO taken = local;
         take_received_area_fields(taken, r);
-        if (!check_sender || std::memcmp(&taken, &local, sizeof local) == 0) continue;
+        if (mode == SenderCheck::none || std::memcmp(&taken, &local, sizeof local) == 0) continue;
         if (sender_acts_for(sender, local.controller)) continue;
         // A conquest takes an enemy's area; a siege marks it only.
         if (enemy_of(sender, local.controller) &&
@@ -66,34 +71,37 @@ CommRefusal check_areas(const CommFile& f, int sender, bool check_sender)
              (r.controller == local.controller && r.city_controller == local.city_controller &&
               r.nation == local.nation)))
             continue;
+        if (mode == SenderCheck::phase_end && phase_end_may_change_area(r, local)) continue;
         return refused(kCommForeignRecord, "area", r.id);
     }
     return {};
 }
 
-CommRefusal check_provinces(const CommFile& f, int sender, bool check_sender)
+CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.province_count; ++i) {
         const PROVINCE& r = f.provinces[i];
         if (!province_info.used(r.id) || !valid_nation_or_none(r.owner) || !valid_nation_or_none(r.controller))
             return refused(kCommRecordOutOfRange, "province", r.id);
         const PROVINCE& local = province_info[r.id];
-        if (!check_sender || std::memcmp(&r, &local, sizeof local) == 0) continue;
+        if (mode == SenderCheck::none || std::memcmp(&r, &local, sizeof local) == 0) continue;
         if (sender_acts_for(sender, local.controller)) continue;
         if (enemy_of(sender, local.controller) && sender_acts_for(sender, r.controller) && r.owner == local.owner)
             continue;
+        if (mode == SenderCheck::phase_end && phase_end_may_change_province(r, local)) continue;
         return refused(kCommForeignRecord, "province", r.id);
     }
     return {};
 }
 
-CommRefusal check_nations(const CommFile& f, int sender, bool check_sender)
+CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.nation_count; ++i) {
         const NATION& r = f.nations[i];
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
-        if (!check_sender || r.id == -1 || nation_record_passed_over(r)) continue;
+        if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
         if (std::memcmp(&r, &nation_info[r.id], sizeof r) == 0 || sender_acts_for(sender, r.id)) continue;
+        if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }
     return {};
@@ -108,12 +116,13 @@ bool same_seat_but_password(const PLAYER& received, const PLAYER& local)
     return std::memcmp(&taken, &local, sizeof taken) == 0;
 }
 
-CommRefusal check_seats(const CommFile& f, int sender, bool check_sender)
+CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.player_count; ++i) {
         const int seat = comm_file_seat(f.players[i]);
         if (seat < 0) return refused(kCommRecordOutOfRange, "seat", i);
-        if (!check_sender || seat == sender || same_seat_but_password(f.players[i], player_info[seat])) continue;
+        if (mode == SenderCheck::none || seat == sender || same_seat_but_password(f.players[i], player_info[seat]))
+            continue;
         return refused(kCommForeignRecord, "seat", seat);
     }
     return {};
@@ -144,7 +153,7 @@ bool place_in_range(const COUNTER& r)
     return r.area < 0 || (ainfo.used(r.area) && r.slot >= 0 && r.slot < AREALOC_BOX_COUNT);
 }
 
-CommRefusal check_unit(const COUNTER& record, int sender, bool check_sender)
+CommRefusal check_unit(const COUNTER& record, int sender, SenderCheck mode)
 {
     COUNTER r = record;
     r.leader_link = received_leader_link(r.leader_link);
@@ -152,36 +161,39 @@ CommRefusal check_unit(const COUNTER& record, int sender, bool check_sender)
         const int unit = deleted_unit_number(r);
         if (unit < 0) return refused(kCommRecordOutOfRange, "deleted unit", unit);
         const COUNTER& local = unit_info[unit];
-        if (!check_sender || !local.in_use() || sender_acts_for(sender, local.nation) || enemy_of(sender, local.nation))
+        if (mode == SenderCheck::none || !local.in_use() || sender_acts_for(sender, local.nation) ||
+            enemy_of(sender, local.nation))
             return {};
+        if (mode == SenderCheck::phase_end && phase_end_may_delete_unit(unit)) return {};
         return refused(kCommForeignRecord, "unit", unit);
     }
     if (!unit_info.valid_index(r.id) || !nation_in_range(r) || !unit_classes.valid_index(r.class_index) ||
         !place_in_range(r))
         return refused(kCommRecordOutOfRange, "unit", r.id);
     const COUNTER& local = unit_info[r.id];
-    if (!check_sender || std::memcmp(&r, &local, sizeof r) == 0) return {};
+    if (mode == SenderCheck::none || std::memcmp(&r, &local, sizeof r) == 0) return {};
     const bool own_now = !local.in_use() || sender_acts_for(sender, local.nation);
     if (own_now && sender_acts_for(sender, r.nation)) return {};
     if (local.in_use() && enemy_of(sender, local.nation) && weakened_only(r, local)) return {};
+    if (mode == SenderCheck::phase_end && phase_end_may_change_unit(r, local)) return {};
     return refused(kCommForeignRecord, "unit", r.id);
 }
 
-CommRefusal check_units(const CommFile& f, int sender, bool check_sender)
+CommRefusal check_units(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.unit_count; ++i)
-        if (CommRefusal refusal = check_unit(f.units[i], sender, check_sender); refusal.code != kCommDone)
+        if (CommRefusal refusal = check_unit(f.units[i], sender, mode); refusal.code != kCommDone)
             return refusal;
     return {};
 }
 
-CommRefusal check_battle(const CommFile& f, int sender, bool check_sender)
+CommRefusal check_battle(const CommFile& f, int sender, SenderCheck mode)
 {
     if (f.header.has_battle == 0) return {};
     const BATTLE& b = f.battle[0];
     if (!ainfo.valid_index(b.area) || b.slot < 0 || b.slot >= kBattleSlots)
         return refused(kCommRecordOutOfRange, "battle in area", b.area);
-    if (check_sender && !sender_acts_for(sender, b.attacker) && !sender_acts_for(sender, b.defender))
+    if (mode != SenderCheck::none && !sender_acts_for(sender, b.attacker) && !sender_acts_for(sender, b.defender))
         return refused(kCommForeignRecord, "battle in area", b.area);
     return {};
 }
@@ -251,16 +263,18 @@ CommRefusal check_comm_records(const CommFile& f)
     const int sender = f.header.sender;
     if (sender < 0 || sender >= kPlayerCount) return refused(kCommRecordOutOfRange, "sender", sender);
     // A game-start file is the host's whole game, read before this machine
-    // holds one; only its numbers are checked. So is the file of the nation
-    // whose part closed the phase: it carries the work of the phase's end
-    // and of the next phase's start, done for every nation on its machine.
-    // So is an administrator's file, whose host's seal the header's check
-    // has already proved: the administrator may change any nation.
-    const bool check_sender =
-        f.header.type != COMM_GAME_START && !closes_the_phase(f.header) && f.header.admin_marker == 0;
-    for (CommRefusal (*check)(const CommFile&, int, bool) :
+    // holds one; only its numbers are checked. So is an administrator's
+    // file, whose host's seal the header's check has already proved: the
+    // administrator may change any nation. The file of the nation whose
+    // part closed the phase carries the work of the phase's end and of the
+    // next phase's start, done for every nation on its machine: beside its
+    // sender's records, only what that work changes.
+    SenderCheck mode = SenderCheck::sender;
+    if (f.header.type == COMM_GAME_START || f.header.admin_marker != 0) mode = SenderCheck::none;
+    else if (closes_the_phase(f.header)) mode = SenderCheck::phase_end;
+    for (CommRefusal (*check)(const CommFile&, int, SenderCheck) :
          {&check_areas, &check_provinces, &check_nations, &check_seats, &check_units, &check_battle})
-        if (CommRefusal refusal = check(f, sender, check_sender); refusal.code != kCommDone) return refusal;
+        if (CommRefusal refusal = check(f, sender, mode); refusal.code != kCommDone) return refusal;
     return check_minicode(f);
 }
 

@@ -54,13 +54,15 @@ bool nation_record_passed_over(const NATION& record);
 /// that moves the game past that phase: its machine read every other file
 /// of the phase before it, and did the work of the phase's end and of the
 /// next phase's start for every nation, so its records are the newest of
-/// all and may be any nation's.
+/// all: beside its sender's own, it may carry what that work changed in
+/// any nation's records (comm_phase_end_checks.h).
 bool closes_the_phase(const COMM_HEADER& h);
 
 /// Checks every record of the staged file against the live state, as sent
-/// by the header's sender. Changes nothing. A file with the administrator
-/// marker has its numbers checked only: its caller proves the host's seal
-/// on it first.
+/// by the header's sender (and, for the file that closes the phase, as the
+/// phase's end may have changed it). Changes nothing. A file with the
+/// administrator marker has its numbers checked only: its caller proves
+/// the host's seal on it first.
 CommRefusal check_comm_records(const CommFile& file);
 
 }  // namespace ardensk

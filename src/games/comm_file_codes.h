@@ -21,6 +21,7 @@ enum COMM_FILE_TYPE : int {
     COMM_ACCESS_REQUEST = 16,    ///< asks the addressee for access
     COMM_ACCESS_GRANTED = 17,    ///< the answer yes to 16
     COMM_ACCESS_DENIED = 18,     ///< the answer no to 16
+    COMM_ADMIN_EDITS = 19,       ///< the administrator's edits, sealed: records only, no part played
 };
 
 /// Results of write_comm_file, write_message_file and apply_comm_file:

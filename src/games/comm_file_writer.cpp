@@ -6,7 +6,9 @@
 #include <memory>
 #include <string_view>
 
+#include "games/comm_admin.h"
 #include "games/comm_admin_key.h"
+#include "games/comm_admin_records.h"
 #include "games/comm_file_block_table.h"
 #include "games/companion_calls.h"
 #include "games/seat_password.h"
@@ -158,6 +160,52 @@ int copy_turn_headlines(CommFile& f)
     return count;
 }
 
+// The records the change marks name, into the file's record blocks.
+void copy_marked_records(CommFile& f)
+{
+    COMM_HEADER& h = f.header;
+    h.area_count = copy_marked_in_use(ainfo, f.areas, change_marks.changed_areas);
+    h.province_count = copy_marked(province_info, f.provinces, change_marks.changed_provinces);
+    h.nation_count = copy_marked(nation_info, f.nations, change_marks.changed_nations);
+    h.player_count = copy_marked_seats(f);
+    h.unit_count = copy_marked_units(f);
+}
+
+// After an edits file the host's marks keep only its own seat's records:
+// the others went out under the seal, and an unsealed file of the host
+// carrying them again would change what the host neither plays nor
+// controls.
+void unmark_sent_edits(int sender)
+{
+    for (int n = 0; n < kNationCount; ++n)
+        if (!sender_acts_for(sender, n)) change_marks.changed_nations[n] = 0;
+    for (int a = 0; a < kAreaCount; ++a)
+        if (!ainfo.used(a) || !sender_acts_for(sender, ainfo[a].controller)) change_marks.changed_areas[a] = 0;
+    for (int p = 0; p < kProvinceCount; ++p)
+        if (!province_info.used(p) || !sender_acts_for(sender, province_info[p].controller))
+            change_marks.changed_provinces[p] = 0;
+    for (int u = 0; u < kUnitCount; ++u)
+        if (!unit_info.used(u) || !sender_acts_for(sender, unit_info[u].nation)) change_marks.changed_units[u] = 0;
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (seat != sender) change_marks.changed_players[seat] = 0;
+}
+
+// A sealed file that no administrator's turn tool has numbered (the edits
+// alone, or a move file sealed for them) takes a new sequence counter, so
+// that every reader tells it from the files before it.
+bool takes_new_sequence(int type)
+{
+    if (type == COMM_ADMIN_EDITS) return true;
+    return type == COMM_MOVE_FILE && game_context.communication.comm_admin_override == 0 && admin_edits_unsent() &&
+           has_admin_signing_key();
+}
+
+void raise_sequence()
+{
+    char (&sequence)[kSaveHeaderTextSize] = game_context.saved_game.save_header.sequence;
+    set_text(sequence, std::to_string(std::strtol(sequence, nullptr, 10) + 1).c_str());
+}
+
 void mark_seats_always_sent()
 {
     for (int seat = 0; seat < kSeatsAlwaysSent; ++seat) mark_player_changed(seat);
@@ -186,11 +234,7 @@ int stage_file(CommFile& f, int type, int sender, int month, int phase)
     }
     case COMM_MOVE_FILE:
         h.minicode_count = copy_minicode(f);
-        h.area_count = copy_marked_in_use(ainfo, f.areas, change_marks.changed_areas);
-        h.province_count = copy_marked(province_info, f.provinces, change_marks.changed_provinces);
-        h.nation_count = copy_marked(nation_info, f.nations, change_marks.changed_nations);
-        h.player_count = copy_marked_seats(f);
-        h.unit_count = copy_marked_units(f);
+        copy_marked_records(f);
         h.param1 = copy_log_lines(f, sender);
         h.param2 = copy_turn_headlines(f);
         h.param3 = comm_end_of_month_marker(sender, month, phase);
@@ -200,8 +244,13 @@ int stage_file(CommFile& f, int type, int sender, int month, int phase)
         }
         // The administrator's edits may touch any nation: the host's next
         // file carries them under its seal, which the readers require.
-        if (game_context.communication.admin_edits_unsent != 0 && has_admin_signing_key())
-            h.admin_marker = admin_key_marker();
+        if (admin_edits_unsent() && has_admin_signing_key()) h.admin_marker = admin_key_marker();
+        break;
+    case COMM_ADMIN_EDITS:
+        // The edits alone: no part was played, so no commands and no lines.
+        copy_marked_records(f);
+        if (!has_admin_signing_key()) return kCommNoAdminKey;
+        h.admin_marker = admin_key_marker();
         break;
     case COMM_IP_BUFFER:
         if (!player_info.valid_index(sender)) return kCommCannotOpen;
@@ -281,6 +330,11 @@ std::optional<std::string> comm_file_name(int type, int sender, int year, int mo
     case COMM_PLAYER_SYNC: name = game_name() + "_playersync.pbm"; break;
     case COMM_BATTLE: name = std::string("Battle_of_") + area_name(game_context.selection.Edit_Area) + ".pbm"; break;
     case COMM_IP_BUFFER: name = "ipbuffer.ip"; break;
+    case COMM_ADMIN_EDITS:
+        name = game_name() + "_admin_edits_" + std::to_string(std::strtol(
+                                                   game_context.saved_game.save_header.sequence, nullptr, 10)) +
+               ".pbm";
+        break;
     default: return std::nullopt;
     }
     return sanitize_file_name(name);
@@ -299,14 +353,29 @@ int comm_end_of_month_marker(int sender, int month, int phase)
 
 int write_comm_file(int type, int sender, int year, int month, int phase)
 {
+    SAVE_HEADER& save = game_context.saved_game.save_header;
+    char kept_sequence[sizeof save.sequence];
+    std::memcpy(kept_sequence, save.sequence, sizeof kept_sequence);
+    if (takes_new_sequence(type)) raise_sequence();
+    // A file not written leaves the counter as it was.
+    const auto failed = [&](int code) {
+        std::memcpy(save.sequence, kept_sequence, sizeof kept_sequence);
+        return code;
+    };
     const std::optional<std::string> name = comm_file_name(type, sender, year, month, phase);
-    if (!name) return kCommCannotOpen;
+    if (!name) return failed(kCommCannotOpen);
     auto staged = std::make_unique<CommFile>();
-    if (const int staging = stage_file(*staged, type, sender, month, phase); staging != kCommDone) return staging;
+    if (const int staging = stage_file(*staged, type, sender, month, phase); staging != kCommDone)
+        return failed(staging);
     comm_header = staged->header;
     const std::string game_path = std::string(kCommOutFolder) + "\\" + *name;
-    if (const int written = write_staged(*staged, resolve_game_path(game_path)); written != kCommDone) return written;
-    if (staged->header.admin_marker != 0) game_context.communication.admin_edits_unsent = 0;
+    if (const int written = write_staged(*staged, resolve_game_path(game_path)); written != kCommDone)
+        return failed(written);
+    if (staged->header.admin_marker != 0) {
+        change_marks.admin_edits_unsent = 0;
+        note_admin_records(*staged);
+    }
+    if (type == COMM_ADMIN_EDITS) unmark_sent_edits(sender);
     hand_to_companions(sender, game_path);
     if (is_dev_build()) {
         const std::string copy = std::string(kCommInFolder) + "\\" + *name;

@@ -22,11 +22,12 @@ inline constexpr const char* kCommInFolder = ".\\commin";
 /// one number (12704 for "1.27.04").
 int comm_version_code();
 
-/// The file name (no folder) of a file of `type` 0, 1, 13, 14 or 15 written
-/// by `sender` in `year`, `month` 0..11 and phase index `phase` (the last
-/// three name move files only): blanks in the game, nation and phase names
-/// become '_', and the whole name goes through the name sanitiser. nullopt
-/// for another type or a name the sanitiser refuses.
+/// The file name (no folder) of a file of `type` 0, 1, 13, 14, 15 or 19
+/// written by `sender` in `year`, `month` 0..11 and phase index `phase` (the
+/// last three name move files only; an edits file is named by the sequence
+/// counter): blanks in the game, nation and phase names become '_', and the
+/// whole name goes through the name sanitiser. nullopt for another type or
+/// a name the sanitiser refuses.
 std::optional<std::string> comm_file_name(int type, int sender, int year, int month, int phase);
 
 /// COMM_HEADER.param3 of a move file of the sender in `month` and phase
@@ -34,17 +35,21 @@ std::optional<std::string> comm_file_name(int type, int sender, int year, int mo
 int comm_end_of_month_marker(int sender, int month, int phase);
 
 /// Writes a file of `type` (0 game start, 1 move file, 13 player sync, 14
-/// battle, 15 network buffer) for the seat `sender`; year, month and phase
-/// name a move file (-1 for the other types). A move file of the
-/// administration (comm_admin_override set) carries the game's marker and
-/// its seal; so does the first move file the host writes after the
-/// administrator's edits (note_admin_edit). A game-start file carries the game's public administrator
-/// key, choosing one first when the game has none. Seat records travel
-/// without their password hash. Returns kCommDone or the failed step's
-/// code (kCommCannotOpen also for another type or a refused name,
-/// kCommNoAdminKey for an administrator file this machine cannot seal);
-/// then compresses and mails it when the options say so, and in DEV builds
-/// copies it to ".\commin".
+/// battle, 15 network buffer, 19 the administrator's edits) for the seat
+/// `sender`; year, month and phase name a move file (-1 for the other
+/// types). A move file of the administration (comm_admin_override set)
+/// carries the game's marker and its seal; so do the first move file the
+/// host writes after the administrator's edits (note_admin_edit) and every
+/// edits file, which each first raise the sequence counter (put back when
+/// the file is not written). Each record a sealed file carries is noted as
+/// the administrator's (comm_admin_records.h); after an edits file only the
+/// sender's own records stay marked. A game-start file carries the game's
+/// public administrator key, choosing one first when the game has none.
+/// Seat records travel without their password hash. Returns kCommDone or
+/// the failed step's code (kCommCannotOpen also for another type or a
+/// refused name, kCommNoAdminKey for an administrator file this machine
+/// cannot seal); then compresses and mails it when the options say so, and
+/// in DEV builds copies it to ".\commin".
 int write_comm_file(int type, int sender, int year, int month, int phase);
 
 /// Reads the first 152 bytes of the file at the game path into comm_header:

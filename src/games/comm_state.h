@@ -16,7 +16,6 @@ inline constexpr int kHeldNationCount = 100;
 
 struct CommState {
     int comm_admin_override = 0;  ///< not 0: the next move file is an administrator file; 0 an ordinary one
-    int admin_edits_unsent = 0;   ///< not 0: the administrator changed the game since this machine's last move file
     int loaded_battle_step = 0;   ///< combat step of the last battle file loaded on this machine, 0 at start
     int scenario_checksum = 0;    ///< checksum of the scenario database a game-start file names, set by the players screen
     COMM_HEADER comm_header{};    ///< header of the last communication file written or read

@@ -7,6 +7,7 @@
 #include "ai/ai_nation_record.h"
 #include "games/autosave.h"
 #include "games/comm_admin.h"
+#include "games/comm_admin_edits.h"
 #include "games/comm_admin_key.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -189,6 +190,9 @@ int admin_commit_seats()
         if (refused != kSeatCheckPassed) return refused;
     }
     commit_player_records();
+    // The edits made in the menu go out now, under the host's seal, as the
+    // turn tools' files do: a seat's file read meanwhile cannot undo them.
+    (void)send_admin_edits();
     return -1;
 }
 

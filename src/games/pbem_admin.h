@@ -91,7 +91,8 @@ void admin_set_seat_type_item(int item);
 /// OK: -1 when the staged seats were made live; else the line of the map's
 /// error texts that refused them (the seat check is left out in a local
 /// game whose current seat is Human or computer while the administration
-/// is allowed by its option).
+/// is allowed by its option). In play by e-mail the host's edits not yet
+/// sent then go out in a sealed edits file (send_admin_edits).
 int admin_commit_seats();
 
 /// Writes one backup saved game per major power's seat, each the game as

@@ -37,9 +37,16 @@ void after_computer_turn(int nation, int type)
 
 void after_computer_loop(int nation, int type)
 {
+    // Between machines the nation to play begins its part with its supply
+    // reckoned as after a person's part, on the host whose computer seats
+    // played as on the machine that read their files: both hold the same
+    // units.
+    const bool between_machines = is_email_play();
+    if (between_machines && type == PHASE_BUILDS) update_nation_supply(nation);
     if (!is_movement(type)) return;
     show_supply_cost();
     reset_units_for_turn(nation);
+    if (between_machines) update_nation_supply(nation);
 }
 
 void human_seat_work(int nation, int type)

@@ -5,6 +5,7 @@
 #include "ai/ai_nation_setup.h"
 #include "ai/ai_phase_driver.h"
 #include "combat/battle_lists.h"
+#include "games/comm_admin_records.h"
 #include "games/comm_file_apply.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -210,6 +211,8 @@ int init_new_game(int slot, const ScenarioLoader& load)
     // A choice to play on past a victory belongs to the game it was made in.
     forget_play_on_after_victory();
     clear_change_marks();
+    // What the administrator's files left belongs to the game they came in.
+    clear_admin_records();
     apply_options(true, true);
     apply_pending_wars();
     apply_start_year_rules();

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "games/autosave.h"
+#include "games/comm_admin_edits.h"
 #include "games/comm_file_apply.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
@@ -190,7 +191,12 @@ void loadpbemfile_action(MapClickWindow& window)
 {
     const int index = game_state.phase;
     if (index >= 3 && index <= 6) pbemfastforward_action(window);
+    // The administrator's edits come first: the turn files written after
+    // them count on them.
+    const int edits = read_admin_edits_files();
+    if (edits < 0) return;
     std::vector<std::string> paths = awaited_turn_files();
+    if (paths.empty() && edits > 0) return redraw_and_refresh(window);
     if (paths.empty()) {
         // A file the player picks himself is read as the expected one would be.
         const std::optional<std::string> chosen = window.choose_comm_file("Load PBEM Turn File", turn_file_filter());

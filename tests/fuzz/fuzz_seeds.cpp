@@ -16,6 +16,7 @@
 #include "games/seat_password.h"
 #include "games/setup_files.h"
 #include "model/session/config_file.h"
+#include "model/store/change_marks.h"
 #include "model/store/scenario_database.h"
 #include "model/tables/rules_table_record.h"
 #include "platform/paths.h"
@@ -161,6 +162,13 @@ int main(int argc, char** argv)
             write_seed("comm_file_fuzz", "gamestart.pbm",
                        Bytes(read_bytes(resolve_game_path(std::string(kCommOutFolder) + "\\" +
                                                           *comm_file_name(COMM_GAME_START, 0, -1, -1, -1)))));
+        // The administrator's edits of Great Britain, sealed with the key
+        // the game-start file chose.
+        mark_nation_changed(1);
+        if (write_comm_file(COMM_ADMIN_EDITS, 0, -1, -1, -1) == kCommDone)
+            write_seed("comm_file_fuzz", "admin_edits.pbm",
+                       Bytes(read_bytes(resolve_game_path(std::string(kCommOutFolder) + "\\" +
+                                                          *comm_file_name(COMM_ADMIN_EDITS, 0, -1, -1, -1)))));
         game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
         if (write_message_file(COMM_ACCESS_REQUEST, 0, 1, 0) == kCommDone)
             write_seed("comm_message_fuzz", "request.pbm",

@@ -236,6 +236,7 @@ TEST_P(SequenceCheck, RefusesAFileAheadOfThisMachineUnlessTheHostSealedIt)
 INSTANTIATE_TEST_SUITE_P(Cases, SequenceCheck,
                          ::testing::Values(SequenceCase{"AheadRefused", 4, false, -1, "3"},
                                            SequenceCase{"AheadSealedByTheHost", 4, true, 1, "4"},
+                                           SequenceCase{"SealedButNoNewerRefused", 3, true, -1, "3"},
                                            SequenceCase{"BehindApplied", 2, false, 1, "3"}));
 
 TEST_F(CommFiles, AFileOfThisSeatIsIgnored)

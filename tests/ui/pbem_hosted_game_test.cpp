@@ -192,14 +192,13 @@ protected:
         return refused;
     }
 
-    // Both machines hold the same units, their supply states set aside:
-    // not each machine's own, but left for now. The computer reckons its
-    // supply costs as it plays at the host, and a person's part begins with
-    // its supply reckoned where it is played, which set the supply states
-    // of the units reckoned without marking them for the file.
+    // Both machines hold the same units, their supply states too: a
+    // person's part begins with its supply reckoned on both machines, the
+    // host's after its computer seats played as the reader's after it read
+    // their files.
     void expect_the_same_units()
     {
-        for (const std::string& block : differences(true)) EXPECT_NE(block, "units");
+        for (const std::string& block : differences()) EXPECT_NE(block, "units");
     }
 
     // The machine whose seat plays the nation.
@@ -315,6 +314,9 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
     play_diplomacy();
     EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
     expect_both_at_one_clock_with_nothing_refused();
+    // The supply states aside: as the builds phase begins, the units of
+    // several nations have their supply reckoned on one machine only, and
+    // unmarked for the files (left for now).
     EXPECT_EQ(differences(true), std::vector<std::string>{});
 }
 

@@ -19,6 +19,7 @@
 
 #include "demo_hot_seat.h"
 #include "games/autosave.h"
+#include "games/comm_admin.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "games/seat_password.h"
@@ -27,6 +28,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
+#include "model/store/database_block_table.h"
 #include "model/store/saved_game_file.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -152,6 +154,38 @@ TEST_F(SavedGames, AGameLoadedIntoAFreshProgramIsEqualInEveryRecord)
     EXPECT_STREQ(save_header.play_hours, "3");
     EXPECT_STREQ(save_header.play_minutes, "41");
     EXPECT_STREQ(save_header.version, "1.27.04");
+}
+
+// The state file's byte of the administrator's unsent edits, where every
+// save before the flag was kept left a zero.
+std::size_t unsent_edits_offset(const std::vector<char>& state)
+{
+    CheckedDatabase checked;
+    const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(state.data()), state.size());
+    if (check_scenario_database(bytes, checked) != DB_OK) return 0;
+    return checked.extents[static_cast<std::size_t>(database_block_index("change marks"))].offset +
+           offsetof(CHANGE_MARKS, admin_edits_unsent);
+}
+
+TEST_F(SavedGames, TheAdministratorsUnsentEditsAreKeptAndAnOlderSaveLoadsWithNone)
+{
+    note_admin_edit();
+    save();
+    test::restart_program();
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_TRUE(admin_edits_unsent());
+
+    std::vector<char> state = file_bytes(save_path + ".dat");
+    const std::size_t at = unsent_edits_offset(state);
+    ASSERT_GT(at, 0U);
+    std::memset(state.data() + at, 0, sizeof(std::int32_t));
+    write_bytes(save_path + ".dat", state);
+    const auto saved = copy_of_game();
+    test::restart_program();
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_FALSE(admin_edits_unsent());
+    game_context.store.change_marks.admin_edits_unsent = 1;
+    EXPECT_EQ(test::game_differences(*saved, game_context), std::vector<std::string>{});
 }
 
 TEST_F(SavedGames, TheLoadActionBringsBackThePlayClockAndTheNationsLogMark)
