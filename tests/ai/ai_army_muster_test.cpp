@@ -114,6 +114,43 @@ TEST_F(AiArmyMuster, TheSameCorpsIsNeverOfferedTwiceInOneMuster)
     EXPECT_EQ(ai_nearest_corps(MAJOR_FRANCE, MAJOR_PRUSSIA, kBerlin, offered), -1);
 }
 
+struct OfferCase {
+    const char* what;
+    void (*change)(COUNTER& u);
+    bool offered;
+};
+
+void PrintTo(const OfferCase& c, std::ostream* os) { *os << c.what; }
+
+class CorpsOffered : public AiArmyMuster, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(CorpsOffered, OnlyAFreeCorpsThatMayLeaveWhereItStandsIsOffered)
+{
+    const OfferCase& c = GetParam();
+    c.change(corps(1, MAJOR_FRANCE, 303, 4));
+    AiOfferedList offered;
+    EXPECT_EQ(ai_nearest_corps(MAJOR_FRANCE, MAJOR_PRUSSIA, kBerlin, offered), c.offered ? 1 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CorpsOffered,
+    ::testing::Values(OfferCase{"a free corps", [](COUNTER&) {}, true},
+                      OfferCase{"a fleet", [](COUNTER& u) { u.class_index = kFleetClass; }, false},
+                      OfferCase{"a corps with an order", [](COUNTER& u) { u.intercept_mode = 305; }, false},
+                      OfferCase{"lent by a nation at peace with the target", [](COUNTER& u) { u.lender = MAJOR_AUSTRIA; },
+                                false},
+                      OfferCase{"lent by a nation at war with the target",
+                                [](COUNTER& u) {
+                                    u.lender = MAJOR_AUSTRIA;
+                                    nation_info[MAJOR_AUSTRIA].relation[MAJOR_PRUSSIA] = RELATION_WAR;
+                                },
+                                true},
+                      OfferCase{"standing in Britain", [](COUNTER& u) { ainfo[u.area].nation = MAJOR_GREAT_BRITAIN; }, false},
+                      OfferCase{"standing in a land only Russia marches from", [](COUNTER& u) { ainfo[u.area].nation = 34; },
+                                false},
+                      OfferCase{"standing in a garrisoned minor", [](COUNTER& u) { ainfo[u.area].nation = kBavaria; },
+                                false}));
+
 struct NearCase {
     const char* what;
     int target_nation;
