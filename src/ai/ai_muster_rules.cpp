@@ -1,8 +1,6 @@
 #include "ai/ai_muster_rules.h"
 
-#include <cstddef>
-#include <initializer_list>
-
+#include "ai/ai_fixed_lists.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
@@ -48,21 +46,6 @@ constexpr int kCapitalTooFar = 500;
 constexpr int kGoalCapitalDefence = 2;
 constexpr int kGoalPeaceMuster = 16;
 
-bool one_of(int value, std::initializer_list<int> list)
-{
-    for (int v : list)
-        if (v == value) return true;
-    return false;
-}
-
-template <std::size_t N>
-bool one_of(int value, const int (&list)[N])
-{
-    for (int v : list)
-        if (v == value) return true;
-    return false;
-}
-
 int capital(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
 
 bool is_port_capital_of(int area, int nation) { return ainfo[area].port != 0 && area == capital(nation); }
@@ -81,9 +64,9 @@ bool may_leave(const MusterGates& g, int owner)
     if ((owner == MAJOR_GREAT_BRITAIN) != (tn == MAJOR_GREAT_BRITAIN)) return false;
     if (owner == MAJOR_SPAIN && (tn == MAJOR_TURKEY || tn == MAJOR_RUSSIA)) return false;
     if ((owner == MAJOR_TURKEY || owner == MAJOR_RUSSIA) && tn == MAJOR_SPAIN) return false;
-    if (one_of(owner, kGarrisonedMinors) && tn != owner && !is_port_capital_of(g.target_area, owner)) return false;
-    if (g.nation != MAJOR_RUSSIA && one_of(owner, kRussianOnlyLands)) return false;
-    if (g.nation == MAJOR_GREAT_BRITAIN && game_state.year < 1814 && !one_of(owner, kBritishFronts) &&
+    if (is_one_of(owner, kGarrisonedMinors) && tn != owner && !is_port_capital_of(g.target_area, owner)) return false;
+    if (g.nation != MAJOR_RUSSIA && is_one_of(owner, kRussianOnlyLands)) return false;
+    if (g.nation == MAJOR_GREAT_BRITAIN && game_state.year < 1814 && !is_one_of(owner, kBritishFronts) &&
         !is_port_capital_of(g.target_area, owner))
         return false;
     return true;
@@ -95,7 +78,7 @@ bool may_leave(const MusterGates& g, int owner)
 bool held_in_campaign_minor(const MusterCase& c, int owner)
 {
     if (ai_minor_allowed(c.nation, owner) <= 0) return false;
-    if (one_of(c.nation, kBritishLateAllies) && one_of(owner, kLateFrontMinors) && c.target_nation == MAJOR_FRANCE &&
+    if (is_one_of(c.nation, kBritishLateAllies) && is_one_of(owner, kLateFrontMinors) && c.target_nation == MAJOR_FRANCE &&
         c.target_area == capital(MAJOR_FRANCE) && game_state.year > 1813)
         return false;
     if (c.nation == MAJOR_RUSSIA && c.target_area == kEasternRallyArea && owner == kDuchyOfWarsaw) return false;
@@ -111,8 +94,8 @@ bool holds_a_front(const MusterCase& c, int owner)
 {
     const COUNTER& u = unit_info[c.unit];
     const int tn = c.target_nation;
-    if (c.nation == MAJOR_FRANCE && one_of(tn, {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, MAJOR_TURKEY}) &&
-        (at_war(MAJOR_FRANCE, MAJOR_PRUSSIA) || at_war(MAJOR_FRANCE, MAJOR_AUSTRIA)) && one_of(owner, kFrenchEasternMinors))
+    if (c.nation == MAJOR_FRANCE && is_one_of(tn, {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, MAJOR_TURKEY}) &&
+        (at_war(MAJOR_FRANCE, MAJOR_PRUSSIA) || at_war(MAJOR_FRANCE, MAJOR_AUSTRIA)) && is_one_of(owner, kFrenchEasternMinors))
         return true;
     if (c.nation == MAJOR_GREAT_BRITAIN && tn == MAJOR_SPAIN && controlling_power(kPortugal) == MAJOR_GREAT_BRITAIN &&
         at_war(MAJOR_GREAT_BRITAIN, MAJOR_FRANCE) && (at_war(MAJOR_SPAIN, MAJOR_FRANCE) || france_bound_to_spain()) &&
@@ -121,7 +104,7 @@ bool holds_a_front(const MusterCase& c, int owner)
     if (game_state.year < 1814 && tn == MAJOR_FRANCE && at_war(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN) &&
         (at_war(MAJOR_FRANCE, MAJOR_SPAIN) || france_bound_to_spain()) && owner == MAJOR_SPAIN) {
         const bool peninsular = u.nation == MAJOR_GREAT_BRITAIN || u.nation == MAJOR_SPAIN ||
-                                (u.nation == kPortugal && one_of(controlling_power(kPortugal), {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN}));
+                                (u.nation == kPortugal && is_one_of(controlling_power(kPortugal), {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN}));
         const bool east_threatened = ai_friendly_factors_in_range(MAJOR_FRANCE, capital(MAJOR_PRUSSIA)) != 0 ||
                                      ai_friendly_factors_in_range(MAJOR_FRANCE, capital(MAJOR_AUSTRIA)) != 0 ||
                                      count_enemy_corps_in_homeland(MAJOR_SPAIN) != 0;
@@ -144,7 +127,7 @@ bool wrong_kind(const MusterCase& c, int owner)
     const COUNTER& u = unit_info[c.unit];
     const bool guard = maximum_factor(u, FACTOR_GUARD) != 0;
     const bool artillery = maximum_factor(u, FACTOR_ARTILLERY) != 0;
-    if (c.nation == MAJOR_FRANCE && one_of(c.target_nation, {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, MAJOR_TURKEY}) &&
+    if (c.nation == MAJOR_FRANCE && is_one_of(c.target_nation, {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, MAJOR_TURKEY}) &&
         (guard || artillery))
         return true;
     if (c.nation == MAJOR_FRANCE && c.target_nation == MAJOR_RUSSIA && guard && owner == MAJOR_RUSSIA) return true;
@@ -175,13 +158,13 @@ bool muster_may_take(const MusterGates& g, int unit)
     if (u.order_target >= 0 || u.intercept_mode >= 0) return false;
     const int owner = ainfo[u.area].nation;
     if (g.only_from_warsaw && owner != kDuchyOfWarsaw) return false;
-    if (g.only_from_border && !one_of(u.area, kWarsawBorderAreas)) return false;
+    if (g.only_from_border && !is_one_of(u.area, kWarsawBorderAreas)) return false;
     if (!is_major_power(u.nation)) {
         const int home = capital(u.nation);
         if (ainfo.valid_index(home) && ainfo[home].siege == 1) return false;
     }
     const bool lender_fights = u.lender == -1 || (nation_info.valid_index(u.lender) && at_war(u.lender, g.target_nation));
-    if (!lender_fights && !one_of(u.nation, kLentForcesNations)) return false;
+    if (!lender_fights && !is_one_of(u.nation, kLentForcesNations)) return false;
     if (!may_leave(g, owner)) return false;
     return get_unit_area_if_enemy(unit) < 0;
 }
@@ -198,7 +181,7 @@ int muster_redirect(const MusterCase& c)
     const int owner = area_owner(c.unit);
     int target = c.target_area;
     if (c.nation == MAJOR_RUSSIA) {
-        if ((target == kBalkanTargetArea || target == capital(kWestphalia)) && one_of(area, kRussianBlackSeaShore))
+        if ((target == kBalkanTargetArea || target == capital(kWestphalia)) && is_one_of(area, kRussianBlackSeaShore))
             target = kBalkanRallyArea;
         if ((target == kPolishTargetArea || target == capital(kDuchyOfWarsaw)) &&
             area_distance(area, kWarsawBorderAreas[0]) > area_distance(kEasternRallyArea, kWarsawBorderAreas[0]) &&
