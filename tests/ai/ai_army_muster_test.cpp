@@ -178,6 +178,45 @@ INSTANTIATE_TEST_SUITE_P(Distances, NearTarget,
                                            NearCase{"own target 240 away", MAJOR_FRANCE, kParis, 302, true},
                                            NearCase{"own target 120 away", MAJOR_FRANCE, kParis, 301, false}));
 
+struct HeldCase {
+    const char* what;
+    void (*change)(COUNTER& u);
+    int target_nation;
+    int target;
+    int goal;
+    bool ordered;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.what; }
+
+class CorpsHeldBack : public AiArmyMuster, public ::testing::WithParamInterface<HeldCase> {};
+
+// A corps at 306, 720 from Paris and 480 from Berlin.
+TEST_P(CorpsHeldBack, TheScenarioKeepsSomeCorpsWhereTheyStandBeforeTheirGoalIsWritten)
+{
+    const HeldCase& c = GetParam();
+    c.change(corps(1, MAJOR_FRANCE, 306, 6));
+    EXPECT_EQ(ai_assign_army(MAJOR_FRANCE, c.target_nation, c.target, 6, c.goal) > 0, c.ordered);
+    EXPECT_EQ(unit_info[1].order_kind, c.ordered ? c.goal : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, CorpsHeldBack,
+    ::testing::Values(
+        HeldCase{"a plain corps", [](COUNTER&) {}, MAJOR_PRUSSIA, kBerlin, kGoal, true},
+        HeldCase{"in a minor France campaigns in", [](COUNTER& u) { ainfo[u.area].nation = 33; }, MAJOR_PRUSSIA, kBerlin,
+                 kGoal, false},
+        HeldCase{"guard against Prussia", [](COUNTER& u) { set_factor(u, FACTOR_GUARD, 2, 2); }, MAJOR_PRUSSIA, kBerlin,
+                 kGoal, true},
+        HeldCase{"artillery standing in Russia",
+                 [](COUNTER& u) {
+                     set_factor(u, FACTOR_ARTILLERY, 2, 2);
+                     ainfo[u.area].nation = MAJOR_RUSSIA;
+                 },
+                 MAJOR_PRUSSIA, kBerlin, kGoal, false},
+        HeldCase{"the own capital's defence from afar", [](COUNTER&) {}, MAJOR_FRANCE, kParis, 2, false},
+        HeldCase{"the own capital from afar for another goal", [](COUNTER&) {}, MAJOR_FRANCE, kParis, kGoal, true}));
+
 struct MarchCase {
     const char* what;
     int nation;
