@@ -9,7 +9,6 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
@@ -136,15 +135,6 @@ bool eligible(int nation, int target, int unit)
     return !too_far_back(nation, target, u.area);
 }
 
-int step_cost(int area)
-{
-    const int terrain = ainfo[area].terrain;
-    int cost = 1;
-    if (terrain == TERRAIN_MOUNTAINS || terrain == TERRAIN_MARSH) ++cost;
-    if (winter() && is_winter_land_movement_on()) ++cost;
-    return cost;
-}
-
 // Up to three steps toward the target's capital within the nation's
 // budget of movement, each into an area that feeds the corps. A failed
 // later step repeats the one before it; no first step, no advance.
@@ -155,12 +145,12 @@ struct Route {
 bool route_to_capital(int nation, int target, int from, Route& r)
 {
     const int capital = capital_of(target);
-    const int budget = nation == MAJOR_FRANCE ? 4 : 3;
+    const int budget = land_step_budget(nation);
     int spent = 0;
     auto step = [&](int previous) {
         const int s = ai_step_toward_area(nation, capital, previous);
-        if (s == -1 || !fed_in(nation, target, s, false) || spent + step_cost(s) > budget) return -1;
-        spent += step_cost(s);
+        if (s == -1 || !fed_in(nation, target, s, false) || spent + land_step_cost(s) > budget) return -1;
+        spent += land_step_cost(s);
         return s;
     };
     r.s1 = step(from);

@@ -11,6 +11,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
@@ -18,6 +19,7 @@
 #include "rules/areas/path_search.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/phases/calendar.h"
 
 namespace ardensk {
 
@@ -70,6 +72,17 @@ void cap_movement_points(COUNTER& u)
 {
     if (u.movement_points > u.movement) u.movement_points = u.movement;
 }
+
+int land_step_cost(int area)
+{
+    const int terrain = ainfo[area].terrain;
+    int cost = 1;
+    if (terrain == TERRAIN_MOUNTAINS || terrain == TERRAIN_MARSH) ++cost;
+    if (current_season() == 0 && is_winter_land_movement_on()) ++cost;
+    return cost;
+}
+
+int land_step_budget(int nation) { return nation == MAJOR_FRANCE ? 4 : 3; }
 
 bool route_affordable(int unit, int area, int destination)
 {

@@ -36,6 +36,14 @@ bool beyond_target_capital(int nation, int target, int area);
 /// Lowers the unit's movement points to its allowance when above it.
 void cap_movement_points(COUNTER& u);
 
+/// What a computer land force pays to enter the area: 1, one more into
+/// Mountains or Marsh, one more in winter while winter land movement is on.
+int land_step_cost(int area);
+
+/// The movement a computer land force of the nation plans for one turn:
+/// 4 for France, 3 for every other nation.
+int land_step_budget(int nation);
+
 /// The computer's land route from `area` to `destination` exists and the
 /// unit's movement points pay for it.
 bool route_affordable(int unit, int area, int destination);

@@ -3,6 +3,7 @@
 // number is one of a listed few.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace ardensk {
@@ -13,6 +14,15 @@ inline constexpr int kOpeningYear = 1805;
 
 /// Whether the value is one of the listed ones.
 inline bool is_one_of(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+/// Whether the value is one of a fixed list's entries.
+template <std::size_t N>
+inline bool is_one_of(int value, const int (&values)[N])
 {
     for (int v : values)
         if (v == value) return true;

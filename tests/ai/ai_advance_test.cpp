@@ -19,6 +19,7 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
+#include "support/road_fixture.h"
 #include "support/unit_fixtures.h"
 
 namespace ardensk {
@@ -26,36 +27,16 @@ namespace {
 
 using namespace unit_fixtures;
 
-// One row of areas, 120 apart from west to east: Paris 300, 301, the
-// border area 302 (a French province of its own beside Prussia), then
-// Prussia's 303 .. 309 and Berlin 310.
-constexpr int kParis = 300;
-constexpr int kBorder = 302;
-constexpr int kBerlin = 310;
+using namespace road_fixture;
+
 constexpr int kPrussianReserve = 336;  // far from the road, so no area beside Berlin is held against
-constexpr int kFrenchProvince = 1;
-constexpr int kBorderProvince = 2;
-constexpr int kPrussianProvince = 3;
 
 class AiAdvance : public ContextTest {
 protected:
     void SetUp() override
     {
-        add_france_and_prussia(s);
-        s.unit_class(kPrussianCorps, "Corps", UNIT_KIND_CORPS, MAJOR_PRUSSIA);
-        for (int a = kParis; a <= kBerlin; ++a) {
-            const int owner = a < 303 ? MAJOR_FRANCE : MAJOR_PRUSSIA;
-            const int province = a < kBorder ? kFrenchProvince : a == kBorder ? kBorderProvince : kPrussianProvince;
-            s.land_area(a, "Area", owner, province).forage = 5;
-            if (a > kParis) s.connect(a - 1, a, BORDER_PLAIN);
-        }
+        build_road(s, PLAYER_TYPE_MED_AI);
         s.land_area(kPrussianReserve, "Reserve", MAJOR_PRUSSIA, kPrussianProvince);
-        nation_info[MAJOR_FRANCE].capital_area = kParis;
-        nation_info[MAJOR_PRUSSIA].capital_area = kBerlin;
-        set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
-        player_info[MAJOR_FRANCE].type = PLAYER_TYPE_MED_AI;
-        game_state.year = 1806;
-        game_state.month = 5;  // June: summer
         corps(20, MAJOR_PRUSSIA, kPrussianReserve, {{FACTOR_INFANTRY, 10}});
         clear_debug_log();
     }
@@ -63,14 +44,9 @@ protected:
     COUNTER& corps(int id, int nation, int area, std::initializer_list<std::pair<int, int>> factors,
                    int box = AREALOC_FIELD_FIRST)
     {
-        COUNTER& u = s.unit(id, "Corps", nation, nation == MAJOR_FRANCE ? kCorpsClass : kPrussianCorps, area, box);
-        for (auto [type, count] : factors) set_factor(u, type, count, count);
-        u.land_flag = 1;
-        u.movement = u.movement_points = 6;
-        return u;
+        return road_corps(s, id, nation, area, factors, box);
     }
 
-    static constexpr int kPrussianCorps = 9;
     ScenarioBuilder s;
 };
 
