@@ -220,6 +220,87 @@ TEST_F(BritishLanding, AShipTargetWithTooFewCorpsInThePortIsCalledOffForWantOfFo
     EXPECT_EQ(unit_info[1].intercept_mode, -1);
 }
 
+struct RestrictionCase {
+    const char* name;
+    int coalition_ahead;  ///< Great Britain's NATION.coalition_superior
+    int year;
+    int grand_strategy;  ///< Great Britain's NATION.ai_grand_strategy
+    bool rejected;
+};
+
+void PrintTo(const RestrictionCase& c, std::ostream* os) { *os << c.name; }
+
+class RestrictedTarget : public BritishLanding, public ::testing::WithParamInterface<RestrictionCase> {};
+
+TEST_P(RestrictedTarget, BritainKeepsAwayFromTheListedTargetsWhileTheCoalitionLeadsOrLate)
+{
+    const RestrictionCase& c = GetParam();
+    nation_info[kBritain].coalition_superior = c.coalition_ahead;
+    nation_info[kBritain].ai_grand_strategy = c.grand_strategy;
+    game_state.year = c.year;
+    british_fleet(2, 4);
+    british_corps(3);
+
+    ai_amphibious_operation(kBritain, kPrussia);
+
+    ASSERT_FALSE(debug_log_lines().empty());
+    EXPECT_EQ(debug_log_lines().back() == "<AMPHIB OPTION NOT AVAILABLE> (TARGET AREA)Berlin", c.rejected)
+        << debug_log_lines().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RestrictedTarget,
+                         ::testing::Values(RestrictionCase{"Free", 0, 1806, -1, false},
+                                           RestrictionCase{"CoalitionAhead", 1, 1806, -1, true},
+                                           RestrictionCase{"After1813", 0, 1814, -1, true},
+                                           RestrictionCase{"GrandStrategy4", 0, 1806, 4, true},
+                                           RestrictionCase{"GrandStrategy2", 0, 1806, 2, false}),
+                         [](const ::testing::TestParamInfo<RestrictionCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A French corps near London in a British area; the sea area the Channel
+// crossing watches is area 12.
+struct DangerCase {
+    const char* name;
+    bool crossing_option;
+    bool fleet_on_watch;
+    bool area_held_by_britain;  ///< the corps stands in the homeland
+    bool rejected;
+};
+
+void PrintTo(const DangerCase& c, std::ostream* os) { *os << c.name; }
+
+class DangerAtHome : public BritishLanding, public ::testing::WithParamInterface<DangerCase> {};
+
+TEST_P(DangerAtHome, KeepsBritainsCorpsHomeUnlessTheChannelIsWatched)
+{
+    const DangerCase& c = GetParam();
+    constexpr int kEssex = 50;  ///< 495 pixels from London, 612 from Kent
+    constexpr int kWatchSea = 12;
+    s.option(0, "Use Lille Sea Crossing", c.crossing_option);
+    s.sea_area(kWatchSea, "Narrow Seas").weather_zone = WEATHER_ZONE_3;
+    s.land_area(kEssex, "Essex", kBritain, kProvinceBritain).controller =
+        static_cast<std::int8_t>(c.area_held_by_britain ? kBritain : kFrance);
+    place(s, 5, kFrance, kCorpsClass, kEssex, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 4}});
+    if (c.fleet_on_watch) place(s, 6, kBritain, kFleetClass, kWatchSea, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 1}});
+    british_fleet(2, 4);
+    british_corps(3);
+
+    ai_amphibious_operation(kBritain, kPrussia);
+
+    ASSERT_FALSE(debug_log_lines().empty());
+    EXPECT_EQ(debug_log_lines().back() == "<IMMINENT DANGER - AMPHIB OPTION NOT AVAILABLE>", c.rejected)
+        << debug_log_lines().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DangerAtHome,
+    ::testing::Values(DangerCase{"OptionOnWithoutAWatch", true, false, false, true},
+                      DangerCase{"OptionOnWithAWatch", true, true, false, false},
+                      DangerCase{"OptionOnWithAWatchAndCorpsInTheHomeland", true, true, true, true},
+                      DangerCase{"OptionOffWithoutCorpsInTheHomeland", false, false, false, false}),
+    [](const ::testing::TestParamInfo<DangerCase>& row) { return std::string(row.param.name); });
+
 struct BeachCase {
     int british_heavy;
     int french_heavy;

@@ -1,6 +1,7 @@
 // The computer's raid from the sea: the port it starts from, taken first in
 // area order, barred by winter in the winter zone and by distance, and the
-// corps that must outnumber the raided city's garrison.
+// corps that must outnumber the raided city's garrison; and the sailing of
+// the transports of a landing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "ai/ai_amphibious_operation.h"
 #include "ai/ai_amphibious_raid.h"
+#include "ai/ai_amphibious_sailing.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
@@ -128,6 +130,35 @@ TEST_F(AmphibiousRaid, AnAreaWithoutEnemyShipsOrCityFactorsIsNotRaided)
 
     EXPECT_TRUE(debug_log_lines().empty());
     EXPECT_EQ(unit_info[2].intercept_mode, -1);
+}
+
+TEST_F(AmphibiousRaid, TransportsThatCannotReachTheBeachArePlacedThereWithoutMovementLeft)
+{
+    constexpr int kLoneSea = 272;  ///< a sea no route leads to
+    s.sea_area(kLoneSea, "Lone Sea").weather_zone = WEATHER_ZONE_3;
+    forces_at(kBrest, 3);
+    forces_at(kFarPort, 3);
+
+    ai_sail_transports(kFrance, 2, 4, kLoneSea, kKent);
+
+    for (int fleet : {2, 4}) {
+        EXPECT_EQ(unit_info[fleet].area, kLoneSea) << "fleet " << fleet;
+        EXPECT_EQ(unit_info[fleet].slot, AREALOC_PORT) << "fleet " << fleet;
+        EXPECT_EQ(unit_info[fleet].movement_points, 0) << "fleet " << fleet;
+    }
+    EXPECT_EQ(debug_log_lines(),
+              std::vector<std::string>{std::string("Moving Amphib Fleet ") + unit_info[2].name + " To Kent"});
+}
+
+TEST_F(AmphibiousRaid, ATransportWithinReachSailsToTheBeachAndStopsThere)
+{
+    forces_at(kBrest, 3);
+
+    ai_sail_transports(kFrance, 2, -1, kChannel, kKent);
+
+    EXPECT_EQ(unit_info[2].area, kChannel);
+    EXPECT_EQ(unit_info[2].movement_points, 0);
+    EXPECT_EQ(unit_info[3].area, kBrest) << "the corps ashore stays";
 }
 
 }  // namespace
