@@ -16,6 +16,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
@@ -218,6 +219,33 @@ TEST_F(BritishLanding, AShipTargetWithTooFewCorpsInThePortIsCalledOffForWantOfFo
     expect_golden("ai/golden/amphibious_insufficient_forces.txt", debug_log_lines());
     EXPECT_EQ(unit_info[1].area, kKent);
     EXPECT_EQ(unit_info[1].intercept_mode, -1);
+}
+
+TEST_F(BritishLanding, CorpsAlreadyFightingInTheTargetsLandCallForReinforcementFromTheSea)
+{
+    british_fleet(2, 4);
+    british_corps(3);
+    place(s, 7, kBritain, kCorpsClass, kBerlin, AREALOC_FIELD_OPPOSING, {{FACTOR_INFANTRY, 4}});
+
+    ai_amphibious_operation(kBritain, kPrussia);
+
+    expect_golden("ai/golden/amphibious_reinforcement.txt", debug_log_lines());
+}
+
+TEST_F(BritishLanding, ATargetWithoutDefendersNeedsASingleFactor)
+{
+    move_unit(3, -5, -5);  // Prussia's army to the force pool
+    british_fleet(2, 4);
+    british_corps(1);
+
+    ai_amphibious_operation(kBritain, kPrussia);
+
+    int loading_lines = 0;
+    for (const std::string& line : debug_log_lines()) {
+        EXPECT_EQ(line.find("INSUFFICIENT FORCES"), std::string::npos) << line;
+        if (line.find("Load") != std::string::npos) ++loading_lines;
+    }
+    EXPECT_EQ(loading_lines, 1) << "the operation comes to the loading";
 }
 
 struct RestrictionCase {
