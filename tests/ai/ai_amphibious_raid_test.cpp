@@ -132,6 +132,26 @@ TEST_F(AmphibiousRaid, AnAreaWithoutEnemyShipsOrCityFactorsIsNotRaided)
     EXPECT_EQ(unit_info[2].intercept_mode, -1);
 }
 
+TEST_F(AmphibiousRaid, ARaidFromItsPortComesToTheLoadingAndEndsWithALineOfItsOwn)
+{
+    forces_at(kBrest, 3);
+
+    ai_amphibious_raid(kFrance, kKent);
+
+    const std::vector<std::string>& log = debug_log_lines();
+    ASSERT_GE(log.size(), 2u);
+    const std::string& last = log.back();
+    if (last == "<AMPHIB RAID OP CANCELED>") {
+        EXPECT_EQ(log, (std::vector<std::string>{"Could Not Load Transport (Not Enough Trn Factors?)", last}));
+        EXPECT_EQ(unit_info[2].area, kBrest);
+    } else {
+        EXPECT_NE(log[0].find(" Factors Loaded On "), std::string::npos) << log[0];
+        EXPECT_EQ(last, std::string("Moving Amphib Raid Fleet ") + unit_info[2].name + " To Channel");
+        EXPECT_EQ(unit_info[2].intercept_mode, kKent);
+        EXPECT_EQ(unit_info[2].movement_points, 0);
+    }
+}
+
 TEST_F(AmphibiousRaid, TransportsThatCannotReachTheBeachArePlacedThereWithoutMovementLeft)
 {
     constexpr int kLoneSea = 272;  ///< a sea no route leads to
