@@ -138,7 +138,7 @@ bool sea_power_verdicts(int nation, int target, int landing_area, int& go)
 // sake; a blockaded port that the own ships cannot open holds them back.
 void ship_target(int nation, const AmphibiousLanding& l, int& go)
 {
-    if (l.friendly_reach != 0 || border_type(l.sea, l.landing_area) == -1) return;
+    if (l.friendly_reach != 0 || border_type(l.sea, l.landing_area) == BORDER_NONE) return;
     const int port = unit_info[l.fleet].area;
     const bool held_in =
         ai_port_blockaded(port) && nation_naval_strength(nation, port) < enemy_naval_strength(nation, port);
@@ -156,8 +156,8 @@ void reinforcement(int nation, int target, const AmphibiousLanding& l, int& go)
     int own = strength_in_nation_territory(nation, target);
     if (own == 0) own = sum_own_field_land_factors(nation, l.landing_area);
     own += sum_own_city_land_factors(nation, l.landing_area);
-    if (border_type(l.sea, l.landing_area) == -1 || defence <= 0 || own <= 0 || count_corps_on_land(target) <= 0 ||
-        own / defence >= 3)
+    if (border_type(l.sea, l.landing_area) == BORDER_NONE || defence <= 0 || own <= 0 ||
+        count_corps_on_land(target) <= 0 || own / defence >= 3)
         return;
     const bool held_in = ai_port_blockaded(unit_info[l.fleet].area);
     go = held_in ? 0 : 1;
