@@ -207,19 +207,42 @@ INSTANTIATE_TEST_SUITE_P(
                       HomeCase{"Gibraltar already held", 2, 2, 1, -1, -1},
                       HomeCase{"plan 3", 3, 2, 0, -1, -1}));
 
-// Under plan 4 London's gathered corps sail for the continental port the
-// search from London names: area 400, across the same sea.
-TEST_F(AiNavalRedeploy, UnderTheCoalitionPlanLondonsCorpsSailForTheContinent)
+struct CoalitionCase {
+    const char* what;
+    int base;  ///< where two British corps gather
+    int year;
+    int to;
+};
+
+void PrintTo(const CoalitionCase& c, std::ostream* os) { *os << c.what; }
+
+class AiDeployCoalition : public AiNavalRedeploy, public ::testing::WithParamInterface<CoalitionCase> {};
+
+// Under plan 4 the gathered corps sail for the continental port that the
+// search from their base names: Flushing (400) from London, and from
+// Gibraltar too, which has no such ports of its own; Pomerania (146) from
+// Copenhagen. All lie on the one sea.
+TEST_P(AiDeployCoalition, UnderTheCoalitionPlanGatheredCorpsSailForTheContinent)
 {
+    const CoalitionCase& c = GetParam();
     ai_nation[kBritain].grand_strategy = 4;
+    game_state.year = c.year;
     port(400, "Flushing", kBritain);
-    s.connect(400, kNorthSea, 6);
-    corps(40, kBritain, kLondon, 3);
-    corps(41, kBritain, kLondon, 3);
+    port(kPomerania, "Pomerania", kBritain);
+    s.connect(400, kNorthSea, 6).connect(kPomerania, kNorthSea, 6);
+    corps(40, kBritain, c.base, 3);
+    corps(41, kBritain, c.base, 3);
     const AiDeployShipment shipment = ai_deploy_home_shipment(kBritain);
-    EXPECT_EQ(shipment.from, kLondon);
-    EXPECT_EQ(shipment.to, 400);
+    EXPECT_EQ(shipment.from, c.to == -1 ? -1 : c.base);
+    EXPECT_EQ(shipment.to, c.to);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AiDeployCoalition,
+    ::testing::Values(CoalitionCase{"from London", kLondon, 1806, 400},
+                      CoalitionCase{"from Gibraltar after 1813", kGibraltar, 1814, 400},
+                      CoalitionCase{"from Gibraltar in 1813", kGibraltar, 1813, -1},
+                      CoalitionCase{"from Copenhagen", kCopenhagen, 1806, kPomerania}));
 
 // With the corps gathered at London the deploy gets as far as loading only
 // once a warship fleet lies there.
