@@ -65,20 +65,8 @@ protected:
         set_factor(u, FACTOR_INFANTRY, 3, 3);
         return u;
     }
-    COUNTER& corps(int id, int nation, int area, int infantry)
-    {
-        COUNTER& u = s.unit(id, "Corps", nation, kCorpsClass, area, AREALOC_FIELD_FIRST);
-        set_factor(u, FACTOR_INFANTRY, infantry, infantry);
-        u.movement = u.movement_points = 3;
-        return u;
-    }
-    COUNTER& fleet(int id, int nation, int area, int heavy)
-    {
-        COUNTER& u = s.unit(id, "Fleet", nation, kFleetClass, area, AREALOC_PORT);
-        set_factor(u, FACTOR_HEAVY_SHIPS, heavy, heavy);
-        u.movement = u.movement_points = 6;
-        return u;
-    }
+    COUNTER& corps(int id, int nation, int area, int infantry) { return mobile_corps(s, id, nation, area, infantry); }
+    COUNTER& fleet(int id, int nation, int area, int heavy) { return mobile_fleet(s, id, nation, area, heavy); }
     ScenarioBuilder s;
 };
 

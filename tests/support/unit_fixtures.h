@@ -95,6 +95,26 @@ inline AINFO& give_city(int area, int size)
     return a;
 }
 
+// A corps of France's corps class in field box 0 of the area, with the
+// infantry (current and maximum) and 3 movement points.
+inline COUNTER& mobile_corps(ScenarioBuilder& s, int id, int nation, int area, int infantry)
+{
+    COUNTER& u = s.unit(id, "Corps", nation, kCorpsClass, area, AREALOC_FIELD_FIRST);
+    set_factor(u, FACTOR_INFANTRY, infantry, infantry);
+    u.movement = u.movement_points = 3;
+    return u;
+}
+
+// A fleet of France's fleet class in the area's port box, with the heavy
+// ships (current and maximum) and 6 movement points.
+inline COUNTER& mobile_fleet(ScenarioBuilder& s, int id, int nation, int area, int heavy)
+{
+    COUNTER& u = s.unit(id, "Fleet", nation, kFleetClass, area, AREALOC_PORT);
+    set_factor(u, FACTOR_HEAVY_SHIPS, heavy, heavy);
+    u.movement = u.movement_points = 6;
+    return u;
+}
+
 inline void empty_pool(int nation)
 {
     for (int i = 0; i < kNationPoolEntries; ++i) pool_entry(nation, i, -1, 0, -1);
