@@ -31,6 +31,8 @@ constexpr int kStart = 303;
 constexpr int kTarget = 305;
 constexpr int kBerlin = 310;
 constexpr int kCandidate = 1;
+constexpr int kSaxony = 45;
+constexpr int kDenmark = 33;
 
 struct RuleCase {
     const char* what;
@@ -50,7 +52,9 @@ protected:
         s.nation(MAJOR_RUSSIA, "Russia", NATION_KIND_MAJOR);
         s.nation(MAJOR_AUSTRIA, "Austria", NATION_KIND_MAJOR);
         s.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
+        s.nation(kSaxony, "Saxony", NATION_KIND_MINOR);
         nation_info[kBavaria].relation[MAJOR_FRANCE] = RELATION_CONQUERED;
+        set_at_war(MAJOR_FRANCE, kSaxony);
         for (int a = kParis; a <= 311; ++a) {
             s.land_area(a, "Area", a < kStart ? MAJOR_FRANCE : MAJOR_PRUSSIA, a < kStart ? 1 : 2).forage = 5;
             if (a > kParis) s.connect(a - 1, a, BORDER_PLAIN);
@@ -113,6 +117,28 @@ const RuleCase kCases[] = {
     {"beside the enemy's capital with the target beyond it",
      [](ScenarioBuilder&, COUNTER&) { nation_info[MAJOR_PRUSSIA].capital_area = 303; },
      CORPS_SEARCH_FIRST, 5, 25},
+    {"Austria beyond Vienna after 1812",
+     [](ScenarioBuilder&, COUNTER&) {
+         game_state.year = 1813;
+         set_at_war(MAJOR_FRANCE, MAJOR_AUSTRIA);
+         ainfo[kTarget].nation = MAJOR_AUSTRIA;
+         nation_info[MAJOR_AUSTRIA].capital_area = 303;
+     },
+     CORPS_SEARCH_FIRST, 5, 5},
+    {"alone in a minor at war", [](ScenarioBuilder&, COUNTER&) { ainfo[kStart].nation = kSaxony; }, CORPS_SEARCH_FIRST, 5, 9},
+    {"France's side into Denmark in the second search",
+     [](ScenarioBuilder&, COUNTER&) { ainfo[kTarget].nation = kDenmark; },
+     CORPS_SEARCH_SECOND, 5, 21},
+    {"France's side into Denmark in the first search",
+     [](ScenarioBuilder&, COUNTER&) { ainfo[kTarget].nation = kDenmark; },
+     CORPS_SEARCH_FIRST, 5, 0},
+    {"in the capital of a falling minor",
+     [](ScenarioBuilder&, COUNTER&) {
+         ainfo[kTarget].nation = kSaxony;
+         nation_info[kSaxony].capital_area = kStart;
+         nation_info[kSaxony].status = NATION_STATUS_CAPITAL_FALLING_1;
+     },
+     CORPS_SEARCH_FIRST, 5, 23},
     {"an order already given", [](ScenarioBuilder&, COUNTER& u) { u.order_kind = 7; }, CORPS_SEARCH_FIRST, 5, 10},
     {"guard for goal 12", [](ScenarioBuilder&, COUNTER& u) { set_factor(u, FACTOR_GUARD, 1, 1); }, CORPS_SEARCH_FIRST, 12, 11},
     {"guard in the second search", [](ScenarioBuilder&, COUNTER& u) { set_factor(u, FACTOR_GUARD, 1, 1); }, CORPS_SEARCH_SECOND, 5, 22},

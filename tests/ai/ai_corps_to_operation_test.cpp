@@ -209,6 +209,43 @@ TEST_F(AiCorpsToOperation, BesiegersOfTheOwnersCapitalAddTheirFactors)
     }
 }
 
+TEST_F(AiCorpsToOperation, AMinorDefendingItsCapitalSendsItsCorpsUntilTheNeedIsMetAndFreesTheRest)
+{
+    ainfo[301].nation = kBavaria;
+    std::snprintf(ainfo[301].name, sizeof ainfo[301].name, "Munich");
+    nation_info[kBavaria].capital_area = 301;
+    corps(1, kBavaria, kParis, {{FACTOR_INFANTRY, 2}});
+    corps(2, kBavaria, 303, {{FACTOR_INFANTRY, 2}});
+    corps(3, kBavaria, 304, {{FACTOR_INFANTRY, 2}}).order_kind = 9;
+    EXPECT_EQ(ai_assign_corps_to_operation(MAJOR_FRANCE, kBavaria, 301, 3, 2), 4);
+    EXPECT_EQ(unit_info[1].intercept_mode, 301);
+    EXPECT_EQ(unit_info[2].intercept_mode, 301);
+    EXPECT_EQ(unit_info[2].order_kind, 2);
+    EXPECT_EQ(unit_info[3].order_kind, -1) << "its earlier goal is cleared";
+    EXPECT_EQ(debug_log_lines().front(), std::string("2. ") + get_unit_display_name(1) + " Assigned To Munich");
+}
+
+// France's Bavarians besieging the target stay on for the operation; when
+// nothing is needed they leave the siege for the field.
+TEST_F(AiCorpsToOperation, ControlledBesiegersInTheTargetAreReassignedOrPutIntoTheField)
+{
+    struct Case {
+        int factors;
+        int order_area;
+        bool in_field;
+    };
+    for (const Case c : {Case{4, kTarget, false}, Case{0, -1, true}}) {
+        SetUp();
+        ainfo[kTarget].siege = 1;
+        corps(1, kSaxony, kTarget, {{FACTOR_INFANTRY, 2}}, AREALOC_CITY_FIRST).class_index = kGarrisonClass;
+        corps(2, kBavaria, kTarget, {{FACTOR_INFANTRY, 3}}, AREALOC_CITY_OPPOSING);
+        EXPECT_EQ(ai_assign_corps_to_operation(MAJOR_FRANCE, MAJOR_PRUSSIA, kTarget, c.factors, 5), c.order_area < 0 ? 0 : 3);
+        EXPECT_EQ(unit_info[2].intercept_mode, c.order_area) << c.factors << " factors asked";
+        const int box = unit_info[2].slot;
+        EXPECT_EQ(box == AREALOC_FIELD_FIRST || box == AREALOC_FIELD_OPPOSING, c.in_field) << c.factors << " factors asked";
+    }
+}
+
 TEST_F(AiCorpsToOperation, WithNoNeedNothingIsOrdered)
 {
     corps(1, kSaxony, kTarget, {{FACTOR_INFANTRY, 3}}, AREALOC_CITY_FIRST);
