@@ -170,7 +170,7 @@ const RuleCase kCases[] = {
          ainfo[301].siege = 1;
      },
      CORPS_SEARCH_FIRST, 6, 19},
-    {"standing on ground its nation was forced to open",
+    {"standing in a nation that holds forced access into France",
      [](ScenarioBuilder&, COUNTER&) { nation_info[MAJOR_FRANCE].access[MAJOR_PRUSSIA] = 2; },
      CORPS_SEARCH_FIRST, 5, 24},
     {"off the map", [](ScenarioBuilder&, COUNTER& u) { u.area = -1; }, CORPS_SEARCH_FIRST, 5, 27},

@@ -160,14 +160,15 @@ TEST_F(AiCorpsToOperation, TheSearchesStopAtTwelveAndAtTwentyOrders)
 {
     struct Case {
         int own_in_target;
+        int factors;  // below 0: as many as may come
         int french_taken;
     };
-    for (const Case c : {Case{0, 8}, Case{3, 8}}) {
+    for (const Case c : {Case{0, 100, 8}, Case{3, -1, 8}}) {
         SetUp();
         for (int i = 1; i <= 10; ++i) corps(i, MAJOR_FRANCE, 302, {{FACTOR_INFANTRY, 1}});
         for (int i = 11; i <= 25; ++i) corps(i, kBavaria, 303, {{FACTOR_INFANTRY, 1}});
         for (int i = 0; i < c.own_in_target; ++i) corps(30 + i, MAJOR_FRANCE, kTarget, {{FACTOR_INFANTRY, 1}});
-        EXPECT_EQ(ai_assign_corps_to_operation(MAJOR_FRANCE, MAJOR_PRUSSIA, kTarget, 100, 5), 20);
+        EXPECT_EQ(ai_assign_corps_to_operation(MAJOR_FRANCE, MAJOR_PRUSSIA, kTarget, c.factors, 5), 20);
         std::vector<int> expected;
         for (int i = 1; i <= c.french_taken; ++i) expected.push_back(i);
         for (int i = 11; i < 11 + 12 - c.own_in_target; ++i) expected.push_back(i);
