@@ -4,7 +4,7 @@
 // target owner's capital, and own corps in the target.
 #pragma once
 
-#include "ai/ai_corps_operation_state.h"
+#include "ai/ai_corps_operation_terms.h"
 
 namespace ardensk {
 

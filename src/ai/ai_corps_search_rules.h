@@ -3,7 +3,7 @@
 // place, its nation and the strength and supply of the target.
 #pragma once
 
-#include "ai/ai_corps_operation_state.h"
+#include "ai/ai_corps_operation_terms.h"
 
 namespace ardensk {
 

@@ -3,7 +3,7 @@
 // first corps no rule passes over and that can reach the target this turn.
 #include "ai/ai_corps_to_operation.h"
 
-#include "ai/ai_corps_operation_state.h"
+#include "ai/ai_corps_operation_terms.h"
 #include "ai/ai_corps_prepasses.h"
 #include "ai/ai_corps_search_rules.h"
 #include "model/areas/area_enemy_sums.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "ai/ai_corps_operation_state.h"
+#include "ai/ai_corps_operation_terms.h"
 #include "ai/ai_corps_search_rules.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"

@@ -1,6 +1,6 @@
 // The need of a choice of corps for an operation, and the small terms its
 // passes share: writing and clearing an order, and the kinds of corps.
-#include "ai/ai_corps_operation_state.h"
+#include "ai/ai_corps_operation_terms.h"
 
 #include <string>
 
