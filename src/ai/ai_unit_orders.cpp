@@ -39,6 +39,8 @@ void ai_execute_unit_orders(int nation)
         clear_move_stack();
         ai_move_unit(nation, unit, u.intercept_mode);
     }
+    // No stack stays formed for the next mover, a person's included.
+    clear_move_stack();
 }
 
 }  // namespace ardensk
