@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/layout/record_array.h"
+#include "model/layout/touch_tracked_array.h"
 #include "platform/atomic_file.h"
 
 namespace ardensk {
@@ -77,6 +78,9 @@ struct Shape<RecordArray<Inner, Count>> {
     using Record = typename Shape<Inner>::Record;
     static constexpr int count = Count * Shape<Inner>::count;
 };
+
+template <typename Inner, int Count>
+struct Shape<TouchTrackedArray<Inner, Count>> : Shape<RecordArray<Inner, Count>> {};
 
 template <typename Pointer>
 struct MemberOf;

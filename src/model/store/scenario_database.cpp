@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/store/database_block_table.h"
@@ -100,7 +101,7 @@ int count_used_provinces()
 int count_used_battles()
 {
     int n = 0;
-    for (const AreaBattles& area : battles)
+    for (const AreaBattles& area : std::as_const(battles))
         for (const BATTLE& b : area) n += b.is_stored() ? 1 : 0;
     return n;
 }
@@ -152,6 +153,12 @@ void place_scenario_database(std::span<const std::byte> file, const CheckedDatab
 {
     place_blocks(database_blocks(), std::span<const BlockExtent>(checked.extents), file, store);
     store.db_counts = checked.bounds.counts;
+    // The blocks were copied past the table's marks: the areas of the
+    // battles the file holds may hold them now.
+    std::size_t size = 0;
+    const std::span<const std::byte> placed = block_records(file, checked, "battles", size);
+    for (std::size_t i = 0; i * size < placed.size(); ++i)
+        store.battles.touch(field_at<std::int32_t>(placed.data() + i * size, offsetof(BATTLE, area)));
 }
 
 // The whole file is read and checked before the store changes, so that a
