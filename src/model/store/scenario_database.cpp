@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "model/store/database_block_table.h"
+#include "model/store/streamed_database_read.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
+
+namespace fs = std::filesystem;
 
 namespace ardensk {
 
@@ -33,10 +36,9 @@ bool counts_fit(const GED_COUNTS& c)
            within(c.unit_count, kUnitCount) && within(c.player_count, kPlayerCount);
 }
 
-// Finds the counts the file states for itself: the prefix's (after the
-// format tag) or the fixed ones, and the header's four. `offset` is left at
-// the header. DB_OK or the failure.
-int read_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBounds& bounds)
+}  // namespace
+
+int read_database_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBounds& bounds)
 {
     if (file.size() < sizeof(std::uint32_t)) return DB_BAD_BEGINNING;
     offset = 0;
@@ -56,6 +58,19 @@ int read_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBo
     return DB_OK;
 }
 
+bool unit_record_names_itself(const std::byte* record, std::size_t index)
+{
+    const auto id = field_at<std::int32_t>(record, offsetof(COUNTER, id));
+    return id == -1 || id == static_cast<std::int32_t>(index);
+}
+
+bool nation_record_is_named(const std::byte* record)
+{
+    return field_at<std::int32_t>(record, offsetof(NATION, id)) == -1 || record[offsetof(NATION, name)] != std::byte{0};
+}
+
+namespace {
+
 // The records of the block named `block` that the file holds whole.
 std::span<const std::byte> block_records(std::span<const std::byte> file, const CheckedDatabase& checked,
                                          const char* block, std::size_t& record_size)
@@ -67,22 +82,16 @@ std::span<const std::byte> block_records(std::span<const std::byte> file, const 
 }
 
 // A file of zeros - what a crash during a write or a failed copy leaves -
-// passes every block check, so what the blocks hold must give it away: a
-// used unit carries its own number as its id, a used nation has a name.
+// passes every block check, so what the blocks hold must give it away.
 bool holds_a_game(std::span<const std::byte> file, const CheckedDatabase& checked)
 {
     std::size_t size = 0;
     const std::span<const std::byte> units = block_records(file, checked, "units", size);
-    for (std::size_t i = 0; i * size < units.size(); ++i) {
-        const auto id = field_at<std::int32_t>(units.data() + i * size, offsetof(COUNTER, id));
-        if (id != -1 && id != static_cast<std::int32_t>(i)) return false;
-    }
+    for (std::size_t i = 0; i * size < units.size(); ++i)
+        if (!unit_record_names_itself(units.data() + i * size, i)) return false;
     const std::span<const std::byte> nations = block_records(file, checked, "nations", size);
-    for (std::size_t i = 0; i * size < nations.size(); ++i) {
-        const std::byte* nation = nations.data() + i * size;
-        if (field_at<std::int32_t>(nation, offsetof(NATION, id)) != -1 && nation[offsetof(NATION, name)] == std::byte{0})
-            return false;
-    }
+    for (std::size_t i = 0; i * size < nations.size(); ++i)
+        if (!nation_record_is_named(nations.data() + i * size)) return false;
     return true;
 }
 
@@ -142,7 +151,7 @@ int write_scenario_database(const char* path)
 
 int check_scenario_database(std::span<const std::byte> file, CheckedDatabase& checked)
 {
-    const int opened = read_bounds(file, checked.header_offset, checked.bounds);
+    const int opened = read_database_bounds(file, checked.header_offset, checked.bounds);
     if (opened != DB_OK) return opened;
     if (!check_blocks(database_blocks(), checked.bounds, file, checked.header_offset, checked.extents))
         return DB_BROKEN;
@@ -161,12 +170,16 @@ void place_scenario_database(std::span<const std::byte> file, const CheckedDatab
         store.battles.touch(field_at<std::int32_t>(placed.data() + i * size, offsetof(BATTLE, area)));
 }
 
-// The whole file is read and checked before the store changes, so that a
-// damaged file leaves the store exactly as it was.
+// The store changes only once the whole file was read and checked, so that
+// a damaged file leaves the store exactly as it was: block by block with a
+// rollback log, or, for a file that does not read as plainly as that, the
+// whole file read and checked before anything is placed.
 int read_scenario_database(const char* path)
 {
     if (path == nullptr) return DB_CANNOT_OPEN;
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kLargestDatabaseBytes);
+    const fs::path resolved = resolve_game_path(path);
+    if (const std::optional<int> streamed = stream_scenario_database(resolved, live_store)) return *streamed;
+    const std::optional<WholeFile> file = read_whole_file(resolved, kLargestDatabaseBytes);
     // A failed read counts as the end of the file where it failed.
     if (!file) return DB_CANNOT_OPEN;
     if (file->too_large()) return DB_TOO_LARGE;
