@@ -1,7 +1,7 @@
 // The rollback log of memory pages: every page a write changed comes back
-// byte for byte, pages of zeros among them, and no byte outside the range
-// the log covers is ever written, whether or not the range meets page
-// boundaries.
+// byte for byte, pages of zeros and of emptied records among them, and no
+// byte outside the range the log covers is ever written, whether or not the
+// range meets page boundaries.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -71,6 +71,24 @@ TEST(PageRollback, AWriteOfTheBytesAlreadyThereKeepsNoPage)
     memory[kPage + 5] = std::byte{7};
     log.write(memory.data(), changed.data(), changed.size());
     EXPECT_EQ(log.changed_pages(), 1u);
+}
+
+TEST(PageRollback, PagesOfEmptiedRecordsComeBackAsTheyWere)
+{
+    alignas(kPage) static std::byte memory[4 * kPage];
+    const std::byte record[7] = {std::byte{1}, std::byte{2}, std::byte{3}, std::byte{4},
+                                 std::byte{5}, std::byte{6}, std::byte{0xFF}};
+    std::byte* first = memory + 5;
+    std::byte* last = memory + sizeof memory - 9;
+    for (std::byte* at = first; at < last; ++at) *at = record[static_cast<std::size_t>(at - first) % sizeof record];
+    const std::vector<std::byte> before(memory, memory + sizeof memory);
+    const PageRollback::EmptyRecords empty{record, sizeof record, first, last};
+
+    PageRollback log(first, static_cast<std::size_t>(last - first));
+    const std::vector<std::byte> written(static_cast<std::size_t>(last - first), std::byte{0x5A});
+    log.write(first, written.data(), written.size(), &empty);
+    log.undo();
+    EXPECT_EQ(std::memcmp(memory, before.data(), sizeof memory), 0);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A rollback log of memory pages, for a reader that writes a file into the
 // store as it reads it and must leave the store as it was when the file is
 // refused: before a page of the range first changes, its old bytes are kept
-// (a page of zeros only as a mark), and undo() puts every kept page back.
+// (a page of zeros, or of emptied records, only as a mark), and undo() puts
+// every kept page back.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,15 @@ public:
     /// Pages are taken as 4096 bytes, the smallest the game runs on.
     static constexpr std::size_t kPage = 4096;
 
+    /// Records of one table as they are when emptied: `record` (of `size`
+    /// bytes) repeated from `first` to `last`.
+    struct EmptyRecords {
+        const std::byte* record;
+        std::size_t size;
+        const std::byte* first;
+        const std::byte* last;
+    };
+
     /// A log for the `size` bytes from `first`; nothing is kept yet.
     PageRollback(std::byte* first, std::size_t size);
 
@@ -23,7 +33,10 @@ public:
     /// and does not overlap `from`. Only pages whose bytes differ are
     /// written (an unchanged page stays clean, and untouched memory not
     /// resident), each kept in the log before its first change.
-    void write(std::byte* to, const std::byte* from, std::size_t size);
+    /// `empty`, when given, says what the emptied records of the table
+    /// written to look like (it must outlive the log): a page that holds
+    /// only such records is kept as a mark, as a store just reset holds.
+    void write(std::byte* to, const std::byte* from, std::size_t size, const EmptyRecords* empty = nullptr);
 
     /// Puts the old bytes of every changed page back; the log is empty after.
     void undo();
@@ -34,10 +47,11 @@ public:
 private:
     struct Kept {
         std::size_t page;       ///< page index from the range's first page
-        const std::byte* old;   ///< its old bytes, nullptr for a page of zeros
+        const std::byte* old;   ///< its old bytes, nullptr for a page of zeros or of emptied records
+        const EmptyRecords* empty;  ///< the emptied records it held, nullptr for zeros or kept bytes
     };
 
-    void keep(std::size_t page);
+    void keep(std::size_t page, const EmptyRecords* empty);
     std::byte* page_begin(std::size_t page) const;
     std::byte* page_end(std::size_t page) const;
     std::byte* slab_room();

@@ -36,7 +36,17 @@ public:
         : file_(file), store_(store), log_(reinterpret_cast<std::byte*>(&store), sizeof store)
     {
         std::size_t largest = kChunkBytes;
-        for (const DatabaseBlock& b : database_blocks()) largest = std::max(largest, b.record_size);
+        const std::span<const DatabaseBlock> blocks = database_blocks();
+        empty_bytes_.resize(blocks.size());
+        for (std::size_t n = 0; n < blocks.size(); ++n) {
+            const DatabaseBlock& b = blocks[n];
+            largest = std::max(largest, b.record_size);
+            empty_bytes_[n].resize(b.record_size);
+            b.clear(empty_bytes_[n].data(), 1);
+            std::byte* first = b.records(store);
+            empties_.push_back(PageRollback::EmptyRecords{empty_bytes_[n].data(), b.record_size, first,
+                                                          first + b.record_size * static_cast<std::size_t>(b.capacity)});
+        }
         buffer_.resize(largest);
     }
 
@@ -56,12 +66,16 @@ public:
 private:
     void check_game(std::size_t index, std::size_t first, int count);
     Step place_by_fields(const DatabaseBlock& b, std::size_t index, int count, std::vector<bool>& named);
-    void write_emptied(const DatabaseBlock& b, std::byte* first, int count);
+    void write_emptied(std::size_t index, std::byte* first, int count);
 
     std::FILE* file_;
     GameStore& store_;
     PageRollback log_;
     std::vector<std::byte> buffer_;
+    // Each block's records as a reset store holds them, so that the log
+    // keeps such pages as marks.
+    std::vector<std::vector<std::byte>> empty_bytes_;
+    std::vector<PageRollback::EmptyRecords> empties_;
     bool holds_a_game_ = true;
 };
 
@@ -88,7 +102,8 @@ Step BlockStream::place_by_fields(const DatabaseBlock& b, std::size_t index, int
         const int place = b.place(record);
         if (place < 0 || place >= b.capacity) return Step::refused;
         if (b.terminate != nullptr) b.terminate(record, 1);
-        log_.write(first + b.record_size * static_cast<std::size_t>(place), record, b.record_size);
+        log_.write(first + b.record_size * static_cast<std::size_t>(place), record, b.record_size,
+                   &empties_[index]);
         if (!named.empty()) named[static_cast<std::size_t>(place)] = true;
         // The battle table's marks do not see a write past its accessors.
         if (index == battles) store_.battles.touch(place / kBattleSlots);
@@ -97,14 +112,15 @@ Step BlockStream::place_by_fields(const DatabaseBlock& b, std::size_t index, int
 }
 
 // Writes `count` records from `first` on as the block empties them.
-void BlockStream::write_emptied(const DatabaseBlock& b, std::byte* first, int count)
+void BlockStream::write_emptied(std::size_t index, std::byte* first, int count)
 {
+    const DatabaseBlock& b = database_blocks()[index];
     const int per_chunk = static_cast<int>(buffer_.size() / b.record_size);
     for (int done = 0; done < count;) {
         const int n = std::min(per_chunk, count - done);
         b.clear(buffer_.data(), n);
         log_.write(first + b.record_size * static_cast<std::size_t>(done), buffer_.data(),
-                   b.record_size * static_cast<std::size_t>(n));
+                   b.record_size * static_cast<std::size_t>(n), &empties_[index]);
         done += n;
     }
 }
@@ -124,20 +140,20 @@ Step BlockStream::block(std::size_t index, const BlockExtent& extent)
         } else {
             if (b.terminate != nullptr) b.terminate(buffer_.data(), count);
             log_.write(first + b.record_size * static_cast<std::size_t>(done), buffer_.data(),
-                       b.record_size * static_cast<std::size_t>(count));
+                       b.record_size * static_cast<std::size_t>(count), &empties_[index]);
         }
         done += count;
     }
     // Records a stopping file lacks are empty, never what was there before.
     if (b.place == nullptr && extent.present < extent.wanted)
-        write_emptied(b, first + b.record_size * static_cast<std::size_t>(extent.present),
+        write_emptied(index, first + b.record_size * static_cast<std::size_t>(extent.present),
                       extent.wanted - extent.present);
     for (std::size_t i = 0; i < named.size(); ++i) {
         if (named[i]) continue;
         std::byte* record = first + b.record_size * i;
         std::copy(record, record + b.record_size, buffer_.data());
         b.vacate(buffer_.data());
-        log_.write(record, buffer_.data(), b.record_size);
+        log_.write(record, buffer_.data(), b.record_size, &empties_[index]);
     }
     return Step::read;
 }
