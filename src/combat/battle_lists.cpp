@@ -1,7 +1,10 @@
 #include "combat/battle_lists.h"
 
 #include <array>
+#include <cassert>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "combat/battle_setup.h"
 #include "model/queries/battle_records.h"
@@ -98,9 +101,34 @@ void clear_battle(int area, int slot)
     empty_battle_record(*b, false);
 }
 
-void clear_all_battles()
+namespace {
+
+// The mark clear_all_battles leaves on an area it emptied: no battle, no
+// unit listed, the tallies (and the fields a clear keeps) as they were.
+constexpr std::uint8_t kBattlesEmptied = 1;
+
+// Whether every area whose mark says it holds no battle holds none: a way
+// to a battle record that writes without marking it would be a fault the
+// walk below could not see, so the checked builds look at them all.
+[[maybe_unused]] bool unmarked_areas_hold_no_battle()
 {
     for (int area = 0; area < kAreaCount; ++area) {
+        if (std::as_const(battles).mark(area) > kBattlesEmptied) continue;
+        for (const BATTLE& b : std::as_const(battles)[area])
+            if (!already_empty(b)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void clear_all_battles()
+{
+    std::uint32_t& stamp = game_context.buffers.battle_marks_stamp;
+    battles.check_marks(stamp);
+    assert(unmarked_areas_hold_no_battle());
+    for (int area = 0; area < kAreaCount; ++area) {
+        if (std::as_const(battles).mark(area) <= kBattlesEmptied) continue;
         for (int slot = 0; slot < kBattleSlots; ++slot) {
             BATTLE& b = battles[area][slot];
             if (already_empty(b)) continue;
@@ -113,7 +141,9 @@ void clear_all_battles()
             }
             empty_battle_record(b, true);
         }
+        battles.lower(area, kBattlesEmptied);
     }
+    battles.seal_marks(stamp);
 }
 
 void reset_combat_state()

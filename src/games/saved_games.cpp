@@ -1,6 +1,7 @@
 #include "games/saved_games.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -89,15 +90,13 @@ int recorded_generation(const std::string& path)
     return state_generation(header);
 }
 
-// The tables of a state file that the checks before a load read: a small
-// part of the store, so that refusing a save costs no whole staging store.
+// The small tables of a state file that the checks before a load read,
+// placed as the store would hold them: the units, their classes and the
+// areas the checks also read are looked at where they lie in the file.
 struct CheckedTables {
     decltype(GameStore::game_state) game_state{};
     decltype(GameStore::player_info) player_info;
     decltype(GameStore::nation_info) nation_info;
-    decltype(GameStore::unit_classes) unit_classes;
-    decltype(GameStore::unit_info) unit_info;
-    decltype(GameStore::ainfo) ainfo;
     decltype(GameStore::option_table) option_table;
 };
 
@@ -121,6 +120,44 @@ CheckedTablesBlock checked_tables_block(const char* name)
     return b;
 }
 
+// A block of a checked state file seen as a table of records where they lie
+// in the file: record i by position, or for a block placed by its records'
+// own fields the last record naming i; one the file does not hold is unused.
+template <typename Record, int Count>
+class FileTable {
+public:
+    FileTable(std::span<const std::byte> file, const CheckedDatabase& checked, const char* block)
+    {
+        const auto b = static_cast<std::size_t>(database_block_index(block));
+        const DatabaseBlock& kind = database_blocks()[b];
+        const BlockExtent& extent = checked.extents[b];
+        for (int i = 0; i < extent.present; ++i) {
+            const std::byte* record = file.data() + extent.offset + kind.record_size * static_cast<std::size_t>(i);
+            const int index = kind.place != nullptr ? kind.place(record) : i;
+            if (index >= 0 && index < Count) records_[static_cast<std::size_t>(index)] = record;
+        }
+    }
+
+    bool used(int i) const { return i >= 0 && i < Count && records_[static_cast<std::size_t>(i)] != nullptr && get(i).in_use(); }
+
+    // Record i, which must be used; records are packed, so any byte may start one.
+    const Record& get(int i) const { return *reinterpret_cast<const Record*>(records_[static_cast<std::size_t>(i)]); }
+
+private:
+    std::array<const std::byte*, Count> records_{};
+};
+
+// The units, classes and areas of a checked state file.
+struct StateTables {
+    StateTables(std::span<const std::byte> file, const CheckedDatabase& checked)
+        : unit_classes(file, checked, "unit classes"), unit_info(file, checked, "units"), ainfo(file, checked, "areas")
+    {
+    }
+    FileTable<UNIT_CLASS, kUnitClassCount> unit_classes;
+    FileTable<COUNTER, kUnitCount> unit_info;
+    FileTable<AINFO, kAreaCount> ainfo;
+};
+
 // Places the blocks CheckedTables holds from a checked state file.
 void place_checked_tables(std::span<const std::byte> file, const CheckedDatabase& checked, CheckedTables& tables)
 {
@@ -128,9 +165,6 @@ void place_checked_tables(std::span<const std::byte> file, const CheckedDatabase
         checked_tables_block<&CheckedTables::game_state>("game state"),
         checked_tables_block<&CheckedTables::player_info>("seats"),
         checked_tables_block<&CheckedTables::nation_info>("nations"),
-        checked_tables_block<&CheckedTables::unit_classes>("unit classes"),
-        checked_tables_block<&CheckedTables::unit_info>("units"),
-        checked_tables_block<&CheckedTables::ainfo>("areas"),
         checked_tables_block<&CheckedTables::option_table>("options"),
     };
     std::vector<BlockExtent> extents;
@@ -160,16 +194,17 @@ int read_record(const char* path, StagedGame& staged)
     return SAVE_OK;
 }
 
-bool unit_or_none_in(const CheckedTables& store, int unit)
+bool unit_or_none_in(const StateTables& state, int unit)
 {
-    return unit == -1 || store.unit_info.used(unit);
+    return unit == -1 || state.unit_info.used(unit);
 }
 
 bool in_box_list_of(const AINFO& area, int box, int unit)
 {
     if (box < 0 || box >= AREALOC_BOX_COUNT) return false;
-    for (int entry : area.loc_units[box])
-        if (entry == unit) return true;
+    // The record lies in the file's bytes: its fields are read through it.
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
+        if (area.loc_units[box][i] == unit) return true;
     return false;
 }
 
@@ -177,18 +212,19 @@ bool in_box_list_of(const AINFO& area, int box, int unit)
 // class, linked only to units, and standing off the map or in a used area
 // and in the box list of its place. A state file that passes the block
 // checks and fails these was damaged or made by hand.
-bool units_in_place(const CheckedTables& store)
+bool units_in_place(const StateTables& state)
 {
-    for (int unit : store.unit_info.used_indices()) {
-        const COUNTER& u = store.unit_info[unit];
-        if (!store.unit_classes.used(u.class_index)) return false;
-        if (u.leader_link != -1 && u.leader_link != kLeaderLinkCommanding && !store.unit_info.used(u.leader_link))
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        if (!state.unit_info.used(unit)) continue;
+        const COUNTER& u = state.unit_info.get(unit);
+        if (!state.unit_classes.used(u.class_index)) return false;
+        if (u.leader_link != -1 && u.leader_link != kLeaderLinkCommanding && !state.unit_info.used(u.leader_link))
             return false;
-        if (!unit_or_none_in(store, u.carrier)) return false;
-        for (int cargo : u.cargo)
-            if (!unit_or_none_in(store, cargo)) return false;
+        if (!unit_or_none_in(state, u.carrier)) return false;
+        for (int i = 0; i < kCargoEntries; ++i)
+            if (!unit_or_none_in(state, u.cargo[i])) return false;
         if (u.area < 0) continue;
-        if (!store.ainfo.used(u.area) || !in_box_list_of(store.ainfo[u.area], u.slot, unit)) return false;
+        if (!state.ainfo.used(u.area) || !in_box_list_of(state.ainfo.get(u.area), u.slot, unit)) return false;
     }
     return true;
 }
@@ -207,7 +243,7 @@ int read_state(const char* path, StagedGame& staged)
     if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
     staged.tables = std::make_unique<CheckedTables>();
     place_checked_tables(bytes, staged.checked, *staged.tables);
-    return units_in_place(*staged.tables) ? SAVE_OK : SAVE_BAD_STATE;
+    return units_in_place(StateTables(bytes, staged.checked)) ? SAVE_OK : SAVE_BAD_STATE;
 }
 
 // With hot-seat passwords on in the saved game, its local seat must give

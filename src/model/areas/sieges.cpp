@@ -1,5 +1,7 @@
 #include "model/areas/sieges.h"
 
+#include <utility>
+
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
@@ -51,7 +53,7 @@ bool naval_phase()
 
 }  // namespace
 
-int siege_marker(int area) { return battles.valid_index(area) ? battles[area][0].siege_marker : -1; }
+int siege_marker(int area) { return battles.valid_index(area) ? std::as_const(battles)[area][0].siege_marker : -1; }
 
 int city_besieger(int area)
 {

@@ -8,6 +8,13 @@ GameContext game_context;
 
 namespace {
 
+// The live store's battle table keeps the marks of the areas whose battles
+// may have been written: set once, before anything runs on the store.
+const bool live_battles_tracked = [] {
+    BattleTable::track(&game_context.store.battles);
+    return true;
+}();
+
 // The store and the rules tables are some forty megabytes of record
 // tables that a test resets before every case. Built afresh they would
 // write every page; emptied record by record (RecordArray::clear) they

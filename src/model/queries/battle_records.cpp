@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "model/areas/area_unit_sums.h"
 #include "model/queries/battle_record_sides.h"
@@ -17,7 +18,11 @@ BATTLE* find_battle(int area, int slot)
     return &battles[area][slot];
 }
 
-const BATTLE* find_battle_const(int area, int slot) { return find_battle(area, slot); }
+const BATTLE* find_battle_const(int area, int slot)
+{
+    if (!battles.valid_index(area) || slot < 0 || slot >= kBattleSlots) return nullptr;
+    return &std::as_const(battles)[area][slot];
+}
 
 bool is_naval_battle_type(int type)
 {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "model/layout/record_array.h"
+#include "model/layout/touch_tracked_array.h"
 #include "platform/atomic_file.h"
 
 namespace ardensk {
@@ -77,6 +78,9 @@ struct Shape<RecordArray<Inner, Count>> {
     using Record = typename Shape<Inner>::Record;
     static constexpr int count = Count * Shape<Inner>::count;
 };
+
+template <typename Inner, int Count>
+struct Shape<TouchTrackedArray<Inner, Count>> : Shape<RecordArray<Inner, Count>> {};
 
 template <typename Pointer>
 struct MemberOf;
@@ -157,19 +161,20 @@ struct BlockExtent {
     int wanted = 0;          ///< records the file states it holds
 };
 
-/// Checks that `file`, from `offset` on, holds every block of `blocks` with
-/// the counts `bounds` gives and placing fields within their tables; fills
-/// `extents` and returns true when it does. Nothing is written anywhere else.
+/// Lays the blocks of `blocks` out in a file of `file_size` bytes, from
+/// `offset` on, with the counts `bounds` gives: fills `extents` and returns
+/// true when the file is long enough for every block it must hold whole.
+/// The records themselves are not looked at.
 template <typename Store, typename Bounds>
-bool check_blocks(std::span<const FileBlock<Store, Bounds>> blocks, const Bounds& bounds,
-                  std::span<const std::byte> file, std::size_t offset, std::vector<BlockExtent>& extents)
+bool lay_out_blocks(std::span<const FileBlock<Store, Bounds>> blocks, const Bounds& bounds, std::size_t file_size,
+                    std::size_t offset, std::vector<BlockExtent>& extents)
 {
     extents.clear();
     bool first_stop = true;
     for (const FileBlock<Store, Bounds>& b : blocks) {
         const int wanted = b.count != nullptr ? b.count(bounds) : b.capacity;
         if (wanted < 0 || wanted > b.capacity) return false;
-        const std::size_t left = file.size() - offset;
+        const std::size_t left = file_size - offset;
         int present = wanted;
         if (left < b.record_size * static_cast<std::size_t>(wanted)) {
             if (b.end == BlockEnd::Whole) return false;
@@ -178,14 +183,28 @@ bool check_blocks(std::span<const FileBlock<Store, Bounds>> blocks, const Bounds
             present = static_cast<int>(left / b.record_size);
         }
         if (b.end == BlockEnd::MayStop) first_stop = false;
-        if (b.place != nullptr) {
-            for (int i = 0; i < present; ++i) {
-                const int index = b.place(file.data() + offset + b.record_size * static_cast<std::size_t>(i));
-                if (index < 0 || index >= b.capacity) return false;
-            }
-        }
         extents.push_back(BlockExtent{offset, present, wanted});
         offset += b.record_size * static_cast<std::size_t>(present);
+    }
+    return true;
+}
+
+/// Checks that `file`, from `offset` on, holds every block of `blocks` with
+/// the counts `bounds` gives and placing fields within their tables; fills
+/// `extents` and returns true when it does. Nothing is written anywhere else.
+template <typename Store, typename Bounds>
+bool check_blocks(std::span<const FileBlock<Store, Bounds>> blocks, const Bounds& bounds,
+                  std::span<const std::byte> file, std::size_t offset, std::vector<BlockExtent>& extents)
+{
+    if (!lay_out_blocks(blocks, bounds, file.size(), offset, extents)) return false;
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        const FileBlock<Store, Bounds>& b = blocks[n];
+        if (b.place == nullptr) continue;
+        const std::byte* first = file.data() + extents[n].offset;
+        for (int i = 0; i < extents[n].present; ++i) {
+            const int index = b.place(first + b.record_size * static_cast<std::size_t>(i));
+            if (index < 0 || index >= b.capacity) return false;
+        }
     }
     return true;
 }

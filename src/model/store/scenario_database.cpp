@@ -5,12 +5,16 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model/store/database_block_table.h"
+#include "model/store/streamed_database_read.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
+
+namespace fs = std::filesystem;
 
 namespace ardensk {
 
@@ -32,10 +36,9 @@ bool counts_fit(const GED_COUNTS& c)
            within(c.unit_count, kUnitCount) && within(c.player_count, kPlayerCount);
 }
 
-// Finds the counts the file states for itself: the prefix's (after the
-// format tag) or the fixed ones, and the header's four. `offset` is left at
-// the header. DB_OK or the failure.
-int read_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBounds& bounds)
+}  // namespace
+
+int read_database_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBounds& bounds)
 {
     if (file.size() < sizeof(std::uint32_t)) return DB_BAD_BEGINNING;
     offset = 0;
@@ -55,6 +58,19 @@ int read_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBo
     return DB_OK;
 }
 
+bool unit_record_names_itself(const std::byte* record, std::size_t index)
+{
+    const auto id = field_at<std::int32_t>(record, offsetof(COUNTER, id));
+    return id == -1 || id == static_cast<std::int32_t>(index);
+}
+
+bool nation_record_is_named(const std::byte* record)
+{
+    return field_at<std::int32_t>(record, offsetof(NATION, id)) == -1 || record[offsetof(NATION, name)] != std::byte{0};
+}
+
+namespace {
+
 // The records of the block named `block` that the file holds whole.
 std::span<const std::byte> block_records(std::span<const std::byte> file, const CheckedDatabase& checked,
                                          const char* block, std::size_t& record_size)
@@ -66,22 +82,16 @@ std::span<const std::byte> block_records(std::span<const std::byte> file, const 
 }
 
 // A file of zeros - what a crash during a write or a failed copy leaves -
-// passes every block check, so what the blocks hold must give it away: a
-// used unit carries its own number as its id, a used nation has a name.
+// passes every block check, so what the blocks hold must give it away.
 bool holds_a_game(std::span<const std::byte> file, const CheckedDatabase& checked)
 {
     std::size_t size = 0;
     const std::span<const std::byte> units = block_records(file, checked, "units", size);
-    for (std::size_t i = 0; i * size < units.size(); ++i) {
-        const auto id = field_at<std::int32_t>(units.data() + i * size, offsetof(COUNTER, id));
-        if (id != -1 && id != static_cast<std::int32_t>(i)) return false;
-    }
+    for (std::size_t i = 0; i * size < units.size(); ++i)
+        if (!unit_record_names_itself(units.data() + i * size, i)) return false;
     const std::span<const std::byte> nations = block_records(file, checked, "nations", size);
-    for (std::size_t i = 0; i * size < nations.size(); ++i) {
-        const std::byte* nation = nations.data() + i * size;
-        if (field_at<std::int32_t>(nation, offsetof(NATION, id)) != -1 && nation[offsetof(NATION, name)] == std::byte{0})
-            return false;
-    }
+    for (std::size_t i = 0; i * size < nations.size(); ++i)
+        if (!nation_record_is_named(nations.data() + i * size)) return false;
     return true;
 }
 
@@ -100,7 +110,7 @@ int count_used_provinces()
 int count_used_battles()
 {
     int n = 0;
-    for (const AreaBattles& area : battles)
+    for (const AreaBattles& area : std::as_const(battles))
         for (const BATTLE& b : area) n += b.is_stored() ? 1 : 0;
     return n;
 }
@@ -141,7 +151,7 @@ int write_scenario_database(const char* path)
 
 int check_scenario_database(std::span<const std::byte> file, CheckedDatabase& checked)
 {
-    const int opened = read_bounds(file, checked.header_offset, checked.bounds);
+    const int opened = read_database_bounds(file, checked.header_offset, checked.bounds);
     if (opened != DB_OK) return opened;
     if (!check_blocks(database_blocks(), checked.bounds, file, checked.header_offset, checked.extents))
         return DB_BROKEN;
@@ -152,14 +162,24 @@ void place_scenario_database(std::span<const std::byte> file, const CheckedDatab
 {
     place_blocks(database_blocks(), std::span<const BlockExtent>(checked.extents), file, store);
     store.db_counts = checked.bounds.counts;
+    // The blocks were copied past the table's marks: the areas of the
+    // battles the file holds may hold them now.
+    std::size_t size = 0;
+    const std::span<const std::byte> placed = block_records(file, checked, "battles", size);
+    for (std::size_t i = 0; i * size < placed.size(); ++i)
+        store.battles.touch(field_at<std::int32_t>(placed.data() + i * size, offsetof(BATTLE, area)));
 }
 
-// The whole file is read and checked before the store changes, so that a
-// damaged file leaves the store exactly as it was.
+// The store changes only once the whole file was read and checked, so that
+// a damaged file leaves the store exactly as it was: block by block with a
+// rollback log, or, for a file that does not read as plainly as that, the
+// whole file read and checked before anything is placed.
 int read_scenario_database(const char* path)
 {
     if (path == nullptr) return DB_CANNOT_OPEN;
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kLargestDatabaseBytes);
+    const fs::path resolved = resolve_game_path(path);
+    if (const std::optional<int> streamed = stream_scenario_database(resolved, live_store)) return *streamed;
+    const std::optional<WholeFile> file = read_whole_file(resolved, kLargestDatabaseBytes);
     // A failed read counts as the end of the file where it failed.
     if (!file) return DB_CANNOT_OPEN;
     if (file->too_large()) return DB_TOO_LARGE;

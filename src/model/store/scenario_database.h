@@ -70,6 +70,17 @@ struct CheckedDatabase {
     std::vector<BlockExtent> extents;   ///< the blocks, in table order
 };
 
+// Finds the counts a database states for itself from its first bytes (the
+// counts prefix after the format tag, or the fixed counts, and the header's
+// four); `offset` is left at the header. DB_OK, -255 or -2.
+int read_database_bounds(std::span<const std::byte> file, std::size_t& offset, DatabaseBounds& bounds);
+
+// Whether a unit record of the file (at position `index` of its block) is
+// unused or carries its number as its id, and whether a nation record is
+// unused or named: a file of zeros fails one of them.
+bool unit_record_names_itself(const std::byte* record, std::size_t index);
+bool nation_record_is_named(const std::byte* record);
+
 // Checks the bytes of a whole database file; 1 with `checked` filled, or
 // -255, -2 or -3 (blocks that hold no game: a used unit whose id is not its
 // number, a used nation without a name). Nothing anywhere changes.

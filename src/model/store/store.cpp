@@ -28,7 +28,10 @@ void reset_store(GameStore& store)
     store.unit_info.clear();
     store.screens.clear();
     store.minicode.clear();
-    store.battles.clear();
+    // The live battle table empties only the areas it saw written; its
+    // stamp stands beside the store, with the game's other buffers.
+    std::uint32_t unstamped = 0;
+    store.battles.clear(&store == &live_store ? game_context.buffers.battle_marks_stamp : unstamped);
     store.ai_nation.clear();
     store.ainfo.clear();
     store.province_info.clear();

@@ -12,6 +12,7 @@
 #include "model/areas/area_record.h"
 #include "model/layout/ged_header.h"
 #include "model/layout/record_array.h"
+#include "model/layout/touch_tracked_array.h"
 #include "model/session/screen_record.h"
 #include "model/store/store_blocks.h"
 #include "model/tables/rule_option_record.h"
@@ -41,6 +42,9 @@ inline constexpr int kMessageBufferSize = 255;
 using MinicodeBuffer = RecordArray<MINICODE, kMinicodePerPlayer>;
 using AreaBattles = RecordArray<BATTLE, kBattleSlots>;
 using SeatInteractions = RecordArray<INTERACTION, kInteractionsPerPlayer>;
+// The battle table remembers the areas whose battles may have been written,
+// so that emptying every battle walks only those.
+using BattleTable = TouchTrackedArray<AreaBattles, kAreaCount>;
 
 // Everything a scenario database or a saved game's state file holds.
 struct GameStore {
@@ -58,7 +62,7 @@ struct GameStore {
     RecordArray<COUNTER, kUnitCount> unit_info;
     RecordArray<SCREEN, kScreenCount> screens;
     RecordArray<MinicodeBuffer, kPlayerCount> minicode;
-    RecordArray<AreaBattles, kAreaCount> battles;
+    BattleTable battles;
     RecordArray<AI_NATION, kNationCount> ai_nation;
     RecordArray<AINFO, kAreaCount> ainfo;
     RecordArray<PROVINCE, kProvinceCount> province_info;
@@ -80,6 +84,7 @@ struct StoreBuffers {
     OPTION option_staged{};                     ///< an option record before it is taken
     GED_HEADER db_header_copy{};                ///< the database header a saved game is checked against
     GED_HEADER save_state_header{};             ///< the header of the saved game's state file
+    std::uint32_t battle_marks_stamp = 0;       ///< the battle table's marks this game's battles match (0 as reset)
 };
 
 }  // namespace ardensk

@@ -1,0 +1,127 @@
+#include "model/store/page_rollback.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ardensk {
+
+namespace {
+
+constexpr std::size_t kSlabPages = 256;  // 1 MiB of kept pages per slab
+
+bool all_zero(const std::byte* first, const std::byte* last)
+{
+    return std::all_of(first, last, [](std::byte b) { return b == std::byte{0}; });
+}
+
+using EmptyRecords = PageRollback::EmptyRecords;
+
+// Whether the bytes from `begin` to `end` are emptied records of the table.
+bool all_empty(const std::byte* begin, const std::byte* end, const EmptyRecords& empty)
+{
+    if (begin < empty.first || end > empty.last) return false;
+    for (const std::byte* at = begin; at < end;) {
+        const auto phase = static_cast<std::size_t>(at - empty.first) % empty.size;
+        const std::size_t piece = std::min(empty.size - phase, static_cast<std::size_t>(end - at));
+        if (std::memcmp(at, empty.record + phase, piece) != 0) return false;
+        at += piece;
+    }
+    return true;
+}
+
+// Writes emptied records of the table over the bytes from `begin` to `end`.
+void fill_empty(std::byte* begin, std::byte* end, const EmptyRecords& empty)
+{
+    for (std::byte* at = begin; at < end;) {
+        const auto phase = static_cast<std::size_t>(at - empty.first) % empty.size;
+        const std::size_t piece = std::min(empty.size - phase, static_cast<std::size_t>(end - at));
+        std::memcpy(at, empty.record + phase, piece);
+        at += piece;
+    }
+}
+
+}  // namespace
+
+PageRollback::PageRollback(std::byte* first, std::size_t size)
+    : first_(first),
+      last_(first + size),
+      first_page_(reinterpret_cast<std::uintptr_t>(first) / kPage * kPage)
+{
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(last_);
+    kept_.assign((end - first_page_ + kPage - 1) / kPage, 0);
+}
+
+// A page's bytes within the range: the first and the last page of the range
+// may reach beyond it, into memory the log must never write.
+std::byte* PageRollback::page_begin(std::size_t page) const
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(first_);
+    return first_ + (std::max(first_page_ + page * kPage, first) - first);
+}
+
+std::byte* PageRollback::page_end(std::size_t page) const
+{
+    const auto first = reinterpret_cast<std::uintptr_t>(first_);
+    return first_ + (std::min(first_page_ + (page + 1) * kPage, reinterpret_cast<std::uintptr_t>(last_)) - first);
+}
+
+std::byte* PageRollback::slab_room()
+{
+    if (slabs_.empty() || slab_used_ == kSlabPages) {
+        slabs_.push_back(std::make_unique_for_overwrite<std::byte[]>(kSlabPages * kPage));
+        slab_used_ = 0;
+    }
+    return slabs_.back().get() + kPage * slab_used_++;
+}
+
+void PageRollback::keep(std::size_t page, const EmptyRecords* empty)
+{
+    if (kept_[page] != 0) return;
+    kept_[page] = 1;
+    const std::byte* begin = page_begin(page);
+    const std::byte* end = page_end(page);
+    if (all_zero(begin, end)) {
+        log_.push_back(Kept{page, nullptr, nullptr});
+        return;
+    }
+    if (empty != nullptr && all_empty(begin, end, *empty)) {
+        log_.push_back(Kept{page, nullptr, empty});
+        return;
+    }
+    std::byte* room = slab_room();
+    std::memcpy(room, begin, static_cast<std::size_t>(end - begin));
+    log_.push_back(Kept{page, room, nullptr});
+}
+
+void PageRollback::write(std::byte* to, const std::byte* from, std::size_t size, const EmptyRecords* empty)
+{
+    while (size != 0) {
+        const std::size_t page = (reinterpret_cast<std::uintptr_t>(to) - first_page_) / kPage;
+        const std::size_t room = static_cast<std::size_t>(page_end(page) - to);
+        const std::size_t piece = std::min(size, room);
+        if (std::memcmp(to, from, piece) != 0) {
+            keep(page, empty);
+            std::memcpy(to, from, piece);
+        }
+        to += piece;
+        from += piece;
+        size -= piece;
+    }
+}
+
+void PageRollback::undo()
+{
+    for (const Kept& k : log_) {
+        std::byte* begin = page_begin(k.page);
+        const auto bytes = static_cast<std::size_t>(page_end(k.page) - begin);
+        if (k.old != nullptr) std::memcpy(begin, k.old, bytes);
+        else if (k.empty != nullptr) fill_empty(begin, begin + bytes, *k.empty);
+        else std::memset(begin, 0, bytes);
+        kept_[k.page] = 0;
+    }
+    log_.clear();
+    slabs_.clear();
+    slab_used_ = 0;
+}
+
+}  // namespace ardensk
