@@ -6,9 +6,10 @@
 #include "ai/ai_assign_leaders.h"
 #include "ai/ai_coalition_balance.h"
 #include "ai/ai_coastal_defence.h"
+#include "ai/ai_fleets_on_guard.h"
 #include "ai/ai_fleet_bases.h"
 #include "ai/ai_fleet_refits.h"
-#include "ai/ai_fleets_on_guard.h"
+#include "ai/ai_land_force_ratios.h"
 #include "ai/ai_nation_record.h"
 #include "ai/ai_naval_blockades.h"
 #include "ai/ai_naval_closing_steps.h"
@@ -18,7 +19,6 @@
 #include "ai/ai_naval_tables.h"
 #include "ai/ai_piracy.h"
 #include "ai/ai_supply_fleets.h"
-#include "games/player_record.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
@@ -49,21 +49,6 @@ void log_header(int nation)
     debug_log(bounded_text("Naval Move Nation = %s (%s/%d)", nation_info[nation].name, month_name(game_state.month),
                            game_state.year));
     debug_log(banner);
-}
-
-// France's seat sets the level by which France discounts its land ratios.
-float seat_level_multiplier()
-{
-    switch (player_info[0].type) {
-    case PLAYER_TYPE_EASY_AI:
-        return 1.2f;
-    case PLAYER_TYPE_MED_AI:
-        return 1.15f;
-    case PLAYER_TYPE_HARD_AI:
-        return 1.1f;
-    default:
-        return 1.0f;
-    }
 }
 
 struct LandPosition {
@@ -117,7 +102,7 @@ void log_land_situation(int nation)
     int s = p.friendly / p.enemy;
     int o = p.friendly / p.in_territory;
     if (nation == MAJOR_FRANCE) {
-        const float m = seat_level_multiplier();
+        const float m = ai_first_seat_multiplier();
         s = scaled_quotient(p.friendly, p.enemy, m);
         o = scaled_quotient(p.friendly, p.in_territory, m);
     }
