@@ -84,8 +84,17 @@ public:
         for (Record& r : records_) clear_record(r);
     }
 
+    // GCC 12 at -O3 reports the checked subscript below as out of bounds
+    // where it inlines it into a cloned caller; the index is checked.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
     Record& operator[](int i) { return valid_index(i) ? records_[i] : none_record(); }
     const Record& operator[](int i) const { return valid_index(i) ? records_[i] : none_record(); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
     // True when i addresses a record of the table that is in use.
     bool used(int i) const { return valid_index(i) && record_in_use(records_[i]); }
