@@ -18,6 +18,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/calendar.h"
 #include "rules/supply/area_supply.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 
@@ -28,14 +29,6 @@ constexpr int kLisbon = 77;           // Britain measures its Iberian front from
 constexpr int kMadrid = 70;
 constexpr int kEasternCampaignArea = 272;
 constexpr int kCampaignNearby = 300;  // closer to the campaign area than this, the step is not taken
-
-int relation(int from, int toward)
-{
-    if (!nation_info.valid_index(from) || !nation_info.valid_index(toward)) return RELATION_NEUTRAL;
-    return nation_info[from].relation[toward];
-}
-
-bool at_war(int from, int toward) { return relation(from, toward) == RELATION_WAR; }
 
 bool winter() { return current_season() == 0; }
 
@@ -67,8 +60,8 @@ Balance balance_against(int nation, int target)
 {
     const bool peninsula =
         target == MAJOR_FRANCE &&
-        ((nation == MAJOR_GREAT_BRITAIN && relation(nation, MAJOR_SPAIN) == RELATION_ALLIED && at_war(MAJOR_FRANCE, MAJOR_SPAIN)) ||
-         (nation == MAJOR_SPAIN && relation(nation, MAJOR_GREAT_BRITAIN) == RELATION_ALLIED && at_war(nation, MAJOR_FRANCE)));
+        ((nation == MAJOR_GREAT_BRITAIN && relation_of(nation, MAJOR_SPAIN) == RELATION_ALLIED && at_war(MAJOR_FRANCE, MAJOR_SPAIN)) ||
+         (nation == MAJOR_SPAIN && relation_of(nation, MAJOR_GREAT_BRITAIN) == RELATION_ALLIED && at_war(nation, MAJOR_FRANCE)));
     Balance b{target, sum_forces(target, 0), strength_in_nation_territory(nation, target)};
     if (peninsula) {
         b.target = MAJOR_SPAIN;
@@ -89,7 +82,7 @@ bool withdrawn_from(int target)
 
 bool capital_outweighed(int nation)
 {
-    const int capital = capital_of(nation);
+    const int capital = capital_area_of(nation);
     if (!ainfo.used(capital)) return false;
     const int threat = ai_friendly_factors_in_range(nation, capital);
     return threat > 0 && sum_own_field_land_factors(nation, capital) < threat;
@@ -99,12 +92,12 @@ bool capital_outweighed(int nation)
 // Iberian fronts from Lisbon and Madrid.
 bool too_far_back(int nation, int target, int area)
 {
-    const bool british = nation == MAJOR_GREAT_BRITAIN && relation(nation, MAJOR_SPAIN) == RELATION_ALLIED;
+    const bool british = nation == MAJOR_GREAT_BRITAIN && relation_of(nation, MAJOR_SPAIN) == RELATION_ALLIED;
     if ((british && target == MAJOR_SPAIN && at_war(MAJOR_SPAIN, MAJOR_FRANCE)) || (nation == MAJOR_SPAIN && target == MAJOR_SPAIN))
         return area_distance(kLisbon, area) > area_distance(kLisbon, kMadrid);
     if (british && target == MAJOR_FRANCE && !at_war(MAJOR_FRANCE, MAJOR_SPAIN) &&
         nation_info[MAJOR_FRANCE].enforced_peace[MAJOR_SPAIN] > 0) {
-        const int paris = capital_of(MAJOR_FRANCE);
+        const int paris = capital_area_of(MAJOR_FRANCE);
         if (ainfo[area].nation == MAJOR_SPAIN) return area_distance(kMadrid, area) > area_distance(kMadrid, paris);
         if (ainfo[area].nation == kPortugal) return area_distance(kLisbon, area) > area_distance(kLisbon, paris);
     }
@@ -123,7 +116,7 @@ bool eligible(int nation, int target, int unit)
     if ((ainfo[u.area].nation == MAJOR_GREAT_BRITAIN) != (target == MAJOR_GREAT_BRITAIN)) return false;
     if (holds_whole_order(u)) return false;
     if (!is_major_power(u.nation)) {
-        const int capital = capital_of(u.nation);
+        const int capital = capital_area_of(u.nation);
         if (ainfo.used(capital) && ainfo[capital].siege != 0) return false;
     }
     if (!plain_infantry(u)) return false;
@@ -144,7 +137,7 @@ struct Route {
 
 bool route_to_capital(int nation, int target, int from, Route& r)
 {
-    const int capital = capital_of(target);
+    const int capital = capital_area_of(target);
     const int budget = land_step_budget(nation);
     int spent = 0;
     auto step = [&](int previous) {

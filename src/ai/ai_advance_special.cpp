@@ -11,6 +11,7 @@
 #include "model/units/unit_queries.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 
@@ -74,7 +75,7 @@ int ai_advance_special(int nation, int target)
     if (enemy_too_strong(sum_forces(target, 0), own)) return 0;
     const NATION& france = nation_info[MAJOR_FRANCE];
     const bool campaign = nation == MAJOR_FRANCE && france.ai_campaign_target == 1 && france.ai_campaign_rolled == 1;
-    const int objective = campaign ? kEasternCampaignArea : capital_of(target);
+    const int objective = campaign ? kEasternCampaignArea : capital_area_of(target);
 
     int ordered = 0;
     for (int unit = 0; unit < kUnitCount; ++unit) {

@@ -20,12 +20,12 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/calendar.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 
 using area_scan::maximum_factor;
 
-int capital_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
 
 bool plain_infantry(const COUNTER& u)
 {
@@ -64,8 +64,8 @@ bool holds_whole_order(const COUNTER& u) { return u.order_target != -1 && u.inte
 
 bool beyond_target_capital(int nation, int target, int area)
 {
-    const int home = capital_of(nation);
-    return area_distance(area, home) > area_distance(capital_of(target), home);
+    const int home = capital_area_of(nation);
+    return area_distance(area, home) > area_distance(capital_area_of(target), home);
 }
 
 void cap_movement_points(COUNTER& u)

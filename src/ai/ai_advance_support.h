@@ -17,9 +17,6 @@ bool enemy_too_strong(int enemy, int own);
 /// The unit belongs to the nation, or to a minor the nation controls.
 bool advancing_side_unit(int nation, const COUNTER& u);
 
-/// The nation's capital area, -1 for none.
-int capital_of(int nation);
-
 /// A plain infantry corps: no guard, no artillery, not cavalry alone.
 bool plain_infantry(const COUNTER& u);
 

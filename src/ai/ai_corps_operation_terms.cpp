@@ -54,7 +54,6 @@ int need_against_city(const CorpsOperation& op, int enemy_city)
 
 }  // namespace
 
-int capital_area_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
 
 bool is_minor_country(int nation) { return nation_kind_of(nation) == NATION_KIND_MINOR; }
 

@@ -56,9 +56,6 @@ bool heavy_corps(const COUNTER& u);
 /// The unit is France's or of a nation France controls.
 bool france_side(const COUNTER& u);
 
-/// The nation's capital area, -1 for none or a number outside the table.
-int capital_area_of(int nation);
-
 /// A minor country (NATION.kind 0).
 bool is_minor_country(int nation);
 

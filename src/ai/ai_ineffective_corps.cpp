@@ -16,6 +16,7 @@
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
+#include "model/queries/relation_reads.h"
 
 namespace ardensk {
 
@@ -23,7 +24,6 @@ namespace {
 
 using namespace area_scan;
 
-int capital_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
 
 bool candidate(int nation, int unit)
 {
@@ -52,11 +52,11 @@ int anchor_of(int nation, const COUNTER& u)
     const bool own = u.nation == nation;
     int anchor = -1;
     if (own ? at_or_beside_home(u, nation) : at_or_beside_home(u, u.nation))
-        anchor = capital_of(own ? nation : u.nation);
+        anchor = capital_area_of(own ? nation : u.nation);
     if (anchor == -1 || ai_friendly_factors_in_range(nation, u.area) == 0) {
         int depot = -1;
         (void)nearest_depot_route(nation, u.area, u.area, depot);
-        anchor = depot != -1 ? depot : capital_of(is_major_power(u.nation) ? nation : u.nation);
+        anchor = depot != -1 ? depot : capital_area_of(is_major_power(u.nation) ? nation : u.nation);
     }
     return anchor;
 }
@@ -84,7 +84,7 @@ int ai_retreat_ineffective_corps(int nation)
         if (!unit_info.used(unit) || !candidate(nation, unit)) continue;
         if (get_unit_area_if_enemy(unit) != -1 || ai_unit_odds(nation, unit) < 2) continue;
         COUNTER& u = unit_info[unit];
-        if (!combat_ineffective(u) || u.area == capital_of(u.nation)) continue;
+        if (!combat_ineffective(u) || u.area == capital_area_of(u.nation)) continue;
         const int dest = destination_of(nation, u.area, anchor_of(nation, u));
         if (!ainfo.used(dest)) continue;
         const std::string name = get_unit_display_name(unit);

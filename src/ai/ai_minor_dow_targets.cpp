@@ -53,11 +53,6 @@ const char* name_of(int nation)
     return nation_info.valid_index(nation) ? nation_info[nation].name : "";
 }
 
-int capital_of(int nation)
-{
-    return nation_info[nation].capital_area;
-}
-
 // The minors passed over without a word.
 bool filtered_out(int nation, int minor)
 {
@@ -114,7 +109,7 @@ bool land_route(int nation, int minor, int& d)
     const int reach = nation == MAJOR_TURKEY && game_state.year == kOpeningYear
                           ? ai_count_reach_factors_dow(nation, minor, 1, -1)
                           : ai_count_reach_factors(nation, minor, 1, -1);
-    int need = reinforcements_due(minor) + ai_friendly_factors_in_range(nation, capital_of(minor)) / 2;
+    int need = reinforcements_due(minor) + ai_friendly_factors_in_range(nation, capital_area_of(minor)) / 2;
     if (need < 1) need = 1;
     if (reach < need) {
         debug_log(bounded_text("Not Enough Factors In Range Of %s", name_of(minor)));

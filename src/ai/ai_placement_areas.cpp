@@ -88,14 +88,13 @@ bool fit_for_placement(int nation, int area)
            (find_friendly_depot_area(area, nation) >= 0 || own_controlled_home(nation, area));
 }
 
-int capital_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
 
 // Great Britain keeps out of Denmark and Sweden while no enemy threatens them.
 bool idle_scandinavian_area(int nation, int area)
 {
     const int home = home_of(area);
     return nation == MAJOR_GREAT_BRITAIN && (home == kDenmark || home == kSweden) &&
-           ai_enemy_land_threat(MAJOR_GREAT_BRITAIN, capital_of(home)) == 0;
+           ai_enemy_land_threat(MAJOR_GREAT_BRITAIN, capital_area_of(home)) == 0;
 }
 
 // While France outweighs the allies in the Peninsula, Great Britain's land
@@ -114,7 +113,7 @@ int british_peninsula_area(int area)
     const int home = home_of(area);
     if (area >= 0 && (home == MAJOR_SPAIN || home == kPortugal)) return area;
     int depot_area = -1;
-    nearest_depot_route(MAJOR_GREAT_BRITAIN, capital_of(MAJOR_SPAIN), -1, depot_area);
+    nearest_depot_route(MAJOR_GREAT_BRITAIN, capital_area_of(MAJOR_SPAIN), -1, depot_area);
     const int depot_home = home_of(depot_area);
     return depot_home == MAJOR_SPAIN || depot_home == kPortugal ? depot_area : -1;
 }
@@ -170,7 +169,7 @@ int land_unit_area(int nation, int unit, bool& done)
         return province_info[province].capital_area;
     }
     if (unit_has_special_type(unit, SPECIAL_INSURRECTION) == 1) {
-        const int capital = capital_of(u.nation);
+        const int capital = capital_area_of(u.nation);
         if (ainfo.used(capital) && area_has_enemy_of(nation, capital) == 0) {
             done = true;
             return capital;
@@ -221,7 +220,7 @@ int usable_capital(int nation, int unit)
 {
     const int lender = unit_info[unit].lender;
     const int holder = nation_info.valid_index(lender) ? lender : nation;
-    const int capital = capital_of(holder);
+    const int capital = capital_area_of(holder);
     if (!ainfo.used(capital)) return -1;
     const AINFO& a = ainfo[capital];
     if (a.controller != nation || a.siege != 0) return -1;

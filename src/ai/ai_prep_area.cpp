@@ -23,9 +23,8 @@ namespace {
 constexpr int kGoalBattles = 14;
 constexpr int kOverwhelmingRatio = 6;  // a battle won this clearly needs no help, nor do the weaker ones
 
-int capital_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
 
-bool is_owners_capital(int area) { return area == capital_of(ainfo[area].nation); }
+bool is_owners_capital(int area) { return area == capital_area_of(ainfo[area].nation); }
 
 // An enemy city with nothing of either side in the field before it is no
 // place to prepare an attack from.
@@ -41,7 +40,7 @@ int supply_anchor(int nation, int area)
 {
     int depot_area = -1;
     nearest_depot_route(nation, area, area, depot_area);
-    if (depot_area == -1 || (ainfo[area].nation == nation && area != capital_of(nation))) return capital_of(nation);
+    if (depot_area == -1 || (ainfo[area].nation == nation && area != capital_area_of(nation))) return capital_area_of(nation);
     return depot_area;
 }
 
@@ -87,7 +86,7 @@ int ai_find_prep_area(int nation, int area, int /*factors*/)
     const int owner = ainfo[area].nation;
     // An enemy capital is approached from the owner's own land until a
     // corps of the nation stands in a province the owner still holds.
-    const bool enemy_capital = at_war(nation, owner) && area == capital_of(owner) && unit_in_own_province(nation, owner) == -1;
+    const bool enemy_capital = at_war(nation, owner) && area == capital_area_of(owner) && unit_in_own_province(nation, owner) == -1;
     int best = area_distance(area, anchor);
     int chosen = -1;
     for (int nb : ainfo[area].neighbours) {

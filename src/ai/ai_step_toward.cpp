@@ -4,6 +4,7 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 
@@ -23,12 +24,6 @@ bool one_of(int value, const auto& list)
     for (int v : list)
         if (v == value) return true;
     return false;
-}
-
-int relation_of(int from, int toward)
-{
-    if (!nation_info.valid_index(from) || !nation_info.valid_index(toward)) return RELATION_NEUTRAL;
-    return nation_info[from].relation[toward];
 }
 
 bool grants_access(int owner, int nation)

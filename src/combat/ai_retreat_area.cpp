@@ -34,8 +34,6 @@ int access_into(int nation, int owner)
     return nation_info[nation].access[owner];
 }
 
-int capital_of(int nation) { return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1; }
-
 int months_of_peace(int nation, int other) { return nation_info[nation].enforced_peace[other]; }
 
 bool allied(int nation, int other) { return relation_of(nation, other) == RELATION_ALLIED; }
@@ -56,9 +54,9 @@ bool british_spanish_fallback(int owner)
 // Stages 1: home, the owner's capital it holds, else its nearest port.
 int home_target(int nation, int area, int owner)
 {
-    const int capital = capital_of(nation);
+    const int capital = capital_area_of(nation);
     if ((owner == nation || area_borders_home_nation(area, nation) == 1) && holds(nation, capital)) return capital;
-    if (nation_info.valid_index(owner) && holds(nation, capital_of(owner))) return capital_of(owner);
+    if (nation_info.valid_index(owner) && holds(nation, capital_area_of(owner))) return capital_area_of(owner);
     if (nation == MAJOR_GREAT_BRITAIN && british_spanish_fallback(owner)) return kBritishSpanishFallback;
     return find_nearest_controlled_port(nation, area);
 }
@@ -95,7 +93,7 @@ int depot_target(int nation, int area)
     int depot = -1;
     (void)nearest_depot_route(nation, area, area, depot);
     if (depot != -1) return depot;
-    const int capital = capital_of(nation);
+    const int capital = capital_area_of(nation);
     return holds(nation, capital) ? capital : find_nearest_controlled_port(nation, area);
 }
 
@@ -104,14 +102,14 @@ int distance_or_none(int a, int b) { return ainfo.used(a) && ainfo.used(b) ? are
 // Stage 3, Russia: the fixed fallbacks of its western campaigns.
 int russian_target(int area, int target)
 {
-    const int capital = capital_of(MAJOR_RUSSIA);
+    const int capital = capital_area_of(MAJOR_RUSSIA);
     if (target == capital && ainfo.used(272) &&
         sum_own_field_land_factors(MAJOR_RUSSIA, 272) + sum_own_city_land_factors(MAJOR_RUSSIA, 272) <
             ai_friendly_factors_in_range(MAJOR_RUSSIA, 272) &&
         distance_or_none(area, 272) < distance_or_none(area, 311))
         target = 272;
     for (int ally : {int{MAJOR_PRUSSIA}, int{MAJOR_AUSTRIA}}) {
-        const int p = capital_of(ally);
+        const int p = capital_area_of(ally);
         if (holds(ally, p) && area_distance(area, p) < 400 &&
             distance_or_none(area, capital) > distance_or_none(p, capital))
             target = p;
@@ -130,15 +128,15 @@ int british_target(int area, int target)
 {
     constexpr int kFreeCity = 35;
     const int owner = ainfo[area].nation;
-    const int prussia = capital_of(MAJOR_PRUSSIA);
+    const int prussia = capital_area_of(MAJOR_PRUSSIA);
     if (owner != kFreeCity && ainfo.used(prussia) && area_distance(area, prussia) < 300 &&
         allied(MAJOR_GREAT_BRITAIN, MAJOR_RUSSIA))
-        target = capital_of(MAJOR_RUSSIA);
+        target = capital_area_of(MAJOR_RUSSIA);
     if (owner == MAJOR_FRANCE &&
-        distance_or_none(area, capital_of(MAJOR_GREAT_BRITAIN)) > distance_or_none(area, capital_of(MAJOR_FRANCE))) {
+        distance_or_none(area, capital_area_of(MAJOR_GREAT_BRITAIN)) > distance_or_none(area, capital_area_of(MAJOR_FRANCE))) {
         for (int ally : {int{MAJOR_SPAIN}, int{MAJOR_AUSTRIA}, int{MAJOR_PRUSSIA}}) {
             if (!allied(MAJOR_GREAT_BRITAIN, ally)) continue;
-            target = capital_of(ally);
+            target = capital_area_of(ally);
             break;
         }
     }

@@ -22,6 +22,12 @@ inline bool at_war(int a, int b) { return relation_of(a, b) == RELATION_WAR; }
 /// True when either of the two is at war with the other.
 inline bool at_war_either_way(int a, int b) { return at_war(a, b) || at_war(b, a); }
 
+/// NATION.capital_area of the nation, -1 for a number outside the table.
+inline int capital_area_of(int nation)
+{
+    return nation_info.valid_index(nation) ? nation_info[nation].capital_area : -1;
+}
+
 /// NATION.kind of the nation, -1 for a number outside the table.
 inline int nation_kind_of(int nation)
 {
