@@ -103,6 +103,7 @@ bool send_free_unit(int nation, int minor)
         u.order_target = minor;
         u.intercept_mode = area;
         u.order_kind = kGoalLapse;
+        mark_unit_changed(unit);
         ai_move_unit(nation, unit, area);
         if (in_city_box(u)) move_unit(unit, u.area, AREALOC_FIELD_FIRST);
         return true;

@@ -213,6 +213,7 @@ void send_irregulars(int nation, SpecialTables& t)
         COUNTER& u = unit_info[unit];
         if (!no_order(u)) continue;
         u.standing_orders = 10;  // an irregular corps falls back rather than stand
+        mark_unit_changed(unit);
         const std::string name = get_unit_display_name(unit);
         const int depot = last_reachable(unit, [&](int a) { return t.lone_depot[a] != -1; });
         if (depot != -1) {

@@ -17,6 +17,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/golden_text.h"
@@ -34,6 +35,8 @@ constexpr int kReims = 301;
 constexpr int kPassau = 320;  // Bavarian, numbered first, out of every reach
 constexpr int kUlm = 331;
 constexpr int kMunich = 332;
+constexpr int kDresden = 333;  // Saxon, at war with France too, beside Munich
+constexpr int kSaxony = 41;
 constexpr int kGarrisonClass = 12;
 constexpr int kAustrianCorps = 13;
 
@@ -52,10 +55,14 @@ protected:
         s.land_area(kPassau, "Passau", kBavaria, 4);
         s.land_area(kUlm, "Ulm", kBavaria, 4);
         set_text(s.land_area(kMunich, "Munich", kBavaria, 4).city_name, "Munich");
+        s.nation(kSaxony, "Saxony", NATION_KIND_MINOR);
+        s.land_area(kDresden, "Dresden", kSaxony, 5);
         s.connect(kReims, kUlm, BORDER_DIFFICULT).connect(kUlm, kMunich, BORDER_PLAIN);
+        s.connect(kMunich, kDresden, BORDER_DIFFICULT);
         set_text(ainfo[kParis].name, "Paris");
         set_text(ainfo[kReims].name, "Reims");
         set_at_war(MAJOR_FRANCE, kBavaria);
+        set_at_war(MAJOR_FRANCE, kSaxony);
         nation_info[kBavaria].relation[MAJOR_AUSTRIA] = RELATION_ALLIED;
     }
 
@@ -93,6 +100,17 @@ TEST_F(AiLapse, AFreeCorpsGoesToTheMinorsLowestReachableAreaAndGuardCorpsStay)
     EXPECT_EQ(unit_info[3].order_kind, -1) << "one unit serves the minor";
     EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"Bavaria Is In Danger Of A Lapse",
                                                           "Preventing Lapse. I Corps Is Assigned To Bavaria"}));
+}
+
+TEST_F(AiLapse, ACorpsAloneOnAnotherEnemyMinorsSoilStaysToKeepThatWarAlive)
+{
+    nation_info[kSaxony].relation[MAJOR_AUSTRIA] = RELATION_ALLIED;
+    corps(1, "I", kDresden, {{FACTOR_INFANTRY, 4}});
+    corps(2, "II", kParis, {{FACTOR_INFANTRY, 4}});
+    ai_prevent_lapse(MAJOR_FRANCE);
+    EXPECT_EQ(unit_info[1].area, kDresden);
+    EXPECT_EQ(unit_info[1].order_kind, -1);
+    EXPECT_EQ(unit_info[2].intercept_mode, kUlm);
 }
 
 TEST_F(AiLapse, WithoutAUnitToSendTheLapseIsLoggedAsNotPrevented)
@@ -210,6 +228,45 @@ TEST_F(AiLapse, TheMarchTakesNoCorpsAcrossAPlainBorderFromTheTarget)
     EXPECT_EQ(unit_info[2].area, kUlm);
     EXPECT_EQ(unit_info[2].forage_status, 1);
 }
+
+struct MarcherCase {
+    const char* name;
+    void (*change)(ScenarioBuilder& s, COUNTER& u);
+    bool marches;
+};
+
+void PrintTo(const MarcherCase& c, std::ostream* os) { *os << c.name; }
+
+class Marcher : public AiLapse, public ::testing::WithParamInterface<MarcherCase> {};
+
+TEST_P(Marcher, OnlyALineCorpsThatItsCapitalCanSpareIsForceMarched)
+{
+    COUNTER& u = corps(1, "I", kParis, {{FACTOR_INFANTRY, 4}});
+    GetParam().change(s, u);
+    EXPECT_EQ(ai_lapse_forced_march(MAJOR_FRANCE, kBavaria, kUlm, 1, 14) > 0, GetParam().marches);
+    EXPECT_EQ(unit_info[1].intercept_mode == kUlm, GetParam().marches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AiLapse, Marcher,
+    ::testing::Values(
+        MarcherCase{"a line corps", [](ScenarioBuilder&, COUNTER&) {}, true},
+        MarcherCase{"a corps with guard", [](ScenarioBuilder&, COUNTER& u) { set_factor(u, FACTOR_GUARD, 2, 2); }, false},
+        MarcherCase{"a corps with artillery",
+                    [](ScenarioBuilder&, COUNTER& u) { set_factor(u, FACTOR_ARTILLERY, 1, 1); }, false},
+        MarcherCase{"a Cossack corps", [](ScenarioBuilder&, COUNTER& u) { set_text(u.type_code, "1100000000000000"); },
+                    false},
+        MarcherCase{"a battle pending where it stands",
+                    [](ScenarioBuilder&, COUNTER&) { ainfo[kParis].battle_pending = 1; }, false},
+        MarcherCase{"its capital besieged", [](ScenarioBuilder&, COUNTER&) { ainfo[kParis].siege = 1; }, false},
+        MarcherCase{"its capital threatened by more than twice what holds it",
+                    [](ScenarioBuilder& s, COUNTER&) {
+                        road_corps(s, 40, MAJOR_PRUSSIA, kReims, {{FACTOR_INFANTRY, 9}});
+                    },
+                    false},
+        MarcherCase{"alone on another enemy minor's soil",
+                    [](ScenarioBuilder&, COUNTER&) { move_unit(1, kDresden, AREALOC_FIELD_FIRST); },
+                    false}));
 
 TEST_F(AiLapse, ACorpsMarchingOnACityOnlyTheEnemyHoldsBesiegesIt)
 {

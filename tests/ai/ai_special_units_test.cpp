@@ -206,6 +206,32 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     -1}));
 
+// Russian land east of Berlin: 311 (the interior France's corps face), 312
+// and 313, where a Russian corps stands.
+TEST_F(AiSpecialUnits, FranceOutweighingRussiaOnItsSoilKeepsItsSpecialCorpsThere)
+{
+    s.nation(MAJOR_RUSSIA, "Russia", NATION_KIND_MAJOR);
+    set_at_war(MAJOR_FRANCE, MAJOR_RUSSIA);
+    for (int a = 311; a <= 313; ++a) {
+        s.land_area(a, "Russia", MAJOR_RUSSIA, 6);
+        s.connect(a - 1, a, BORDER_PLAIN);
+    }
+    s.unit_class(14, "Corps", UNIT_KIND_CORPS, MAJOR_RUSSIA);
+    COUNTER& russian = s.unit(41, "RU Corps", MAJOR_RUSSIA, 14, 313, AREALOC_FIELD_FIRST);
+    set_factor(russian, FACTOR_INFANTRY, 4, 4);
+    russian.land_flag = 1;
+    corps(kGuard, "Guard", MAJOR_FRANCE, 312, {{FACTOR_GUARD, 6}});
+    plain_corps(kBerlin, 3);
+    plain_corps(311, 2);
+    ai_assign_special_units(MAJOR_FRANCE);
+    EXPECT_EQ(unit_info[kGuard].intercept_mode, 311) << "Russian soil, though Berlin has more plain corps";
+
+    unit_info[kGuard].intercept_mode = unit_info[kGuard].order_target = unit_info[kGuard].order_kind = -1;
+    set_factor(russian, FACTOR_INFANTRY, 40, 40);  // now the French hold less than half the Russian defence
+    ai_assign_special_units(MAJOR_FRANCE);
+    EXPECT_EQ(unit_info[kGuard].intercept_mode, kBerlin);
+}
+
 TEST_F(AiSpecialUnits, TheNeighbourBesideADepotIsTheFirstThatIsNotTheDepotsArea)
 {
     EXPECT_EQ(ai_neighbour_beside_depot(MAJOR_FRANCE, MAJOR_PRUSSIA, kMainz), -1) << "no depot near";
