@@ -276,6 +276,16 @@ TEST_F(RedeployRules, TheArmyStaysAtACapitalWhoseThreatItDoesNotOutweigh)
     EXPECT_EQ(sent.amount, 23) << "three quarters of the pool, the threat already taken from it";
 }
 
+// An army at Paris just as strong as the threat leaves a pool of nothing.
+TEST_F(RedeployRules, APoolOfNothingSendsNothing)
+{
+    war(kFrance, kPrussia);
+    corps(s, kPrussia, beside(kFrance), 12);
+    corps(s, kFrance, kCapital[kFrance], 12);
+    EXPECT_EQ(ai_redeploy_pool(kFrance), 0);
+    EXPECT_EQ(ai_redeploy_request(kFrance, kPrussia).destination, -1);
+}
+
 struct ZoneCase {
     const char* zone;
     int amount;

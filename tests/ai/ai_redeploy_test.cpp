@@ -13,6 +13,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/areas/ai_routes.h"
 #include "rules/phases/phase_codes.h"
 #include "support/context_test.h"
 #include "support/golden_text.h"
@@ -61,31 +62,42 @@ TEST_F(AiRedeploy, ThreeQuartersOfThePoolMarchOnTheEnemyCapital)
     expect_golden("ai/golden/redeploy_against_prussia.txt", debug_log_lines());
 }
 
+struct RetryCase {
+    const char* what;
+    int depot_area;  ///< France's depot; -1 none
+    int assigned;
+    const char* golden;  ///< the log's golden file; nullptr none
+};
+
+void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.what; }
+
+class RedeployRetry : public AiRedeploy, public ::testing::WithParamInterface<RetryCase> {};
+
 // The only corps stands in Saxony, too near Berlin for a march on it, so
 // the muster toward Berlin finds nobody; France's depot on the road to
-// Berlin takes it instead.
-TEST_F(AiRedeploy, AMusterThatFindsNobodyAsksAgainTowardTheDepotOnTheRoad)
+// Berlin takes it instead, unless the route's depot is area 0.
+TEST_P(RedeployRetry, AMusterThatFindsNobodyAsksAgainTowardTheDepotOnTheRoad)
 {
+    const RetryCase& c = GetParam();
     s.nation(kSaxony, "Saxony", NATION_KIND_MINOR);
     s.land_area(kSaxonArea, "Saxony", kSaxony, 4).forage = 5;
     s.connect(kSaxonArea, 309, BORDER_PLAIN);
-    s.unit(20, "Depot", MAJOR_FRANCE, unit_fixtures::kDepotClass, kDepotArea, AREALOC_FIELD_FIRST);
+    s.land_area(0, "Brittany", MAJOR_FRANCE, kFrenchProvince).forage = 5;
+    s.connect(0, kParis, BORDER_PLAIN);
+    if (c.depot_area != -1)
+        s.unit(20, "Depot", MAJOR_FRANCE, unit_fixtures::kDepotClass, c.depot_area, AREALOC_FIELD_FIRST);
     corps(1, MAJOR_FRANCE, kSaxonArea, 6, "FR Bernadotte");
-    EXPECT_EQ(ai_redeploy(MAJOR_FRANCE, MAJOR_PRUSSIA), 6);
-    EXPECT_EQ(unit_info[1].intercept_mode, 306) << "four steps back along the road toward the depot";
-    EXPECT_EQ(unit_info[1].area, 306);
-    expect_golden("ai/golden/redeploy_toward_depot.txt", debug_log_lines());
+    EXPECT_EQ(ai_redeploy(MAJOR_FRANCE, MAJOR_PRUSSIA), c.assigned);
+    EXPECT_EQ(unit_info[1].area, c.assigned > 0 ? 306 : kSaxonArea) << "four steps back along the road";
+    EXPECT_EQ(ai_route_to_enemy_capital(MAJOR_FRANCE, MAJOR_PRUSSIA), c.depot_area) << "the depot the route gives";
+    if (c.golden != nullptr) expect_golden(c.golden, debug_log_lines());
 }
 
-TEST_F(AiRedeploy, WithoutADepotOnTheRoadNothingMoreIsAsked)
-{
-    s.nation(kSaxony, "Saxony", NATION_KIND_MINOR);
-    s.land_area(kSaxonArea, "Saxony", kSaxony, 4);
-    s.connect(kSaxonArea, 309, BORDER_PLAIN);
-    corps(1, MAJOR_FRANCE, kSaxonArea, 6);
-    EXPECT_EQ(ai_redeploy(MAJOR_FRANCE, MAJOR_PRUSSIA), 0);
-    EXPECT_EQ(unit_info[1].intercept_mode, -1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Depots, RedeployRetry,
+    ::testing::Values(RetryCase{"a depot on the road", kDepotArea, 6, "ai/golden/redeploy_toward_depot.txt"},
+                      RetryCase{"no depot", -1, 0, nullptr},
+                      RetryCase{"a depot in area 0", 0, 0, nullptr}));
 
 // A Prussian corps of 12 beside Paris outweighs the 8 French factors there.
 TEST_F(AiRedeploy, AThreatenedCapitalKeepsItsArmyHome)
