@@ -77,6 +77,17 @@ TEST_F(AiAlliedCapitalGuard, AnAllysCapitalIsDefendedWithHalfTheDangerAtTheSeats
     EXPECT_EQ(unit_info[2].order_target, MAJOR_AUSTRIA);
 }
 
+// The French corps of 8 in Vienna itself: the whole danger counts,
+// trunc(trunc(8 x 1.05) x 0.8) = 6, and the battle for it is pending.
+TEST_F(AiAlliedCapitalGuard, AnAllysCapitalTheEnemyHasEnteredIsDefendedAgainstTheWholeDanger)
+{
+    corps(3, MAJOR_FRANCE, kVienna, 8);
+    corps(2, MAJOR_PRUSSIA, kSaxonyArea, 7);
+    ai_guard_allied_capitals(plan);
+    EXPECT_TRUE(logged_starting("2C. Defending Capital: Vienna (6 Factors Needed, 7 Factors Assigned)"));
+    EXPECT_EQ(ainfo[kVienna].battle_pending, 1);
+}
+
 // No Prussian corps at all: the guard falls short, and Bohemia, next to
 // Vienna and nearer Berlin, is tried under goal 2's words without a
 // "Cannot Reach" line first.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/ai_home_goal_steps.h"
+#include "ai/ai_land_force_ratios.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
@@ -135,6 +136,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, AiAfterRetreat,
                          ::testing::Values(StanceCase{"TenAgainstTen", 1, 10, true},
                                            StanceCase{"TenAgainstNine", 1, 9, false},
                                            StanceCase{"NothingRetreated", 0, 10, false}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
+struct InvaderCase {
+    const char* name;
+    int invaders;  ///< French factors in Prussian Saxony, 0 none
+    int counted;
+};
+
+class AiInvadersCounted : public HomeFrontTest, public ::testing::WithParamInterface<InvaderCase> {};
+
+TEST_P(AiInvadersCounted, TheRatiosKeepTheEnemyInTheNationsLandsForTheRetreatAndOneAtLeast)
+{
+    const InvaderCase& c = GetParam();
+    if (c.invaders > 0) corps(1, MAJOR_FRANCE, kSaxonyArea, c.invaders);
+    ai_land_force_ratios(plan, 10);
+    EXPECT_EQ(plan.enemy_in_territory, c.counted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AiInvadersCounted,
+                         ::testing::Values(InvaderCase{"SevenInSaxony", 7, 7}, InvaderCase{"NoneInPrussia", 0, 1}),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // Prussia's province 3 (303 .. 310) is held by France; its capital is
