@@ -25,6 +25,9 @@ inline constexpr double kCapitalNearShare = 0.5;
 inline constexpr double kCapitalFarShare = 0.25;
 inline constexpr int kLastDangerTurn = 3;
 
+/// A need counted down to 80 % by a Hard seat, 90 % by a Medium one.
+int ai_seat_need_reduction(int needed, int seat_type);
+
 /// The factors a threatened capital is defended with: trunc(factors x m x
 /// share), then counted down to 80 % by a Hard seat, 90 % by a Medium one.
 int ai_capital_defence_need(int danger_factors, float level_multiplier, double share, int seat_type);

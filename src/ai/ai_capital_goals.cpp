@@ -57,12 +57,16 @@ void after_short_preparation(const AiLandPlan& plan, int capital, int needed)
 
 }  // namespace
 
-int ai_capital_defence_need(int danger_factors, float level_multiplier, double share, int seat_type)
+int ai_seat_need_reduction(int needed, int seat_type)
 {
-    const int needed = truncated_product(danger_factors, level_multiplier, share);
     if (seat_type == PLAYER_TYPE_HARD_AI) return truncated_product(needed, kHardNeedShare);
     if (seat_type == PLAYER_TYPE_MED_AI) return truncated_product(needed, kMediumNeedShare);
     return needed;
+}
+
+int ai_capital_defence_need(int danger_factors, float level_multiplier, double share, int seat_type)
+{
+    return ai_seat_need_reduction(truncated_product(danger_factors, level_multiplier, share), seat_type);
 }
 
 bool ai_enemy_at_capital(int nation, int area)

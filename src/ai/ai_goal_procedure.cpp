@@ -77,7 +77,8 @@ AiPrepResult prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int
                        AiPrepTheatre kind, int theatre, bool keep)
 {
     AiPrepResult result;
-    log_line(texts, bounded_text("Cannot Reach %s. Looking For Closer Area...", ai_area_name(target)));
+    if (texts.logs_reach)
+        log_line(texts, bounded_text("Cannot Reach %s. Looking For Closer Area...", ai_area_name(target)));
     const int prep = ai_find_prep_area(plan.nation, target, needed);
     if (prep < 1) {
         if (texts.no_prep != nullptr) log_line(texts, bounded_text("%s %s", texts.no_prep, ai_area_name(target)));

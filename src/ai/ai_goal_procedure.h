@@ -14,6 +14,7 @@ struct AiGoalTexts {
     const char* moving;   ///< the words before the target of the first assignment's line, "Moving To Attack Enemy At:"
     const char* aborting; ///< what is aborted: "Attack" or "Move"
     const char* no_prep;  ///< the words before the target when no preparation area is found; nullptr logs nothing
+    bool logs_reach = true; ///< false for a goal that looks for a preparation area without its "Cannot Reach" line
 };
 
 /// Which nation a preparation area's assignment is made for.

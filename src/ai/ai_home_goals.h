@@ -6,13 +6,13 @@ namespace ardensk {
 
 struct AiLandPlan;
 
-/// Goals 2C and 2D (allied and controlled minors' capitals), the threat
-/// test and first retreat step, France's withdrawal from 1813 and goal 3
-/// (home provinces), with the orders executed after each. Until they are
-/// built nothing is guarded.
+/// Goals 2C and 2D (allied and controlled minors' capitals), the orders
+/// carried out after each.
 void ai_allied_capital_goals(AiLandPlan& plan);
 
-/// See ai_allied_capital_goals: the steps after the ineffective corps retreat.
+/// The steps after the ineffective corps retreat: the threat test and the
+/// first retreat step, France's withdrawal from 1813 and goal 3 (home
+/// provinces), the orders carried out at the end.
 void ai_home_province_goals(AiLandPlan& plan);
 
 }  // namespace ardensk

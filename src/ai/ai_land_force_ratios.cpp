@@ -145,6 +145,7 @@ void ai_land_force_ratios(AiLandPlan& plan, int own_factors)
     const int nation = plan.nation;
     NATION& n = nation_info[nation];
     const ForceSums sums = force_sums(nation, own_factors);
+    plan.enemy_in_territory = sums.enemy_in_territory;
     n.coalition_superior = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE) ? ai_coalition_outweighs_france(nation) : 0;
     mark_nation_changed(nation);
 

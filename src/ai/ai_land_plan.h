@@ -19,6 +19,7 @@ struct AiLandPlan {
     int first_strategic_ratio = 0;                 ///< S as first computed, before any goal lowered it
     int first_operational_ratio = 0;               ///< O as first computed
     int first_enemy_ratio = 0;                     ///< R as first computed
+    int enemy_in_territory = 1;                    ///< the enemy's land factors in the nation's territory (and borders), at least 1
     int defence_emergency = 0;                     ///< 1 while a defensive goal judged the home front too weak for offence
     std::uint8_t weather_warning = 0;              ///< 1 holds back the major capitals' goal and the naval target step
     std::uint8_t money_warning = 0;                ///< the same for want of money
