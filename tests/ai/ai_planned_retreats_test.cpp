@@ -164,5 +164,34 @@ TEST_F(AiPlannedRetreats, ACorpsInTheCityOfAnUnbesiegedTownStepsIntoTheFieldFirs
     EXPECT_EQ(unit_info[3].intercept_mode, 307);
 }
 
+struct Supply {
+    const char* name;
+    int french_factors;  ///< against Blucher's 10
+    int forage;
+    int odds;  ///< as logged; -1: no retreat
+};
+
+class AiOddsRetreatOutOfSupply : public AiPlannedRetreats, public ::testing::WithParamInterface<Supply> {};
+
+// Without a depot in reach a corps weighs its odds 1 higher while they are
+// above 0, and 1 higher again on ground that feeds fewer than 3.
+TEST_P(AiOddsRetreatOutOfSupply, ACorpsOutOfSupplyWeighsItsOddsHigher)
+{
+    const Supply& c = GetParam();
+    corps(kRetreating, MAJOR_PRUSSIA, kPrussianFront, 10, "PR Blucher");
+    corps(20, MAJOR_FRANCE, 303, c.french_factors, "FR Davout");
+    ainfo[kPrussianFront].forage = static_cast<std::int8_t>(c.forage);
+    script_dice({draw_of(1)});
+    EXPECT_EQ(ai_plan_retreats(MAJOR_PRUSSIA, 1, 1, 1), c.odds == -1 ? 0 : 1);
+    if (c.odds == -1) return;
+    EXPECT_EQ(debug_log_lines().back(), odds_line(c.odds, kRetreating, "Saxony"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AiOddsRetreatOutOfSupply,
+                         ::testing::Values(Supply{"AtOneOnGoodGround", 10, 5, 2}, Supply{"AtOneOnPoorGround", 10, 2, 3},
+                                           Supply{"AtZeroOnPoorGround", 5, 2, -1},
+                                           Supply{"AtZeroOnGoodGround", 5, 5, -1}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
+
 }  // namespace
 }  // namespace ardensk
