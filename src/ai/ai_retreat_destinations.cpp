@@ -111,6 +111,7 @@ std::string odds_line(int odds, int unit, int destination)
 
 int ai_odds_retreat_destination(const RetreatPlan& plan, int unit, int anchor, int odds, int percentile)
 {
+    if (odds < 2 || !unit_info.used(unit) || !ainfo.used(unit_info[unit].area)) return -1;
     const int nation = plan.nation;
     const int area = unit_info[unit].area;
     const int first = ai_find_retreat_area(nation, area);
