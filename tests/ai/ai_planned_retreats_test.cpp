@@ -193,5 +193,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, AiOddsRetreatOutOfSupply,
                                            Supply{"AtZeroOnGoodGround", 5, 5, -1}),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
+// Area 0 stands for none as an anchor or a destination: a corps whose
+// capital is area 0 stays even with a retreat step into it.
+TEST_F(AiPlannedRetreats, ARetreatTowardAreaZeroIsNoRetreat)
+{
+    const char* names[] = {"Spree", "Havel", "Elbe", "Oder"};
+    for (int a = 0; a < 4; ++a) {
+        s.land_area(a, names[a], MAJOR_PRUSSIA, kPrussianProvince).forage = 5;
+        if (a > 0) s.connect(a - 1, a, BORDER_PLAIN);
+    }
+    give_city(0, 3);
+    nation_info[MAJOR_PRUSSIA].capital_area = 0;
+    corps(kRetreating, MAJOR_PRUSSIA, 1, 10, "PR Blucher");
+    depot(2, MAJOR_PRUSSIA, 1);
+    corps(20, MAJOR_FRANCE, 3, 40, "FR Davout");
+    EXPECT_EQ(ai_plan_retreats(MAJOR_PRUSSIA, 1, 1, 1), 0);
+    EXPECT_EQ(unit_info[kRetreating].intercept_mode, -1);
+    EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"Prussia Retreat From Havel Toward Spree: Spree"}));
+}
+
 }  // namespace
 }  // namespace ardensk
