@@ -7,6 +7,7 @@
 #include "combat/retreat.h"
 #include "model/areas/area_depots.h"
 #include "model/areas/area_record.h"
+#include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/areas/sieges.h"
@@ -73,10 +74,7 @@ bool passed_over(const RetreatPlan& plan, int unit)
 {
     const COUNTER& u = unit_info[unit];
     const int nation = plan.nation;
-    if ((unit_has_special_type(unit, SPECIAL_COSSACK) == 1 || unit_has_special_type(unit, SPECIAL_FREIKORPS) == 1 ||
-         unit_has_special_type(unit, SPECIAL_GUERRILLA) == 1) &&
-        u.order_kind == kAdvanceGoal)
-        return true;
+    if (area_scan::is_special(unit) && u.order_kind == kAdvanceGoal) return true;
     const bool on_map = ainfo.used(u.area);
     if (nation == MAJOR_FRANCE && game_state.year == kFrenchRussianYear && current_season() != SEASON_WINTER &&
         relation_of(MAJOR_FRANCE, kFrenchRussianMinor) == RELATION_FREE_STATE && on_map && in_russian_front(u.area))
