@@ -44,6 +44,7 @@ constexpr int kWithdrawalGoal = 3;
 constexpr int kMostOrders = 15;
 constexpr int kNoCorpsBound = 4000;  // a corps farther than this from the gathering area is never the nearest
 constexpr int kStepBudget = 3;
+constexpr int kMostSteps = 3;
 constexpr int kGarrisonFactorsPerCitySize = 5;
 
 bool within_reach(int area, int front_area)
@@ -65,7 +66,7 @@ struct ShareRow {
     FrontShare austria;
 };
 
-constexpr ShareRow kAnyWar{{15, 0.15}, {50, 0.5}, {35, 0.35}};
+constexpr ShareRow kAlways{{15, 0.15}, {50, 0.5}, {35, 0.35}};
 constexpr ShareRow kSpainAndPrussia{{15, 0.15}, {75, 0.75}, {10, 0.1}};
 constexpr ShareRow kSpainAndAustria{{15, 0.15}, {10, 0.1}, {75, 0.75}};
 constexpr ShareRow kEastOnly{{10, 0.1}, {50, 0.5}, {40, 0.4}};
@@ -147,7 +148,7 @@ int withdrawal_destination(int nation, int gathering_area, int from)
     int destination = ai_step_toward_area(nation, gathering_area, from);
     if (destination == -1) return -1;
     int cost = step_cost(destination);
-    for (int i = 1; i < 3; ++i) {
+    for (int i = 1; i < kMostSteps; ++i) {
         const int step = ai_step_toward_area(nation, gathering_area, destination);
         if (step == -1 || cost + step_cost(step) > kStepBudget) break;
         destination = step;
@@ -244,7 +245,7 @@ AiWithdrawalAmounts ai_withdrawal_amounts(int nation, const AiFrontForces& force
 {
     AiWithdrawalAmounts w;
     if (!nation_info.valid_index(nation)) return w;
-    apply_row(kAnyWar, forces, w);
+    apply_row(kAlways, forces, w);
     if (const ShareRow* row = war_row(nation)) apply_row(*row, forces, w);
     w.russia = forces.russia_given_up ? forces.russia : 0;
     if (paris_outnumbered(nation)) {
