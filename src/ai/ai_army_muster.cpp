@@ -41,10 +41,6 @@ double level_share(int nation)
     }
 }
 
-int shared_factors(int nation, int factors)
-{
-    return static_cast<int>(static_cast<long double>(factors) * static_cast<long double>(level_share(nation)));
-}
 
 // Nation 77's land is fought for by the nation its province was taken from;
 // -1 when no such owner is recorded.
@@ -100,6 +96,11 @@ void order_redeployment(int unit, int destination, int goal, int target_area, in
 
 }  // namespace
 
+int ai_muster_share(int nation, int factors)
+{
+    return static_cast<int>(static_cast<long double>(factors) * static_cast<long double>(level_share(nation)));
+}
+
 int ai_nearest_corps(int nation, int target_nation, int target_area, AiOfferedList& offered)
 {
     if (!nation_info.valid_index(nation) || !ainfo.valid_index(target_area)) return -1;
@@ -123,7 +124,7 @@ int ai_assign_army(int nation, int target_nation, int target_area, int factors, 
     if (target_nation == -1 || !nation_info.valid_index(nation) || !ainfo.valid_index(target_area)) return 0;
     target_nation = real_target_nation(target_nation, target_area);
     if (!nation_info.valid_index(target_nation)) return 0;
-    const int share = shared_factors(nation, factors);
+    const int share = ai_muster_share(nation, factors);
     int assigned = 0;
     int tries = 0;
     AiOfferedList offered;

@@ -12,6 +12,11 @@ namespace ardensk {
 /// The units one muster has already been offered, flagged by number.
 using AiOfferedList = std::bitset<kUnitCount>;
 
+/// The seat's level share of `factors`, truncated: all of them for Hard,
+/// 0.9 for Medium, 0.8 for Easy, none for a seat the computer does not
+/// play (a seat lent to the computer for a battle plays at Hard).
+int ai_muster_share(int nation, int factors);
+
 /// The nearest free corps of the nation (or of a nation it controls) to the
 /// target area that the rules of the scenario let march from where it
 /// stands, not yet in `offered`; it is flagged there. The lowest unit
