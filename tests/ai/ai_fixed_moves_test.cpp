@@ -127,6 +127,17 @@ TEST_F(AiFixedMoves, AtWarWithPortugalSpainGathersWhatItsForcesThereLack)
     EXPECT_TRUE(debug_logged_line_starting("4E. Moving Army To Ferrol (4 Factors Needed")) << debug_log_lines().size();
 }
 
+// 6 Spanish factors stand in a Portugal at peace with Spain: half of them
+// are called to Ferrol, beside the first gathering's 5.
+TEST_F(AiFixedMoves, SpainCallsHalfItsForcesInAQuietPortugalToItsPort)
+{
+    corps(1, MAJOR_SPAIN, kPortugueseArea, 6);
+    plan.nation = MAJOR_SPAIN;
+    ai_spain_port_moves(plan);
+    EXPECT_TRUE(debug_logged_line_starting("4E. Moving Army To Ferrol (5 Factors Needed"));
+    EXPECT_TRUE(debug_logged_line_starting("4E. Moving Army To Ferrol (3 Factors Needed"));
+}
+
 struct SeasonCase {
     const char* name;
     int year;
