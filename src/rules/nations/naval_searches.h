@@ -6,7 +6,8 @@ namespace ardensk {
 
 /// The first sea area (in area order) where a fleet of a nation the nation
 /// is at war with carries units other than depots; -1 when none or for a
-/// nation out of range.
+/// nation out of range. The planners know it as find_blockaded_sea_area:
+/// the sea an enemy landing may come from.
 int find_enemy_troop_fleet_at_sea(int nation);
 
 /// The port with the highest harbor defense above 0 (the first of equal
