@@ -40,7 +40,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kLabelTakesDepot = 177;
-constexpr int kLabelWins = 113;
 constexpr int kLabelRetreats = 137;
 constexpr int kBattleStateFought = 2;
 constexpr int kCityBox = 2;
@@ -245,7 +244,7 @@ void conclude_battle(int area, int slot)
     battle_slot = current_slot;
 
     if (decided) {
-        add_headline(format_text("%s %s %s", nation_name_of(b.winner), label_text(kLabelWins).c_str(),
+        add_headline(format_text("%s %s %s", nation_name_of(b.winner), label_text(kBattleWonLabel).c_str(),
                                  ainfo[area].name));
         if (b.winner == b.attacker) settle_blockaded_port(area, b);
         raise_beaten_guerrillas(area, b);

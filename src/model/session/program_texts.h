@@ -36,6 +36,9 @@ inline const std::string& troop_type_name(int t) { return program_text(TEXT_TROO
 inline const std::string& request_name(int n) { return program_text(TEXT_AI_TALK, n); }
 inline const std::string& ai_response_text(int n) { return program_text(TEXT_AI_RESPONSE, n); }
 
+// The label a battle's result is told with: "France <label> Ulm".
+inline constexpr int kBattleWonLabel = 113;
+
 int program_text_line_count(int list);
 
 // Reads a text file into lines, the line ends (LF or CR LF) removed; false

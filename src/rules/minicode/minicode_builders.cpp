@@ -16,9 +16,6 @@ namespace ardensk {
 
 namespace {
 
-// Line of the map's label texts that joins a battle's winner and its area.
-constexpr int kBattleWonLabel = 113;
-
 int recorded(int result) { return result >= 0 ? 1 : 0; }
 
 MinicodeCommand command_of(int kind, const char* text = "")
