@@ -88,6 +88,24 @@ TEST_F(AiRequestGoals, ADefenceRequestThatCannotBeMetIsAbortedAsAnAttack)
     EXPECT_EQ(plan.committed_areas[308], 0);
 }
 
+// An area with no neighbours has no area before it to prepare: the last
+// line is written without a blank after its colon.
+TEST_F(AiRequestGoals, ARequestWithNoAreaBeforeItIsGivenUp)
+{
+    constexpr int kIsland = 330;
+    s.land_area(kIsland, "Rugen", MAJOR_PRUSSIA, 3).forage = 5;
+    request(kIsland, AI_REQUEST_ATTACK);
+    corps(2, MAJOR_PRUSSIA, kIsland, 3);
+    ai_answer_requests(plan);
+    const std::vector<std::string> expected{
+        "12. Answering Request To Attack Rugen (3 Factors Needed, 0 Factors Assigned)",
+        "12. Cannot Muster Enough Forces, Aborting Attack: Rugen",
+        "12. Cannot Reach Rugen. Looking For Closer Area...",
+        "12. Cannot Muster Enough Forces, Aborting Attack:Rugen",
+    };
+    EXPECT_EQ(debug_log_lines(), expected);
+}
+
 TEST_F(AiRequestGoals, AnAnsweredRequestCommitsItsArea)
 {
     request(303, AI_REQUEST_ATTACK);
