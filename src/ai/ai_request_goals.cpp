@@ -34,7 +34,7 @@ namespace {
 
 constexpr AiGoalTexts kRequestTexts{"12", "Answering Request To Attack", "Attack", nullptr};
 constexpr double kRequestPrepShare = 0.85;
-constexpr int kGreatBritainNavalStrategy = 4;  ///< the grand strategy that stages corps at the fleet base
+constexpr int kNavalStrategy = 4;  ///< the grand strategy that stages corps at the fleet base
 constexpr int kFreeStateWatched = 63;          ///< France's free state that keeps Russia from Prussia and Austria
 constexpr int kNavalTargetPort = 3;            ///< best_naval_target's kind for a port the corps can reach
 constexpr int kStagingFieldLimit = 5;          ///< own field factors at the port below which more are sent
@@ -155,13 +155,13 @@ void stage_at_fleet_base(const AiLandPlan& plan, int z)
 {
     const int nation = plan.nation;
     if (z == MAJOR_GREAT_BRITAIN && nation == MAJOR_GREAT_BRITAIN &&
-        ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy == kGreatBritainNavalStrategy) {
+        ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy == kNavalStrategy) {
         const int base = ai_fleet_base(MAJOR_GREAT_BRITAIN);
         const int strength = strength_in_nation_territory(MAJOR_GREAT_BRITAIN, MAJOR_GREAT_BRITAIN);
         if (base > 0 && reach(nation, base) == 0 && strength > 0) amphib(MAJOR_GREAT_BRITAIN, base, strength);
     }
     if (z == MAJOR_FRANCE && nation == MAJOR_FRANCE &&
-        ai_nation[MAJOR_FRANCE].grand_strategy == kGreatBritainNavalStrategy &&
+        ai_nation[MAJOR_FRANCE].grand_strategy == kNavalStrategy &&
         ai_nation[MAJOR_FRANCE].invasion_base[MAJOR_PRUSSIA] < 0 &&
         ai_nation[MAJOR_FRANCE].invasion_base[MAJOR_AUSTRIA] < 0) {
         const int base = ai_fleet_base(MAJOR_FRANCE);

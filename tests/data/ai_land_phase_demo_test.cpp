@@ -11,11 +11,17 @@
 
 #include "ai/ai_phase_driver.h"
 #include "content_support.h"
+#include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/carrier_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/unit_classes.h"
+#include "model/units/unit_names.h"
+#include "rules/areas/area_placement.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/recording_host.h"
@@ -74,6 +80,21 @@ protected:
         host.map_drawing.clear();
     }
 
+    // The nation's first unit of the kind standing on the map.
+    static int first_on_map(int nation, int kind)
+    {
+        for (int unit : unit_info.used_indices())
+            if (unit_info[unit].nation == nation && unit_is_kind(unit, kind) && ainfo.used(unit_info[unit].area))
+                return unit;
+        return -1;
+    }
+
+    static bool logged_starting(const std::string& start)
+    {
+        const std::vector<std::string>& lines = debug_log_lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    }
+
     static bool logged(const std::string& line)
     {
         const std::vector<std::string>& lines = debug_log_lines();
@@ -122,6 +143,43 @@ TEST_F(DemoAiLandPhase, TheSameStartAndSeedGiveTheSameLogAndTheSameStore)
     EXPECT_EQ(debug_log_lines(), first_log);
     EXPECT_EQ(headline_log().headlines, first_headlines);
     EXPECT_TRUE(store_bytes() == first_store) << "the second run left another store";
+}
+
+// A French corps left aboard a French fleet when the land moves end: its
+// forces starve and the headline names the carrier.
+TEST_F(DemoAiLandPhase, ACorpsLeftAboardAFleetStarvesAtTheEndOfTheLandMoves)
+{
+    const int fleet = first_on_map(MAJOR_FRANCE, UNIT_KIND_FLEET);
+    const int corps = first_on_map(MAJOR_FRANCE, UNIT_KIND_CORPS);
+    ASSERT_NE(fleet, -1);
+    ASSERT_NE(corps, -1);
+    // Out of the port into the sea beside it, where nothing can land.
+    int sea = -1;
+    for (int b : ainfo[unit_info[fleet].area].neighbours)
+        if (ainfo.used(b) && ainfo[b].is_sea != 0 && sea == -1) sea = b;
+    ASSERT_NE(sea, -1);
+    ASSERT_GE(remove_from_area(unit_info[fleet].area, unit_info[fleet].slot, fleet), 0);
+    ASSERT_EQ(add_to_area(fleet, sea, AREALOC_PORT), kPlacementDone);
+    ASSERT_GE(remove_from_area(unit_info[corps].area, unit_info[corps].slot, corps), 0);
+    ASSERT_GE(load_unit(fleet, corps), 0);
+    const std::string carrier = get_unit_display_name(fleet);
+    AI_PLAY_PHASE(MAJOR_FRANCE);
+    const std::vector<std::string>& headlines = headline_log().headlines;
+    EXPECT_TRUE(std::any_of(headlines.begin(), headlines.end(), [&](const std::string& h) {
+        return h.find("Forces Starved On " + carrier) != std::string::npos;
+    })) << carrier;
+    EXPECT_EQ(unit_info[corps].area, LOCATION_FORCE_POOL);
+}
+
+// France at peace with the continent in 1806 keeps half its corps factors
+// at Paris: its peace-time garrison is mustered there.
+TEST_F(DemoAiLandPhase, FranceAtPeaceMustersItsPeaceTimeGarrisonAtParis)
+{
+    game_state.year = 1806;
+    for (int major = 0; major < kMajorPowerCount; ++major)
+        ASSERT_FALSE(major != MAJOR_GREAT_BRITAIN && at_war(MAJOR_FRANCE, major)) << major;
+    AI_PLAY_PHASE(MAJOR_FRANCE);
+    EXPECT_TRUE(logged_starting("16. ")) << "the muster of goal 16 wrote its corps";
 }
 
 }  // namespace
