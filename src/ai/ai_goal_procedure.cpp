@@ -200,6 +200,12 @@ AiPrepResult ai_goal_prep_fallback(AiLandPlan& plan, const AiGoalTexts& texts, i
     return prep_step(plan, texts, goal, target, needed, AiPrepTheatre::given, theatre, keep);
 }
 
+AiPrepResult ai_goal_prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int needed,
+                               AiPrepTheatre kind, int theatre)
+{
+    return prep_step(plan, texts, goal, target, needed, kind, theatre, false);
+}
+
 AiPrepResult goal_procedure_defence(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int area, int theatre,
                                     int needed, int assigned, bool redeploy_without_prep, AiShortRedeploy on_short)
 {

@@ -107,6 +107,12 @@ struct AiPrepResult {
 AiPrepResult ai_goal_prep_fallback(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int theatre,
                                    int needed, bool keep);
 
+/// The fall-back with the preparation area's theatre chosen by `kind`
+/// (`theatre` is read for AiPrepTheatre::given only): the same steps as
+/// ai_goal_prep_fallback.
+AiPrepResult ai_goal_prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int needed,
+                               AiPrepTheatre kind, int theatre);
+
 /// Where a defence that falls short sends corps from farther away.
 enum class AiShortRedeploy {
     none,      ///< nowhere: the goal decides itself

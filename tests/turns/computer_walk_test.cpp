@@ -44,7 +44,9 @@ protected:
     void face_rebels()
     {
         build.nation(kRebels, "Rebels", NATION_KIND_MINOR);
-        build.land_area(kLandBattleArea, "Vendee", kRebels, 1);
+        // Rich ground: the corps live off it and still stand there when the
+        // land move ends.
+        build.land_area(kLandBattleArea, "Vendee", kRebels, 1).forage = 9;
         build.unit_class(0, "Corps", UNIT_KIND_CORPS, kRebels);
         place_corps(kRebels, AREALOC_FIELD_OPPOSING);
         for (int major = 0; major < kMajorPowerCount; major += 2) {
