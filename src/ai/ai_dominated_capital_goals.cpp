@@ -41,6 +41,7 @@ bool dominates(int nation, int owner, int area)
 
 bool held_by_britain(int area)
 {
+    if (!ainfo.used(area)) return false;
     const int holder = ainfo[area].city_controller;
     return holder == MAJOR_GREAT_BRITAIN || controlling_power(holder) == MAJOR_GREAT_BRITAIN;
 }
@@ -59,8 +60,8 @@ bool british_redeployment(const AiLandPlan& plan, int owner, int area, int base)
     if (at_war(MAJOR_FRANCE, MAJOR_SPAIN) || nation_info[MAJOR_FRANCE].enforced_peace[MAJOR_SPAIN] != 0) return false;
     const int in_spain = strength_in_nation_territory(MAJOR_GREAT_BRITAIN, MAJOR_SPAIN);
     const bool lisbon = area == kLisbon && held_by_britain(kLisbon);
-    const bool gibraltar = area == kGibraltar && in_spain > 0 && ainfo.used(kLisbon) && !held_by_britain(kLisbon) &&
-                           held_by_britain(kGibraltar);
+    const bool gibraltar =
+        area == kGibraltar && in_spain > 0 && !held_by_britain(kLisbon) && held_by_britain(kGibraltar);
     if (!lisbon && !gibraltar) return false;
     const int assigned = ai_assign_army(plan.nation, owner, area, in_spain, kDominatedCapitalGoal);
     debug_log(bounded_text("5. Redeploying To %s Capital At: %s (%d Factors Needed, %d Factors Assigned)",

@@ -93,10 +93,8 @@ protected:
 
     COUNTER& corps(int id, int nation, int area, int infantry)
     {
-        COUNTER& u = s.unit(id, "Corps", nation, kCorpsClass, area, AREALOC_FIELD_FIRST);
-        set_factor(u, FACTOR_INFANTRY, infantry, infantry);
+        COUNTER& u = mobile_corps(s, id, nation, area, infantry);
         u.land_flag = 1;
-        u.movement = u.movement_points = 6;
         return u;
     }
 
@@ -161,7 +159,8 @@ TEST_P(AiOffensiveGate, TheRatiosAndTheDefenceEmergencyDecideWhichGoalsAttack)
     EXPECT_EQ(logged_starting(goal.attack_line), attacks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AiOffensiveGate, ::testing::Combine(::testing::ValuesIn(kGoals), ::testing::ValuesIn(kGates)),
+INSTANTIATE_TEST_SUITE_P(Cases, AiOffensiveGate,
+                         ::testing::Combine(::testing::ValuesIn(kGoals), ::testing::ValuesIn(kGates)),
                          [](const auto& test_case) {
                              return std::string(std::get<0>(test_case.param).name) + "_" +
                                     std::get<1>(test_case.param).name;
