@@ -1,3 +1,6 @@
+// The offensive step of the land planner: goals 5 and 6, the weather and
+// money warnings with the status line, then goals 7 to 11, with the orders
+// carried out after each; and the measures the offensive goals share.
 #include "ai/ai_offensive_goals.h"
 
 #include <algorithm>

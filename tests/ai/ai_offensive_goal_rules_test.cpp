@@ -1,7 +1,7 @@
-// The offensive goals' rules for particular nations and areas: France's
-// gates into Prussia and Austria in 1805, Great Britain's redeployment to
-// Lisbon while Spain is at peace, its smaller need against a minor it may
-// muster in, and the preparation area France takes against nation 33.
+// The offensive goals' rules for particular nations: France's gates of
+// 1805 and its preparation area against nation 33, Great Britain's Lisbon
+// redeployment and smaller need against a minor it may muster in, and
+// Turkey's hold on its Balkan neighbours after 1805.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,6 +207,46 @@ INSTANTIATE_TEST_SUITE_P(
                       MinorNeedCase{"GreatBritain", MAJOR_GREAT_BRITAIN,
                                     "ai/golden/offensive_goal_minor_capital_britain.txt"}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
+
+struct BalkanCase {
+    const char* name;
+    int year;
+    int relation_to_40;  ///< Turkey's relation toward nation 40
+    bool attacks;
+};
+
+class AiTurkishHold : public AiOffensiveRules, public ::testing::WithParamInterface<BalkanCase> {};
+
+// Turkey controls the empty capital of nation 41: after 1805 it keeps a
+// hold on it while it leaves nation 40 free.
+TEST_P(AiTurkishHold, TurkeyHoldsNation41sCapitalAfter1805WhileNation40IsFree)
+{
+    const BalkanCase& c = GetParam();
+    constexpr int kBalkanFirst = 40;
+    constexpr int kBalkanSecond = 41;
+    constexpr int kBalkanCapital = 520;
+    s.nation(MAJOR_TURKEY, "Turkey", NATION_KIND_MAJOR);
+    s.nation(kBalkanFirst, "First", NATION_KIND_MINOR);
+    s.nation(kBalkanSecond, "Second", NATION_KIND_MINOR);
+    s.land_area(kBalkanCapital, "Balkan Capital", kBalkanSecond, 9).forage = 5;
+    ainfo[kBalkanCapital].controller = MAJOR_TURKEY;
+    nation_info[kBalkanSecond].capital_area = kBalkanCapital;
+    nation_info[MAJOR_TURKEY].relation[kBalkanFirst] = static_cast<std::int8_t>(c.relation_to_40);
+    game_state.year = c.year;
+    plan.nation = MAJOR_TURKEY;
+    ai_dominated_capital_goal(plan);
+    const std::vector<std::string>& lines = debug_log_lines();
+    const bool attacked = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("5. Moving To Attack Second Capital At: Balkan Capital (1 Factors Needed", 0) == 0;
+    });
+    EXPECT_EQ(attacked, c.attacks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AiTurkishHold,
+                         ::testing::Values(BalkanCase{"In1806WithNation40Free", 1806, RELATION_NEUTRAL, true},
+                                           BalkanCase{"In1806AtWarWithNation40", 1806, RELATION_WAR, false},
+                                           BalkanCase{"In1805", 1805, RELATION_NEUTRAL, false}),
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace ardensk

@@ -1,9 +1,7 @@
-// The land planner's offensive goals on a road from Paris to Berlin: which
-// goals the ratios and the defence emergency let attack, the money warning
-// that holds back only the major capitals, the minor armies left alone in
-// a war on three majors, an empty provincial capital tried with nothing
-// needed, the invasion along the road, and Great Britain's sure Baltic
-// attack after 1812.
+// The offensive land goals on a road from Paris to Berlin: the ratio and
+// emergency gates, the money warning, minor armies left alone against three
+// majors, an empty provincial capital tried with nothing needed, the
+// invasion along the road and Great Britain's sure Baltic attack.
 #include <gtest/gtest.h>
 
 #include <algorithm>
