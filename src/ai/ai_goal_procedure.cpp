@@ -7,6 +7,7 @@
 #include "ai/ai_prep_area.h"
 #include "games/player_record.h"
 #include "model/areas/area_enemy_sums.h"
+#include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
@@ -73,19 +74,26 @@ void set_battle_pending(int area)
 
 // The preparation step shared by both forms, with the theatre of the
 // preparation area's assignment already chosen.
+// A goal may name its preparation area itself (`chosen`, -1 searches one).
 AiPrepResult prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int needed,
-                       AiPrepTheatre kind, int theatre, bool keep)
+                       AiPrepTheatre kind, int theatre, bool keep, int chosen)
 {
     AiPrepResult result;
+<<<<<<< HEAD
     if (texts.logs_reach)
         log_line(texts, bounded_text("Cannot Reach %s. Looking For Closer Area...", ai_area_name(target)));
     const int prep = ai_find_prep_area(plan.nation, target, needed);
+=======
+    log_line(texts, bounded_text("Cannot Reach %s. Looking For Closer Area...", ai_area_name(target)));
+    const int prep = chosen >= 0 ? chosen : ai_find_prep_area(plan.nation, target, needed);
+>>>>>>> wip-s6-offense
     if (prep < 1) {
         if (texts.no_prep != nullptr) log_line(texts, bounded_text("%s %s", texts.no_prep, ai_area_name(target)));
         return result;
     }
     result.area = prep;
-    log_line(texts, bounded_text("Good Prep Area For %s Is %s", ai_area_name(target), ai_area_name(prep)));
+    log_line(texts,
+             bounded_text("Good Prep Area For %s %s %s", ai_area_name(target), texts.prep_is, ai_area_name(prep)));
     const int prep_theatre = prep_theatre_of(plan, kind, prep, theatre);
     const int assigned = ai_assign_corps_to_operation(plan.nation, prep_theatre, prep, needed, goal);
     commit(plan, prep, true);
@@ -103,6 +111,16 @@ AiPrepResult prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int
     }
     result.assigned = assigned;
     return result;
+}
+
+// Whether the assignment at the target stands, with the goal's variants of
+// the judgement.
+bool attack_stands(const AiAttackGoal& attack, const AiAttackOdds& odds, int nation)
+{
+    if (attack.forced_success) return true;
+    int ratio = attack.plain_ratio ? ai_force_ratio(odds.assigned, odds.needed) : ai_attack_force_ratio(odds);
+    if (ratio < 1 && attack.field_holds && sum_own_field_land_factors(nation, attack.area) > 0) ratio = 1;
+    return ratio > 0 && ai_attack_odds(odds) < kOddsRefused;
 }
 
 }  // namespace
@@ -169,10 +187,11 @@ AiGoalOutcome goal_procedure(AiLandPlan& plan, const AiAttackGoal& attack)
     if (!ainfo.used(area) || (attack.skips_committed && plan.committed_areas[area] != 0))
         return AiGoalOutcome::skipped;
     const AiTargetSupply supply = ai_target_supply(plan.nation, area);
-    if (!supply.attackable) return AiGoalOutcome::skipped;
+    if (!supply.attackable && !attack.supplied_anyway) return AiGoalOutcome::skipped;
 
     AiAttackOdds odds;
-    odds.needed = ai_attack_need(attack.base, plan.level_multiplier, supply.surcharge);
+    odds.needed = attack.fixed_need >= 0 ? attack.fixed_need
+                                         : ai_attack_need(attack.base, plan.level_multiplier, supply.surcharge);
     odds.assigned = ai_assign_corps_to_operation(plan.nation, attack.theatre, area, odds.needed, attack.goal);
     ai_log_goal_move(attack.texts, attack.texts.moving, area, odds.needed, odds.assigned);
     odds.enemy_here = sum_enemy_land_factors_in_area(plan.nation, area);
@@ -180,7 +199,7 @@ AiGoalOutcome goal_procedure(AiLandPlan& plan, const AiAttackGoal& attack)
     odds.strategic_ratio = plan.strategic_ratio;
     odds.level_multiplier = plan.level_multiplier;
     odds.seat_type = ai_seat_type(plan.nation);
-    if (ai_attack_holds(odds)) {
+    if (attack_stands(attack, odds, plan.nation)) {
         commit(plan, area, true);
         set_battle_pending(area);
         return AiGoalOutcome::succeeded;
@@ -190,14 +209,15 @@ AiGoalOutcome goal_procedure(AiLandPlan& plan, const AiAttackGoal& attack)
     commit(plan, area, false);
     if (odds.assigned > 0) ai_clear_orders_for_target(plan.nation, attack.theatre, area);
     const AiPrepResult prep = prep_step(plan, attack.texts, attack.goal, area, ai_prep_need(odds.needed, attack.base),
-                                        attack.prep_theatre, attack.theatre, attack.keep_capital_prep);
+                                        attack.prep_theatre, attack.theatre, attack.keep_capital_prep,
+                                        attack.prep_area);
     return prep.area >= 0 && prep.assigned > 0 ? AiGoalOutcome::prepared : AiGoalOutcome::failed;
 }
 
 AiPrepResult ai_goal_prep_fallback(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int theatre,
                                    int needed, bool keep)
 {
-    return prep_step(plan, texts, goal, target, needed, AiPrepTheatre::given, theatre, keep);
+    return prep_step(plan, texts, goal, target, needed, AiPrepTheatre::given, theatre, keep, -1);
 }
 
 AiPrepResult ai_goal_prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int needed,

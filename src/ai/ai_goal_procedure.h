@@ -14,7 +14,11 @@ struct AiGoalTexts {
     const char* moving;   ///< the words before the target of the first assignment's line, "Moving To Attack Enemy At:"
     const char* aborting; ///< what is aborted: "Attack" or "Move"
     const char* no_prep;  ///< the words before the target when no preparation area is found; nullptr logs nothing
+<<<<<<< HEAD
     bool logs_reach = true; ///< false for a goal that looks for a preparation area without its "Cannot Reach" line
+=======
+    const char* prep_is = "Is";  ///< the verb of the "Good Prep Area For %s Is %s" line ("is" in one goal)
+>>>>>>> wip-s6-offense
 };
 
 /// Which nation a preparation area's assignment is made for.
@@ -77,6 +81,12 @@ struct AiAttackGoal {
     AiPrepTheatre prep_theatre = AiPrepTheatre::area_owner;  ///< for whom the preparation area's assignment is made
     bool keep_capital_prep = false;  ///< a short assignment at the nation's own capital stays in force
     bool skips_committed = true;     ///< false for a goal that attacks a target another goal took
+    int fixed_need = -1;             ///< a need the goal sets itself (no m, no surcharge); -1 computes it from base
+    bool supplied_anyway = false;    ///< attacked even when the supply test fails (an admitted minor)
+    bool plain_ratio = false;        ///< the force ratio without the seat's level terms
+    bool field_holds = false;        ///< own field factors at the target make the ratio 1 (the odds still decide)
+    bool forced_success = false;     ///< the attack stands whatever the ratio and the odds
+    int prep_area = -1;              ///< a preparation area the goal chose itself; -1 searches one
 };
 
 /// How one run of the procedure ended.
@@ -90,6 +100,8 @@ enum class AiGoalOutcome {
 /// The attack form: skips a committed or unsuppliable target, assigns the
 /// need, keeps it on success (the target committed, its battle pending),
 /// else gives it back and tries the preparation area with 85 % of the need.
+/// The goal's own variants (`fixed_need` to `prep_area`) change only the
+/// steps they name.
 AiGoalOutcome goal_procedure(AiLandPlan& plan, const AiAttackGoal& attack);
 
 /// What a preparation area gave: the area (-1 none), the factors that

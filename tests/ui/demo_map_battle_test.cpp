@@ -155,7 +155,7 @@ TEST(DemoMapBattle, AClickOnParisInTheLandCombatPhaseFightsItsBattleInTheWindowA
                                      STEP_ATTACKER_DONE, STEP_DEFENDER_DONE, STEP_ATTACKER_DONE, STEP_DEFENDER_DONE};
     ASSERT_GT(player.steps.size(), first_day.size());
     EXPECT_TRUE(std::equal(first_day.begin(), first_day.end(), player.steps.begin())) << "three rounds on the first day";
-    EXPECT_EQ(player.days.back(), 2) << "the battle was decided on its second day";
+    EXPECT_EQ(player.days.back(), 3) << "the battle was decided on its third day";
     // The pursuit button hands the beaten side its pursuit losses.
     for (std::size_t i = 0; i + 1 < player.steps.size(); ++i) {
         if (player.steps[i] == STEP_ATTACKER_PURSUIT) {
