@@ -90,7 +90,7 @@ void dominated_capital(AiLandPlan& plan, int area)
     if (nation == MAJOR_TURKEY) base = turkish_base(area, base);
     if (base <= 0) return;
     const std::string moving = bounded_text("Moving To Attack %s Capital At:", nation_info[owner].name);
-    const AiGoalTexts texts{"5", moving.c_str(), "Attack", kCannotMuster, "is"};
+    const AiGoalTexts texts{"5", moving.c_str(), "Attack", kCannotMuster, true, "is"};
     goal_procedure(plan, ai_offensive_attack(kDominatedCapitalGoal, texts, area, owner, base));
 }
 

@@ -79,14 +79,9 @@ AiPrepResult prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int
                        AiPrepTheatre kind, int theatre, bool keep, int chosen)
 {
     AiPrepResult result;
-<<<<<<< HEAD
     if (texts.logs_reach)
         log_line(texts, bounded_text("Cannot Reach %s. Looking For Closer Area...", ai_area_name(target)));
-    const int prep = ai_find_prep_area(plan.nation, target, needed);
-=======
-    log_line(texts, bounded_text("Cannot Reach %s. Looking For Closer Area...", ai_area_name(target)));
     const int prep = chosen >= 0 ? chosen : ai_find_prep_area(plan.nation, target, needed);
->>>>>>> wip-s6-offense
     if (prep < 1) {
         if (texts.no_prep != nullptr) log_line(texts, bounded_text("%s %s", texts.no_prep, ai_area_name(target)));
         return result;
@@ -223,7 +218,7 @@ AiPrepResult ai_goal_prep_fallback(AiLandPlan& plan, const AiGoalTexts& texts, i
 AiPrepResult ai_goal_prep_step(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int target, int needed,
                                AiPrepTheatre kind, int theatre)
 {
-    return prep_step(plan, texts, goal, target, needed, kind, theatre, false);
+    return prep_step(plan, texts, goal, target, needed, kind, theatre, false, -1);
 }
 
 AiPrepResult goal_procedure_defence(AiLandPlan& plan, const AiGoalTexts& texts, int goal, int area, int theatre,

@@ -14,11 +14,8 @@ struct AiGoalTexts {
     const char* moving;   ///< the words before the target of the first assignment's line, "Moving To Attack Enemy At:"
     const char* aborting; ///< what is aborted: "Attack" or "Move"
     const char* no_prep;  ///< the words before the target when no preparation area is found; nullptr logs nothing
-<<<<<<< HEAD
-    bool logs_reach = true; ///< false for a goal that looks for a preparation area without its "Cannot Reach" line
-=======
-    const char* prep_is = "Is";  ///< the verb of the "Good Prep Area For %s Is %s" line ("is" in one goal)
->>>>>>> wip-s6-offense
+    bool logs_reach = true;      ///< false for a goal that looks for a preparation area without its "Cannot Reach" line
+    const char* prep_is = "Is";  ///< the verb of the "Good Prep Area For %s Is %s" line ("is" in some goals)
 };
 
 /// Which nation a preparation area's assignment is made for.

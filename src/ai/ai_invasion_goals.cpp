@@ -23,9 +23,9 @@ constexpr int kAlwaysTakenCapitals[] = {171, 410};
 constexpr int kAnyFactors = -1;  ///< the corps assignment sends whatever it finds
 
 constexpr AiGoalTexts kMinorArmyTexts{"9", "Moving To Attack Minor Armies At:", "Attack",
-                                      "Cannot Muster Enough Forces, Aborting Attack:", "is"};
+                                      "Cannot Muster Enough Forces, Aborting Attack:", true, "is"};
 constexpr AiGoalTexts kProvincialTexts{"10", "Moving To Attack Provincial Capital At:", "Attack",
-                                       "Cannot Find Prep Area For", "is"};
+                                       "Cannot Find Prep Area For", true, "is"};
 
 bool at_war_with_holder(int nation, int owner, int area)
 {
