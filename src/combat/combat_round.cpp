@@ -48,12 +48,23 @@ void tally_totals(BATTLE& b)
     }
 }
 
+// The name of a side's chit of the day. Trivial combat is fought with the
+// "Trivial" chits when none was chosen (the computer chooses none for it).
+std::string day_chit_name(const BATTLE& b, int side)
+{
+    const int chit = side == 0 ? combat_block.attack_chit : combat_block.defense_chit;
+    if (chit < 0 && b.type == BATTLE_TYPE_TRIVIAL) return kTrivialChitKey;
+    return battle_chit_name(side, chit);
+}
+
 // The letter bonuses of the day's chits; false when a lookup failed so
-// that both modifiers stay 0 and the tactical ratings are not applied.
+// that both modifiers stay 0 and the tactical ratings are not applied. A
+// field battle whose chits are not chosen yet has no letter bonuses to look up.
 bool apply_chit_letter_modifiers(int a, int s, BATTLE& b)
 {
-    const std::string attack = battle_chit_name(0, combat_block.attack_chit);
-    const std::string defense = battle_chit_name(1, combat_block.defense_chit);
+    const std::string attack = day_chit_name(b, 0);
+    const std::string defense = day_chit_name(b, 1);
+    if (attack.empty() || defense.empty()) return true;
     int modifier[2] = {0, 0};
     for (int side = 0; side < 2; ++side) {
         int found = 0, second = 0, third = 0, die = 0, morale = 0, strategic = 0, tactical = 0;

@@ -7,6 +7,7 @@
 #include "model/context/developer_dice_switches.h"
 #include "model/queries/dice.h"
 #include "model/util/version.h"
+#include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/forage.h"
 #include "support/combat_fixture.h"
@@ -126,6 +127,21 @@ TEST_F(RoundDieTest, TheNavalDominanceBonusIsRecordedOnceHoweverOftenRecomputed)
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 2}});
     for (int i = 0; i < 4; ++i) compute_battle_modifiers(kField, 0);
     EXPECT_EQ(combat_block.wind_dice[2], 1);
+}
+
+TEST_F(RoundDieTest, ATrivialCombatOrAFieldBattleWithoutChosenChitsLooksUpNoChitBonus)
+{
+    // No rules tables here: a chit lookup would report its missing table.
+    for (int type : {BATTLE_TYPE_TRIVIAL, BATTLE_TYPE_FIELD}) {
+        ScriptedSeam seam;
+        battle(type);
+        corps(10, kFrance, 0, {{FACTOR_INFANTRY, 4}});
+        corps(11, kAustria, 1, {{FACTOR_INFANTRY, 2}});
+        combat_block.attack_chit = combat_block.defense_chit = -1;
+        compute_battle_modifiers(kField, 0);
+        for (const auto& shown : seam.messages)
+            EXPECT_EQ(shown.text.find("tb_wqm_get_nation_combat_mod"), std::string::npos) << "type " << type;
+    }
 }
 
 TEST_F(RoundDieTest, TheCommandPenaltyLowersTheTacticalRatingNotBelowZero)
