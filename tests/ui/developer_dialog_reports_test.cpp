@@ -8,6 +8,7 @@
 
 #include "games/comm_file_writer.h"
 #include "model/headlines/debug_log.h"
+#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -42,26 +43,36 @@ protected:
     ScenarioBuilder b;
 };
 
-TEST_F(DeveloperReports, FindCloneOnAConsistentGamePrintsOnlyItsCount)
+struct CloneCase {
+    const char* name;
+    bool in_own_box;        // the corps is listed in its own box of Paris
+    bool in_lyon;           // the corps is listed in a box of Lyon too
+    bool clone_line;        // "Find Clone" names it
+};
+
+class DeveloperFindClone : public DeveloperReports, public ::testing::WithParamInterface<CloneCase> {};
+
+TEST_P(DeveloperFindClone, NamesOnlyAUnitListedInItsOwnBoxAndInAnotherArea)
 {
+    const CloneCase& c = GetParam();
     b.land_area(kParis, "Paris", kFrance, 0);
     b.land_area(kLyon, "Lyon", kFrance, 0);
     b.unit(kCorps, "FR I Corps", kFrance, 1, kParis, 0);
     b.unit_off_map(11, "FR II Corps", kFrance, 1, LOCATION_FORCE_POOL);
+    if (!c.in_own_box) ainfo[kParis].loc_units[0][0] = -1;
+    if (c.in_lyon) ainfo[kLyon].loc_units[2][0] = kCorps;
     developer_find_clone_report();
-    EXPECT_EQ(debug_log_lines(), std::vector<std::string>{"1 Units On The Board, 2 Units Total!"});
-}
-
-TEST_F(DeveloperReports, FindCloneNamesAUnitListedInABoxOfAnotherArea)
-{
-    b.land_area(kParis, "Paris", kFrance, 0);
-    b.land_area(kLyon, "Lyon", kFrance, 0).loc_units[2][0] = kCorps;
-    b.unit(kCorps, "FR I Corps", kFrance, 1, kParis, 0);
-    developer_find_clone_report();
-    const std::vector<std::string> expected = {
-        std::string(get_unit_display_name(kCorps)) + " Is In Paris And Lyon", "1 Units On The Board, 1 Units Total!"};
+    std::vector<std::string> expected;
+    if (c.clone_line) expected.push_back(std::string(get_unit_display_name(kCorps)) + " Is In Paris And Lyon");
+    expected.push_back("1 Units On The Board, 2 Units Total!");
     EXPECT_EQ(debug_log_lines(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, DeveloperFindClone,
+                         ::testing::Values(CloneCase{"Consistent", true, false, false},
+                                           CloneCase{"ListedInAnotherArea", true, true, true},
+                                           CloneCase{"MissingFromItsOwnBox", false, true, false}),
+                         [](const ::testing::TestParamInfo<CloneCase>& row) { return std::string(row.param.name); });
 
 TEST_F(DeveloperReports, MoneyAndMenCountOnlyTheProvincesTheNationDrawsOn)
 {
@@ -151,6 +162,14 @@ TEST_F(DeveloperReports, AHeaderInRangeIsListedSeatBySeat)
     ASSERT_GE(lines.size(), 11u);
     EXPECT_EQ(lines[0], "Seq Num:12");
     EXPECT_EQ(lines[10].rfind("NUM:0  NAME:", 0), 0u);
+}
+
+TEST_F(DeveloperReports, ThePursuitAndTheOwnerNeedASelectedArea)
+{
+    Edit_Area = -1;
+    EXPECT_FALSE(developer_pursuit_report("0"));
+    EXPECT_FALSE(developer_determine_owner());
+    EXPECT_TRUE(debug_log_lines().empty());
 }
 
 TEST_F(DeveloperReports, LoadPbemOfAFileThatCannotBeReadShowsTheProblem)
