@@ -255,9 +255,10 @@ bool developer_move_unit_to(int listed_unit, const std::string& area_text, const
     const ForcedPlacementScope forced;
     if (add_to_area(unit, area, box) == kPlacementDone) return true;
     show_message_box(bounded_text("%s add_to_area Error! Unit num %d", unit_info[unit].name, unit));
-    // Back where it stood, so that no unit is left outside every box.
-    if (from_area < 0 || add_to_area(unit, from_area, from_box) != kPlacementDone)
-        move_unit(unit, LOCATION_UNPLACED, LOCATION_UNPLACED);
+    // Back where it stood, so that no unit is left outside every box; a
+    // unit off the map (but aboard) never left its place.
+    if (from_area < 0 && from_area != LOCATION_ABOARD) return false;
+    if (add_to_area(unit, from_area, from_box) != kPlacementDone) move_unit(unit, LOCATION_UNPLACED, LOCATION_UNPLACED);
     return false;
 }
 

@@ -133,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Destinations, DeveloperMoveNowhere,
                                            NowhereCase{"BoxOutsideTheArea", "32", "25"}),
                          [](const ::testing::TestParamInfo<NowhereCase>& row) { return std::string(row.param.name); });
 
+TEST_F(DeveloperCommands, AMoveIntoAFullBoxPutsTheUnitBackIntoItsOwnBox)
+{
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) ainfo[kLyon].loc_units[0][i] = 100 + i;
+    unit_selected = kCorps;
+    EXPECT_FALSE(developer_move_unit_to(-1, "32", "0"));
+    EXPECT_EQ(unit_info[kCorps].area, kParis);
+    EXPECT_NE(box_index_of_unit(kParis, 0, kCorps), -1);
+    EXPECT_EQ(seam.count_messages(std::string("FR I Corps add_to_area Error! Unit num 10")), 1);
+}
+
+TEST_F(DeveloperCommands, AMoveOfAUnitInThePoolThatIsRefusedLeavesItInThePool)
+{
+    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) ainfo[kLyon].loc_units[0][i] = 100 + i;
+    EXPECT_FALSE(developer_move_unit_to(kPoolCorps, "32", "0"));
+    EXPECT_EQ(unit_info[kPoolCorps].area, LOCATION_FORCE_POOL);
+}
+
 TEST_F(DeveloperCommands, DeleteMakesALeaderReadyToPlaceAndFreesAGarrison)
 {
     unit_selected = kLeader;
