@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
@@ -22,6 +23,7 @@
 #include "ui/forms/developer_dialog_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/ui_support.h"
+#include "windows/modal_answers.h"
 #include "windows/player_clicks.h"
 
 namespace ardensk::test {
@@ -52,6 +54,7 @@ protected:
         set_unit_factors(b.unit(kCorps, "FR I Corps", kFrance, 1, kParis, 0), {{FACTOR_INFANTRY, 6}});
         b.unit_off_map(kPoolCorps, "FR II Corps", kFrance, 1, LOCATION_FORCE_POOL);
         b.unit_off_map(kFleet, "FR Fleet", kFrance, 3, LOCATION_FORCE_POOL);
+        player_info[kFrance].type = PLAYER_TYPE_HARD_AI;
         game_state.phase = 4;
         unit_selected = -1;
         Edit_Area = -1;
@@ -95,6 +98,10 @@ TEST_F(DeveloperCommandsWindow, TheCommandButtonsChangeTheGameAndTheReportsFillT
         EXPECT_EQ(nation_info[kFrance].vp, 15) << "Add GPs";
 
         EXPECT_TRUE(choose_in_list(*dialog.ComboBox2, "France"));
+        EXPECT_EQ(dialog.ComboBox4->currentText(), "Hard AI") << "the seat's type is shown";
+        EXPECT_TRUE(choose_in_list(*dialog.ComboBox4, "Email Host"));
+        EXPECT_TRUE(click(dialog.Button26));
+        EXPECT_EQ(player_info[kFrance].type, PLAYER_TYPE_EMAIL_HOST) << "Change Player Type";
         EXPECT_TRUE(click(dialog.Button4));
         EXPECT_EQ(unit_info[kPoolCorps].area, LOCATION_UNPLACED) << "Purchase Units";
         EXPECT_EQ(unit_info[kFleet].area, LOCATION_FORCE_POOL) << "the fleet stays in the pool";
@@ -128,6 +135,20 @@ TEST_F(DeveloperCommandsWindow, MovetoWithNothingSelectedOrListedSaysSo)
     });
     EXPECT_EQ(seam.count_messages("No Unit Selected"), 1);
     EXPECT_EQ(unit_info[kCorps].area, kParis);
+}
+
+TEST_F(DeveloperCommandsWindow, ACancelledLoadPbemReadsNothing)
+{
+    FileDialogSeen seen;
+    play([this, &seen] {
+        when_file_dialog_opens("", seen);
+        EXPECT_TRUE(click(dialog.Button30));
+        EXPECT_TRUE(dialog.showing_modal()) << "the developer dialog stays open";
+    });
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.title, "Load PBEM");
+    EXPECT_TRUE(seam.messages.empty());
+    EXPECT_TRUE(debug_log_lines().empty());
 }
 
 // Over all the program's windows: only a developer build has a developer
