@@ -9,6 +9,8 @@
 #include "games/player_record.h"
 #include "model/areas/area_boxes.h"
 #include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/scripted_seam.h"
@@ -194,6 +196,18 @@ TEST_F(DeveloperCommands, RollPbemDieRefusesAHeaderNamingNoBattleOfTheMap)
     comm_header.param3 = 7;
     EXPECT_FALSE(developer_roll_pbem_die());
     EXPECT_EQ(seam.messages.size(), 2u);
+}
+
+TEST_F(DeveloperCommands, TheListDoubleClicksMarkTheUnitAndFreeTheNationsInteractions)
+{
+    clear_change_marks();
+    developer_mark_unit(kCorps);
+    EXPECT_EQ(change_marks.changed_units[kCorps], 1);
+    ASSERT_GE(add_pending_interaction(kFrance, 1, 0, 0, 0, "a message"), 0);
+    developer_clear_interactions(kFrance);
+    EXPECT_EQ(free_interaction_slot(kFrance), 0);
+    developer_mark_nation(kFrance);
+    EXPECT_EQ(change_marks.changed_nations[kFrance], 1);
 }
 
 TEST_F(DeveloperCommands, ZoomToTakesOnlyAreasOfTheMap)
