@@ -210,6 +210,26 @@ TEST_F(DeveloperCommands, TheListDoubleClicksMarkTheUnitAndFreeTheNationsInterac
     EXPECT_EQ(change_marks.changed_nations[kFrance], 1);
 }
 
+TEST_F(DeveloperCommands, TheBuildsCommandsReportThePoolsAnswer)
+{
+    Edit_Area = -1;
+    EXPECT_FALSE(developer_add_naval_builds(FACTOR_HEAVY_SHIPS, "2", "3")) << "no area selected";
+    EXPECT_TRUE(seam.messages.empty());
+    Edit_Area = kParis;
+    EXPECT_TRUE(developer_add_naval_builds(FACTOR_HEAVY_SHIPS, "2", "3"));
+    developer_add_land_builds(FACTOR_INFANTRY, "4x", "junk");
+    ASSERT_EQ(seam.messages.size(), 2u);
+    for (const auto& shown : seam.messages) EXPECT_EQ(shown.text.rfind("Add Builds RETURNED ", 0), 0u) << shown.text;
+}
+
+TEST_F(DeveloperCommands, SetDbVersionCutsTheTextToItsField)
+{
+    developer_set_db_version("1.27.05");
+    EXPECT_STREQ(db_header.version, "1.27.05");
+    developer_set_db_version(std::string(400, 'v'));
+    EXPECT_EQ(std::string(db_header.version).size(), sizeof db_header.version - 1);
+}
+
 TEST_F(DeveloperCommands, ZoomToTakesOnlyAreasOfTheMap)
 {
     EXPECT_EQ(developer_zoom_area("32"), kLyon);
