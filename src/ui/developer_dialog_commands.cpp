@@ -17,7 +17,6 @@
 #include "model/session/load_counters.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -31,6 +30,7 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/debts.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/orders/developer_commands.h"
 #include "rules/phases/play_order.h"
 #include "rules/units/unit_counters.h"
 
@@ -118,7 +118,7 @@ void developer_run_lapse_code(int nation)
 
 void developer_mark_nation(int nation)
 {
-    if (nation >= 0) mark_nation_changed(nation);
+    developer_mark_nation_changed(nation);
 }
 
 void developer_clear_interactions(int nation)
@@ -128,7 +128,7 @@ void developer_clear_interactions(int nation)
 
 void developer_mark_unit(int unit)
 {
-    if (unit >= 0) mark_unit_changed(unit);
+    developer_mark_unit_changed(unit);
 }
 
 void developer_run_economy()
@@ -172,7 +172,7 @@ int developer_move_order(const std::string& nation, const std::string& phase)
 void developer_move_order_closed()
 {
     if (game_state.play_mode == PLAY_MODE_PBEM_HOST || game_state.play_mode == PLAY_MODE_PBEM_CLIENT)
-        mark_majors_changed();
+        developer_mark_majors_changed();
 }
 
 int developer_player_type_item(int nation)
