@@ -13,41 +13,19 @@
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
 #include "ui/unit_editor.h"
+#include "unit_editor_scenario.h"
 
 namespace ardensk {
 namespace {
 
-constexpr int kParis = 31;
-constexpr int kFields = 32;
-constexpr int kCorps = 10;
-constexpr int kFleet = 12;
+using unit_editor_scenario::kCorps;
+using unit_editor_scenario::kFields;
+using unit_editor_scenario::kFleet;
+using unit_editor_scenario::kParis;
 
-// France (current nation), Spain and a hidden "*Rebels"; Paris with a city
-// of size 3, a field area without a city; a French corps and fleet.
 class UnitEditor : public ContextTest {
 protected:
-    UnitEditor()
-    {
-        b.nation(0, "France", NATION_KIND_MAJOR);
-        b.nation(2, "Spain", NATION_KIND_MAJOR);
-        b.nation(5, "*Rebels", NATION_KIND_MINOR);
-        b.province(0, "Ile", 0);
-        AINFO& paris = b.land_area(kParis, "Paris", 0, 0);
-        paris.city_size = 3;
-        std::snprintf(paris.city_name, sizeof paris.city_name, "Paris");
-        AINFO& fields = b.land_area(kFields, "Beauce", 0, 0);
-        fields.city_size = 0;
-        std::snprintf(fields.city_name, sizeof fields.city_name, "None");
-        b.unit_class(1, "Corps", UNIT_KIND_CORPS, 0);
-        b.unit_class(2, "Garrison", UNIT_KIND_GARRISON, 0);
-        b.unit_class(3, "Fleet", UNIT_KIND_FLEET, 0);
-        COUNTER& corps = b.unit(kCorps, "FR I Corps", 0, 1, kParis, 0);
-        set_unit_factors(corps, {{FACTOR_INFANTRY, 6}, {FACTOR_CAVALRY, 2}, {FACTOR_ARTILLERY, 1}});
-        corps.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 4;
-        set_unit_factors(b.unit_off_map(kFleet, "FR Fleet", 0, 3, -1), {{FACTOR_HEAVY_SHIPS, 3}});
-        game_state.current_nation = 0;
-        Edit_Area = kParis;
-    }
+    UnitEditor() { unit_editor_scenario::build(b); }
 
     ScenarioBuilder b;
 };

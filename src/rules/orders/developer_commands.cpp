@@ -47,4 +47,11 @@ void developer_mark_unit_changed(int unit)
     if (unit_info.used(unit)) mark_unit_changed(unit);
 }
 
+void developer_mark_nation_changed(int nation)
+{
+    if (nation_info.used(nation)) mark_nation_changed(nation);
+}
+
+void developer_mark_majors_changed() { mark_majors_changed(); }
+
 }  // namespace ardensk

@@ -1,7 +1,7 @@
-// The record changes of the developer's typed commands on the map: a unit
-// lent, a nation given back control of its own land, money added, a unit
-// put into the next communication file. The map's command line checks the
-// build, the play mode and every argument before it calls these.
+// The record changes of the developer's typed commands on the map and of
+// the developer dialog: a unit lent, a nation given back control of its own
+// land, money added, units and nations put into the next communication
+// file. The callers check the build, the play mode and every argument.
 #pragma once
 
 namespace ardensk {
@@ -23,5 +23,12 @@ void developer_add_money(int nation, int amount);
 /// Puts the unit into the next communication file (its change mark);
 /// nothing for an unused unit.
 void developer_mark_unit_changed(int unit);
+
+/// Puts the nation's record into the next communication file; nothing for
+/// an unused nation.
+void developer_mark_nation_changed(int nation);
+
+/// Puts every major power's record into the next communication file.
+void developer_mark_majors_changed();
 
 }  // namespace ardensk

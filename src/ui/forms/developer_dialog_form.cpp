@@ -12,6 +12,7 @@
 #include "model/util/version.h"
 #include "rules/supply/forage.h"
 #include "ui/developer_dialog.h"
+#include "ui/forms/developer_dialog_places.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui/map_turn_state.h"
@@ -20,33 +21,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kWidth = 1014;
-constexpr int kHeight = 727;
-constexpr int kLineHeight = 22;
-constexpr int kLeftWidth = 500;
-constexpr int kLogLeft = 520;
-
-QString text_of(const std::string& text) { return QString::fromStdString(text); }
-
-void place_check(gui::CheckBox* box, const char* caption, int left, int top, int width)
-{
-    box->setText(caption);
-    box->setGeometry(left, top, width, kLineHeight);
-}
-
-void place_label(gui::Label* label, const char* caption, QRect where)
-{
-    label->set_caption(caption);
-    label->setGeometry(where);
-}
-
-void place_button(gui::SpeedButton* button, const char* caption, QRect where)
-{
-    button->set_caption(caption);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setAutoRaise(false);
-    button->setGeometry(where);
-}
+using namespace developer_places;
 
 void set_heading(gui::Label* label)
 {
@@ -94,13 +69,17 @@ TCheater::TCheater() : Form("Cheater")
     Memo1 = gui::make_component<gui::Memo>(*this, this, "Memo1");
     Button1 = gui::make_component<gui::SpeedButton>(*this, this, "Button1");
     Button2 = gui::make_component<gui::SpeedButton>(*this, this, "Button2");
+    make_command_controls();
     setWindowTitle("Cheater");
     lay_out();
 
     for (gui::CheckBox* box : {CheckBox1, CheckBox2, CheckBoxroll1, CheckBox7, CheckBox3, CheckBox6, CheckBox9})
         box->on_click = [this] { store_switches(); };
     QObject::connect(Edit21, &QLineEdit::textEdited, this, [this] { store_switches(); });
-    QObject::connect(ComboBox2, &QComboBox::activated, this, [this](int) { store_switches(); });
+    QObject::connect(ComboBox2, &QComboBox::activated, this, [this](int) {
+        store_switches();
+        ComboBox2Change();
+    });
     QObject::connect(Edit7, &QLineEdit::textChanged, this, [this] { Edit7Change(); });
     QObject::connect(ComboBox3, &QComboBox::activated, this, [this](int item) { ComboBox3Change(item); });
     Label14->on_click = [this] { Label14MouseDown(false); };
@@ -125,6 +104,8 @@ TCheater::TCheater() : Form("Cheater")
     };
     Button1->on_click = [this] { Button1Click(); };
     Button2->on_click = [this] { close_modal(gui::MODAL_CANCEL); };
+    connect_commands();
+    connect_reports();
     on_show_modal = [this] { FormActivate(); };
 }
 
@@ -152,44 +133,46 @@ void TCheater::lay_out()
     for (const char* nation : kDeveloperNationItems) ComboBox2->addItem(nation);
     ComboBox2->setPlaceholderText("Nation");
     ComboBox2->setCurrentIndex(-1);
-    ComboBox2->setGeometry(10, 96, 200, 26);
+    ComboBox2->setGeometry(10, 96, 160, 26);
 
     AreaGroup->setTitle("Current Area");
-    AreaGroup->setGeometry(10, 136, kLeftWidth, 84);
+    AreaGroup->setGeometry(10, 224, kLeftWidth, 84);
     place_label(Label2, kNothingSelectedLine, QRect(10, 22, kLeftWidth - 20, kLineHeight));
     set_heading(Label2);
     place_label(Label7, "City Controlled By", QRect(10, 50, 140, kLineHeight));
     Edit7->setGeometry(160, 50, 80, kLineHeight);
 
     UnitGroup->setTitle("Current Unit");
-    UnitGroup->setGeometry(10, 230, kLeftWidth, 90);
+    UnitGroup->setGeometry(10, 314, kLeftWidth, 90);
     place_label(Label14, kNothingSelectedLine, QRect(10, 22, kLeftWidth - 20, kLineHeight));
     set_heading(Label14);
     Label14->setCursor(Qt::PointingHandCursor);
-    ComboBox3->setGeometry(10, 52, 300, 26);
+    ComboBox3->setGeometry(10, 52, 170, 26);
 
-    place_label(Label1, "Phase", QRect(10, 336, 60, kLineHeight));
-    Edit1->setGeometry(80, 336, 60, kLineHeight);
-    place_label(Label6, "Nation", QRect(160, 336, 60, kLineHeight));
-    Edit6->setGeometry(230, 336, 60, kLineHeight);
+    place_label(Label1, "Phase", QRect(10, 414, 60, kLineHeight));
+    Edit1->setGeometry(80, 414, 60, kLineHeight);
+    place_label(Label6, "Nation", QRect(160, 414, 60, kLineHeight));
+    Edit6->setGeometry(230, 414, 60, kLineHeight);
 
-    place_check(systest, "Systems Test", 10, 380, 130);
-    place_button(Button37, "Begin Systems Test", QRect(150, 378, 170, 26));
-    place_button(Button38, "Close Test", QRect(330, 378, 120, 26));
+    place_check(systest, "Systems Test", 10, 576, 130);
+    place_button(Button37, "Begin Systems Test", QRect(150, 574, 170, 26));
+    place_button(Button38, "Close Test", QRect(330, 574, 120, 26));
 
-    place_label(Label19, "DB Stats", QRect(10, 420, 200, kLineHeight));
+    place_label(Label19, "DB Stats", QRect(10, 608, 200, kLineHeight));
     set_heading(Label19);
-    place_label(Label22, "", QRect(10, 446, kLeftWidth, kLineHeight));
-    int top = 472;
+    place_label(Label22, "", QRect(10, 632, kLeftWidth, kLineHeight));
+    // The record sizes in two rows of three and two.
+    int index = 0;
     for (gui::Label* size : {Label9, Label10, Label11, Label12, Label13}) {
-        place_label(size, "", QRect(10, top, 240, kLineHeight));
-        top += kLineHeight + 2;
+        place_label(size, "", QRect(10 + (index % 3) * 165, 656 + (index / 3) * 24, 160, kLineHeight));
+        ++index;
     }
 
-    place_label(Label18, "AI Log", QRect(kLogLeft, 10, 200, kLineHeight));
+    place_label(Label18, "AI Log", QRect(kLogLeft, 46, 200, kLineHeight));
     set_heading(Label18);
-    Memo1->setGeometry(kLogLeft, 36, kWidth - kLogLeft - 10, kHeight - 36 - 60);
+    Memo1->setGeometry(kLogLeft, 72, kWidth - kLogLeft - 10, 560);
     Memo1->setReadOnly(true);
+    lay_out_commands();
 
     place_button(Button1, "OK", QRect(kWidth / 2 - 130, kHeight - 44, 110, 30));
     place_button(Button2, "Cancel", QRect(kWidth / 2 + 20, kHeight - 44, 110, 30));
@@ -207,6 +190,9 @@ void TCheater::FormActivate()
     Edit7->setEnabled(view.area_selected);
     Label2->set_caption(view.area_line);
     Label14->set_caption(view.unit_line);
+    Edit2->setText("0");
+    Edit3->setText("0");
+    ComboBox1->setCurrentIndex(0);
     Edit1->selectAll();
     gui::Label* const sizes[] = {Label9, Label10, Label11, Label12, Label13};
     for (std::size_t i = 0; i < view.record_size_lines.size(); ++i) sizes[i]->set_caption(view.record_size_lines[i]);

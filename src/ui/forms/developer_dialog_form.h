@@ -56,6 +56,56 @@ public:
     gui::SpeedButton* Button1 = nullptr;     ///< OK: the phase and nation applied
     gui::SpeedButton* Button2 = nullptr;     ///< Cancel
 
+    // The commands and their boxes.
+    QComboBox* ComboBox1 = nullptr;          ///< the factor type of the builds
+    QLineEdit* Edit2 = nullptr;              ///< "Qty"
+    QLineEdit* Edit3 = nullptr;              ///< "Turn Ready"
+    gui::SpeedButton* Button3 = nullptr;     ///< "Add Naval Builds"
+    gui::SpeedButton* Button13 = nullptr;    ///< "Add Land Builds"
+    QLineEdit* Edit4 = nullptr;              ///< "GPs"
+    QLineEdit* Edit5 = nullptr;              ///< "Nation" of "Add GPs"
+    gui::SpeedButton* Button10 = nullptr;    ///< "Add GPs"
+    QLineEdit* Edit8 = nullptr;              ///< "Surrendering Nation"
+    gui::SpeedButton* Button14 = nullptr;    ///< "Execute Surrender"
+    gui::SpeedButton* Button15 = nullptr;    ///< "Sue For Peace"
+    gui::SpeedButton* Button21 = nullptr;    ///< "Run Lapse Code"
+    gui::SpeedButton* Button22 = nullptr;    ///< "Mark"
+    gui::SpeedButton* Button23 = nullptr;    ///< "Run Economy"
+    QLineEdit* Edit13 = nullptr;             ///< "Nation Number" of "Move Order"
+    gui::SpeedButton* Button24 = nullptr;    ///< "Move Order"
+    QComboBox* ComboBox4 = nullptr;          ///< the seat types
+    gui::SpeedButton* Button26 = nullptr;    ///< "Change Player Type"
+    gui::SpeedButton* Button4 = nullptr;     ///< "Purchase Units"
+    gui::SpeedButton* Button5 = nullptr;     ///< "Roll PBEM Die"
+    gui::SpeedButton* Button7 = nullptr;     ///< "Delete"
+    gui::SpeedButton* Button43 = nullptr;    ///< "Moveto-->"
+    QLineEdit* Edit18 = nullptr;             ///< "Area" of "Moveto-->"
+    QLineEdit* Edit23 = nullptr;             ///< "Loc" of "Moveto-->"
+    gui::SpeedButton* Button29 = nullptr;    ///< "Zoom To"
+    QLineEdit* Edit20 = nullptr;             ///< the area of "Zoom To"
+    gui::SpeedButton* Button19 = nullptr;    ///< "Create PBEM"
+    gui::SpeedButton* Button39 = nullptr;    ///< "CLR Text"
+    gui::SpeedButton* Button45 = nullptr;    ///< "Make Human game"
+    gui::SpeedButton* Button16 = nullptr;    ///< "CLR PBEM Loads"
+    gui::SpeedButton* Button34 = nullptr;    ///< "Set DB VER"
+    QLineEdit* Edit24 = nullptr;             ///< the version text of "Set DB VER"
+
+    // The reports.
+    gui::SpeedButton* Button20 = nullptr;    ///< "Print Out Supply Grid"
+    gui::SpeedButton* Button25 = nullptr;    ///< "View ClipBoard"
+    gui::SpeedButton* Button8 = nullptr;     ///< "Get Minor Mod"
+    QLineEdit* Edit19 = nullptr;             ///< the minor's name
+    gui::Label* Label32 = nullptr;           ///< the minor modifier
+    gui::SpeedButton* Button9 = nullptr;     ///< "Get Nation RGB"; shows the colour as its caption
+    gui::SpeedButton* Button30 = nullptr;    ///< "Load PBEM"
+    gui::SpeedButton* Button32 = nullptr;    ///< "Load Battle"
+    gui::SpeedButton* Button33 = nullptr;    ///< "Determine Owner"
+    gui::SpeedButton* Button36 = nullptr;    ///< "Run Pursuit"
+    QLineEdit* Edit12 = nullptr;             ///< "Side" of "Run Pursuit"
+    gui::SpeedButton* Button40 = nullptr;    ///< "Find Clone"
+    gui::SpeedButton* Button44 = nullptr;    ///< "$/Men Report"
+    gui::SpeedButton* Button17 = nullptr;    ///< "View PBEM Loads"
+
 private:
     void FormActivate();
     void Button1Click();
@@ -67,6 +117,13 @@ private:
     void store_switches();
     void show_log();
     void lay_out();
+    // The command and report buttons (developer_dialog_buttons.cpp).
+    void make_command_controls();
+    void lay_out_commands();
+    void connect_commands();
+    void connect_reports();
+    int chosen_nation() const;
+    void ComboBox2Change();
 
     bool activating_ = false;  // the activation's own writes are no edits
 };
