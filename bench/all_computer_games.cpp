@@ -1,8 +1,9 @@
 // Plays the demo game with every major seated as the computer, from January
 // 1805 for a number of months, and prints year by year what each major held,
-// its treasury, manpower and points, its wars, battles and losses. Anything
-// the game shows a person (a failed lookup, a refusal) is printed and makes
-// the run fail; so does a month that never ends. With --twice the game is
+// its treasury, manpower and points, its wars, battles and losses. Every
+// message the game shows a person is printed; an error among them (a failed
+// lookup, "ERROR ...") makes the run fail, and so does a month that never
+// ends. With --twice the game is
 // played again from the same start and seed, and both runs must leave the
 // same store and the same developer log.
 //
@@ -87,6 +88,12 @@ struct Fingerprint {
     }
 };
 
+// A message that reports a fault rather than news of the game.
+bool is_error_message(const std::string& text)
+{
+    return text.rfind("Could Not", 0) == 0 || text.rfind("ERROR", 0) == 0;
+}
+
 std::uint64_t store_fingerprint()
 {
     Fingerprint f;
@@ -112,14 +119,16 @@ public:
     {
         take_in();
         if (game_state.year != year_) {
-            if (year_ != 0) record.close_year(year_);
+            if (played_in_year_) record.close_year(year_);
             year_ = game_state.year;
+            played_in_year_ = false;
         }
         if (game_state.turn != turn_) {
             turn_ = game_state.turn;
             parts_in_month_ = 0;
         }
         if (game_state.turn > options_.months) return stop();
+        played_in_year_ = true;
         if (++parts_in_month_ > kMostPartsInAMonth) {
             stuck = true;
             stop();
@@ -141,10 +150,11 @@ public:
         clear_debug_log();
     }
 
+    // The year the game stopped in, when any of it was played.
     void finish()
     {
         take_in();
-        record.close_year(game_state.year);
+        if (played_in_year_) record.close_year(year_);
     }
 
     ComputerGameRecord record;
@@ -159,6 +169,7 @@ private:
     int year_ = 0;
     int turn_ = 0;
     int parts_in_month_ = 0;
+    bool played_in_year_ = false;
 };
 
 struct RunResult {
@@ -184,8 +195,9 @@ RunResult play(const Options& options, const GameContext& start, std::ofstream* 
     std::printf("played to %s %d (turn %d) in %.1f s\n", month_name(game_state.month), game_state.year,
                 game_state.turn, took.count());
     for (const ScriptedSeam::Shown& shown : seam.messages) {
-        std::printf("MESSAGE: %s: %s\n", shown.title.c_str(), shown.text.c_str());
-        result.failed = true;
+        const bool error = is_error_message(shown.text);
+        std::printf("%s: %s: %s\n", error ? "ERROR MESSAGE" : "message", shown.title.c_str(), shown.text.c_str());
+        if (error) result.failed = true;
     }
     if (watch.stuck) {
         std::printf("STUCK: a month of more than %d computer parts\n", kMostPartsInAMonth);
