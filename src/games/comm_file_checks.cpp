@@ -65,11 +65,12 @@ CommRefusal check_areas(const CommFile& f, int sender, SenderCheck mode)
         take_received_area_fields(taken, r);
         if (mode == SenderCheck::none || std::memcmp(&taken, &local, sizeof local) == 0) continue;
         if (sender_acts_for(sender, local.controller)) continue;
-        // A conquest takes an enemy's area; a siege marks it only.
+        // A conquest takes an enemy's area, or only its city; a siege marks it only.
+        const bool held_as_before = r.controller == local.controller && r.nation == local.nation;
         if (enemy_of(sender, local.controller) &&
             (sender_acts_for(sender, r.controller) ||
-             (r.controller == local.controller && r.city_controller == local.city_controller &&
-              r.nation == local.nation)))
+             (held_as_before && (r.city_controller == local.city_controller ||
+                                 sender_acts_for(sender, r.city_controller)))))
             continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_area(r, local)) continue;
         return refused(kCommForeignRecord, "area", r.id);
@@ -128,6 +129,16 @@ CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
+// The contacts of a phase are paired afresh in every part, for every unit
+// where forces meet: a record that differs only in its pairing is no change
+// of another nation's forces.
+bool repaired_only(const COUNTER& r, const COUNTER& local)
+{
+    COUNTER paired = local;
+    paired.battle_state = r.battle_state;
+    return std::memcmp(&paired, &r, sizeof r) == 0;
+}
+
 bool weakened_only(const COUNTER& r, const COUNTER& local)
 {
     if (r.nation != local.nation || r.class_index != local.class_index) return false;
@@ -175,6 +186,7 @@ CommRefusal check_unit(const COUNTER& record, int sender, SenderCheck mode)
     const bool own_now = !local.in_use() || sender_acts_for(sender, local.nation);
     if (own_now && sender_acts_for(sender, r.nation)) return {};
     if (local.in_use() && enemy_of(sender, local.nation) && weakened_only(r, local)) return {};
+    if (local.in_use() && repaired_only(r, local)) return {};
     if (mode == SenderCheck::phase_end && phase_end_may_change_unit(r, local)) return {};
     return refused(kCommForeignRecord, "unit", r.id);
 }

@@ -96,6 +96,17 @@ void london_taken(CommFile& f)
     f.areas[0] = ainfo[kCommLondon];
     f.areas[0].controller = kCommFrance;
 }
+void london_city_taken(CommFile& f)
+{
+    f.header.area_count = 1;
+    f.areas[0] = ainfo[kCommLondon];
+    f.areas[0].city_controller = kCommFrance;
+}
+void british_corps_strengthened_and_paired(CommFile& f)
+{
+    british_corps_strengthened(f);
+    f.units[0].battle_state = 1;
+}
 void too_many_units(CommFile& f) { f.header.unit_count = kUnitCount + 1; }
 void too_many_headlines(CommFile& f) { f.header.param2 = kTurnHeadlineCount + 1; }
 void too_many_commands(CommFile& f) { f.header.minicode_count = kCommMinicodeCapacity + 1; }
@@ -173,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         ForgeryCase{"AnotherNationsMoney", &british_money, 0, kForeign},
         ForgeryCase{"AnotherSeatsName", &british_seat, 0, kForeign},
         ForgeryCase{"AnotherNationsAreaTakenInPeace", &london_taken, 0, kForeign},
+        ForgeryCase{"AnotherNationsCityTakenInPeace", &london_city_taken, 0, kForeign},
+        ForgeryCase{"AnotherNationsUnitStrengthenedAndPaired", &british_corps_strengthened_and_paired, 0, kForeign},
         ForgeryCase{"TooManyUnits", &too_many_units, 0, kOutOfRange},
         ForgeryCase{"TooManyTurnHeadlines", &too_many_headlines, 0, kOutOfRange},
         ForgeryCase{"TooManyCommands", &too_many_commands, 0, kOutOfRange},
