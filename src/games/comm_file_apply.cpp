@@ -59,6 +59,20 @@ bool from_the_past(const COMM_HEADER& h)
     return h.phase < game_state.phase;
 }
 
+COMM_HEADER& last_taken_turn_file()
+{
+    return game_context.communication.last_taken_turn_file;
+}
+
+// Two turn files of one part: the same sender, and the same clock and
+// nation to play after it.
+bool same_part(const COMM_HEADER& a, const COMM_HEADER& b)
+{
+    return a.type == COMM_MOVE_FILE && b.type == COMM_MOVE_FILE && a.sender == b.sender && a.turn == b.turn &&
+           a.phase == b.phase && a.next_nation == b.next_nation &&
+           std::strncmp(a.game_name, b.game_name, sizeof a.game_name) == 0;
+}
+
 // A move file of the part this machine awaits, at the clock it stands at:
 // outside the diplomacy from the nation to play; in the diplomacy from a
 // power whose file has not come yet. A file of a part already taken (read
@@ -72,7 +86,7 @@ bool from_the_awaited_part(const COMM_HEADER& h)
         const NATION* sender = nation_info.find(h.sender);
         return sender == nullptr || sender->pbem_phase_done != 2;
     }
-    return h.sender == game_state.current_nation;
+    return h.sender == game_state.current_nation && !same_part(h, last_taken_turn_file());
 }
 
 // Only these kinds of file carry records; a notice is its header alone.
@@ -349,6 +363,7 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     if (check_sequence && comm_header.type == COMM_MOVE_FILE && !from_the_awaited_part(comm_header))
         return why.code = kCommOutOfSequence;
     apply_records(*staged);
+    if (check_sequence && comm_header.type == COMM_MOVE_FILE) last_taken_turn_file() = comm_header;
     return kCommDone;
 }
 
