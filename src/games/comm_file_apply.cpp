@@ -1,5 +1,6 @@
 #include "games/comm_file_apply.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
+#include "rules/nations/nation_turn_marker.h"
 #include "rules/units/unit_counters.h"
 
 namespace ardensk {
@@ -57,10 +59,26 @@ bool from_the_past(const COMM_HEADER& h)
     return h.phase < game_state.phase;
 }
 
+COMM_HEADER& last_taken_turn_file()
+{
+    return game_context.communication.last_taken_turn_file;
+}
+
+// Two turn files of one part: the same sender, and the same clock and
+// nation to play after it.
+bool same_part(const COMM_HEADER& a, const COMM_HEADER& b)
+{
+    return a.type == COMM_MOVE_FILE && b.type == COMM_MOVE_FILE && a.sender == b.sender && a.turn == b.turn &&
+           a.phase == b.phase && a.next_nation == b.next_nation &&
+           std::strncmp(a.game_name, b.game_name, sizeof a.game_name) == 0;
+}
+
 // A move file of the part this machine awaits, at the clock it stands at:
 // outside the diplomacy from the nation to play; in the diplomacy from a
 // power whose file has not come yet. A file of a part already taken (read
-// again, or sent again) is not: taking it handed the turn on.
+// again, or sent again) is not: taking it handed the turn on, to the clock
+// and nation it names, even when that nation is its sender, which closed
+// a phase and plays first in the next.
 bool from_the_awaited_part(const COMM_HEADER& h)
 {
     if (h.turn != game_state.turn || h.phase != game_state.phase) return true;
@@ -68,7 +86,7 @@ bool from_the_awaited_part(const COMM_HEADER& h)
         const NATION* sender = nation_info.find(h.sender);
         return sender == nullptr || sender->pbem_phase_done != 2;
     }
-    return h.sender == game_state.current_nation;
+    return h.sender == game_state.current_nation && !same_part(h, last_taken_turn_file());
 }
 
 // Only these kinds of file carry records; a notice is its header alone.
@@ -171,7 +189,11 @@ void apply_nations(const CommFile& f)
         if (passed_over[static_cast<std::size_t>(i)]) continue;
         hold_incoming_nation(r);
         if (r.id == -1 || r.name[0] == '\0') continue;
+        // The seat types kept over the land combat are this machine's own
+        // seats, which differ from the writer's (its own seat is Human).
+        const std::int32_t own_seat_type = nation_info[r.id].saved_player_type;
         nation_info[r.id] = r;
+        nation_info[r.id].saved_player_type = own_seat_type;
         if (marks_records(f.header)) mark_nation_changed(r.id);
     }
     // The file that closes the phase found every part done and began the
@@ -228,12 +250,43 @@ void apply_units(const CommFile& f)
     }
 }
 
+// The units of a box, in no order: the received list may only reorder them.
+std::vector<int> box_members(const std::int32_t (&list)[AREALOC_BOX_CAPACITY])
+{
+    std::vector<int> members;
+    for (const std::int32_t unit : list)
+        if (unit != -1) members.push_back(unit);
+    std::sort(members.begin(), members.end());
+    return members;
+}
+
+// Once the units stand where the file puts them, each received area's
+// boxes take the writer's order and top unit, where they hold the same
+// units: the order of the moves that made them is not in the unit records.
+void apply_box_order(const CommFile& f)
+{
+    for (int i = 0; i < f.header.area_count; ++i) {
+        const AINFO& r = f.areas[i];
+        if (kept_for_admin(&admin_area_newer, r.id, f.header)) continue;
+        AINFO& local = ainfo[r.id];
+        for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
+            if (box_members(r.loc_units[box]) != box_members(local.loc_units[box])) continue;
+            const int top = r.loc_top[box];
+            if (top != -1 && (top < 0 || top >= AREALOC_BOX_CAPACITY || r.loc_units[box][top] == -1)) continue;
+            std::memcpy(local.loc_units[box], r.loc_units[box], sizeof local.loc_units[box]);
+            local.loc_top[box] = top;
+        }
+    }
+}
+
 void apply_lines(const CommFile& f)
 {
     if (f.header.type != COMM_MOVE_FILE) return;
     for (int i = 0; i < f.header.param1; ++i) add_headline_text(f.log_lines[i].text);
-    if (f.header.param2 != 0)
-        set_turn_headlines_from(reinterpret_cast<const char*>(f.turn_headlines.data()), f.header.param2);
+    // The file carries every turn headline its writer holds: none means the
+    // writer's part emptied them (the builds' end does), and so they are
+    // emptied here too.
+    set_turn_headlines_from(reinterpret_cast<const char*>(f.turn_headlines.data()), f.header.param2);
 }
 
 void apply_records(const CommFile& f)
@@ -244,6 +297,7 @@ void apply_records(const CommFile& f)
     apply_nations(f);
     apply_seats(f);
     apply_units(f);
+    apply_box_order(f);
     if (f.header.has_battle == 1)
         if (BATTLE* b = find_battle(f.battle[0].area, f.battle[0].slot)) *b = f.battle[0];
     apply_lines(f);
@@ -265,6 +319,9 @@ void take_over_clock(const COMM_HEADER& h)
     game_state.phase = static_cast<std::int8_t>(h.phase);
     game_state.current_nation = current_phase_type() == PHASE_DIPLOMACY ? get_local_nation() : h.next_nation;
     if (h.param3 != kCommEndOfMonth) return;
+    // The month's end resets every nation's turn marker, the free slots
+    // too, which no file carries: the reader resets them as the writer did.
+    reset_nation_turn_marker();
     if (game_state.month >= 11) {
         game_state.month = 0;
         ++game_state.year;
@@ -306,6 +363,7 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     if (check_sequence && comm_header.type == COMM_MOVE_FILE && !from_the_awaited_part(comm_header))
         return why.code = kCommOutOfSequence;
     apply_records(*staged);
+    if (check_sequence && comm_header.type == COMM_MOVE_FILE) last_taken_turn_file() = comm_header;
     return kCommDone;
 }
 

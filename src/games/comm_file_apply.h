@@ -24,8 +24,9 @@ inline auto& held_nations = game_context.communication.held_nations;
 /// administrator key of a game-start file. With `check_sequence` set, a
 /// file ahead of the local counter without a valid administrator seal, a
 /// sealed file no newer than the local counter, and a move file of a point
-/// of the game this machine has passed (an earlier turn or phase, or a part
-/// of this phase already taken) are refused. A record that a newer sealed
+/// of the game this machine has passed (an earlier turn or phase, a part of
+/// this phase already taken, or the last turn file taken here) are refused.
+/// A record that a newer sealed
 /// file carried is passed over in an unsealed file (written before it);
 /// every record of a sealed file is noted as the administrator's. An edits
 /// file marks none of the records it changes. Returns kCommDone, or the

@@ -164,6 +164,17 @@ bool place_in_range(const COUNTER& r)
     return r.area < 0 || (ainfo.used(r.area) && r.slot >= 0 && r.slot < AREALOC_BOX_COUNT);
 }
 
+// Every machine reckons the supply of any unit whenever a rule asks (the
+// cost of a nation's supply, a depot's place in its chain): a record that
+// differs from the local one only there brings that reckoning.
+bool supply_reckoned_only(const COUNTER& r, const COUNTER& local)
+{
+    COUNTER taken = r;
+    taken.supply_state = local.supply_state;
+    taken.forage_flag = local.forage_flag;
+    return std::memcmp(&taken, &local, sizeof taken) == 0;
+}
+
 CommRefusal check_unit(const COUNTER& record, int sender, SenderCheck mode)
 {
     COUNTER r = record;
@@ -182,7 +193,7 @@ CommRefusal check_unit(const COUNTER& record, int sender, SenderCheck mode)
         !place_in_range(r))
         return refused(kCommRecordOutOfRange, "unit", r.id);
     const COUNTER& local = unit_info[r.id];
-    if (mode == SenderCheck::none || std::memcmp(&r, &local, sizeof r) == 0) return {};
+    if (mode == SenderCheck::none || supply_reckoned_only(r, local)) return {};
     const bool own_now = !local.in_use() || sender_acts_for(sender, local.nation);
     if (own_now && sender_acts_for(sender, r.nation)) return {};
     if (local.in_use() && enemy_of(sender, local.nation) && weakened_only(r, local)) return {};

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/units/unit_classes.h"
@@ -48,12 +49,23 @@ bool on_the_map(const COUNTER& u)
     return u.area >= 0;
 }
 
+// Where a phase's end puts another nation's unit: off the map (its pool,
+// out of the game, captured), to another box of its area, or a fleet out of
+// a port it must leave onto a neighbouring sea. It marches nowhere else.
+bool phase_end_may_move(const COUNTER& r, const COUNTER& local)
+{
+    if (!on_the_map(r) || r.area == local.area) return true;
+    if (!on_the_map(local) || local.slot != AREALOC_PORT || !ainfo.used(r.area)) return false;
+    return ainfo[r.area].is_sea != 0 && border_type(local.area, r.area) != BORDER_NONE;
+}
+
 }  // namespace
 
 bool phase_end_may_change_unit(const COUNTER& r, const COUNTER& local)
 {
     if (!local.in_use() || r.nation != local.nation || r.class_index != local.class_index) return false;
     if (!on_the_map(local) && on_the_map(r)) return false;
+    if (!phase_end_may_move(r, local)) return false;
     for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) {
         const int highest = local.factors[t][COUNTER::factor_maximum];
         const int now = r.factors[t][COUNTER::factor_current];

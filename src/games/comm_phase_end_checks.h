@@ -1,10 +1,11 @@
 // What the file that closes a phase may change beyond its sender's own
 // records: its machine did the work of the phase's end and of the next
-// phase's start for every nation, which moves, weakens and removes units,
-// passes areas and provinces between nations at war or under one power,
-// and changes the treasuries, points and relations of every nation, but
-// never gives a nation's forces to another, strengthens them on the map,
-// brings them onto it, renames a nation or changes what it is.
+// phase's start for every nation, which weakens and removes units, sends
+// fleets out of ports, passes areas and provinces between nations at war
+// or under one power, and changes the treasuries, points and relations of
+// every nation, but never gives a nation's forces to another, strengthens
+// them, brings them onto the map or marches them across it, renames a
+// nation or changes what it is.
 #pragma once
 
 #include "model/store/store.h"
@@ -13,7 +14,9 @@ namespace ardensk {
 
 /// True when the phase's end may have made the received unit record of
 /// the local one: the same nation and class, the same maxima, no more
-/// factors on the map than it had, and not brought onto the map.
+/// factors on the map than it had, not brought onto the map, and moved
+/// only off it, within its area, or (a fleet) out of a port onto a
+/// neighbouring sea.
 bool phase_end_may_change_unit(const COUNTER& received, const COUNTER& local);
 
 /// True when the phase's end may have deleted the unit: one with no

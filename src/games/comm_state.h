@@ -19,6 +19,7 @@ struct CommState {
     int loaded_battle_step = 0;   ///< combat step of the last battle file loaded on this machine, 0 at start
     int scenario_checksum = 0;    ///< checksum of the scenario database a game-start file names, set by the players screen
     COMM_HEADER comm_header{};    ///< header of the last communication file written or read
+    COMM_HEADER last_taken_turn_file{};  ///< header of the last turn file applied here with the sequence check; all 0 at start
     std::array<int, 10> message_recipients{};  ///< 1 for each nation the map's message action addresses, else 0
     RecordArray<NATION, kHeldNationCount> held_nations;  ///< held nation records; a slot is free while its id is -1
 };

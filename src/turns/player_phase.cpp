@@ -167,6 +167,9 @@ int play_computer_seats(int next)
         if (is_email_play()) {
             send_move_file(played);
             add_headline(bounded_text("%s Turn File Created!", nation_info[played.nation].name));
+            // Its part of the diplomacy is done here as on the machines that
+            // read its file.
+            if (type == PHASE_DIPLOMACY && changed == 0) nation_info[played.nation].pbem_phase_done = 2;
             // Each computer nation's file carries its own changes only.
             clear_change_marks();
         }

@@ -65,6 +65,13 @@ std::string file_name_of(const std::string& game_path)
     return std::filesystem::path(resolve_game_path(game_path)).filename().string();
 }
 
+// The nation's part of the diplomacy has come in a file already read.
+bool part_taken(int nation)
+{
+    const NATION* n = nation_info.find(nation);
+    return n != nullptr && n->pbem_phase_done == 2;
+}
+
 // Reads one turn file; false (after the failure's message to the local
 // nation) when it was refused.
 bool read_turn_file(const std::string& path, const char* failure)
@@ -87,13 +94,31 @@ bool read_turn_files(const std::vector<std::string>& paths)
     return true;
 }
 
+// The diplomacy, which every seat plays at once, begins on the host with
+// its computer seats' parts, whose files came with the one that opened it:
+// they are read at once, but for the file that closes the phase. False
+// when one failed.
+bool read_computer_diplomacy_files()
+{
+    const int last = last_nation_in_phase(game_state.phase, 0);
+    std::vector<std::string> paths;
+    for (int nation = 0; nation < kPlayerCount; ++nation) {
+        if (nation == last || !is_major_power(nation) || is_computer_player(nation) != 1 || part_taken(nation))
+            continue;
+        const std::optional<std::string> path = turn_file_of(nation);
+        if (path && file_exists(*path)) paths.push_back(*path);
+    }
+    return read_turn_files(paths);
+}
+
 // The host's computer seats that play after the file's sender sent their
 // own files with it: they are read on, in the order of play, while a
 // computer seat is to play and its file is here. False when one failed.
 bool read_computer_seats_files()
 {
     for (;;) {
-        if (current_phase_type() == PHASE_DIPLOMACY || is_computer_player(game_state.current_nation) != 1) return true;
+        if (current_phase_type() == PHASE_DIPLOMACY) return read_computer_diplomacy_files();
+        if (is_computer_player(game_state.current_nation) != 1) return true;
         const std::vector<std::string> paths = awaited_turn_files();
         if (paths.empty()) return true;
         if (!read_turn_files(paths)) return false;
@@ -170,7 +195,7 @@ std::vector<std::string> awaited_turn_files()
     const int local = get_local_nation();
     const int last = last_nation_in_phase(game_state.phase, 0);
     for (int nation = 0; nation < kPlayerCount; ++nation) {
-        if (nation == local || nation == last || !is_major_power(nation)) continue;
+        if (nation == local || nation == last || !is_major_power(nation) || part_taken(nation)) continue;
         const std::optional<std::string> path = turn_file_of(nation);
         if (path && file_exists(*path)) paths.push_back(*path);
     }

@@ -74,6 +74,13 @@ void corps_sent_to_the_pool(CommFile& f, int /*sender*/)
     british_corps(f, corps);
 }
 
+void corps_marched_to_paris(CommFile& f, int /*sender*/)
+{
+    COUNTER corps = unit_info[kCommBritishCorps];
+    corps.area = kCommParis;
+    british_corps(f, corps);
+}
+
 void britain(CommFile& f, NATION record)
 {
     f.header.nation_count = 1;
@@ -150,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ClosingFiles,
     ::testing::Values(ClosingCase{"AnotherNationsCorpsGivenToTheSender", &corps_given_to_the_sender, false},
                       ClosingCase{"AnotherNationsCorpsStrengthened", &corps_strengthened, false},
+                      ClosingCase{"AnotherNationsCorpsMarchedToAnotherArea", &corps_marched_to_paris, false},
                       ClosingCase{"AnotherNationRenamed", &britain_renamed, false},
                       ClosingCase{"AnAreaOfANationAtPeaceTaken", &london_taken_in_peace, false},
                       ClosingCase{"AnotherSeatRenamed", &british_seat_renamed, false},
@@ -169,6 +177,26 @@ TEST_F(ReplayedFiles, ATurnFileTakenOnceIsRefusedWhenReadAgain)
     become_machine(kCommBritain);
     ASSERT_EQ(process_move_file(path), 1);
     ASSERT_EQ(game_state.current_nation, kCommSpain);
+    nation_info[kCommFrance].money += 40;
+    const ContextSnapshot before;
+    EXPECT_EQ(process_move_file(path), -1);
+    EXPECT_EQ(seam.count_messages(kOutOfSequence), 1);
+    EXPECT_EQ(before.differences(), std::vector<std::string>{});
+}
+
+TEST_F(ReplayedFiles, AClosingFileWhoseSenderPlaysFirstInTheNextPhaseIsRefusedWhenReadAgain)
+{
+    // France closes the phase and plays first in the next one.
+    game_state.phase = static_cast<std::int8_t>(game_state.phase + 1);
+    game_state.current_nation = kCommFrance;
+    nation_info[kCommFrance].money -= 5;
+    mark_nation_changed(kCommFrance);
+    const std::string path = write_turn_file(kCommFrance);
+    const int next_phase = game_state.phase;
+    become_machine(kCommBritain);
+    ASSERT_EQ(process_move_file(path), 1);
+    ASSERT_EQ(game_state.phase, next_phase);
+    ASSERT_EQ(game_state.current_nation, kCommFrance);
     nation_info[kCommFrance].money += 40;
     const ContextSnapshot before;
     EXPECT_EQ(process_move_file(path), -1);

@@ -160,7 +160,10 @@ protected:
         // counts of those lists in the header, and the save header (the
         // host's half of the game key, the seat's file counter, the play
         // clock).
-        for (int n = 0; n < nation_info.size; ++n) theirs->store.nation_info[n].log_mark = nation_info[n].log_mark;
+        for (int n = 0; n < nation_info.size; ++n) {
+            theirs->store.nation_info[n].log_mark = nation_info[n].log_mark;
+            theirs->store.nation_info[n].saved_player_type = nation_info[n].saved_player_type;
+        }
         theirs->store.db_header.headline_count = db_header.headline_count;
         theirs->store.db_header.log_line_count = db_header.log_line_count;
         theirs->headlines.log = game_context.headlines.log;
@@ -348,6 +351,33 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
     // file brings every unit in use the month's end reset, the scenario's
     // nationless one out of the game among them.
     play_parts_while(PHASE_LAND_MOVE);
+    expect_both_at_one_clock_with_nothing_refused();
+}
+
+// From the builds on, each person's part and the computer's that follow it
+// leave both machines with the same game, byte for byte: the order of the
+// units in each box, the turn headlines the builds' end empties, the seats'
+// kept types aside (each machine's own seats), up to the month's end.
+TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
+{
+    play_parts_while(PHASE_SETUP);
+    play_diplomacy();
+    ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
+    const int month = game_state.month;
+    // The first builds part: the depots' supply states aside (see above).
+    play_part();
+    EXPECT_EQ(differences(true), std::vector<std::string>{});
+    std::vector<int> types_played;
+    for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
+        const int type = current_phase_type();
+        play_part();
+        if (game_state.month != month) break;
+        types_played.push_back(type);
+        EXPECT_EQ(differences(), std::vector<std::string>{}) << "after a part of phase type " << type;
+    }
+    EXPECT_NE(game_state.month, month) << "the month has ended";
+    EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_NAVAL_MOVE), types_played.end());
+    EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_LAND_MOVE), types_played.end());
     expect_both_at_one_clock_with_nothing_refused();
 }
 

@@ -126,6 +126,9 @@ int place_in_box(int unit, int area, int box)
     for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i) {
         const int entry = a.loc_units[box][i];
         if (entry != -1 && entry != unit) continue;
+        // The box's list is the area's: another machine takes its order
+        // from the next file.
+        if (entry != unit || a.loc_top[box] != i) mark_area_changed(area);
         a.loc_units[box][i] = unit;
         a.loc_top[box] = i;
         COUNTER& u = unit_info[unit];
@@ -199,6 +202,7 @@ int remove_from_area(int area, int box_or_carrier, int unit)
     const int i = box_index_of_unit(area, box, unit);
     if (i < 0) return -1;
     AINFO& a = ainfo[area];
+    mark_area_changed(area);
     for (int k = i; k + 1 < AREALOC_BOX_CAPACITY; ++k) a.loc_units[box][k] = a.loc_units[box][k + 1];
     a.loc_units[box][AREALOC_BOX_CAPACITY - 1] = -1;
     const int top = a.loc_top[box];

@@ -110,12 +110,16 @@ void update_nation_supply(int nation)
     for (int unit : unit_info.used_indices()) {
         COUNTER& u = unit_info[unit];
         if (u.area < 0 || !of_nation(u, nation)) continue;
+        const int before = u.supply_state;
         const int kind = unit_kind(unit);
         if (kind == UNIT_KIND_LEADER) {
             u.supply_state = 1;
         } else if (kind == UNIT_KIND_CORPS && !takes_own_supply_line(unit)) {
             (void)set_land_unit_supply(unit);
         }
+        // Another machine of a game by e-mail learns the new state from the
+        // next file.
+        if (u.supply_state != before) mark_unit_changed(unit);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "rules/supply/depot_removal_check.h"
 
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <type_traits>
 
@@ -118,9 +119,10 @@ int supply_change_if_moved(int depot)
     if (!nation_info.valid_index(nation)) return -1;
     Saved saved = save(depot);
     const SupplyCounts with = count_supply(nation);
-    // The first count may clear stale siege and blockade flags for good,
-    // marked changed; those marks stay.
-    saved.marks = change_marks;
+    // The first count may clear stale siege and blockade flags of areas for
+    // good, marked changed; those marks stay. The supply states it reckons
+    // are put back, and with them their marks.
+    std::memcpy(saved.marks.changed_areas, change_marks.changed_areas, sizeof saved.marks.changed_areas);
     lift_depot(depot);
     const SupplyCounts without = count_supply(nation);
     restore(depot, saved);

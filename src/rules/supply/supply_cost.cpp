@@ -1,6 +1,8 @@
 #include "rules/supply/supply_cost.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
@@ -8,6 +10,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/lookups_record_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/depot_range.h"
@@ -119,9 +122,47 @@ float unit_supply_cost(int unit)
     return figure;
 }
 
+namespace {
+
+// The units whose supply the nation pays: its own, those it has lent or
+// controls, and those of its free states and dependants.
+bool pays_for(const COUNTER& u, int nation)
+{
+    const int r = relation_of(u.nation, nation);
+    return u.nation == nation || u.lender == nation || controlling_power(u.nation) == nation ||
+           r == RELATION_FREE_STATE || r == RELATION_DEPENDANT;
+}
+
+struct SupplyMarks {
+    std::int8_t state;
+    std::int32_t forage;
+};
+
+int reckon_supply_cost(int nation);
+
+}  // namespace
+
 int compute_supply_cost(int nation)
 {
     if (!nation_info.valid_index(nation)) return 0;
+    std::vector<SupplyMarks> before(static_cast<std::size_t>(unit_info.size));
+    for (int unit : unit_info.used_indices())
+        before[static_cast<std::size_t>(unit)] = {unit_info[unit].supply_state, unit_info[unit].forage_flag};
+    const int cost = reckon_supply_cost(nation);
+    // The states reckoned go to the other machines of a game by e-mail with
+    // the next file.
+    for (int unit : unit_info.used_indices()) {
+        const COUNTER& u = unit_info[unit];
+        const SupplyMarks& was = before[static_cast<std::size_t>(unit)];
+        if (u.supply_state != was.state || u.forage_flag != was.forage) mark_unit_changed(unit);
+    }
+    return cost;
+}
+
+namespace {
+
+int reckon_supply_cost(int nation)
+{
     const SupplyNetworkHold hold;
     for (int unit : unit_info.used_indices())
         if (is_depot(unit)) unit_info[unit].supply_state = 0;
@@ -131,10 +172,7 @@ int compute_supply_cost(int nation)
     for (int unit : unit_info.used_indices()) {
         COUNTER& u = unit_info[unit];
         if (!unit_is_kind(unit, UNIT_KIND_CORPS) || area_scan::is_special(unit) || !placed(u)) continue;
-        const int r = relation_of(u.nation, nation);
-        const bool counts = u.nation == nation || u.lender == nation || controlling_power(u.nation) == nation ||
-                            r == RELATION_FREE_STATE || r == RELATION_DEPENDANT;
-        if (!counts) continue;
+        if (!pays_for(u, nation)) continue;
         float cost = unit_supply_cost(unit);
         const int home = ainfo[u.area].nation;
         if (turkish_rule && (home == kTurkishBorderMinorA || home == kTurkishBorderMinorB)) cost = 0;
@@ -146,6 +184,8 @@ int compute_supply_cost(int nation)
     }
     return static_cast<int>(std::ceil(sum));
 }
+
+}  // namespace
 
 void show_supply_cost()
 {

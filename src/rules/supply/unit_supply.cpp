@@ -6,6 +6,7 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/geography.h"
 #include "model/areas/sieges.h"
+#include "model/store/change_marks.h"
 #include "rules/supply/depot_chain.h"
 #include "rules/supply/depot_range.h"
 #include "rules/supply/siege_supply.h"
@@ -68,7 +69,9 @@ int get_unit_depot_position(int depot)
     if (computer ? d->area == LOCATION_FORCE_POOL : newly_bought(*d)) return -1;
     rebuild_supply_network(d->nation);
     const int position = get_depot_chain_position(depot);
-    d->supply_state = position >= 0 ? 1 : -1;
+    const std::int8_t state = position >= 0 ? 1 : -1;
+    if (d->supply_state != state) mark_unit_changed(depot);
+    d->supply_state = state;
     return position;
 }
 
@@ -81,11 +84,11 @@ int depot_chain_check(int depot, int nation)
     return result > 0 ? 1 : result;
 }
 
-int set_land_unit_supply(int unit)
+namespace {
+
+int reckon_land_unit_supply(int unit)
 {
-    COUNTER* found = unit_info.find(unit);
-    if (found == nullptr || !placed(*found)) return -1;
-    COUNTER& u = *found;
+    COUNTER& u = unit_info[unit];
     const int a = u.area;
     if (area_scan::is_special(unit) || garrison_needs_nothing(unit, a)) {
         set_in_supply(u);
@@ -119,6 +122,21 @@ int set_land_unit_supply(int unit)
     }
     set_in_supply(u);
     return best;
+}
+
+}  // namespace
+
+int set_land_unit_supply(int unit)
+{
+    COUNTER* found = unit_info.find(unit);
+    if (found == nullptr || !placed(*found)) return -1;
+    const int before = found->supply_state;
+    const int before_forage = found->forage_flag;
+    const int result = reckon_land_unit_supply(unit);
+    // Another machine of a game by e-mail learns the new state from the
+    // next file.
+    if (found->supply_state != before || found->forage_flag != before_forage) mark_unit_changed(unit);
+    return result;
 }
 
 int last_move_crossed_border(int unit)
