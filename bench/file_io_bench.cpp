@@ -15,6 +15,7 @@
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "model/tables/rules_tables.h"
 #include "model/tables/table_project_file.h"
 #include "paired_timing.h"
 #include "platform/atomic_file.h"
@@ -189,6 +190,11 @@ void BM_TableProjectLoad(benchmark::State& state)
     if (!path) std::abort();
     PairedTiming timing(state);
     for (auto _ : state) {
+        // Emptied first, as a scenario load empties them: a project read
+        // over the tables it gave them would copy nothing.
+        state.PauseTiming();
+        reset_rules_tables();
+        state.ResumeTiming();
         timing.raw([&] { raw_read(*path); });
         timing.own([&] {
             if (read_table_project(db_header.table_file) != kRulesTableCount) std::abort();

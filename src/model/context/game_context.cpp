@@ -1,6 +1,7 @@
 #include "model/context/game_context.h"
 
 #include "model/store/store.h"
+#include "model/tables/rules_tables.h"
 
 namespace ardensk {
 
@@ -25,6 +26,7 @@ void reset_rules(RulesTablesState& rules)
 {
     rules.rules_tables.clear();
     reset_group(rules.table_results);
+    note_rules_tables_changed();
 }
 
 }  // namespace

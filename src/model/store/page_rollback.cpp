@@ -9,9 +9,12 @@ namespace {
 
 constexpr std::size_t kSlabPages = 256;  // 1 MiB of kept pages per slab
 
+// Compared with a page of zeros at the library's memcmp speed: a byte at a
+// time, this scan was the log's largest cost on a store just reset.
 bool all_zero(const std::byte* first, const std::byte* last)
 {
-    return std::all_of(first, last, [](std::byte b) { return b == std::byte{0}; });
+    static const std::byte zeros[PageRollback::kPage] = {};
+    return std::memcmp(first, zeros, static_cast<std::size_t>(last - first)) == 0;
 }
 
 using EmptyRecords = PageRollback::EmptyRecords;

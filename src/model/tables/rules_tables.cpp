@@ -222,6 +222,7 @@ int set_table_cell(const char* table_name, const char* row_key, const char* colu
         if (!column_in_cells(c)) return TABLE_COLUMN_KEY_UNKNOWN;
     }
     set_text(rules_tables[table].cells[0][r][c], text);
+    note_rules_tables_changed();
     return TABLE_FOUND;
 }
 
@@ -263,13 +264,25 @@ float table_text_to_real(const char* text)
     return result.ec == std::errc() ? value : 0.0f;
 }
 
+namespace {
+
+std::uint64_t change_count = 0;
+
+}  // namespace
+
+std::uint64_t rules_tables_change_count() { return change_count; }
+
+void note_rules_tables_changed() { ++change_count; }
+
 void clear_table_names()
 {
+    note_rules_tables_changed();
     for (RULES_TABLE& t : rules_tables) std::memset(t.name, 0, sizeof t.name);
 }
 
 void reset_rules_tables()
 {
+    note_rules_tables_changed();
     rules_tables.clear();
     clear_record(table_results);
 }

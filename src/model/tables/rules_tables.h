@@ -9,6 +9,8 @@
 // range, so that no lookup ever reads outside a table.
 #pragma once
 
+#include <cstdint>
+
 #include "model/context/game_context.h"
 #include "model/tables/rules_table_record.h"
 
@@ -93,6 +95,12 @@ void clear_table_names();
 
 // Empties every table and the lookup results: the store of a fresh start.
 void reset_rules_tables();
+
+// A count that every change of the tables through the functions here (and
+// every reset of the context) moves on, never back: a reader that knows the
+// count it left the tables at can tell that nothing changed them since.
+std::uint64_t rules_tables_change_count();
+void note_rules_tables_changed();
 
 // Copies the non-empty keys among the table's first row_count row keys into
 // consecutive entries of `out` from entry 0; nothing when the table is unknown.

@@ -34,7 +34,10 @@ int write_tables_file(const char* path);
 // made safe to use (texts end within their fields, row_step within 1..3).
 // -1 when the file cannot be opened and -2 when a read fails part-way (a
 // folder, a damaged disk) and -3 when it is larger than 50 records; all
-// three leave every table as it was.
+// three leave every table as it was. When the tables already hold what the
+// read would give (the same file, its times and the tables unchanged since
+// they were read from it; or, for a file changed in the last few seconds,
+// the same bytes) nothing is copied.
 int read_tables_file(const char* path);
 
 // The path of a scenario's table project "Data\tables\<name>", the name

@@ -263,7 +263,13 @@ void draw_overlays_into_view(int left, int top, int width, int height)
     g.view_size = QSize(width, height);
     g.touched = QRect();  // the whole view is copied next
     const QRect view = QRect(left, top, width, height) & whole_map_rect();
-    if (view.isEmpty() || g.drawn_region.contains(view)) return;
+    if (view.isEmpty()) return;
+    // Tiles built afresh are up to date everywhere; what is drawn on them
+    // from now on goes only into the view, the rest when it comes into view.
+    if (g.drawn_region.contains(view)) {
+        g.drawn_region = view;
+        return;
+    }
     // Only the parts that were not drawn: what was drawn on the rest of the
     // view since the last full redraw stays.
     const QRegion missing = QRegion(view) - QRegion(g.drawn_region);

@@ -26,7 +26,8 @@ struct MapGraphics {
     gui::Bitmap overview;          // its working copy, shaded by control
 
     // The part of the map (map pixels) whose working tiles are up to date:
-    // the whole map once the tiles are built, the view after a full redraw.
+    // the whole map once the tiles are built, until a view is shown; then
+    // the view (after a full redraw, and as each view is shown).
     // Drawing on the tiles is clipped to it, as what lies beyond is drawn
     // afresh when the view reaches it.
     QRect drawn_region;

@@ -65,6 +65,42 @@ TEST_F(TableProjectFile, AProjectOfThreeTablesLeavesTheOthersUnused)
     EXPECT_EQ(find_table("Surrender"), 2);
 }
 
+TEST_F(TableProjectFile, AProjectReadOverTheTablesItGaveLeavesThemAsAFullReadWould)
+{
+    build_three_tables();
+    ASSERT_EQ(write_tables_file(path("three.tbl").c_str()), 3);
+
+    // A cell changed in memory since the load is read back from the file.
+    ASSERT_EQ(set_table_cell("Morale", "1", "Austria", -1, -1, "7"), TABLE_FOUND);
+    ASSERT_EQ(read_tables_file(path("three.tbl").c_str()), kRulesTableCount);
+    EXPECT_STREQ(table_cell_text(0, 0, 1, 1), "2.5");
+
+    // A file changed to the same size gives its new cell.
+    ASSERT_EQ(set_table_cell("Morale", "1", "Austria", -1, -1, "3.5"), TABLE_FOUND);
+    ASSERT_EQ(write_tables_file(path("three.tbl").c_str()), 3);
+    ASSERT_EQ(set_table_cell("Morale", "1", "Austria", -1, -1, "2.5"), TABLE_FOUND);
+    ASSERT_EQ(read_tables_file(path("three.tbl").c_str()), kRulesTableCount);
+    EXPECT_STREQ(table_cell_text(0, 0, 1, 1), "3.5");
+
+    // A file rewritten in place at once, to the same size, gives its new
+    // bytes though its times may not have moved.
+    Bytes bytes = read_file_bytes(path("three.tbl"));
+    const auto cell = reinterpret_cast<const char*>(&rules_tables[0].cells[0][1][1]) -
+                      reinterpret_cast<const char*>(&rules_tables[0]);
+    bytes[static_cast<std::size_t>(cell)] = '4';
+    write_file_bytes(path("three.tbl"), bytes);
+    ASSERT_EQ(read_tables_file(path("three.tbl").c_str()), kRulesTableCount);
+    EXPECT_STREQ(table_cell_text(0, 0, 1, 1), "4.5");
+
+    // Tables that equal the file's damaged bytes are still made safe.
+    rules_tables[1].row_step = 7;
+    std::memset(rules_tables[1].row_keys[5], 'K', sizeof rules_tables[1].row_keys[5]);
+    ASSERT_EQ(write_tables_file(path("damaged.tbl").c_str()), 3);
+    ASSERT_EQ(read_tables_file(path("damaged.tbl").c_str()), kRulesTableCount);
+    EXPECT_EQ(rules_tables[1].row_step, 3);
+    EXPECT_EQ(std::strlen(rules_tables[1].row_keys[5]), static_cast<std::size_t>(kTableKeySize - 1));
+}
+
 TEST_F(TableProjectFile, TheWriterStopsAtTheFirstUnnamedTable)
 {
     for (int i = 0; i < 5; ++i) RulesTableBuilder(i, "named");
