@@ -37,7 +37,7 @@ void on_paris_when_safe(R& r)
 {
     if (Safe(r)) {
         r.destination = capital_area_of(MAJOR_FRANCE);
-        r.amount = ai_pool_share(r, ai_share_after<1812, 0.75, 0.5>(r));
+        r.amount = ai_pool_share(r, ai_share_after<1812, 75, 50>(r));
     }
     r.amount -= ai_strength_in(r.nation, MAJOR_FRANCE);
 }
@@ -64,13 +64,13 @@ bool late_coalition(const R& r)
 
 constexpr AiRedeployRule kBritainRules[] = {
     ai_rule_against_france(france_fights_us_and_any<MAJOR_SPAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA>,
-                           ai_share_after<1812, 0.75, 0.5>),
-    ai_rule_against_france(late_coalition, ai_fixed_share<0.75>),
+                           ai_share_after<1812, 75, 50>),
+    ai_rule_against_france(late_coalition, ai_fixed_share<75>),
     ai_rule_against_france(
         [](const R& r) {
             return france_fights_us_and_any<MAJOR_PRUSSIA, MAJOR_AUSTRIA>(r) && !ai_france_at_war_with(MAJOR_RUSSIA);
         },
-        ai_share_after<1812, 0.5, 0.33>),
+        ai_share_after<1812, 50, 33>),
     ai_step_rule(
         [](const R& r) {
             return ai_against_france(r) && ai_france_at_war_with_all<MAJOR_GREAT_BRITAIN, MAJOR_SPAIN>() &&
@@ -84,13 +84,13 @@ constexpr AiRedeployRule kBritainRules[] = {
         },
         on_paris_when_safe<britain_holds_the_peninsula>),
     ai_send_rule(ai_at_war_with_target<MAJOR_SPAIN, MAJOR_PRUSSIA, MAJOR_TURKEY, MAJOR_RUSSIA, MAJOR_AUSTRIA>,
-                 kRedeployTheTarget, ai_fixed_share<0.33>, kRedeployTheTarget),
+                 kRedeployTheTarget, ai_fixed_share<33>, kRedeployTheTarget),
 };
 
 constexpr AiRedeployRule kSpainRules[] = {
     ai_rule_against_france([](const R& r) { return ai_against_france(r) && ai_france_at_war_with_all<MAJOR_SPAIN>(); },
-                           ai_share_after<1813, 0.5, 0.33>),
-    ai_rule_against_france(france_fights_us_and_any<MAJOR_PRUSSIA, MAJOR_AUSTRIA>, ai_share_after<1812, 0.5, 0.33>),
+                           ai_share_after<1813, 50, 33>),
+    ai_rule_against_france(france_fights_us_and_any<MAJOR_PRUSSIA, MAJOR_AUSTRIA>, ai_share_after<1812, 50, 33>),
     // Spain weighs its own strength in France, as every other rule does.
     ai_step_rule(
         [](const R& r) {
@@ -103,28 +103,28 @@ constexpr AiRedeployRule kSpainRules[] = {
             return ai_against_france(r) && ai_france_at_war_with_all<MAJOR_SPAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA>() &&
                    !ai_france_at_war_with(MAJOR_RUSSIA);
         },
-        ai_share_after<1812, 0.5, 0.33>),
-    ai_rule_against_france(late_coalition, ai_fixed_share<0.75>),
+        ai_share_after<1812, 50, 33>),
+    ai_rule_against_france(late_coalition, ai_fixed_share<75>),
     ai_send_rule(ai_at_war_with_target<MAJOR_PRUSSIA, MAJOR_TURKEY, MAJOR_RUSSIA, MAJOR_AUSTRIA>, kRedeployTheTarget,
-                 ai_fixed_share<0.33>, kRedeployTheTarget),
+                 ai_fixed_share<33>, kRedeployTheTarget),
 };
 
 constexpr AiRedeployRule kPrussiaRules[] = {
     ai_rule_against_france([](const R& r) { return ai_against_france(r) && ai_france_at_war_with(MAJOR_PRUSSIA); },
-                           ai_share_after<1812, 0.9, 0.75>),
+                           ai_share_after<1812, 90, 75>),
     ai_rule_against_france(
         [](const R& r) {
             return ai_against_france(r) && ai_france_at_war_with(MAJOR_PRUSSIA) && !ai_france_at_war_with(MAJOR_RUSSIA);
         },
-        ai_share_after<1812, 0.75, 0.5>),
+        ai_share_after<1812, 75, 50>),
     ai_send_rule(ai_at_war_with_target<MAJOR_SPAIN, MAJOR_TURKEY, MAJOR_RUSSIA, MAJOR_AUSTRIA>, kRedeployTheTarget,
-                 ai_fixed_share<0.33>, kRedeployTheTarget),
+                 ai_fixed_share<33>, kRedeployTheTarget),
 };
 
 constexpr AiRedeployRule kTurkeyRules[] = {
-    ai_send_rule(ai_at_war_with_target<MAJOR_RUSSIA>, MAJOR_RUSSIA, ai_share_while_at_war<MAJOR_AUSTRIA, 0.5, 0.75>,
+    ai_send_rule(ai_at_war_with_target<MAJOR_RUSSIA>, MAJOR_RUSSIA, ai_share_while_at_war<MAJOR_AUSTRIA, 50, 75>,
                  MAJOR_RUSSIA),
-    ai_send_rule(ai_at_war_with_target<MAJOR_AUSTRIA>, MAJOR_AUSTRIA, ai_share_while_at_war<MAJOR_RUSSIA, 0.5, 0.75>,
+    ai_send_rule(ai_at_war_with_target<MAJOR_AUSTRIA>, MAJOR_AUSTRIA, ai_share_while_at_war<MAJOR_RUSSIA, 50, 75>,
                  MAJOR_AUSTRIA),
 };
 
@@ -141,16 +141,16 @@ double austrian_share(const R&)
 bool france_fights_austria(const R& r) { return ai_against_france(r) && ai_france_at_war_with(MAJOR_AUSTRIA); }
 
 constexpr AiRedeployRule kAustriaRules[] = {
-    ai_send_rule(ai_at_war_with_target<MAJOR_TURKEY>, MAJOR_TURKEY, ai_balkan_share<0.66, MAJOR_FRANCE>, MAJOR_TURKEY),
-    ai_rule_against_france(france_fights_austria, ai_share_after<1813, 0.9, 0.75>),
+    ai_send_rule(ai_at_war_with_target<MAJOR_TURKEY>, MAJOR_TURKEY, ai_balkan_share<66, MAJOR_FRANCE>, MAJOR_TURKEY),
+    ai_rule_against_france(france_fights_austria, ai_share_after<1813, 90, 75>),
     ai_rule_against_france(france_fights_austria, austrian_share),
     ai_rule_against_france(
         [](const R& r) {
             return france_fights_austria(r) && !at_war(MAJOR_PRUSSIA, MAJOR_FRANCE) && !at_war(MAJOR_RUSSIA, MAJOR_FRANCE);
         },
-        ai_share_while_at_war<MAJOR_TURKEY, 0.5, 0.75>),
+        ai_share_while_at_war<MAJOR_TURKEY, 50, 75>),
     ai_send_rule(ai_at_war_with_target<MAJOR_SPAIN, MAJOR_PRUSSIA, MAJOR_RUSSIA>, kRedeployTheTarget,
-                 ai_fixed_share<0.33>, kRedeployTheTarget),
+                 ai_fixed_share<33>, kRedeployTheTarget),
 };
 
 }  // namespace

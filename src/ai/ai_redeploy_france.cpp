@@ -103,11 +103,11 @@ bool late_war_on_the_target(const R& r) { return ai_france_at_war_with(r.target)
 
 // The share for Spain: least while Prussia or Austria fights France, more
 // while only Russia does, most while neither.
-template <double East, double Russia, double Quiet>
+template <int East, int Russia, int Quiet>
 double spanish_share(const R&)
 {
-    if (ai_france_at_war_with(MAJOR_PRUSSIA) || ai_france_at_war_with(MAJOR_AUSTRIA)) return East;
-    return ai_france_at_war_with(MAJOR_RUSSIA) ? Russia : Quiet;
+    if (ai_france_at_war_with(MAJOR_PRUSSIA) || ai_france_at_war_with(MAJOR_AUSTRIA)) return ai_hundredths(East);
+    return ai_hundredths(ai_france_at_war_with(MAJOR_RUSSIA) ? Russia : Quiet);
 }
 
 // The share for Prussia or Austria: nearly all while the other one keeps
@@ -180,37 +180,37 @@ void spread_over_the_fronts(R& r) { r.amount /= kLateDivisor; }
 
 constexpr AiRedeployRule kFranceRules[] = {
     ai_send_rule(enemy_in_ally<britain_against_allied_spain, MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, true>, MAJOR_SPAIN,
-                 ai_fixed_share<0.25>, MAJOR_SPAIN),
+                 ai_fixed_share<25>, MAJOR_SPAIN),
     ai_step_rule(enemy_in_ally<britain_against_allied_spain, MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, false>,
                  bring_home<MAJOR_SPAIN>),
-    ai_send_rule(ai_at_war_with_target<MAJOR_SPAIN>, MAJOR_SPAIN, spanish_share<0.15, 0.25, 0.35>, MAJOR_SPAIN,
+    ai_send_rule(ai_at_war_with_target<MAJOR_SPAIN>, MAJOR_SPAIN, spanish_share<15, 25, 35>, MAJOR_SPAIN,
                  kPortugal),
-    ai_send_rule(britain_in_peaceful_spain, MAJOR_SPAIN, spanish_share<0.1, 0.2, 0.3>, MAJOR_SPAIN),
+    ai_send_rule(britain_in_peaceful_spain, MAJOR_SPAIN, spanish_share<10, 20, 30>, MAJOR_SPAIN),
     ai_send_rule(ai_at_war_with_target<MAJOR_PRUSSIA>, MAJOR_PRUSSIA, german_share<MAJOR_PRUSSIA, MAJOR_AUSTRIA>,
                  MAJOR_PRUSSIA),
     // Help for a Prussia at peace weighs what France has in Russia itself.
     ai_send_rule(russia_in_peaceful<MAJOR_RUSSIA, MAJOR_PRUSSIA>, MAJOR_PRUSSIA,
-                 ai_share_while_at_war<MAJOR_AUSTRIA, 0.3, 0.4>, MAJOR_RUSSIA),
+                 ai_share_while_at_war<MAJOR_AUSTRIA, 30, 40>, MAJOR_RUSSIA),
     ai_step_rule(russia_alone, march_on_russia),
     ai_send_rule(enemy_in_ally<russia_against_allied_prussia, MAJOR_RUSSIA, MAJOR_PRUSSIA, true>, MAJOR_PRUSSIA,
-                 ai_fixed_share<0.5>, MAJOR_PRUSSIA),
+                 ai_fixed_share<50>, MAJOR_PRUSSIA),
     ai_step_rule(enemy_in_ally<russia_against_allied_prussia, MAJOR_RUSSIA, MAJOR_PRUSSIA, false>,
                  bring_home<MAJOR_PRUSSIA>),
     ai_send_rule(enemy_in_ally<russia_against_allied_turkey, MAJOR_RUSSIA, MAJOR_TURKEY, true>, MAJOR_TURKEY,
-                 ai_fixed_share<0.25>, MAJOR_TURKEY),
+                 ai_fixed_share<25>, MAJOR_TURKEY),
     ai_step_rule(enemy_in_ally<russia_against_allied_turkey, MAJOR_RUSSIA, MAJOR_TURKEY, false>,
                  bring_home<MAJOR_TURKEY>),
     // As with every ally, what France already has in Austria counts against
     // the help sent there; the rule beside it brings the same corps home.
     ai_send_rule(enemy_in_ally<russia_against_allied_austria, MAJOR_RUSSIA, MAJOR_AUSTRIA, true>, MAJOR_AUSTRIA,
-                 ai_fixed_share<0.5>, MAJOR_AUSTRIA),
+                 ai_fixed_share<50>, MAJOR_AUSTRIA),
     ai_step_rule(enemy_in_ally<russia_against_allied_austria, MAJOR_RUSSIA, MAJOR_AUSTRIA, false>,
                  bring_home<MAJOR_AUSTRIA>),
     ai_send_rule(ai_at_war_with_target<MAJOR_AUSTRIA>, MAJOR_AUSTRIA, german_share<MAJOR_AUSTRIA, MAJOR_PRUSSIA>,
                  MAJOR_AUSTRIA),
     ai_send_rule(russia_in_peaceful<MAJOR_AUSTRIA, MAJOR_AUSTRIA>, MAJOR_AUSTRIA,
-                 ai_share_while_at_war<MAJOR_PRUSSIA, 0.3, 0.4>, MAJOR_AUSTRIA),
-    ai_send_rule(ai_at_war_with_target<MAJOR_TURKEY>, MAJOR_TURKEY, ai_fixed_share<0.25>, MAJOR_TURKEY),
+                 ai_share_while_at_war<MAJOR_PRUSSIA, 30, 40>, MAJOR_AUSTRIA),
+    ai_send_rule(ai_at_war_with_target<MAJOR_TURKEY>, MAJOR_TURKEY, ai_fixed_share<25>, MAJOR_TURKEY),
     ai_step_rule(late_war_on_the_target, spread_over_the_fronts),
 };
 

@@ -103,26 +103,31 @@ inline bool ai_bound_by_peace(int a, int b)
     return nation_info.valid_index(a) && nation_info.valid_index(b) && nation_info[a].enforced_peace[b] > 0;
 }
 
-/// A fixed share of the pool.
-template <double Share>
+/// A share written in hundredths as the templates below take it (a whole
+/// number, as a template argument must be): 90 is the share 0.9, the same
+/// double as the literal, since the division is correctly rounded.
+constexpr double ai_hundredths(int share) { return share / 100.0; }
+
+/// A fixed share of the pool, in hundredths.
+template <int Share>
 double ai_fixed_share(const AiRedeployRequest&)
 {
-    return Share;
+    return ai_hundredths(Share);
 }
 
-/// One share after the year, another up to it.
-template <int Year, double Later, double Until>
+/// One share after the year, another up to it, in hundredths.
+template <int Year, int Later, int Until>
 double ai_share_after(const AiRedeployRequest&)
 {
-    return game_state.year > Year ? Later : Until;
+    return ai_hundredths(game_state.year > Year ? Later : Until);
 }
 
 /// One share while the acting nation is at war with the enemy, another
-/// otherwise.
-template <int Enemy, double AtWar, double Otherwise>
+/// otherwise, in hundredths.
+template <int Enemy, int AtWar, int Otherwise>
 double ai_share_while_at_war(const AiRedeployRequest& r)
 {
-    return at_war(r.nation, Enemy) ? AtWar : Otherwise;
+    return ai_hundredths(at_war(r.nation, Enemy) ? AtWar : Otherwise);
 }
 
 /// France's own relation entries toward all (any) of the nations are war.
@@ -139,12 +144,12 @@ bool ai_france_at_war_with_any()
 
 /// The share against Turkey: three quarters while the acting nation is
 /// bound to an enforced peace with France, a third while the acting nation is at war
-/// with any of the fronts, else the quiet share.
-template <double Quiet, int... Fronts>
+/// with any of the fronts, else the quiet share (in hundredths).
+template <int Quiet, int... Fronts>
 double ai_balkan_share(const AiRedeployRequest& r)
 {
     if (ai_bound_by_peace(r.nation, MAJOR_FRANCE)) return 0.75;
-    return (at_war(r.nation, Fronts) || ...) ? 0.33 : Quiet;
+    return (at_war(r.nation, Fronts) || ...) ? 0.33 : ai_hundredths(Quiet);
 }
 
 /// A rule of the common shape against France: Paris, the share, less the

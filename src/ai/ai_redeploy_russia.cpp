@@ -95,16 +95,16 @@ double first_year_share(const R&) { return game_state.year == 1805 ? 0.9 : 0.75;
 
 constexpr AiRedeployRule kRussiaRules[] = {
     ai_send_rule(ai_at_war_with_target<MAJOR_TURKEY>, MAJOR_TURKEY,
-                 ai_balkan_share<0.75, MAJOR_FRANCE, MAJOR_PRUSSIA, MAJOR_AUSTRIA>, MAJOR_TURKEY),
-    ai_rule_against_france(france_fights_russia, ai_share_after<kLastEarlyYear, 0.9, 0.75>),
+                 ai_balkan_share<75, MAJOR_FRANCE, MAJOR_PRUSSIA, MAJOR_AUSTRIA>, MAJOR_TURKEY),
+    ai_rule_against_france(france_fights_russia, ai_share_after<kLastEarlyYear, 90, 75>),
     ai_step_rule(with_prussia_not_austria, march_toward<MAJOR_PRUSSIA, first_year_share, 2>),
     ai_step_rule(with_austria_not_prussia, march_toward<MAJOR_AUSTRIA, first_year_share, 2>),
-    ai_step_rule(march_on_paris, march_toward<MAJOR_FRANCE, ai_fixed_share<0.9>, 1>),
+    ai_step_rule(march_on_paris, march_toward<MAJOR_FRANCE, ai_fixed_share<90>, 1>),
     ai_step_rule(westphalia_in_play, to_westphalia),
-    ai_step_rule(coalition_clear_of_france, march_toward<MAJOR_FRANCE, ai_fixed_share<0.9>, 1>),
-    ai_step_rule(coalition_and_turkey, march_toward<MAJOR_FRANCE, ai_fixed_share<0.75>, 1>),
+    ai_step_rule(coalition_clear_of_france, march_toward<MAJOR_FRANCE, ai_fixed_share<90>, 1>),
+    ai_step_rule(coalition_and_turkey, march_toward<MAJOR_FRANCE, ai_fixed_share<75>, 1>),
     ai_send_rule(ai_at_war_with_target<MAJOR_SPAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA>, kRedeployTheTarget,
-                 ai_fixed_share<0.33>, kRedeployTheTarget),
+                 ai_fixed_share<33>, kRedeployTheTarget),
 };
 
 }  // namespace
