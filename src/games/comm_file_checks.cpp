@@ -129,14 +129,22 @@ CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
+// Whether the received record is the local one but for the fields that
+// `take` copies from it: what every machine works out afresh.
+template <typename TakeFields>
+bool differs_only_in(const COUNTER& r, const COUNTER& local, TakeFields take)
+{
+    COUNTER taken = local;
+    take(taken, r);
+    return std::memcmp(&taken, &r, sizeof r) == 0;
+}
+
 // The contacts of a phase are paired afresh in every part, for every unit
 // where forces meet: a record that differs only in its pairing is no change
 // of another nation's forces.
 bool repaired_only(const COUNTER& r, const COUNTER& local)
 {
-    COUNTER paired = local;
-    paired.battle_state = r.battle_state;
-    return std::memcmp(&paired, &r, sizeof r) == 0;
+    return differs_only_in(r, local, [](COUNTER& t, const COUNTER& x) { t.battle_state = x.battle_state; });
 }
 
 bool weakened_only(const COUNTER& r, const COUNTER& local)
@@ -169,10 +177,10 @@ bool place_in_range(const COUNTER& r)
 // differs from the local one only there brings that reckoning.
 bool supply_reckoned_only(const COUNTER& r, const COUNTER& local)
 {
-    COUNTER taken = r;
-    taken.supply_state = local.supply_state;
-    taken.forage_flag = local.forage_flag;
-    return std::memcmp(&taken, &local, sizeof taken) == 0;
+    return differs_only_in(r, local, [](COUNTER& t, const COUNTER& x) {
+        t.supply_state = x.supply_state;
+        t.forage_flag = x.forage_flag;
+    });
 }
 
 CommRefusal check_unit(const COUNTER& record, int sender, SenderCheck mode)
