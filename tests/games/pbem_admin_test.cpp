@@ -8,6 +8,7 @@
 
 #include "games/autosave.h"
 #include "games/pbem_admin.h"
+#include "games/saved_games.h"
 #include "games/player_record.h"
 #include "games/seats.h"
 #include "games/seat_checks.h"
@@ -150,6 +151,45 @@ INSTANTIATE_TEST_SUITE_P(Actions, PbemAdminBackups,
                          ::testing::Values(BackupCase{"CreateBackups", false, false},
                                            BackupCase{"ReplacePlayer", true, true}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// Each backup is the game as its player loads it at his own machine.
+struct BackupSeatCase {
+    const char* name;
+    int seat;
+    int play_mode;  ///< of the game in the seat's file
+    int own_type;   ///< the seat's own type there
+};
+
+void PrintTo(const BackupSeatCase& c, std::ostream* os) { *os << c.name; }
+
+class PbemAdminBackupSeat : public PbemAdmin, public ::testing::WithParamInterface<BackupSeatCase> {};
+
+TEST_P(PbemAdminBackupSeat, HoldsTheGameAsThatPlayerLoadsIt)
+{
+    const BackupSeatCase& c = GetParam();
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    game_state.phase = kNavalMoveIndex;
+    seam.answer(ANSWER_YES);
+    ASSERT_EQ(admin_create_backups(), 1);
+    const auto path = backup_save_path(kCommGameName, month_name(0), nation_info[c.seat].name);
+    ASSERT_TRUE(path);
+    // Loaded at a machine that never held the secret half of the key.
+    become_machine(kCommSpain);
+    ASSERT_EQ(load_game(path->c_str()), 1) << *path;
+    EXPECT_EQ(game_state.play_mode, c.play_mode);
+    EXPECT_EQ(player_info[c.seat].type, c.own_type);
+    EXPECT_EQ(player_info[kCommFrance].type, PLAYER_TYPE_EMAIL_HOST) << "the host's seat";
+    for (int earlier = kCommFrance + 1; earlier < c.seat; ++earlier)
+        EXPECT_EQ(player_info[earlier].type, PLAYER_TYPE_EMAIL_CLIENT) << "seat " << earlier << " was written before";
+    EXPECT_EQ(game_context.saved_game.save_header.admin_key_seed[0], '\0') << "no player gets the host's secret";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seats, PbemAdminBackupSeat,
+    ::testing::Values(BackupSeatCase{"TheHostsOwn", kCommFrance, PLAY_MODE_PBEM_HOST, PLAYER_TYPE_EMAIL_HOST},
+                      BackupSeatCase{"TheFirstClients", kCommBritain, PLAY_MODE_PBEM_CLIENT, PLAYER_TYPE_HUMAN},
+                      BackupSeatCase{"ALaterClients", kCommSpain, PLAY_MODE_PBEM_CLIENT, PLAYER_TYPE_HUMAN}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PbemAdmin, BackupsInALocalGameLeaveItALocalGame)
 {

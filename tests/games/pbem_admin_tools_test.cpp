@@ -33,6 +33,7 @@ constexpr int kGarrison = 23;   ///< French, in the open field's city box
 constexpr int kPlacedCorps = 24;
 constexpr int kPlacedLeader = 25;
 constexpr int kPrussianFleet = 26;
+constexpr int kPrussianCorps = 27;  ///< placed in Munich by some cases
 
 class PbemAdminTools : public ContextTest {
 protected:
@@ -170,6 +171,7 @@ struct PlaceCase {
     int placed;   ///< admin_place_unit's result
     int at_area;  ///< where the unit stands afterwards
     int at_box;   ///< its box; -100 not looked at
+    int enemy_box = -1;  ///< the box of Munich where a Prussian corps stands; -1 none
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
@@ -179,6 +181,9 @@ class PbemAdminPlace : public PbemAdminTools, public ::testing::WithParamInterfa
 TEST_P(PbemAdminPlace, PutsTheUnitInTheBoxItsRulesGive)
 {
     const PlaceCase& c = GetParam();
+    if (c.enemy_box >= 0)
+        set_unit_factors(build.unit(kPrussianCorps, "Prussian I", MAJOR_PRUSSIA, kCorpsClass, kMunich, c.enemy_box),
+                         {{FACTOR_INFANTRY, 5}});
     if (c.answer >= 0) seam.answer(c.answer);
     EXPECT_EQ(admin_place_unit(c.unit, c.area), c.placed);
     EXPECT_EQ(unit_info[c.unit].area, c.at_area);
@@ -197,7 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"FleetFacingAnEnemyFleet", kFleet, kNorthSea, -1, 1, kNorthSea, AREALOC_BLOCKADE},
                       PlaceCase{"FleetOnAnEmptySea", kFleet, kBaltic, -1, 1, kBaltic, AREALOC_PORT},
                       PlaceCase{"LeaderMovesToo", kLeader, kOpenField, -1, 1, kOpenField, AREALOC_FIELD_FIRST},
-                      PlaceCase{"AUnitOnTheMapIsNotPlaced", kPlacedCorps, kMunich, -1, 0, kOpenField, -100}),
+                      PlaceCase{"AUnitOnTheMapIsNotPlaced", kPlacedCorps, kMunich, -1, 0, kOpenField, -100},
+                      PlaceCase{"CorpsIntoTheCityPastAnEnemyInTheField", kCorps, kMunich, ANSWER_YES, 1, kMunich,
+                                AREALOC_CITY_FIRST, AREALOC_FIELD_FIRST},
+                      PlaceCase{"CorpsFacingAnEnemyInTheField", kCorps, kMunich, ANSWER_NO, 1, kMunich,
+                                AREALOC_FIELD_OPPOSING, AREALOC_FIELD_FIRST},
+                      PlaceCase{"CorpsIntoTheCityAgainstAnEnemyThere", kCorps, kMunich, ANSWER_YES, 1, kMunich,
+                                AREALOC_CITY_OPPOSING, AREALOC_CITY_FIRST},
+                      PlaceCase{"CorpsInTheFieldAgainstAnEnemyInTheCity", kCorps, kMunich, ANSWER_NO, 1, kMunich,
+                                AREALOC_FIELD_OPPOSING, AREALOC_CITY_FIRST}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct OffMapCase {
