@@ -261,5 +261,55 @@ TEST_F(PbemAdminTools, AGarrisonIsCreatedForTheControllerOfTheCity)
     EXPECT_FALSE(admin_update_garrison_button(kOpenField).shown) << "no city";
 }
 
+struct GarrisonCase {
+    const char* name;
+    int area;
+    int controller;         ///< of the area
+    bool minor_class;       ///< the scenario has a garrison class for minors
+    bool owner_garrisoned;  ///< the area's owner already keeps a garrison there
+    bool created;
+    int militia;            ///< the new garrison's militia maximum
+    const char* message;    ///< shown; nullptr none
+};
+
+void PrintTo(const GarrisonCase& c, std::ostream* os) { *os << c.name; }
+
+class PbemAdminGarrison : public PbemAdminTools, public ::testing::WithParamInterface<GarrisonCase> {};
+
+TEST_P(PbemAdminGarrison, IsCreatedForTheControllerOnlyWhereTheCityHasNoneOfItsOwner)
+{
+    const GarrisonCase& c = GetParam();
+    ainfo[c.area].controller = c.controller;
+    if (c.minor_class) build.unit_class(6, "Bavarian Garrison", UNIT_KIND_GARRISON, kBavaria);
+    if (c.owner_garrisoned)
+        set_unit_factors(build.unit(30, "Munich Guard", kBavaria, kGarrisonClass, kMunich, AREALOC_CITY_FIRST),
+                         {{FACTOR_INFANTRY, 2}});
+    const int unit = admin_create_garrison(c.area);
+    EXPECT_EQ(unit >= 0, c.created);
+    if (c.created && unit >= 0) {
+        EXPECT_EQ(unit_info[unit].nation, c.controller);
+        EXPECT_EQ(unit_info[unit].factors[FACTOR_MILITIA][COUNTER::factor_maximum], c.militia);
+        EXPECT_EQ(ainfo[c.area].city_controller, c.controller);
+        EXPECT_NE(change_marks.changed_areas[c.area], 0);
+        EXPECT_NE(change_marks.changed_units[unit], 0);
+    }
+    EXPECT_EQ(seam.messages.size(), c.message != nullptr ? 1U : 0U);
+    if (c.message != nullptr) {
+        EXPECT_EQ(seam.count_messages(c.message), 1);
+    }
+    EXPECT_EQ(forced_placement, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cities, PbemAdminGarrison,
+    ::testing::Values(GarrisonCase{"AMajorsWithMilitia", kMunich, MAJOR_FRANCE, false, false, true, 10, nullptr},
+                      GarrisonCase{"AMinorsWithoutMilitia", kMunich, kBavaria, true, false, true, 0, nullptr},
+                      GarrisonCase{"NoneWithoutAGarrisonClass", kMunich, kBavaria, false, false, false, 0,
+                                   kAdminGarrisonNotCreated},
+                      GarrisonCase{"NoneBesideTheOwnersGarrison", kMunich, MAJOR_FRANCE, false, true, false, 0,
+                                   nullptr},
+                      GarrisonCase{"NoneWithoutACity", kOpenField, MAJOR_FRANCE, false, false, false, 0, nullptr}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
 }  // namespace
 }  // namespace ardensk
