@@ -17,6 +17,7 @@
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
+#include "rules/phases/play_order.h"
 #include "support/comm_fixture.h"
 #include "support/sequencing_fixture.h"
 #include "turns/pbem_admin_turns.h"
@@ -131,6 +132,24 @@ TEST_F(PbemAdminTurns, AMachineWithoutTheHostsSecretSendsNoAdministratorFile)
     seam.answer(ANSWER_YES);
     admin_skip_player();
     EXPECT_FALSE(written(turn_file(kCommBritain, kNavalMoveIndex)));
+}
+
+// Skipping the last part of the month's last phase ends the month as
+// playing it does: the calendar moves on, rather than the clock being put
+// on the next phase by hand.
+TEST_F(PbemAdminTurns, SkippingTheMonthsLastPartEndsTheMonth)
+{
+    game_state.month = 2;  // March, when the economic phase is played
+    game_state.phase = kEconomicIndex;
+    game_state.current_nation = last_nation_in_phase(kEconomicIndex, 0);
+    const int skipped = game_state.current_nation;
+    seam.answer(ANSWER_YES);
+    ASSERT_EQ(admin_skip_player(), 1);
+    EXPECT_EQ(game_state.month, 3) << "April";
+    EXPECT_LT(game_state.phase, kEconomicIndex) << "a phase of the new month";
+    const auto name = comm_file_name(COMM_MOVE_FILE, skipped, 1805, 2, kEconomicIndex);
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(written(out_path(*name))) << "the skipped part went out";
 }
 
 }  // namespace

@@ -344,5 +344,21 @@ TEST_F(PbemAdminTurnTools, SkipIsRefusedInALandMovementPhase)
     EXPECT_TRUE(nothing_sent());
 }
 
+// The option is on at every machine, but only the host holds the game's key.
+TEST_F(PbemAdminTurnTools, TheToolBarOffersTheMenuOnlyAtTheMachineThatHoldsTheGamesKey)
+{
+    host_by_email_at(PHASE_NAVAL_MOVE);
+    ASSERT_FALSE(HasFatalFailure());
+    auto* admin_button = map->component<gui::SpeedButton>("SpeedButton24");
+    EXPECT_TRUE(test::why_not_clickable(*admin_button).empty()) << "the host's";
+    become_spains_machine();
+    map->FormActivate();
+    EXPECT_FALSE(admin_button->isVisible()) << "Spain's";
+    // Not even when Spain's machine calls itself the host.
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    map->FormActivate();
+    EXPECT_FALSE(admin_button->isVisible()) << "Spain's, calling itself the host";
+}
+
 }  // namespace
 }  // namespace ardensk
