@@ -9,6 +9,8 @@
 
 #include "games/pbem_admin.h"
 #include "games/pbem_admin_tools.h"
+#include "games/player_record.h"
+#include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
@@ -57,9 +59,10 @@ protected:
         build.unit_off_map(kLeader, "Ney", MAJOR_FRANCE, kLeaderClass, -1);
         set_unit_factors(build.unit(kGarrison, "Reims", MAJOR_FRANCE, kGarrisonClass, kOpenField, AREALOC_CITY_FIRST),
                          {{FACTOR_INFANTRY, 2}});
-        set_unit_factors(build.unit(kPlacedCorps, "II Corps", MAJOR_FRANCE, kCorpsClass, kOpenField, AREALOC_FIELD_FIRST),
+        // Counter names begin with the nation's two letters and a blank.
+        set_unit_factors(build.unit(kPlacedCorps, "FR II", MAJOR_FRANCE, kCorpsClass, kOpenField, AREALOC_FIELD_FIRST),
                          {{FACTOR_INFANTRY, 6}, {FACTOR_CAVALRY, 2}});
-        build.unit(kPlacedLeader, "Murat", MAJOR_FRANCE, kLeaderClass, kOpenField, AREALOC_FIELD_FIRST);
+        build.unit(kPlacedLeader, "FR Murat", MAJOR_FRANCE, kLeaderClass, kOpenField, AREALOC_FIELD_FIRST);
         set_unit_factors(build.unit(kPrussianFleet, "Kolberg", MAJOR_PRUSSIA, 5, kNorthSea, AREALOC_PORT),
                          {{FACTOR_HEAVY_SHIPS, 3}});
         set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
@@ -218,6 +221,7 @@ struct OffMapCase {
     int unit;
     int at_area;  ///< where the unit stands afterwards; -100 not looked at
     int id;       ///< its id afterwards
+    const char* logged;  ///< the line the other players read
 };
 
 void PrintTo(const OffMapCase& c, std::ostream* os) { *os << c.name; }
@@ -227,7 +231,13 @@ class PbemAdminOffMap : public PbemAdminTools, public ::testing::WithParamInterf
 TEST_P(PbemAdminOffMap, TakesTheUnitOffTheBoardByItsKind)
 {
     const OffMapCase& c = GetParam();
+    // In a game by e-mail whose current seat plays far away, the others
+    // read of it.
+    game_state.play_mode = PLAY_MODE_PBEM_HOST;
+    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_EMAIL_CLIENT;
     EXPECT_EQ(admin_move_unit_off_map(c.unit), 1);
+    ASSERT_FALSE(headline_log().headlines.empty());
+    EXPECT_NE(headline_log().headlines.front().find(c.logged), std::string::npos) << headline_log().headlines.front();
     if (c.at_area != -100) {
         EXPECT_EQ(unit_info[c.unit].area, c.at_area);
     }
@@ -237,9 +247,11 @@ TEST_P(PbemAdminOffMap, TakesTheUnitOffTheBoardByItsKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, PbemAdminOffMap,
-                         ::testing::Values(OffMapCase{"CorpsToTheForcePool", kPlacedCorps, LOCATION_FORCE_POOL, kPlacedCorps},
-                                           OffMapCase{"LeaderIntoExile", kPlacedLeader, LOCATION_EXILE, kPlacedLeader},
-                                           OffMapCase{"GarrisonDeleted", kGarrison, -100, -1}),
+                         ::testing::Values(OffMapCase{"CorpsToTheForcePool", kPlacedCorps, LOCATION_FORCE_POOL,
+                                                      kPlacedCorps, "ADMIN Moved II Corps Off Of Map"},
+                                           OffMapCase{"LeaderIntoExile", kPlacedLeader, LOCATION_EXILE, kPlacedLeader,
+                                                      "ADMIN Moved Murat Into Exile"},
+                                           OffMapCase{"GarrisonDeleted", kGarrison, -100, -1, "ADMIN Deleted Reims"}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(PbemAdminTools, AGarrisonIsCreatedForTheControllerOfTheCity)
