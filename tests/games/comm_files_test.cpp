@@ -206,6 +206,32 @@ TEST_F(CommFiles, ADeletionRecordDeletesTheUnitItsNameNumbersOncePerFile)
     EXPECT_TRUE(unit_info.used(kCommMinorCorps));
 }
 
+// A unit that died on the writer's machine went to its pool before it was
+// freed, and its freed record keeps what it held there: the reader, whose
+// unit is still on the map, keeps the writer's freed record, not its own.
+TEST_F(CommFiles, ADeletionRecordLeavesTheFreedRecordAsTheWriterLeftIt)
+{
+    const COUNTER alive = unit_info[kCommMinorCorps];
+    delete_unit_counter(kCommMinorCorps);
+    COUNTER& dead = unit_info[kCommMinorCorps];
+    dead.area = LOCATION_FORCE_POOL;
+    dead.battle_state = 1;
+    for (auto& factor : dead.factors) factor[COUNTER::factor_current] = 0;
+    COUNTER freed = dead;
+    set_text(freed.name, "12");  // a deletion record is named by its number
+    mark_unit_changed(kCommMinorCorps);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    unit_info[kCommMinorCorps] = alive;
+    unit_info[kCommMinorCorps].area = LOCATION_UNPLACED;
+    ASSERT_EQ(add_to_area(kCommMinorCorps, kCommMinorArea, AREALOC_FIELD_FIRST), kPlacementDone);
+    ASSERT_EQ(process_move_file(path), 1);
+    EXPECT_FALSE(unit_info.used(kCommMinorCorps));
+    EXPECT_EQ(ainfo[kCommMinorArea].loc_units[AREALOC_FIELD_FIRST][0], -1);
+    EXPECT_EQ(std::memcmp(&unit_info[kCommMinorCorps], &freed, sizeof freed), 0);
+}
+
 struct SequenceCase {
     const char* name;
     int sequence;
