@@ -232,6 +232,41 @@ TEST_F(CommFiles, ADeletionRecordLeavesTheFreedRecordAsTheWriterLeftIt)
     EXPECT_EQ(std::memcmp(&unit_info[kCommMinorCorps], &freed, sizeof freed), 0);
 }
 
+// Each machine keeps its own log mark in every nation's record: a record of
+// another nation that differs from this machine's only there is no change.
+TEST_F(CommFiles, AnotherNationsRecordThatDiffersOnlyInItsLogMarkIsTaken)
+{
+    nation_info[kCommBritain].log_mark = 10;
+    mark_nation_changed(kCommBritain);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    nation_info[kCommBritain].log_mark = 0;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(seam.messages.size(), 0u);
+}
+
+// The host plays every computer seat, and one computer's part may answer for
+// another at once: such a file may change the other computer seat's record,
+// never a person's (the forgeries refused keep to persons' nations).
+TEST_F(CommFiles, AComputerSeatsFileMayChangeAnotherComputerSeatsRecord)
+{
+    nation_info[kCommSpain].access[kCommFrance] = 1;
+    mark_nation_changed(kCommSpain);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    player_info[kCommFrance].type = PLAYER_TYPE_HARD_AI;
+    player_info[kCommSpain].type = PLAYER_TYPE_HARD_AI;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(nation_info[kCommSpain].access[kCommFrance], 1);
+
+    become_machine(kCommBritain);
+    player_info[kCommFrance].type = PLAYER_TYPE_HARD_AI;
+    EXPECT_EQ(process_move_file(path), -1) << "Spain is a person's seat here";
+    EXPECT_EQ(nation_info[kCommSpain].access[kCommFrance], 0);
+}
+
 struct SequenceCase {
     const char* name;
     int sequence;
