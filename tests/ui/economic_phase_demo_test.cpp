@@ -82,10 +82,10 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         // 27 political points: 6 VPs, psa 0.
         {467, 10, 6, 27},
         {214, 12, 3, 12},  // Spain
-        {224, 14, 6, 27},  // Prussia
+        {224, 14, 7, 30},  // Prussia: 30 points, 7 VPs
         {194, 26, 2, 10},  // Turkey: in the instability zone, its ELN roll succeeds
-        {334, 39, 7, 28},  // Russia
-        {290, 20, 6, 27},  // Austria
+        {334, 39, 7, 30},  // Russia
+        {290, 20, 7, 30},  // Austria: 30 points, 7 VPs
     };
     EXPECT_EQ(major_figures(), expected);
     for (int n = 0; n < kMajorPowerCount; ++n) {
@@ -111,7 +111,7 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         "1805, Mar Spain 0 PSA",
         "1805, Mar Prussia Piracy Check...",
         "1805, Mar Prussia Current Forces: 76 Land Factors, 0 Sea Factors",
-        "1805, Mar Prussia 6 VPs",
+        "1805, Mar Prussia 7 VPs",
         "1805, Mar Prussia No EM",
         "1805, Mar Prussia 0 PSA",
         "1805, Mar Turkey Piracy Check...",
@@ -127,7 +127,7 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         "1805, Mar Russia 0 PSA",
         "1805, Mar Austria Piracy Check...",
         "1805, Mar Austria Current Forces: 98 Land Factors, 5 Sea Factors",
-        "1805, Mar Austria 6 VPs",
+        "1805, Mar Austria 7 VPs",
         "1805, Mar Austria No EM",
         "1805, Mar Austria 0 PSA",
     };
