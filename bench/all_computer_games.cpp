@@ -143,6 +143,7 @@ public:
         record.read_headlines(headline_log().headlines);
         clear_headlines();
         record.note_units();
+        record.note_events(std::to_string(game_state.year) + " " + month_name(game_state.month));
         for (const std::string& line : debug_log_lines()) {
             log_fingerprint.add(line.data(), line.size());
             if (log_ != nullptr) *log_ << line << '\n';
@@ -192,6 +193,7 @@ RunResult play(const Options& options, const GameContext& start, std::ofstream* 
 
     RunResult result;
     std::printf("%s", watch.record.table().c_str());
+    for (const std::string& event : watch.record.events()) std::printf("event: %s\n", event.c_str());
     std::printf("played to %s %d (turn %d) in %.1f s\n", month_name(game_state.month), game_state.year,
                 game_state.turn, took.count());
     for (const ScriptedSeam::Shown& shown : seam.messages) {

@@ -40,6 +40,11 @@ int major_named_at(const std::string& text, std::size_t at, const std::string& a
     return -1;
 }
 
+bool at_war_either_way(int a, int b)
+{
+    return nation_info[a].relation[b] == RELATION_WAR || nation_info[b].relation[a] == RELATION_WAR;
+}
+
 bool counted_unit(int unit)
 {
     return unit_is_kind(unit, UNIT_KIND_CORPS) || unit_is_kind(unit, UNIT_KIND_FLEET);
@@ -58,6 +63,29 @@ bool off_the_map(int area)
 void ComputerGameRecord::read_headlines(const std::vector<std::string>& newest_first)
 {
     for (std::size_t i = newest_first.size(); i-- > 0;) read_headline(undated(newest_first[i]));
+}
+
+void ComputerGameRecord::note_events(const std::string& date)
+{
+    const bool first = capital_holders_.empty();
+    if (first) capital_holders_.assign(kMajorPowerCount, -1);
+    for (int major = 0; major < kMajorPowerCount; ++major) {
+        for (int other = major + 1; other < kMajorPowerCount; ++other) {
+            const bool war = at_war_either_way(major, other);
+            auto& was = wars_[static_cast<std::size_t>(major)][static_cast<std::size_t>(other)];
+            if (!first && war != was)
+                events_.push_back(date + " " + nation_info[major].name + (war ? " and " : " end their war with ") +
+                                  nation_info[other].name + (war ? " at war" : ""));
+            was = war;
+        }
+        const int capital = nation_info[major].capital_area;
+        const int holder = ainfo.used(capital) ? ainfo[capital].controller : -1;
+        int& held_by = capital_holders_[static_cast<std::size_t>(major)];
+        if (!first && holder != held_by)
+            events_.push_back(date + " " + nation_info[major].name + "'s capital " + ainfo[capital].name +
+                              " held by " + (nation_info.used(holder) ? nation_info[holder].name : "none"));
+        held_by = holder;
+    }
 }
 
 void ComputerGameRecord::read_headline(const std::string& text)

@@ -38,6 +38,11 @@ public:
     /// city and siege forms) and their results ("France Wins Ulm").
     void read_headlines(const std::vector<std::string>& newest_first);
 
+    /// Notes, under the date given, each war between two majors begun or
+    /// ended and each major's capital passed to another holder since the
+    /// last call (the first call only takes the standing in).
+    void note_events(const std::string& date);
+
     /// Counts the majors' units that have left the map since the last call.
     void note_units();
 
@@ -51,12 +56,18 @@ public:
     /// The table of every closed year, one row per major.
     std::string table() const;
 
+    /// The events noted, dated, in the order they happened.
+    const std::vector<std::string>& events() const { return events_; }
+
 private:
     void read_headline(const std::string& text);
 
     MajorsYear counting_{};
     std::map<int, MajorsYear> years_;
     std::vector<std::int16_t> unit_areas_;
+    std::vector<std::string> events_;
+    std::array<std::array<bool, kMajorPowerCount>, kMajorPowerCount> wars_{};
+    std::vector<int> capital_holders_;
 };
 
 }  // namespace ardensk::bench

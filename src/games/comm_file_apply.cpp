@@ -238,6 +238,10 @@ void apply_units(const CommFile& f)
         if (kept_for_admin(&admin_unit_newer, unit, f.header)) continue;
         if (deletion) {
             if (unit_info.used(unit)) delete_unit_counter(unit);
+            // The freed record as the writer left it: a unit deleted here
+            // and one that died there before it was freed differ otherwise
+            // in what the dead record still holds.
+            unit_info[unit] = r;
             continue;
         }
         COUNTER& u = unit_info[unit];

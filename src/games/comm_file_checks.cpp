@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "games/comm_phase_end_checks.h"
 #include "games/seat_password.h"
@@ -95,13 +96,30 @@ CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
+// The log mark is each machine's own note of its headline list.
+bool differs_only_in_log_mark(const NATION& r, const NATION& local)
+{
+    const auto taken = std::make_unique<NATION>(r);
+    taken->log_mark = local.log_mark;
+    return std::memcmp(taken.get(), &local, sizeof local) == 0;
+}
+
+// The host plays every computer seat, and a computer's part answers at once
+// what it asks of another computer seat (an ally's access, its standing
+// answers): that part's file carries the other's record too.
+bool computer_seats_both(int sender, int nation)
+{
+    return nation < kPlayerCount && is_computer_player(sender) == 1 && is_computer_player(nation) == 1;
+}
+
 CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.nation_count; ++i) {
         const NATION& r = f.nations[i];
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
-        if (std::memcmp(&r, &nation_info[r.id], sizeof r) == 0 || sender_acts_for(sender, r.id)) continue;
+        if (differs_only_in_log_mark(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
+        if (computer_seats_both(sender, r.id)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }

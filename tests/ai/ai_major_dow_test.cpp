@@ -42,7 +42,9 @@ protected:
             nation_info[major].capital_area = capital;
             ainfo[capital].city_controller = major;
         }
-        corps(0, kPrussia, kBerlin, 6);
+        // Prussia's one corps has 6 of its 70 factors: its land force is
+        // at 8 percent, two off its mood.
+        corps(0, kPrussia, kBerlin, 6).factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = 70;
         computer_plays(kPrussia);
         nation_info[kPrussia].money = 100;
         nation_info[kPrussia].pp = 25;

@@ -36,6 +36,8 @@ public:
         nation_info[kAustria].capital_area = kVienna;
         unit(0, "Austrian Corps", kAustria, kCorpsClass, kParis, 0, 4);
         unit(1, "Home Corps", kAustria, kCorpsClass, kVienna, 0, 8);
+        // Its 12 factors are far below the corps' strength: under a tenth.
+        unit_info[1].factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = 120;
         relate(kAustria, kFrance, RELATION_WAR);
         computer_plays(kAustria);
         game_state.year = 1806;

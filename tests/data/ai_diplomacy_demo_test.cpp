@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,12 +70,12 @@ TEST_F(DemoAiDiplomacy, EveryMajorPlaysItsPhaseWithTheReasoningOfItsLog)
     std::vector<UnsentField> unsent = unsent_fields();
     unsent.push_back({MarkedTable::units, offsetof(COUNTER, supply_state), sizeof(COUNTER::supply_state)});
     EXPECT_EQ(before.unmarked_changes(unsent), std::vector<std::string>{});
-    int brunswick = -1;
-    for (int n : nation_info.used_indices())
-        if (std::strcmp(nation_info[n].name, "Brunswick") == 0) brunswick = n;
-    ASSERT_NE(brunswick, -1);
-    EXPECT_EQ(nation_info[MAJOR_PRUSSIA].relation[brunswick], RELATION_DOW_PENDING)
-        << "Prussia's declaration on Brunswick";
+    // Great Britain asks Austria, its ally's ally, for an alliance: the
+    // request stands in its relations until the diplomacy resolution
+    // answers it; the alliances the year began with stand.
+    EXPECT_EQ(nation_info[MAJOR_GREAT_BRITAIN].relation[MAJOR_AUSTRIA], RELATION_ALLIANCE_REQUESTED);
+    EXPECT_EQ(nation_info[MAJOR_AUSTRIA].relation[MAJOR_RUSSIA], RELATION_ALLIED);
+    EXPECT_EQ(nation_info[MAJOR_GREAT_BRITAIN].relation[MAJOR_RUSSIA], RELATION_ALLIED);
     // Great Britain decides in 1805 only when it is outnumbered at sea.
     for (int major = 0; major < kMajorPowerCount; ++major)
         if (major != MAJOR_GREAT_BRITAIN) {

@@ -206,6 +206,67 @@ TEST_F(CommFiles, ADeletionRecordDeletesTheUnitItsNameNumbersOncePerFile)
     EXPECT_TRUE(unit_info.used(kCommMinorCorps));
 }
 
+// A unit that died on the writer's machine went to its pool before it was
+// freed, and its freed record keeps what it held there: the reader, whose
+// unit is still on the map, keeps the writer's freed record, not its own.
+TEST_F(CommFiles, ADeletionRecordLeavesTheFreedRecordAsTheWriterLeftIt)
+{
+    const COUNTER alive = unit_info[kCommMinorCorps];
+    delete_unit_counter(kCommMinorCorps);
+    COUNTER& dead = unit_info[kCommMinorCorps];
+    dead.area = LOCATION_FORCE_POOL;
+    dead.battle_state = 1;
+    for (auto& factor : dead.factors) factor[COUNTER::factor_current] = 0;
+    COUNTER freed = dead;
+    set_text(freed.name, "12");  // a deletion record is named by its number
+    mark_unit_changed(kCommMinorCorps);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    unit_info[kCommMinorCorps] = alive;
+    unit_info[kCommMinorCorps].area = LOCATION_UNPLACED;
+    ASSERT_EQ(add_to_area(kCommMinorCorps, kCommMinorArea, AREALOC_FIELD_FIRST), kPlacementDone);
+    ASSERT_EQ(process_move_file(path), 1);
+    EXPECT_FALSE(unit_info.used(kCommMinorCorps));
+    EXPECT_EQ(ainfo[kCommMinorArea].loc_units[AREALOC_FIELD_FIRST][0], -1);
+    EXPECT_EQ(std::memcmp(&unit_info[kCommMinorCorps], &freed, sizeof freed), 0);
+}
+
+// Each machine keeps its own log mark in every nation's record: a record of
+// another nation that differs from this machine's only there is no change.
+TEST_F(CommFiles, AnotherNationsRecordThatDiffersOnlyInItsLogMarkIsTaken)
+{
+    nation_info[kCommBritain].log_mark = 10;
+    mark_nation_changed(kCommBritain);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    nation_info[kCommBritain].log_mark = 0;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(seam.messages.size(), 0u);
+}
+
+// The host plays every computer seat, and one computer's part may answer for
+// another at once: such a file may change the other computer seat's record,
+// never a person's (the forgeries refused keep to persons' nations).
+TEST_F(CommFiles, AComputerSeatsFileMayChangeAnotherComputerSeatsRecord)
+{
+    nation_info[kCommSpain].access[kCommFrance] = 1;
+    mark_nation_changed(kCommSpain);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    player_info[kCommFrance].type = PLAYER_TYPE_HARD_AI;
+    player_info[kCommSpain].type = PLAYER_TYPE_HARD_AI;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(nation_info[kCommSpain].access[kCommFrance], 1);
+
+    become_machine(kCommBritain);
+    player_info[kCommFrance].type = PLAYER_TYPE_HARD_AI;
+    EXPECT_EQ(process_move_file(path), -1) << "Spain is a person's seat here";
+    EXPECT_EQ(nation_info[kCommSpain].access[kCommFrance], 0);
+}
+
 struct SequenceCase {
     const char* name;
     int sequence;

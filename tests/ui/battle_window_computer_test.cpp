@@ -138,7 +138,9 @@ TEST_F(ComputerAttacker, CommitsItsGuardWhenCloseToBreakingAgainstAnEnemyThatHol
     unit_info[guard_corps].factors[FACTOR_GUARD][COUNTER::factor_current] = 2;
     unit_info[guard_corps].factors[FACTOR_GUARD][COUNTER::factor_maximum] = 2;
     tally_battle_side_factors(test::kDemoParis, 0);
-    b.morale[0] = combat_block.start_morale[0] = 1.5f;
+    // France starts in the dominant zone, where the computer's morale bonus
+    // against it is 0.2 rather than 0.1: Britain begins at 1.4 before it.
+    b.morale[0] = combat_block.start_morale[0] = 1.4f;
     activate_battle_window(test::kDemoParis, 0);
     set_day_dice(1, 6);
     Tcombatscr window;

@@ -178,7 +178,11 @@ TEST_F(DemoPhaseWorkYear, EveryPointOfTheWalkRunsItsWorkWithoutAFailure)
 
     end_player_phase();
 
-    for (const auto& shown : seam.messages) ADD_FAILURE() << "message shown: " << shown.text;
+    // A leader hit in battle is the one notice the rules show of their own;
+    // every other message is a failure.
+    for (const auto& shown : seam.messages)
+        if (shown.text.find(" WOUNDED! Out ") == std::string::npos && !shown.text.ends_with(" KILLED In Combat!"))
+            ADD_FAILURE() << "message shown: " << shown.text;
     // The economic phase only in the quarter months.
     EXPECT_EQ(economic_months, (std::set<int>{2, 5, 8, 11}));
     // The diplomacy chain at the start of every month's builds.

@@ -73,19 +73,19 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         // 30 + 14 + 12 + 16 + 14 + 12 + 16 + 14 + 14 + 6 + 16 + 10 + 10 + 2 = 186,
         // and conquered Hanover 10. Maintenance: 14 corps, 7 depots and 4
         // fleets in port (1 each). Manpower 24 from its provinces + 1 from
-        // Hanover. 22 political points: 5 VPs, psa 0.
-        {491, 25, 5, 22},
+        // Hanover. 28 political points: 7 VPs, psa 0.
+        {491, 25, 7, 28},
         // Great Britain: $420 + 96 - 49 = 467. Income: Wales 6, England 60,
         // Scotland 12, Ireland 12, Malta 4, Gibraltar 2. Maintenance: 7 fleets
         // at sea x 5 = 35, the transport fleet in London's port 1, 8 corps and
         // 5 depots. Manpower 1 + 4 + 2 + 3 (Malta and Gibraltar give none).
-        // 20 political points: 5 VPs, psa 0.
-        {467, 10, 5, 20},
+        // 27 political points: 6 VPs, psa 0.
+        {467, 10, 6, 27},
         {214, 12, 3, 12},  // Spain
-        {224, 14, 3, 14},  // Prussia
+        {224, 14, 7, 30},  // Prussia: 30 points, 7 VPs
         {194, 26, 2, 10},  // Turkey: in the instability zone, its ELN roll succeeds
-        {334, 39, 4, 16},  // Russia
-        {290, 20, 4, 16},  // Austria
+        {334, 39, 7, 30},  // Russia
+        {290, 20, 7, 30},  // Austria: 30 points, 7 VPs
     };
     EXPECT_EQ(major_figures(), expected);
     for (int n = 0; n < kMajorPowerCount; ++n) {
@@ -96,12 +96,12 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
     const std::vector<std::string> expected_headlines = {
         "1805, Mar France Piracy Check...",
         "1805, Mar France Current Forces: 163 Land Factors, 37 Sea Factors",
-        "1805, Mar France 5 VPs",
+        "1805, Mar France 7 VPs",
         "1805, Mar France No EM",
         "1805, Mar France 0 PSA",
         "1805, Mar Great Britain Piracy Check...",
         "1805, Mar Great Britain Current Forces: 55 Land Factors, 66 Sea Factors",
-        "1805, Mar Great Britain 5 VPs",
+        "1805, Mar Great Britain 6 VPs",
         "1805, Mar Great Britain No EM",
         "1805, Mar Great Britain 0 PSA",
         "1805, Mar Spain Piracy Check...",
@@ -111,7 +111,7 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         "1805, Mar Spain 0 PSA",
         "1805, Mar Prussia Piracy Check...",
         "1805, Mar Prussia Current Forces: 76 Land Factors, 0 Sea Factors",
-        "1805, Mar Prussia 3 VPs",
+        "1805, Mar Prussia 7 VPs",
         "1805, Mar Prussia No EM",
         "1805, Mar Prussia 0 PSA",
         "1805, Mar Turkey Piracy Check...",
@@ -122,12 +122,12 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         "1805, Mar Turkey 0 PSA",
         "1805, Mar Russia Piracy Check...",
         "1805, Mar Russia Current Forces: 105 Land Factors, 20 Sea Factors",
-        "1805, Mar Russia 4 VPs",
+        "1805, Mar Russia 7 VPs",
         "1805, Mar Russia No EM",
         "1805, Mar Russia 0 PSA",
         "1805, Mar Austria Piracy Check...",
         "1805, Mar Austria Current Forces: 98 Land Factors, 5 Sea Factors",
-        "1805, Mar Austria 4 VPs",
+        "1805, Mar Austria 7 VPs",
         "1805, Mar Austria No EM",
         "1805, Mar Austria 0 PSA",
     };

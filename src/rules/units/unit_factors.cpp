@@ -118,12 +118,14 @@ int add_factors_from_pool(int nation, int unit, int factor_type, int count)
     int current = 0;
     int room = 0;
     get_unit_factors(unit, factor_type, current, room);
-    if (current == room) return 0;
+    if (current >= room) return 0;
     if (!embarkation_limit(nation, unit, factor_type, count) && count == -1)
         count = as_many_as_allowed(nation, factor_type, current, room, pool);
-    // A unit over its shared infantry and militia capacity gets nothing,
+    // A count asked is cut to the room left and to what the pool holds; a
+    // unit over its shared infantry and militia capacity gets nothing,
     // rather than giving factors back.
-    if (count < 0) return 0;
+    count = std::min({count, room - current, pool});
+    if (count <= 0) return 0;
     if (maximum_of(u, factor_type) == 0) return 0;
 
     u.factors[factor_type][COUNTER::factor_current] = static_cast<std::int8_t>(std::min(current + count, 127));

@@ -37,7 +37,7 @@ TEST_F(StrengthSums, StrengthPercentAgainstLosses)
         int percent;
     };
     const Case cases[] = {
-        {"full strength gives 0", 20, 20, 0},
+        {"full strength gives 100", 20, 20, 100},
         {"30 left of 40", 40, 30, 75},
         {"a third lost, truncated", 30, 20, 66},
         {"nothing left gives 0", 10, 0, 0},

@@ -74,6 +74,9 @@ TEST_P(InformalPeaceFranceBorder, FrenchFieldForcesOnTheOthersBorderAddFifty)
     relate(kFrance, kAustria, RELATION_WAR);
     s.land_area(5, "Strasbourg", kFrance, 4);
     s.connect(5, kVienna, BORDER_PLAIN);
+    // A French corps far from the border, so that France is not spent either way.
+    s.land_area(6, "Paris", kFrance, 5);
+    unit(4, "French I Corps", kFrance, kCorpsClass, 6, 0, 5);
     const int without = ai_informal_peace_score(GetParam().nation, GetParam().enemy);
     unit(3, "French II Corps", kFrance, kCorpsClass, 5, 0, 5);
     EXPECT_EQ(ai_informal_peace_score(GetParam().nation, GetParam().enemy) - without, 50);

@@ -92,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PoolDrawCase{"no more than the pool holds", kBavaria, FACTOR_INFANTRY, 10, 0, 4, -1, 4},
                       PoolDrawCase{"a count as asked", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 0, 5, 2, 2},
                       PoolDrawCase{"an empty pool gives nothing", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 0, 0, -1, 0},
-                      PoolDrawCase{"a full unit takes nothing", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 6, 5, -1, 0}));
+                      PoolDrawCase{"a full unit takes nothing", MAJOR_FRANCE, FACTOR_CAVALRY, 6, 6, 5, -1, 0},
+                      PoolDrawCase{"a count asked past the room is cut to it", kBavaria, FACTOR_CAVALRY, 6, 4, 5, 3, 2},
+                      PoolDrawCase{"a count asked past the pool is cut to it", kBavaria, FACTOR_CAVALRY, 6, 0, 2, 4, 2},
+                      PoolDrawCase{"a full unit takes no count asked", kBavaria, FACTOR_INFANTRY, 2, 2, 5, 1, 0}));
 
 TEST_F(UnitFactors, PoolEntriesAreSetToWhatIsLeft)
 {
@@ -131,6 +134,13 @@ TEST_F(UnitFactors, NothingForAnUnplacedUnitOrATypeItCannotHold)
     EXPECT_EQ(current(2, FACTOR_INFANTRY), 0);
     EXPECT_EQ(force_pool_count(MAJOR_FRANCE, kTurn, FACTOR_INFANTRY), 5);
     EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 550, FACTOR_INFANTRY, -1), 0);
+
+    // A garrison full of infantry and militia takes no infantry asked of it.
+    COUNTER& garrison = s.unit(3, "Garrison", MAJOR_FRANCE, kCorpsClass, 10, AREALOC_CITY_FIRST);
+    set_factor(garrison, FACTOR_INFANTRY, 2, 2);
+    set_factor(garrison, FACTOR_MILITIA, 1, 1);
+    EXPECT_EQ(add_factors_from_pool(MAJOR_FRANCE, 3, FACTOR_INFANTRY, 1), 0);
+    EXPECT_EQ(current(3, FACTOR_INFANTRY), 2);
 }
 
 TEST_F(UnitFactors, AFleetAtHomeRefitsFromItsPortsShips)
