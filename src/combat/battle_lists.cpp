@@ -146,6 +146,12 @@ void clear_all_battles()
     battles.seal_marks(stamp);
 }
 
+void forget_all_battles()
+{
+    clear_all_battles();
+    battles.clear(game_context.buffers.battle_marks_stamp);
+}
+
 void reset_combat_state()
 {
     COMBAT_BLOCK& c = combat_block;

@@ -130,7 +130,7 @@ void combat_part_end_work(int nation, int type)
     if (is_email_play()) {
         restore_seat_player_types();
         (void)purge_battle_files(-1, -1);
-        clear_all_battles();
+        forget_all_battles();
     }
 }
 

@@ -357,11 +357,10 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 // From the builds on, each person's part and the computer's that follow it
 // leave both machines with the same game, byte for byte: the order of the
 // units in each box, the turn headlines the builds' end empties, the seats'
-// kept types aside (each machine's own seats), up to the month's end.
-// Not yet run: since the computer's land goals attack, the two machines
-// part in the naval movement over a battle mark and an unused battle record
-// at Alexandria (area 513) that one machine changes and no file carries.
-TEST_F(PbemHostedGame, DISABLED_EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
+// kept types aside (each machine's own seats), up to the month's end: the
+// computer's siege at Alexandria in its land movement leaves no battle mark
+// nor battle record on the host that the joining machine lacks.
+TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
     play_diplomacy();
