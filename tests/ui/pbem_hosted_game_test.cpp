@@ -317,10 +317,10 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
     play_diplomacy();
     EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
     expect_both_at_one_clock_with_nothing_refused();
-    // The supply states aside: as the builds phase begins, the units of
-    // several nations have their supply reckoned on one machine only, and
-    // unmarked for the files (left for now).
-    EXPECT_EQ(differences(true), std::vector<std::string>{});
+    // The computer seats' parts, each of which may reckon again what an
+    // earlier one reckoned (every depot's supply state), are read in the
+    // order the host played them.
+    EXPECT_EQ(differences(), std::vector<std::string>{});
 }
 
 // The builds and the naval movement go on from the diplomacy: each seat's
@@ -366,9 +366,6 @@ TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldin
     play_diplomacy();
     ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
     const int month = game_state.month;
-    // The first builds part: the depots' supply states aside (see above).
-    play_part();
-    EXPECT_EQ(differences(true), std::vector<std::string>{});
     std::vector<int> types_played;
     for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
         const int type = current_phase_type();
