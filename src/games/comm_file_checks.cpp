@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "ai/answers/strategy_counters.h"
 #include "games/comm_phase_end_checks.h"
 #include "games/seat_password.h"
 #include "model/queries/game_clock.h"
@@ -95,6 +96,24 @@ CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
+// Whether the received record is the local one but for the fields that
+// `take` copies from it.
+template <typename Record, typename TakeFields>
+bool differs_only_in(const Record& r, const Record& local, TakeFields take)
+{
+    Record taken = local;
+    take(taken, r);
+    return std::memcmp(&taken, &r, sizeof r) == 0;
+}
+
+// A computer power's grand strategy keeps its coalition marks in the
+// counters of the nations the coalition concerns: its file may carry them.
+bool strategy_counter_only(const NATION& r, const NATION& local, int sender)
+{
+    return is_computer_player(sender) == 1 && strategy_sets_counter_of(sender, r.id) &&
+           differs_only_in(r, local, [](NATION& t, const NATION& x) { t.special_counter = x.special_counter; });
+}
+
 CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.nation_count; ++i) {
@@ -102,6 +121,7 @@ CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
         if (std::memcmp(&r, &nation_info[r.id], sizeof r) == 0 || sender_acts_for(sender, r.id)) continue;
+        if (strategy_counter_only(r, nation_info[r.id], sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }
@@ -127,16 +147,6 @@ CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
         return refused(kCommForeignRecord, "seat", seat);
     }
     return {};
-}
-
-// Whether the received record is the local one but for the fields that
-// `take` copies from it: what every machine works out afresh.
-template <typename TakeFields>
-bool differs_only_in(const COUNTER& r, const COUNTER& local, TakeFields take)
-{
-    COUNTER taken = local;
-    take(taken, r);
-    return std::memcmp(&taken, &r, sizeof r) == 0;
 }
 
 // The contacts of a phase are paired afresh in every part, for every unit

@@ -357,9 +357,11 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 // From the builds on, each person's part and the computer's that follow it
 // leave both machines with the same game, byte for byte: the order of the
 // units in each box, the turn headlines the builds' end empties, the seats'
-// kept types aside (each machine's own seats), up to the month's end: the
-// computer's siege at Alexandria in its land movement leaves no battle mark
-// nor battle record on the host that the joining machine lacks.
+// kept types aside (each machine's own seats), up to the part that ends the
+// month and begins the next one's diplomacy: the computer's siege at
+// Alexandria in its land movement leaves no battle mark nor battle record
+// on the host that the joining machine lacks, and the coalition marks the
+// computer's grand strategy keeps in other nations' records travel.
 TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
@@ -370,7 +372,6 @@ TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldin
     for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
         const int type = current_phase_type();
         play_part();
-        if (game_state.month != month) break;
         types_played.push_back(type);
         EXPECT_EQ(differences(), std::vector<std::string>{}) << "after a part of phase type " << type;
     }
