@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
@@ -150,6 +151,7 @@ void forget_all_battles()
 {
     clear_all_battles();
     battles.clear(game_context.buffers.battle_marks_stamp);
+    empty_battle_screen_lists();
 }
 
 void reset_combat_state()
