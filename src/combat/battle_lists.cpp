@@ -149,6 +149,11 @@ void clear_all_battles()
 
 void forget_all_battles()
 {
+    // The contact flag of an area whose battle was fought or passed changed
+    // with it: the next file carries the area, and the reader its flag.
+    battles.check_marks(game_context.buffers.battle_marks_stamp);
+    for (int area = 0; area < kAreaCount; ++area)
+        if (std::as_const(battles).mark(area) > kBattlesEmptied) mark_area_changed(area);
     clear_all_battles();
     battles.clear(game_context.buffers.battle_marks_stamp);
     empty_battle_screen_lists();

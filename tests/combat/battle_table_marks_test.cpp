@@ -11,6 +11,7 @@
 #include "battle_fixture.h"
 #include "combat/battle_lists.h"
 #include "model/context/game_context.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 
 namespace ardensk::battle_test {
@@ -64,7 +65,8 @@ TEST_F(BattleTableMarks, AResetStoreHoldsNoBattleWhereverOneWasWritten)
 }
 
 // Between machines no file carries a battle its part fought: forgotten, it
-// leaves the table as the other machine, which never held it, has it.
+// leaves the table as the other machine, which never held it, has it, and
+// its area, whose contact flag it cleared, goes with the next file.
 TEST_F(BattleTableMarks, ForgottenBattlesLeaveTheTableAsOneNeverWrittenHoldsIt)
 {
     unit(30, kFrance, kCorpsClass, kLorraine, 0, {{FACTOR_INFANTRY, 3}});
@@ -72,7 +74,10 @@ TEST_F(BattleTableMarks, ForgottenBattlesLeaveTheTableAsOneNeverWrittenHoldsIt)
     b.tally[0][0][FACTOR_INFANTRY] = 3;
     b.round = 2;
     list_leftover(battles[kLorraine][1]);
+    ainfo[kParis].battle_pending = 0;
+    clear_change_marks();
     forget_all_battles();
+    EXPECT_EQ(count_changed_areas(), 2) << "Paris and Lorraine go with the next file, their contact flags too";
     BATTLE empty;
     clear_record(empty);
     EXPECT_EQ(std::memcmp(&battles[kParis][0], &empty, sizeof empty), 0) << "area, type, round and tallies go";
