@@ -1,11 +1,13 @@
 #include "ai/ai_grand_strategy.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
@@ -20,6 +22,17 @@ constexpr int kNation15 = 15;          // a state France may hold as a free stat
 constexpr int kNation63 = 63;          // the state an eastern coalition may raise
 constexpr int kBritishLandForLead = 50;
 constexpr int kAustrianLandToRoll = 60;
+
+// The counter the strategy keeps in another nation's record goes to the
+// other machines with the next file (the reader takes it from the
+// strategist's file only).
+void set_counter(int nation, bool on)
+{
+    NATION& n = nation_info[nation];
+    const std::int32_t value = on ? 1 : 0;
+    if (n.special_counter != value) mark_nation_changed(nation);
+    n.special_counter = value;
+}
 
 bool allied(int a, int b)
 {
@@ -65,7 +78,7 @@ void set_coalition_counter(int nation)
                         allied(MAJOR_TURKEY, MAJOR_FRANCE) &&
                         nation_info[MAJOR_PRUSSIA].enforced_peace[MAJOR_FRANCE] > 0 &&
                         nation_info[MAJOR_AUSTRIA].enforced_peace[MAJOR_FRANCE] > 0;
-    nation_info[nation].special_counter = turned ? 1 : 0;
+    set_counter(nation, turned);
 }
 
 void choose_french()
@@ -135,7 +148,7 @@ void set_nation_63_counter()
                            relation_of(MAJOR_RUSSIA, kNation63) != RELATION_FREE_STATE &&
                            is_computer_player(MAJOR_PRUSSIA) == 1 && is_computer_player(MAJOR_RUSSIA) == 1 &&
                            is_computer_player(MAJOR_AUSTRIA) == 1;
-    nation_info[kNation63].special_counter = coalition ? 1 : 0;
+    set_counter(kNation63, coalition);
 }
 
 void choose_prussian()

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
@@ -144,6 +145,18 @@ void clear_all_battles()
         battles.lower(area, kBattlesEmptied);
     }
     battles.seal_marks(stamp);
+}
+
+void forget_all_battles()
+{
+    // The contact flag of an area whose battle was fought or passed changed
+    // with it: the next file carries the area, and the reader its flag.
+    battles.check_marks(game_context.buffers.battle_marks_stamp);
+    for (int area = 0; area < kAreaCount; ++area)
+        if (std::as_const(battles).mark(area) > kBattlesEmptied) mark_area_changed(area);
+    clear_all_battles();
+    battles.clear(game_context.buffers.battle_marks_stamp);
+    empty_battle_screen_lists();
 }
 
 void reset_combat_state()

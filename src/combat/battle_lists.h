@@ -22,6 +22,15 @@ void clear_battle(int area, int slot);
 /// touched.
 void clear_all_battles();
 
+/// Empties every battle record wholly, as a table never written holds it
+/// (tallies, area, slot, type and round too), after clear_all_battles has
+/// freed their units, and the battle window's unit lists; every area whose
+/// battles were written since they were last emptied is marked changed, its
+/// contact flag with them. Between machines the battles a part fought are the
+/// writer's alone, and no file carries them: once the part is over, nothing
+/// of them may stay that the other machines lack.
+void forget_all_battles();
+
 /// Makes the combat block ready for the next battle: day 1, no chits, no
 /// pending picks (applied first), empty log and tables; the interception
 /// move, start morale, city controller, loss table and wind dice are kept.

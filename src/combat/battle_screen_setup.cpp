@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "combat/battle_record_leaders.h"
@@ -144,6 +145,15 @@ void set_opening_combat_step(int area, int slot)
         return;
     }
     combat_step = STEP_ATTACKER;
+}
+
+void empty_battle_screen_lists()
+{
+    for (const char* layout : {kLandLayout, kNavalLayout}) {
+        SCREEN* s = screens.find(screen_find(layout));
+        if (s == nullptr) continue;
+        for (auto& layer : s->control_unit) std::fill(std::begin(layer), std::end(layer), -1);
+    }
 }
 
 void setup_battle_screen(int area, int slot)

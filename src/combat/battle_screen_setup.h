@@ -44,6 +44,10 @@ void tally_unit_into_battle(int side, int unit, int area, int slot);
 /// by their land factors; 0 in naval battles or without land factors.
 float compute_side_morale(int area, int slot, int side);
 
+/// Empties the unit lists of the land and naval battle layouts (every
+/// layer of every control), as a layout no battle was shown in holds them.
+void empty_battle_screen_lists();
+
 /// The step a battle opens at in the window: 13 for sieges, garrison
 /// attacks and trivial combat; a naval battle 1 for a computer or e-mail
 /// attacker's seat, else 0; a field battle 0.

@@ -264,15 +264,20 @@ std::vector<int> box_members(const std::int32_t (&list)[AREALOC_BOX_CAPACITY])
     return members;
 }
 
-// Once the units stand where the file puts them, each received area's
-// boxes take the writer's order and top unit, where they hold the same
-// units: the order of the moves that made them is not in the unit records.
+// Once the units stand where the file puts them, each received area takes
+// the writer's contact flag, and its boxes the writer's order and top unit
+// where they hold the same units: the order of the moves that made them is
+// not in the unit records.
 void apply_box_order(const CommFile& f)
 {
     for (int i = 0; i < f.header.area_count; ++i) {
         const AINFO& r = f.areas[i];
         if (kept_for_admin(&admin_area_newer, r.id, f.header)) continue;
         AINFO& local = ainfo[r.id];
+        // Placing the received units set the flag wherever they face an
+        // enemy, as the moves did on the writer's machine; the writer's is
+        // what the battles fought there left.
+        local.battle_pending = r.battle_pending;
         for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
             if (box_members(r.loc_units[box]) != box_members(local.loc_units[box])) continue;
             const int top = r.loc_top[box];

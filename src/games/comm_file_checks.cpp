@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cstring>
-#include <memory>
 
+#include "ai/answers/strategy_counters.h"
 #include "games/comm_phase_end_checks.h"
 #include "games/seat_password.h"
 #include "model/queries/game_clock.h"
@@ -96,12 +96,20 @@ CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
-// The log mark is each machine's own note of its headline list.
-bool differs_only_in_log_mark(const NATION& r, const NATION& local)
+// Whether the received record is the local one but for the fields that
+// `take` copies from it.
+template <typename Record, typename TakeFields>
+bool differs_only_in(const Record& r, const Record& local, TakeFields take)
 {
-    const auto taken = std::make_unique<NATION>(r);
-    taken->log_mark = local.log_mark;
-    return std::memcmp(taken.get(), &local, sizeof local) == 0;
+    Record taken = local;
+    take(taken, r);
+    return std::memcmp(&taken, &r, sizeof r) == 0;
+}
+
+// The log mark is each machine's own note of its headline list.
+bool same_nation_but_log_mark(const NATION& r, const NATION& local)
+{
+    return differs_only_in(r, local, [](NATION& t, const NATION& x) { t.log_mark = x.log_mark; });
 }
 
 // The host plays every computer seat, and a computer's part answers at once
@@ -112,14 +120,22 @@ bool computer_seats_both(int sender, int nation)
     return nation < kPlayerCount && is_computer_player(sender) == 1 && is_computer_player(nation) == 1;
 }
 
+// A computer power's grand strategy keeps its coalition marks in the
+// counters of the nations the coalition concerns: its file may carry them.
+bool strategy_counter_only(const NATION& r, const NATION& local, int sender)
+{
+    return is_computer_player(sender) == 1 && strategy_sets_counter_of(sender, r.id) &&
+           differs_only_in(r, local, [](NATION& t, const NATION& x) { t.special_counter = x.special_counter; });
+}
+
 CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.nation_count; ++i) {
         const NATION& r = f.nations[i];
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
-        if (differs_only_in_log_mark(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
-        if (computer_seats_both(sender, r.id)) continue;
+        if (same_nation_but_log_mark(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
+        if (computer_seats_both(sender, r.id) || strategy_counter_only(r, nation_info[r.id], sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }
@@ -145,16 +161,6 @@ CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
         return refused(kCommForeignRecord, "seat", seat);
     }
     return {};
-}
-
-// Whether the received record is the local one but for the fields that
-// `take` copies from it: what every machine works out afresh.
-template <typename TakeFields>
-bool differs_only_in(const COUNTER& r, const COUNTER& local, TakeFields take)
-{
-    COUNTER taken = local;
-    take(taken, r);
-    return std::memcmp(&taken, &r, sizeof r) == 0;
 }
 
 // The contacts of a phase are paired afresh in every part, for every unit

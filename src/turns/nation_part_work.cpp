@@ -121,6 +121,9 @@ void player_part_end_work(int nation, int type)
 
 void combat_part_end_work(int nation, int type)
 {
+    // Between machines a nation's naval battles, fought or not, are its
+    // machine's alone, as its land battles are below.
+    if (type == PHASE_NAVAL_COMBAT && is_email_play()) forget_all_battles();
     if (type != PHASE_LAND_COMBAT) return;
     (void)guerrilla_check(nation);
     (void)anti_guerrilla_check(nation);
@@ -130,7 +133,7 @@ void combat_part_end_work(int nation, int type)
     if (is_email_play()) {
         restore_seat_player_types();
         (void)purge_battle_files(-1, -1);
-        clear_all_battles();
+        forget_all_battles();
     }
 }
 

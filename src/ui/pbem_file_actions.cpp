@@ -1,8 +1,10 @@
 #include "ui/pbem_file_actions.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "games/autosave.h"
 #include "games/comm_admin_edits.h"
@@ -94,6 +96,21 @@ bool read_turn_files(const std::vector<std::string>& paths)
     return true;
 }
 
+// The seats 0..9 in the order of play of the current phase, a lower nation
+// first within a position. The host plays its computer seats' diplomacy in
+// that order, and a part may change what an earlier one changed (a supply
+// reckoning resets every depot): their files are read in the same order.
+std::vector<int> seats_in_play_order()
+{
+    std::vector<int> seats;
+    for (int nation = 0; nation < kPlayerCount; ++nation) seats.push_back(nation);
+    const int phase = game_state.phase;
+    std::stable_sort(seats.begin(), seats.end(), [phase](int a, int b) {
+        return play_order_position(a, phase) < play_order_position(b, phase);
+    });
+    return seats;
+}
+
 // The diplomacy, which every seat plays at once, begins on the host with
 // its computer seats' parts, whose files came with the one that opened it:
 // they are read at once, but for the file that closes the phase. False
@@ -102,7 +119,7 @@ bool read_computer_diplomacy_files()
 {
     const int last = last_nation_in_phase(game_state.phase, 0);
     std::vector<std::string> paths;
-    for (int nation = 0; nation < kPlayerCount; ++nation) {
+    for (int nation : seats_in_play_order()) {
         if (nation == last || !is_major_power(nation) || is_computer_player(nation) != 1 || part_taken(nation))
             continue;
         const std::optional<std::string> path = turn_file_of(nation);
@@ -194,7 +211,7 @@ std::vector<std::string> awaited_turn_files()
     }
     const int local = get_local_nation();
     const int last = last_nation_in_phase(game_state.phase, 0);
-    for (int nation = 0; nation < kPlayerCount; ++nation) {
+    for (int nation : seats_in_play_order()) {
         if (nation == local || nation == last || !is_major_power(nation) || part_taken(nation)) continue;
         const std::optional<std::string> path = turn_file_of(nation);
         if (path && file_exists(*path)) paths.push_back(*path);

@@ -22,7 +22,8 @@ inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!
 /// The turn files ".\commin" holds for the part of the phase now played,
 /// as game paths in the order they are read: in a diplomacy phase, which
 /// all major powers play at once, the file of every major power 0..9 but
-/// the local one, the file of the power last in the order of play last;
+/// the local one in the order of play (a lower nation first within a
+/// position), the file of the power last in the order of play last;
 /// in other phases the current nation's file. Only files that exist.
 std::vector<std::string> awaited_turn_files();
 

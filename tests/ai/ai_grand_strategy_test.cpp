@@ -5,6 +5,7 @@
 
 #include "ai/ai_grand_strategy.h"
 #include "model/queries/dice.h"
+#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"
 
@@ -158,6 +159,24 @@ TEST_F(DiplomacyTest, NationSixtyThreeIsRaisedOnlyByAnEasternCoalitionTheCompute
     computer_plays(kAustria);
     ai_choose_grand_strategy(kRussia);
     EXPECT_EQ(nation_info[63].special_counter, 1);
+}
+
+// The mark kept in another nation's record goes to the other machines with
+// the next file when it changes, and only then.
+TEST_F(DiplomacyTest, ACoalitionMarkThatChangesIsMarkedForTheNextFile)
+{
+    s.nation(63, "Duchy", NATION_KIND_CREATABLE);
+    ally(kPrussia, kRussia);
+    ally(kAustria, kRussia);
+    for (int major : {kPrussia, kRussia, kAustria}) computer_plays(major);
+    game_state.year = 1806;
+    clear_change_marks();
+    ai_choose_grand_strategy(kRussia);
+    ASSERT_EQ(nation_info[63].special_counter, 1);
+    EXPECT_EQ(count_changed_nations(), 1);
+    clear_change_marks();
+    ai_choose_grand_strategy(kRussia);
+    EXPECT_EQ(count_changed_nations(), 0) << "the mark stands as it was";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What a part honestly changes of another nation's records and a turn file
-// carries: the pairing of the contacts where forces meet, and an enemy city
-// taken. Both are taken on the receiving machine.
+// carries: the pairing of the contacts where forces meet, an enemy city
+// taken, and the contact flag a battle fought there cleared. All are taken
+// on the receiving machine.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,13 +10,36 @@
 #include "games/comm_file_writer.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
 #include "support/comm_fixture.h"
 
 namespace ardensk {
 namespace {
 
-class CommContactChanges : public CommTest {};
+class CommContactChanges : public CommTest {
+protected:
+    // France and Great Britain at war, on the machine that is live.
+    static void at_war()
+    {
+        nation_info[kCommFrance].relation[kCommBritain] = RELATION_WAR;
+        nation_info[kCommBritain].relation[kCommFrance] = RELATION_WAR;
+    }
+
+    // France's turn file of what it changed, taken on Britain's machine at
+    // war as France's is (London's city held by the British there when
+    // `british_city`): nothing refused.
+    void take_frances_file_at_war(bool british_city)
+    {
+        const std::string path = write_turn_file(kCommFrance);
+        ASSERT_FALSE(path.empty());
+        become_machine(kCommBritain);
+        at_war();
+        if (british_city) ainfo[kCommLondon].city_controller = kCommBritain;
+        EXPECT_EQ(process_move_file(path), 1);
+        EXPECT_TRUE(seam.messages.empty()) << seam.messages.front().text;
+    }
+};
 
 TEST_F(CommContactChanges, AnotherNationsUnitPairedAfreshForTheContactsOfThePhaseIsTaken)
 {
@@ -38,22 +62,30 @@ TEST_F(CommContactChanges, AnotherNationsUnitPairedAfreshForTheContactsOfThePhas
 
 TEST_F(CommContactChanges, TheCityOfAnEnemysAreaTakenIsTaken)
 {
-    const auto at_war = [] {
-        nation_info[kCommFrance].relation[kCommBritain] = RELATION_WAR;
-        nation_info[kCommBritain].relation[kCommFrance] = RELATION_WAR;
-    };
     at_war();
     ainfo[kCommLondon].city_controller = kCommFrance;
     mark_area_changed(kCommLondon);
-    const std::string path = write_turn_file(kCommFrance);
-    ASSERT_FALSE(path.empty());
-
-    become_machine(kCommBritain);
-    at_war();
-    EXPECT_EQ(process_move_file(path), 1);
-    EXPECT_TRUE(seam.messages.empty()) << seam.messages.front().text;
+    take_frances_file_at_war(false);
     EXPECT_EQ(ainfo[kCommLondon].city_controller, kCommFrance);
     EXPECT_EQ(ainfo[kCommLondon].controller, kCommBritain);
+}
+
+// The writer's corps marched into London against the British and fought its
+// battle there, which cleared the contact flag; placing the corps on the
+// receiving machine sets it again, as the march did, and the writer's flag
+// is taken after it.
+TEST_F(CommContactChanges, TheContactFlagABattleClearedStaysClearedWhereTheReceivedUnitsMeetTheEnemy)
+{
+    at_war();
+    ainfo[kCommLondon].city_controller = kCommBritain;
+    ASSERT_GE(remove_from_area(kCommParis, AREALOC_FIELD_FIRST, kCommFrenchCorps), 0);
+    ASSERT_EQ(add_to_area(kCommFrenchCorps, kCommLondon, AREALOC_FIELD_OPPOSING), kPlacementDone);
+    ASSERT_EQ(ainfo[kCommLondon].battle_pending, 1) << "the march into London meets the British";
+    ainfo[kCommLondon].battle_pending = 0;
+    mark_unit_changed(kCommFrenchCorps);
+    take_frances_file_at_war(true);
+    EXPECT_EQ(unit_info[kCommFrenchCorps].area, kCommLondon);
+    EXPECT_EQ(ainfo[kCommLondon].battle_pending, 0);
 }
 
 }  // namespace

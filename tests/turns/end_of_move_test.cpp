@@ -1,8 +1,10 @@
 // The end of a nation's move: the blockades of the ports are recomputed;
 // after a land move the old battles are cleared and the sieges, field
-// battles and contested areas marked before the battles are created.
+// battles and contested areas marked before the battles are created. The
+// end of its combat between machines forgets its battles wholly.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,37 @@ TEST_F(EndOfMove, ANavalMoveKeepsTheBattlesAndTheSeatTypes)
     player_part_end_work(kFrance, PHASE_NAVAL_MOVE);
     EXPECT_EQ(battles[kBrest][0].in_use_flag, 1);
     EXPECT_EQ(nation_info[kBritain].saved_player_type, -1);
+}
+
+// A naval battle the nation fought, its record left as a clear leaves it
+// (area, type, tallies), and one it did not fight.
+struct CombatEndCase {
+    int play_mode;
+    int type;
+    bool forgotten;
+};
+
+TEST_F(EndOfMove, BetweenMachinesTheEndOfANationsCombatForgetsItsBattlesWholly)
+{
+    const CombatEndCase cases[] = {{PLAY_MODE_PBEM_HOST, PHASE_NAVAL_COMBAT, true},
+                                   {PLAY_MODE_PBEM_CLIENT, PHASE_LAND_COMBAT, true},
+                                   {PLAY_MODE_LOCAL, PHASE_NAVAL_COMBAT, false}};
+    BATTLE empty;
+    clear_record(empty);
+    for (const CombatEndCase& c : cases) {
+        game_state.play_mode = c.play_mode;
+        BATTLE& fought = battles[kKent][0];
+        fought.area = kKent;
+        fought.type = BATTLE_TYPE_NAVAL;
+        fought.tally[0][0][FACTOR_HEAVY_SHIPS] = 2;
+        battles[kBrest][0].in_use_flag = 1;
+        battles[kBrest][0].attacker = kFrance;
+        combat_part_end_work(kFrance, c.type);
+        const bool kent_empty = std::memcmp(&battles[kKent][0], &empty, sizeof empty) == 0;
+        const bool brest_empty = std::memcmp(&battles[kBrest][0], &empty, sizeof empty) == 0;
+        EXPECT_EQ(kent_empty, c.forgotten) << c.play_mode << " " << c.type;
+        EXPECT_EQ(brest_empty, c.forgotten) << c.play_mode << " " << c.type;
+    }
 }
 
 }  // namespace

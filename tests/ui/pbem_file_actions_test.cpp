@@ -4,6 +4,7 @@
 // the messages to one nation or to every player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -106,6 +107,26 @@ TEST_F(PbemFileActions, ADiplomacyPhaseReadsTheLastPowerInTheOrderOfPlayLastAndN
     if (last != kCommBritain) expected.push_back(std::string(kCommInFolder) + "\\" + turn_file_name(last, kDiplomacyIndex));
 
     EXPECT_EQ(awaited_turn_files(), expected);
+}
+
+// The host plays its seats' diplomacy in the order of play, and a later
+// part may change again what an earlier one changed: the files are read in
+// that order, not in the nations' numbers.
+TEST_F(PbemFileActions, ADiplomacyPhaseReadsThePowersFilesInTheOrderOfPlay)
+{
+    become_machine(kCommBritain);
+    game_state.phase = kDiplomacyIndex;
+    ASSERT_EQ(swap_play_order(kCommFrance, kCommSpain, kDiplomacyIndex), 1);
+    ASSERT_NE(last_nation_in_phase(kDiplomacyIndex, 0), kCommFrance);
+    ASSERT_NE(last_nation_in_phase(kDiplomacyIndex, 0), kCommSpain);
+    const std::string french = lay_in_commin(turn_file_name(kCommFrance, kDiplomacyIndex));
+    const std::string spanish = lay_in_commin(turn_file_name(kCommSpain, kDiplomacyIndex));
+
+    const std::vector<std::string> paths = awaited_turn_files();
+    const auto at = [&paths](const std::string& path) { return std::find(paths.begin(), paths.end(), path); };
+    ASSERT_NE(at(french), paths.end());
+    ASSERT_NE(at(spanish), paths.end());
+    EXPECT_LT(at(spanish), at(french)) << "Spain plays before France now";
 }
 
 TEST_F(PbemFileActions, ATurnFileThatIsRefusedStopsTheActionWithItsMessage)

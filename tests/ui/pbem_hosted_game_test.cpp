@@ -317,10 +317,10 @@ TEST_F(PbemHostedGame, TheDiplomacysFilesAreTakenOnBothMachinesUpToTheBuildsPhas
     play_diplomacy();
     EXPECT_EQ(current_phase_type(), PHASE_BUILDS);
     expect_both_at_one_clock_with_nothing_refused();
-    // The supply states aside: as the builds phase begins, the units of
-    // several nations have their supply reckoned on one machine only, and
-    // unmarked for the files (left for now).
-    EXPECT_EQ(differences(true), std::vector<std::string>{});
+    // The computer seats' parts, each of which may reckon again what an
+    // earlier one reckoned (every depot's supply state), are read in the
+    // order the host played them.
+    EXPECT_EQ(differences(), std::vector<std::string>{});
 }
 
 // The builds and the naval movement go on from the diplomacy: each seat's
@@ -357,24 +357,21 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 // From the builds on, each person's part and the computer's that follow it
 // leave both machines with the same game, byte for byte: the order of the
 // units in each box, the turn headlines the builds' end empties, the seats'
-// kept types aside (each machine's own seats), up to the month's end.
-// Not yet run: since the computer's land goals attack, the two machines
-// part in the naval movement over a battle mark and an unused battle record
-// at Alexandria (area 513) that one machine changes and no file carries.
-TEST_F(PbemHostedGame, DISABLED_EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
+// kept types aside (each machine's own seats), up to the part that ends the
+// month and begins the next one's diplomacy: the computer's siege at
+// Alexandria in its land movement leaves no battle mark nor battle record
+// on the host that the joining machine lacks, and the coalition marks the
+// computer's grand strategy keeps in other nations' records travel.
+TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
     play_diplomacy();
     ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
     const int month = game_state.month;
-    // The first builds part: the depots' supply states aside (see above).
-    play_part();
-    EXPECT_EQ(differences(true), std::vector<std::string>{});
     std::vector<int> types_played;
     for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
         const int type = current_phase_type();
         play_part();
-        if (game_state.month != month) break;
         types_played.push_back(type);
         EXPECT_EQ(differences(), std::vector<std::string>{}) << "after a part of phase type " << type;
     }
