@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "model/store/database_block_table.h"
+#include "model/store/vacant_records.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +16,17 @@ namespace {
 // The buffer a block is read through: large enough for the biggest record,
 // small enough to stay in the caches while its records are checked.
 constexpr std::size_t kChunkBytes = 256 * 1024;
+
+// What each block's vacate function sets, found once.
+const VacantPattern& vacant_pattern(std::size_t block)
+{
+    static const std::vector<VacantPattern> patterns = [] {
+        std::vector<VacantPattern> found;
+        for (const DatabaseBlock& b : database_blocks()) found.emplace_back(b);
+        return found;
+    }();
+    return patterns[block];
+}
 
 }  // namespace
 
@@ -173,9 +185,13 @@ DatabaseStream::Step DatabaseStream::block(std::size_t index)
     if (b.place == nullptr && extent.present < extent.wanted)
         write_emptied(index, first + b.record_size * static_cast<std::size_t>(extent.present),
                       extent.wanted - extent.present);
+    const VacantPattern& vacant = vacant_pattern(index);
     for (std::size_t i = 0; i < named.size(); ++i) {
         if (named[i]) continue;
         std::byte* record = first + b.record_size * i;
+        // Most records the file does not name are vacant already: only the
+        // bytes vacate sets are looked at, and nothing is copied.
+        if (vacant.vacant(record)) continue;
         std::copy(record, record + b.record_size, buffer_.data());
         b.vacate(buffer_.data());
         log_.write(record, buffer_.data(), b.record_size, &empties_[index]);
