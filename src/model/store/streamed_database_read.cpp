@@ -17,6 +17,21 @@ namespace {
 // small enough to stay in the caches while its records are checked.
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
+// Each block's record as a reset store holds it, so that the log keeps
+// pages of such records as marks; made once.
+const std::vector<std::vector<std::byte>>& empty_records()
+{
+    static const std::vector<std::vector<std::byte>> records = [] {
+        std::vector<std::vector<std::byte>> made;
+        for (const DatabaseBlock& b : database_blocks()) {
+            made.emplace_back(b.record_size);
+            b.clear(made.back().data(), 1);
+        }
+        return made;
+    }();
+    return records;
+}
+
 // What each block's vacate function sets, found once.
 const VacantPattern& vacant_pattern(std::size_t block)
 {
@@ -39,19 +54,18 @@ enum class DatabaseStream::Step {
 DatabaseStream::DatabaseStream(GameStore& store)
     : store_(store), log_(reinterpret_cast<std::byte*>(&store), sizeof store), file_(nullptr, &std::fclose)
 {
-    std::size_t largest = kChunkBytes;
     const std::span<const DatabaseBlock> blocks = database_blocks();
-    empty_bytes_.resize(blocks.size());
+    const std::vector<std::vector<std::byte>>& empty = empty_records();
+    std::size_t largest = kChunkBytes;
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         const DatabaseBlock& b = blocks[n];
         largest = std::max(largest, b.record_size);
-        empty_bytes_[n].resize(b.record_size);
-        b.clear(empty_bytes_[n].data(), 1);
         std::byte* first = b.records(store);
-        empties_.push_back(PageRollback::EmptyRecords{empty_bytes_[n].data(), b.record_size, first,
+        empties_.push_back(PageRollback::EmptyRecords{empty[n].data(), b.record_size, first,
                                                       first + b.record_size * static_cast<std::size_t>(b.capacity)});
     }
-    buffer_.resize(largest);
+    buffer_size_ = largest;
+    buffer_ = std::make_unique_for_overwrite<std::byte[]>(largest);
 }
 
 DatabaseStream::~DatabaseStream() = default;
@@ -114,14 +128,14 @@ std::optional<int> DatabaseStream::lay_out()
     return DB_OK;
 }
 
-void DatabaseStream::check_game(std::size_t index, std::size_t first, int count)
+void DatabaseStream::check_game(std::size_t index, const std::byte* records, std::size_t first, int count)
 {
     static const auto units = static_cast<std::size_t>(database_block_index("units"));
     static const auto nations = static_cast<std::size_t>(database_block_index("nations"));
     if (index != units && index != nations) return;
     const std::size_t size = database_blocks()[index].record_size;
     for (int i = 0; i < count; ++i) {
-        const std::byte* record = buffer_.data() + size * static_cast<std::size_t>(i);
+        const std::byte* record = records + size * static_cast<std::size_t>(i);
         const bool fits = index == units ? unit_record_names_itself(record, first + static_cast<std::size_t>(i))
                                          : nation_record_is_named(record);
         if (!fits) holds_a_game_ = false;
@@ -134,7 +148,7 @@ DatabaseStream::Step DatabaseStream::place_by_fields(std::size_t index, int coun
     const DatabaseBlock& b = database_blocks()[index];
     std::byte* first = b.records(store_);
     for (int i = 0; i < count; ++i) {
-        std::byte* record = buffer_.data() + b.record_size * static_cast<std::size_t>(i);
+        std::byte* record = buffer_.get() + b.record_size * static_cast<std::size_t>(i);
         const int place = b.place(record);
         if (place < 0 || place >= b.capacity) return Step::refused;
         if (b.terminate != nullptr) b.terminate(record, 1);
@@ -151,11 +165,11 @@ DatabaseStream::Step DatabaseStream::place_by_fields(std::size_t index, int coun
 void DatabaseStream::write_emptied(std::size_t index, std::byte* first, int count)
 {
     const DatabaseBlock& b = database_blocks()[index];
-    const int per_chunk = static_cast<int>(buffer_.size() / b.record_size);
+    const int per_chunk = static_cast<int>(buffer_size_ / b.record_size);
     for (int done = 0; done < count;) {
         const int n = std::min(per_chunk, count - done);
-        b.clear(buffer_.data(), n);
-        log_.write(first + b.record_size * static_cast<std::size_t>(done), buffer_.data(),
+        b.clear(buffer_.get(), n);
+        log_.write(first + b.record_size * static_cast<std::size_t>(done), buffer_.get(),
                    b.record_size * static_cast<std::size_t>(n), &empties_[index]);
         done += n;
     }
@@ -166,18 +180,23 @@ DatabaseStream::Step DatabaseStream::block(std::size_t index)
     const DatabaseBlock& b = database_blocks()[index];
     const BlockExtent& extent = layout_.extents[index];
     std::byte* first = b.records(store_);
-    const int per_chunk = static_cast<int>(buffer_.size() / b.record_size);
+    const int per_chunk = static_cast<int>(buffer_size_ / b.record_size);
     std::vector<bool> named(b.place != nullptr && b.vacate != nullptr ? static_cast<std::size_t>(b.capacity) : 0);
     for (int done = 0; done < extent.present;) {
         const int count = std::min(per_chunk, extent.present - done);
-        if (!read(buffer_.data(), b.record_size * static_cast<std::size_t>(count))) return Step::unread;
-        check_game(index, static_cast<std::size_t>(done), count);
+        const std::size_t bytes = b.record_size * static_cast<std::size_t>(count);
+        std::byte* to = first + b.record_size * static_cast<std::size_t>(done);
+        // Store pages of zeros or emptied records (a store just reset) need
+        // no compare and no copy kept: the file is read straight into them.
+        const bool straight = b.place == nullptr && log_.keep_marked(to, bytes, &empties_[index]);
+        std::byte* records = straight ? to : buffer_.get();
+        if (!read(records, bytes)) return Step::unread;
+        check_game(index, records, static_cast<std::size_t>(done), count);
         if (b.place != nullptr) {
             if (place_by_fields(index, count, named) == Step::refused) return Step::refused;
         } else {
-            if (b.terminate != nullptr) b.terminate(buffer_.data(), count);
-            log_.write(first + b.record_size * static_cast<std::size_t>(done), buffer_.data(),
-                       b.record_size * static_cast<std::size_t>(count), &empties_[index]);
+            if (b.terminate != nullptr) b.terminate(records, count);
+            if (!straight) log_.write(to, records, bytes, &empties_[index]);
         }
         done += count;
     }
@@ -192,9 +211,9 @@ DatabaseStream::Step DatabaseStream::block(std::size_t index)
         // Most records the file does not name are vacant already: only the
         // bytes vacate sets are looked at, and nothing is copied.
         if (vacant.vacant(record)) continue;
-        std::copy(record, record + b.record_size, buffer_.data());
-        b.vacate(buffer_.data());
-        log_.write(record, buffer_.data(), b.record_size, &empties_[index]);
+        std::copy(record, record + b.record_size, buffer_.get());
+        b.vacate(buffer_.get());
+        log_.write(record, buffer_.get(), b.record_size, &empties_[index]);
     }
     return Step::read;
 }

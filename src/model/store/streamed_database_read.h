@@ -81,7 +81,7 @@ private:
     bool seek(std::size_t offset);
     Step block(std::size_t index);
     Step place_by_fields(std::size_t index, int count, std::vector<bool>& named);
-    void check_game(std::size_t index, std::size_t first, int count);
+    void check_game(std::size_t index, const std::byte* records, std::size_t first, int count);
     void write_emptied(std::size_t index, std::byte* first, int count);
 
     GameStore& store_;
@@ -92,10 +92,10 @@ private:
     std::size_t size_ = 0;
     std::byte head_[kGedPrefixSize + sizeof(GED_HEADER)] = {};
     CheckedDatabase layout_;
-    std::vector<std::byte> buffer_;
-    // Each block's records as a reset store holds them, so that the log
-    // keeps such pages as marks.
-    std::vector<std::vector<std::byte>> empty_bytes_;
+    std::unique_ptr<std::byte[]> buffer_;  ///< what a block is read through
+    std::size_t buffer_size_ = 0;
+    // Each block's records as a reset store holds them, where they lie in
+    // this store, so that the log keeps such pages as marks.
     std::vector<PageRollback::EmptyRecords> empties_;
     bool holds_a_game_ = true;
 };
