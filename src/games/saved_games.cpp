@@ -1,7 +1,7 @@
 #include "games/saved_games.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -24,6 +24,7 @@
 #include "model/store/database_block_table.h"
 #include "model/store/saved_game_file.h"
 #include "model/store/scenario_database.h"
+#include "model/store/streamed_database_read.h"
 #include "model/store/store.h"
 #include "model/tables/table_project_file.h"
 #include "model/util/number_text.h"
@@ -90,25 +91,24 @@ int recorded_generation(const std::string& path)
     return state_generation(header);
 }
 
-// The small tables of a state file that the checks before a load read,
-// placed as the store would hold them: the units, their classes and the
-// areas the checks also read are looked at where they lie in the file.
-struct CheckedTables {
+// What the password check reads of a state file, placed as the store would
+// hold it: read from the file before anything of it reaches the store, so
+// that the prompt (and the autosave of a violation) see the running game.
+struct SeatTables {
     decltype(GameStore::game_state) game_state{};
     decltype(GameStore::player_info) player_info;
-    decltype(GameStore::nation_info) nation_info;
     decltype(GameStore::option_table) option_table;
 };
 
-using CheckedTablesBlock = FileBlock<CheckedTables, DatabaseBounds>;
+using SeatTablesBlock = FileBlock<SeatTables, DatabaseBounds>;
 
-// The database block `name` read into the table `Member` of CheckedTables:
+// The database block `name` read into the table `Member` of SeatTables:
 // the same records, counts and placing, another home.
 template <auto Member>
-CheckedTablesBlock checked_tables_block(const char* name)
+SeatTablesBlock seat_tables_block(const char* name)
 {
     const DatabaseBlock& from = database_blocks()[static_cast<std::size_t>(database_block_index(name))];
-    CheckedTablesBlock b = records_block<Member, DatabaseBounds>(name);
+    SeatTablesBlock b = records_block<Member, DatabaseBounds>(name);
     b.count = from.count;
     b.place = from.place;
     b.written = from.written;
@@ -120,66 +120,12 @@ CheckedTablesBlock checked_tables_block(const char* name)
     return b;
 }
 
-// A block of a checked state file seen as a table of records where they lie
-// in the file: record i by position, or for a block placed by its records'
-// own fields the last record naming i; one the file does not hold is unused.
-template <typename Record, int Count>
-class FileTable {
-public:
-    FileTable(std::span<const std::byte> file, const CheckedDatabase& checked, const char* block)
-    {
-        const auto b = static_cast<std::size_t>(database_block_index(block));
-        const DatabaseBlock& kind = database_blocks()[b];
-        const BlockExtent& extent = checked.extents[b];
-        for (int i = 0; i < extent.present; ++i) {
-            const std::byte* record = file.data() + extent.offset + kind.record_size * static_cast<std::size_t>(i);
-            const int index = kind.place != nullptr ? kind.place(record) : i;
-            if (index >= 0 && index < Count) records_[static_cast<std::size_t>(index)] = record;
-        }
-    }
-
-    bool used(int i) const { return i >= 0 && i < Count && records_[static_cast<std::size_t>(i)] != nullptr && get(i).in_use(); }
-
-    // Record i, which must be used; records are packed, so any byte may start one.
-    const Record& get(int i) const { return *reinterpret_cast<const Record*>(records_[static_cast<std::size_t>(i)]); }
-
-private:
-    std::array<const std::byte*, Count> records_{};
-};
-
-// The units, classes and areas of a checked state file.
-struct StateTables {
-    StateTables(std::span<const std::byte> file, const CheckedDatabase& checked)
-        : unit_classes(file, checked, "unit classes"), unit_info(file, checked, "units"), ainfo(file, checked, "areas")
-    {
-    }
-    FileTable<UNIT_CLASS, kUnitClassCount> unit_classes;
-    FileTable<COUNTER, kUnitCount> unit_info;
-    FileTable<AINFO, kAreaCount> ainfo;
-};
-
-// Places the blocks CheckedTables holds from a checked state file.
-void place_checked_tables(std::span<const std::byte> file, const CheckedDatabase& checked, CheckedTables& tables)
-{
-    static const CheckedTablesBlock blocks[] = {
-        checked_tables_block<&CheckedTables::game_state>("game state"),
-        checked_tables_block<&CheckedTables::player_info>("seats"),
-        checked_tables_block<&CheckedTables::nation_info>("nations"),
-        checked_tables_block<&CheckedTables::option_table>("options"),
-    };
-    std::vector<BlockExtent> extents;
-    for (const CheckedTablesBlock& b : blocks)
-        extents.push_back(checked.extents[static_cast<std::size_t>(database_block_index(b.name))]);
-    place_blocks(std::span<const CheckedTablesBlock>(blocks), std::span<const BlockExtent>(extents), file, tables);
-}
-
-// A saved game read and checked whole, not yet taken into the game.
+// A saved game read and checked, its state in the store through the
+// stream's rollback log, not yet taken into the game.
 struct StagedGame {
     SavedGameState record;          ///< the save header as the record file holds it
-    WholeFile state;                ///< the state file's bytes
-    CheckedDatabase checked;        ///< where the state's blocks lie
     SavedGameTrailer trailer;       ///< the headline log and the turn headlines
-    std::unique_ptr<CheckedTables> tables;  ///< what the checks read of the state
+    SeatTables seats;               ///< what the password check reads of the state
 };
 
 int read_record(const char* path, StagedGame& staged)
@@ -194,15 +140,68 @@ int read_record(const char* path, StagedGame& staged)
     return SAVE_OK;
 }
 
-bool unit_or_none_in(const StateTables& state, int unit)
+// Opens the state file the record names and lays its blocks out: a regular
+// file is read as it goes, anything else read whole first into `whole`.
+int open_state(const char* path, const StagedGame& staged, DatabaseStream& stream, std::optional<WholeFile>& whole)
 {
-    return unit == -1 || state.unit_info.used(unit);
+    const fs::path state_path = resolve_game_path(state_file_of(path, state_generation(staged.record.save_header)));
+    const StreamOpened opened = stream.open(state_path, kLargestStateFileBytes);
+    if (opened == StreamOpened::too_large) return SAVE_FILE_TOO_LARGE;
+    if (opened == StreamOpened::unusable) {
+        whole = read_whole_file(state_path, kLargestStateFileBytes);
+        if (whole && whole->too_large()) return SAVE_FILE_TOO_LARGE;
+        if (!whole || !whole->complete()) return SAVE_BAD_STATE;
+        stream.open(whole->bytes());
+    }
+    return stream.lay_out() == DB_OK ? SAVE_OK : SAVE_BAD_STATE;
+}
+
+// Reads the blocks of SeatTables from the laid-out state file; false when a
+// record names a place outside its table or the file does not give them.
+bool read_seat_tables(DatabaseStream& stream, SeatTables& tables)
+{
+    static const SeatTablesBlock blocks[] = {
+        seat_tables_block<&SeatTables::game_state>("game state"),
+        seat_tables_block<&SeatTables::player_info>("seats"),
+        seat_tables_block<&SeatTables::option_table>("options"),
+    };
+    std::vector<std::byte> bytes;
+    for (const SeatTablesBlock& b : blocks) {
+        const BlockExtent& extent = stream.layout().extents[static_cast<std::size_t>(database_block_index(b.name))];
+        bytes.resize(b.record_size * static_cast<std::size_t>(extent.present));
+        if (!stream.read_at(extent.offset, bytes.data(), bytes.size())) return false;
+        for (int i = 0; b.place != nullptr && i < extent.present; ++i) {
+            const int index = b.place(bytes.data() + b.record_size * static_cast<std::size_t>(i));
+            if (index < 0 || index >= b.capacity) return false;
+        }
+        const BlockExtent here{0, extent.present, extent.wanted};
+        place_blocks(std::span<const SeatTablesBlock>(&b, 1), std::span<const BlockExtent>(&here, 1), bytes, tables);
+    }
+    return true;
+}
+
+// The name of nation `nation` in the laid-out state file; empty for a
+// nation the file does not hold.
+std::string nation_name_in(DatabaseStream& stream, int nation)
+{
+    const auto b = static_cast<std::size_t>(database_block_index("nations"));
+    const BlockExtent& extent = stream.layout().extents[b];
+    if (nation < 0 || nation >= extent.present) return {};
+    const auto record = std::make_unique<NATION>();
+    const std::size_t at = extent.offset + sizeof(NATION) * static_cast<std::size_t>(nation);
+    if (!stream.read_at(at, reinterpret_cast<std::byte*>(record.get()), sizeof(NATION))) return {};
+    record->terminate_texts();
+    return record->name;
+}
+
+bool unit_or_none_in(const GameStore& store, int unit)
+{
+    return unit == -1 || store.unit_info.used(unit);
 }
 
 bool in_box_list_of(const AINFO& area, int box, int unit)
 {
     if (box < 0 || box >= AREALOC_BOX_COUNT) return false;
-    // The record lies in the file's bytes: its fields are read through it.
     for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
         if (area.loc_units[box][i] == unit) return true;
     return false;
@@ -212,66 +211,68 @@ bool in_box_list_of(const AINFO& area, int box, int unit)
 // class, linked only to units, and standing off the map or in a used area
 // and in the box list of its place. A state file that passes the block
 // checks and fails these was damaged or made by hand.
-bool units_in_place(const StateTables& state)
+bool units_in_place(const GameStore& store)
 {
     for (int unit = 0; unit < kUnitCount; ++unit) {
-        if (!state.unit_info.used(unit)) continue;
-        const COUNTER& u = state.unit_info.get(unit);
-        if (!state.unit_classes.used(u.class_index)) return false;
-        if (u.leader_link != -1 && u.leader_link != kLeaderLinkCommanding && !state.unit_info.used(u.leader_link))
+        if (!store.unit_info.used(unit)) continue;
+        const COUNTER& u = store.unit_info[unit];
+        if (!store.unit_classes.used(u.class_index)) return false;
+        if (u.leader_link != -1 && u.leader_link != kLeaderLinkCommanding && !store.unit_info.used(u.leader_link))
             return false;
-        if (!unit_or_none_in(state, u.carrier)) return false;
+        if (!unit_or_none_in(store, u.carrier)) return false;
         for (int i = 0; i < kCargoEntries; ++i)
-            if (!unit_or_none_in(state, u.cargo[i])) return false;
+            if (!unit_or_none_in(store, u.cargo[i])) return false;
         if (u.area < 0) continue;
-        if (!state.ainfo.used(u.area) || !in_box_list_of(state.ainfo.get(u.area), u.slot, unit)) return false;
+        if (!store.ainfo.used(u.area) || !in_box_list_of(store.ainfo[u.area], u.slot, unit)) return false;
     }
     return true;
 }
 
-int read_state(const char* path, StagedGame& staged)
+// Reads the state's blocks into the live store and its trailer, and checks
+// what the store then holds; on a refusal the store is put back as it was.
+int read_state(DatabaseStream& stream, StagedGame& staged)
 {
-    const std::string state_path = state_file_of(path, state_generation(staged.record.save_header));
-    std::optional<WholeFile> file = read_whole_file(resolve_game_path(state_path), kLargestStateFileBytes);
-    if (file && file->too_large()) return SAVE_FILE_TOO_LARGE;
-    if (!file || !file->complete()) return SAVE_BAD_STATE;
-    staged.state = std::move(*file);
-    const std::span<const std::byte> bytes = staged.state.bytes();
-    const int checked = check_scenario_database(bytes, staged.checked);
-    if (checked == DB_NO_GAME) return SAVE_NO_GAME;
-    if (checked != DB_OK) return SAVE_BAD_STATE;
-    if (!read_trailer(bytes, staged.checked.header_offset, staged.trailer)) return SAVE_BAD_STATE;
-    staged.tables = std::make_unique<CheckedTables>();
-    place_checked_tables(bytes, staged.checked, *staged.tables);
-    return units_in_place(StateTables(bytes, staged.checked)) ? SAVE_OK : SAVE_BAD_STATE;
+    const std::optional<int> read = stream.read_blocks();
+    if (read == DB_NO_GAME) return SAVE_NO_GAME;
+    if (read != DB_OK) return SAVE_BAD_STATE;
+    const std::optional<TrailerPlace> place =
+        find_trailer(stream.header(), stream.layout().header_offset, stream.size());
+    std::vector<std::byte> lines(place ? stream.size() - place->offset : 0);
+    if (!place || !stream.read_at(place->offset, lines.data(), lines.size()) || !units_in_place(live_store)) {
+        stream.undo();
+        return SAVE_BAD_STATE;
+    }
+    read_trailer_lines(reinterpret_cast<const char*>(lines.data()), *place, staged.trailer);
+    return SAVE_OK;
 }
 
 // With hot-seat passwords on in the saved game, its local seat must give
 // its password before the game is loaded. A seat whose password was kept as
 // typed has it replaced by its hash in the staged seat.
-int check_local_password(StagedGame& staged, int& rehashed_seat)
+int check_local_password(DatabaseStream& stream, StagedGame& staged, int& rehashed_seat)
 {
     rehashed_seat = -1;
-    CheckedTables& store = *staged.tables;
-    if (!is_switch_on_in(store.option_table, kHotseatPasswordsOption)) return SAVE_OK;
-    const int local = local_nation_of(store.game_state, store.player_info);
-    if (!store.player_info.valid_index(local)) return SAVE_OK;
+    SeatTables& tables = staged.seats;
+    if (!is_switch_on_in(tables.option_table, kHotseatPasswordsOption)) return SAVE_OK;
+    const int local = local_nation_of(tables.game_state, tables.player_info);
+    if (!tables.player_info.valid_index(local)) return SAVE_OK;
     bool rehashed = false;
-    const int result = check_seat_password(store.player_info[local], store.nation_info[local].name, rehashed);
+    const std::string name = nation_name_in(stream, local);
+    const int result = check_seat_password(tables.player_info[local], name.c_str(), rehashed);
     if (result == kPasswordViolation) return SAVE_PASSWORD_VIOLATION;
     if (result != 1) return SAVE_PASSWORD_REFUSED;
     if (rehashed) rehashed_seat = local;
     return SAVE_OK;
 }
 
-// Takes a checked saved game into the running game.
+// Takes a checked saved game, its state already in the store, into the
+// running game.
 void take_staged_game(StagedGame& staged, int rehashed_seat)
 {
     reset_map_selection();
     clear_turn_headlines();
-    place_scenario_database(staged.state.bytes(), staged.checked, live_store);
     if (rehashed_seat >= 0) {
-        player_info[rehashed_seat] = staged.tables->player_info[rehashed_seat];
+        player_info[rehashed_seat] = staged.seats.player_info[rehashed_seat];
         mark_player_changed(rehashed_seat);
     }
     // No seat keeps a password as typed beyond the load of an old save.
@@ -336,9 +337,13 @@ int load_game(const char* path)
     StagedGame staged;
     if (const int result = read_record(path, staged); result != SAVE_OK) return result;
     if (!version_accepted(staged.record.save_header)) return SAVE_NEWER_VERSION;
-    if (const int result = read_state(path, staged); result != SAVE_OK) return result;
+    std::optional<WholeFile> whole;
+    DatabaseStream stream(live_store);
+    if (const int result = open_state(path, staged, stream, whole); result != SAVE_OK) return result;
+    if (!read_seat_tables(stream, staged.seats)) return SAVE_BAD_STATE;
     int rehashed_seat = -1;
-    if (const int result = check_local_password(staged, rehashed_seat); result != SAVE_OK) return result;
+    if (const int result = check_local_password(stream, staged, rehashed_seat); result != SAVE_OK) return result;
+    if (const int result = read_state(stream, staged); result != SAVE_OK) return result;
 
     take_staged_game(staged, rehashed_seat);
     if (db_header.table_file[0] != '\0' && read_table_project(db_header.table_file) < 0) {

@@ -1,7 +1,8 @@
 // The rollback log of memory pages: every page a write changed comes back
 // byte for byte, pages of zeros and of emptied records among them, and no
 // byte outside the range the log covers is ever written, whether or not the
-// range meets page boundaries.
+// range meets page boundaries; a range over pages of zeros is kept as marks
+// and written past the log.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -89,6 +90,47 @@ TEST(PageRollback, PagesOfEmptiedRecordsComeBackAsTheyWere)
     log.write(first, written.data(), written.size(), &empty);
     log.undo();
     EXPECT_EQ(std::memcmp(memory, before.data(), sizeof memory), 0);
+}
+
+
+// Six pages: bytes, zeros, zeros, zeros, bytes, zeros.
+struct MarkedMemory {
+    MarkedMemory()
+    {
+        for (std::size_t i = 0; i < sizeof memory; ++i) memory[i] = static_cast<std::byte>(i * 7 + 3);
+        for (std::size_t page : {1, 2, 3, 5}) std::memset(memory + page * kPage, 0, kPage);
+    }
+    alignas(kPage) std::byte memory[6 * kPage];
+};
+
+TEST(PageRollback, ARangeOverPagesOfZerosWithAnyEndsIsWrittenPastTheLogAndComesBack)
+{
+    static MarkedMemory m;
+    const std::vector<std::byte> before(m.memory, m.memory + sizeof m.memory);
+    PageRollback log(m.memory, sizeof m.memory);
+    // From inside the first page (bytes) to inside the fifth (bytes).
+    std::byte* from = m.memory + kPage / 2;
+    const std::size_t size = 4 * kPage;
+    ASSERT_TRUE(log.keep_marked(from, size, nullptr));
+    EXPECT_EQ(log.changed_pages(), 5u);
+    std::memset(from, 0x5A, size);
+    log.undo();
+    EXPECT_EQ(std::memcmp(m.memory, before.data(), sizeof m.memory), 0);
+}
+
+TEST(PageRollback, ARangeWithAPageOfBytesInsideIsLeftToTheComparingWrite)
+{
+    static MarkedMemory m;
+    const std::vector<std::byte> before(m.memory, m.memory + sizeof m.memory);
+    PageRollback log(m.memory, sizeof m.memory);
+    // Pages 1 to 5: page 4 inside holds bytes.
+    std::byte* from = m.memory + kPage;
+    const std::size_t size = 5 * kPage;
+    EXPECT_FALSE(log.keep_marked(from, size, nullptr));
+    const std::vector<std::byte> written(size, std::byte{0x5A});
+    log.write(from, written.data(), size);
+    log.undo();
+    EXPECT_EQ(std::memcmp(m.memory, before.data(), sizeof m.memory), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "model/store/scenario_database.h"
 #include "model/store/streamed_database_read.h"
@@ -45,12 +46,27 @@ bool same_store(const GameStore& a, const GameStore& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST_F(StreamedDatabaseRead, LeavesTheStoreAsTheWholeFilePlacedDoes)
+// The store the file is read into: another game, or a store just reset,
+// whose pages of zeros and emptied records the file is read straight into.
+enum class Start { running_game, just_reset };
+
+class StreamedDatabaseReadInto : public StreamedDatabaseRead, public ::testing::WithParamInterface<Start> {
+public:
+    std::unique_ptr<GameStore> start() const
+    {
+        if (GetParam() == Start::running_game) return std::make_unique<GameStore>(*running_game);
+        auto store = std::make_unique<GameStore>();
+        reset_store(*store);
+        return store;
+    }
+};
+
+TEST_P(StreamedDatabaseReadInto, LeavesTheStoreAsTheWholeFilePlacedDoes)
 {
-    auto streamed = std::make_unique<GameStore>(*running_game);
+    auto streamed = start();
     ASSERT_EQ(stream_scenario_database(path, *streamed), DB_OK);
 
-    auto placed = std::make_unique<GameStore>(*running_game);
+    auto placed = start();
     const std::optional<WholeFile> file = read_whole_file(path, kLargestDatabaseBytes);
     ASSERT_TRUE(file);
     CheckedDatabase checked;
@@ -60,7 +76,7 @@ TEST_F(StreamedDatabaseRead, LeavesTheStoreAsTheWholeFilePlacedDoes)
     EXPECT_TRUE(same_store(*streamed, *placed));
 }
 
-TEST_F(StreamedDatabaseRead, ARecordPlacedOutsideItsTableInTheLastBlocksUndoesEveryBlockBefore)
+TEST_P(StreamedDatabaseReadInto, ARecordPlacedOutsideItsTableInTheLastBlocksUndoesEveryBlockBefore)
 {
     Bytes damaged = read_file_bytes(path);
     // The last option's slot, beyond the option table: every block before it
@@ -70,10 +86,15 @@ TEST_F(StreamedDatabaseRead, ARecordPlacedOutsideItsTableInTheLastBlocksUndoesEv
     std::memcpy(damaged.data() + last_option, &slot, sizeof slot);
     write_file_bytes(path, damaged);
 
-    auto store = std::make_unique<GameStore>(*running_game);
+    auto store = start();
     EXPECT_EQ(stream_scenario_database(path, *store), DB_BROKEN);
-    EXPECT_TRUE(same_store(*store, *running_game));
+    EXPECT_TRUE(same_store(*store, *start()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, StreamedDatabaseReadInto, ::testing::Values(Start::running_game, Start::just_reset),
+                         [](const ::testing::TestParamInfo<Start>& param) {
+                             return std::string(param.param == Start::running_game ? "RunningGame" : "JustReset");
+                         });
 
 TEST_F(StreamedDatabaseRead, APathThatIsNoPlainFileIsLeftToTheWholeFileReader)
 {

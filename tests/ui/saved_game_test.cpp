@@ -5,16 +5,21 @@
 // leaves the previous one intact.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "demo_hot_seat.h"
@@ -282,6 +287,79 @@ TEST_F(SavedGames, AStateFileOfZerosIsRefusedAndTheLoadSaysWhy)
     const LoadGameOutcome outcome = load_game_action(save_path);
     EXPECT_FALSE(outcome.loaded);
     EXPECT_EQ(outcome.message, "LOAD GAME ERROR\n(The .DAT File Holds No Game!)");
+}
+
+// Feeds `bytes` into the pipe at `path`; whatever a reader left in it is
+// drained at the end, so that the writer always ends.
+class PipeWriter {
+public:
+    PipeWriter(const fs::path& path, std::vector<char> bytes)
+        : path_(path), writer_([this, bytes = std::move(bytes)] { feed(bytes); })
+    {
+    }
+    ~PipeWriter() { finish(); }
+
+    void finish()
+    {
+        if (!writer_.joinable()) return;
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        char sink[65536];
+        for (ssize_t got = 0; fd >= 0 && (got = ::read(fd, sink, sizeof sink)) != 0;)
+            if (got < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (fd >= 0) ::close(fd);
+        writer_.join();
+    }
+
+private:
+    // Opened for reading and writing, the pipe does not wait for a reader:
+    // the reader sees its end once this writer closes it.
+    void feed(const std::vector<char>& bytes)
+    {
+        const int fd = ::open(path_.c_str(), O_RDWR);
+        for (std::size_t done = 0; fd >= 0 && done < bytes.size();) {
+            const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (put <= 0) break;
+            done += static_cast<std::size_t>(put);
+        }
+        if (fd >= 0) ::close(fd);
+    }
+
+    fs::path path_;
+    std::thread writer_;
+};
+
+TEST_F(SavedGames, AStateFileThatIsNoPlainFileIsReadWholeAndLoadsTheSameGame)
+{
+    save();
+    const std::vector<char> state = file_bytes(save_path + ".dat");
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    const auto loaded = copy_of_game();
+    play_on();
+    fs::remove(save_path + ".dat");
+    ASSERT_EQ(::mkfifo((save_path + ".dat").c_str(), 0600), 0);
+    PipeWriter writer(save_path + ".dat", state);
+    EXPECT_EQ(load_game(save_path.c_str()), 1);
+    writer.finish();
+    EXPECT_EQ(std::memcmp(&loaded->store, &game_context.store, sizeof(GameStore)), 0);
+    EXPECT_EQ(count_turn_headlines(), 2);
+}
+
+TEST_F(SavedGames, AStateFileDamagedAfterItsUnitsIsRefusedWithTheUnitsPutBack)
+{
+    save();
+    std::vector<char> state = file_bytes(save_path + ".dat");
+    play_on();
+    const auto before = copy_of_game();
+    // The first area record names an area outside the table: every block
+    // before it is read into the store by then.
+    CheckedDatabase checked;
+    const std::span<const std::byte> bytes(reinterpret_cast<const std::byte*>(state.data()), state.size());
+    ASSERT_EQ(check_scenario_database(bytes, checked), DB_OK);
+    const std::size_t area = checked.extents[static_cast<std::size_t>(database_block_index("areas"))].offset;
+    const std::int32_t outside = kAreaCount;
+    std::memcpy(state.data() + area + offsetof(AINFO, id), &outside, sizeof outside);
+    write_bytes(save_path + ".dat", state);
+    expect_refused(SAVE_BAD_STATE, *before);
 }
 
 struct TrailerDamage {

@@ -49,7 +49,8 @@ struct FileBlock {
     PlaceFn place = nullptr;            ///< index named by the record's own fields; nullptr: by position
     TestFn written = nullptr;           ///< whether the writer writes a record; nullptr: all
     StampFn stamp = nullptr;            ///< sets fields of a record just before it is written
-    RecordFn vacate = nullptr;          ///< empties a record of a placed block that the file does not name
+    RecordFn vacate = nullptr;          ///< empties a record of a placed block that the file does not name,
+                                        ///< by setting fixed fields to fixed values
     RecordsFn terminate = nullptr;      ///< ends every text of the records within its field
     RecordsFn clear = nullptr;          ///< empties records a stopping file lacks
     BlockEnd end = BlockEnd::Whole;     ///< whether the file may end inside the block

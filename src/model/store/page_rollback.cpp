@@ -77,23 +77,58 @@ std::byte* PageRollback::slab_room()
     return slabs_.back().get() + kPage * slab_used_++;
 }
 
-void PageRollback::keep(std::size_t page, const EmptyRecords* empty)
+// What a page holds, as far as the log tells pages apart.
+PageRollback::Held PageRollback::held(std::size_t page, const EmptyRecords* empty) const
 {
-    if (kept_[page] != 0) return;
-    kept_[page] = 1;
     const std::byte* begin = page_begin(page);
     const std::byte* end = page_end(page);
-    if (all_zero(begin, end)) {
+    if (all_zero(begin, end)) return Held::zeros;
+    if (empty != nullptr && all_empty(begin, end, *empty)) return Held::emptied;
+    return Held::bytes;
+}
+
+void PageRollback::keep(std::size_t page, const EmptyRecords* empty)
+{
+    if (kept_[page] == 0) keep_as(page, held(page, empty), empty);
+}
+
+void PageRollback::keep_as(std::size_t page, Held held, const EmptyRecords* empty)
+{
+    kept_[page] = 1;
+    switch (held) {
+    case Held::zeros:
         log_.push_back(Kept{page, nullptr, nullptr});
         return;
-    }
-    if (empty != nullptr && all_empty(begin, end, *empty)) {
+    case Held::emptied:
         log_.push_back(Kept{page, nullptr, empty});
         return;
+    case Held::bytes:
+        break;
     }
+    const std::byte* begin = page_begin(page);
     std::byte* room = slab_room();
-    std::memcpy(room, begin, static_cast<std::size_t>(end - begin));
+    std::memcpy(room, begin, static_cast<std::size_t>(page_end(page) - begin));
     log_.push_back(Kept{page, room, nullptr});
+}
+
+bool PageRollback::keep_marked(std::byte* to, std::size_t size, const EmptyRecords* empty)
+{
+    if (size == 0) return true;
+    const std::size_t first = (reinterpret_cast<std::uintptr_t>(to) - first_page_) / kPage;
+    const std::size_t last = (reinterpret_cast<std::uintptr_t>(to + size - 1) - first_page_) / kPage;
+    // A page inside the range that holds anything else leaves the range to
+    // write(); the marks kept until then stand (the pages hold what they say).
+    for (std::size_t page = first + 1; page < last; ++page) {
+        if (kept_[page] != 0) continue;
+        const Held h = held(page, empty);
+        if (h == Held::bytes) return false;
+        keep_as(page, h, empty);
+    }
+    // The two end pages may also hold records of the tables beside: they
+    // are kept as they are.
+    keep(first, empty);
+    keep(last, empty);
+    return true;
 }
 
 void PageRollback::write(std::byte* to, const std::byte* from, std::size_t size, const EmptyRecords* empty)

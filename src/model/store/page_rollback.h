@@ -38,6 +38,13 @@ public:
     /// only such records is kept as a mark, as a store just reset holds.
     void write(std::byte* to, const std::byte* from, std::size_t size, const EmptyRecords* empty = nullptr);
 
+    /// Prepares the `size` bytes from `to` to be written past the log: true
+    /// when every page inside them is kept already or holds only zeros or
+    /// emptied records of `empty` (then kept as a mark), and the two pages
+    /// at their ends are kept too; false when a page inside holds anything
+    /// else (the marks found before it are kept).
+    bool keep_marked(std::byte* to, std::size_t size, const EmptyRecords* empty);
+
     /// Puts the old bytes of every changed page back; the log is empty after.
     void undo();
 
@@ -51,7 +58,11 @@ private:
         const EmptyRecords* empty;  ///< the emptied records it held, nullptr for zeros or kept bytes
     };
 
+    enum class Held { zeros, emptied, bytes };
+
+    Held held(std::size_t page, const EmptyRecords* empty) const;
     void keep(std::size_t page, const EmptyRecords* empty);
+    void keep_as(std::size_t page, Held held, const EmptyRecords* empty);
     std::byte* page_begin(std::size_t page) const;
     std::byte* page_end(std::size_t page) const;
     std::byte* slab_room();

@@ -50,31 +50,41 @@ std::vector<char> trailer_records(const std::vector<std::string>& log_lines, int
     return records;
 }
 
+std::optional<TrailerPlace> find_trailer(const std::byte* header, std::size_t header_offset, std::size_t file_size)
+{
+    TrailerPlace place;
+    place.log_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, log_line_count));
+    place.headline_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, headline_count));
+    if (place.log_count < 0 || place.headline_count < 0) return std::nullopt;
+    const std::uint64_t lines =
+        static_cast<std::uint64_t>(place.log_count) + static_cast<std::uint64_t>(place.headline_count);
+    // The trailer stands where the writer puts it and ends the file: a file
+    // cut short or grown at its end is damaged, not a shorter trailer.
+    place.offset = header_offset + trailer_offset(field_at<std::int32_t>(header, offsetof(GED_HEADER, battle_count)),
+                                                  field_at<std::int32_t>(header, offsetof(GED_HEADER, option_count)));
+    if (file_size < place.offset || (file_size - place.offset) / kTrailerLineBytes != lines ||
+        (file_size - place.offset) % kTrailerLineBytes != 0)
+        return std::nullopt;
+    return place;
+}
+
+void read_trailer_lines(const char* at, const TrailerPlace& place, SavedGameTrailer& trailer)
+{
+    trailer.log_lines.clear();
+    trailer.log_lines.reserve(static_cast<std::size_t>(place.log_count));
+    for (std::int32_t i = 0; i < place.log_count; ++i, at += kTrailerLineBytes)
+        trailer.log_lines.emplace_back(at, strnlen(at, kTrailerLineBytes - 1));
+    // Only as many headlines as there are entries to hold them are taken.
+    trailer.headline_count = std::min<int>(place.headline_count, kTurnHeadlineCount);
+    trailer.headline_records.assign(at, at + static_cast<std::size_t>(trailer.headline_count) * kTrailerLineBytes);
+}
+
 bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer)
 {
     if (file.size() < header_offset + sizeof(GED_HEADER)) return false;
-    const std::byte* header = file.data() + header_offset;
-    const std::int32_t log_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, log_line_count));
-    const std::int32_t headline_count = field_at<std::int32_t>(header, offsetof(GED_HEADER, headline_count));
-    if (log_count < 0 || headline_count < 0) return false;
-    const std::uint64_t lines = static_cast<std::uint64_t>(log_count) + static_cast<std::uint64_t>(headline_count);
-    // The trailer stands where the writer puts it and ends the file: a file
-    // cut short or grown at its end is damaged, not a shorter trailer.
-    const std::uint64_t trailer_at =
-        header_offset + trailer_offset(field_at<std::int32_t>(header, offsetof(GED_HEADER, battle_count)),
-                                       field_at<std::int32_t>(header, offsetof(GED_HEADER, option_count)));
-    if (file.size() < trailer_at || (file.size() - trailer_at) / kTrailerLineBytes != lines ||
-        (file.size() - trailer_at) % kTrailerLineBytes != 0)
-        return false;
-
-    const char* at = reinterpret_cast<const char*>(file.data() + trailer_at);
-    trailer.log_lines.clear();
-    trailer.log_lines.reserve(static_cast<std::size_t>(log_count));
-    for (std::int32_t i = 0; i < log_count; ++i, at += kTrailerLineBytes)
-        trailer.log_lines.emplace_back(at, strnlen(at, kTrailerLineBytes - 1));
-    // Only as many headlines as there are entries to hold them are taken.
-    trailer.headline_count = std::min<int>(headline_count, kTurnHeadlineCount);
-    trailer.headline_records.assign(at, at + static_cast<std::size_t>(trailer.headline_count) * kTrailerLineBytes);
+    const std::optional<TrailerPlace> place = find_trailer(file.data() + header_offset, header_offset, file.size());
+    if (!place) return false;
+    read_trailer_lines(reinterpret_cast<const char*>(file.data() + place->offset), *place, trailer);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -49,6 +50,22 @@ struct SavedGameTrailer {
     std::vector<char> headline_records;   ///< the turn headlines' records, kTrailerLineBytes each
     int headline_count = 0;               ///< records in headline_records
 };
+
+/// Where a state file's trailer lies and how many lines of each kind it holds.
+struct TrailerPlace {
+    std::uint64_t offset = 0;     ///< its first byte in the state file
+    std::int32_t log_count = 0;   ///< headline log lines
+    std::int32_t headline_count = 0;  ///< turn headlines the file states
+};
+
+// The trailer of a state file of `file_size` bytes whose header (the bytes
+// at `header`) starts at `header_offset`, as read_trailer finds it; nullopt
+// for a damaged file.
+std::optional<TrailerPlace> find_trailer(const std::byte* header, std::size_t header_offset, std::size_t file_size);
+
+// Takes the trailer's lines from `lines`, the state file's bytes from the
+// trailer's place to its end.
+void read_trailer_lines(const char* lines, const TrailerPlace& place, SavedGameTrailer& trailer);
 
 // Reads the trailer of a state file whose header starts at `header_offset`:
 // it begins where trailer_offset puts it for the header's battle and option
