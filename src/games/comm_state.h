@@ -15,6 +15,10 @@ namespace ardensk {
 inline constexpr int kHeldNationCount = 100;
 
 struct CommState {
+    CommState() = default;
+    /// Built over zero bytes (see ZeroFilledStorage).
+    explicit CommState(ZeroFilledStorage zero) : held_nations(zero) {}
+
     int comm_admin_override = 0;  ///< not 0: the next move file is an administrator file; 0 an ordinary one
     int loaded_battle_step = 0;   ///< combat step of the last battle file loaded on this machine, 0 at start
     int scenario_checksum = 0;    ///< checksum of the scenario database a game-start file names, set by the players screen

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -222,6 +223,20 @@ TEST_F(ContextResetTest, EveryGroupComesBackFromAResetAsAFreshContextStarts)
 
     for (const GroupCheck& group : compare_groups(game_context, *fresh))
         EXPECT_TRUE(group.same) << "the " << group.name << " group differs from a fresh one after the reset";
+}
+
+// The program's own context is built over the zero bytes of static storage
+// and writes only what is not zero in its tables: it starts as a context
+// built afresh does.
+TEST_F(ContextResetTest, AContextBuiltOverZeroBytesStartsAsAFreshOne)
+{
+    const auto fresh = std::make_unique<GameContext>();
+    static_assert(alignof(GameContext) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    const auto zeros = std::make_unique<std::byte[]>(sizeof(GameContext));
+    GameContext* over_zeros = new (zeros.get()) GameContext(ZeroFilledStorage{});
+    for (const GroupCheck& group : compare_groups(*over_zeros, *fresh))
+        EXPECT_TRUE(group.same) << "the " << group.name << " group differs from a fresh one";
+    std::destroy_at(over_zeros);
 }
 
 TEST_F(ContextResetTest, TheComparedGroupsCoverTheWholeContext)

@@ -5,7 +5,7 @@
 
 namespace ardensk {
 
-GameContext game_context;
+GameContext game_context{ZeroFilledStorage{}};
 
 namespace {
 

@@ -44,6 +44,12 @@
 namespace ardensk {
 
 struct GameContext {
+    GameContext() = default;
+    /// The program's one context, of static storage and so zero bytes
+    /// before it is built: its large tables write only what is not zero in
+    /// them, so that a start touches no more memory than it must.
+    explicit GameContext(ZeroFilledStorage zero) : store(zero), rules(zero), communication(zero) {}
+
     // The game a save carries: the records, the save's own header and turn
     // headlines, and the battle being fought.
     GameStore store;                     ///< every record a scenario database or a saved game holds

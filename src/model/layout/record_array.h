@@ -6,8 +6,10 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace ardensk {
 
@@ -58,6 +60,56 @@ inline void copy_changed(std::byte* to, const std::byte* from, std::size_t size)
     }
 }
 
+// Marks the construction of a table over memory that holds only zero bytes:
+// an object of static storage, which the program zero-fills before any
+// constructor runs. Such a table writes only the bytes of its emptied
+// records that are not zero, so that the pages an emptied record leaves at
+// zero are neither written nor made resident at start.
+struct ZeroFilledStorage {};
+
+// The bytes of an emptied record that are not zero, as runs of offsets and
+// their bytes; zero gaps shorter than a few words are kept inside a run.
+struct NonZeroRuns {
+    struct Run {
+        std::size_t offset;
+        std::size_t size;
+    };
+    std::vector<Run> runs;
+    std::vector<std::byte> bytes;  // the runs' bytes, back to back
+
+    // Writes the runs into a record's bytes.
+    void write_to(std::byte* record) const
+    {
+        const std::byte* from = bytes.data();
+        for (const Run& run : runs) {
+            std::memcpy(record + run.offset, from, run.size);
+            from += run.size;
+        }
+    }
+};
+
+inline NonZeroRuns nonzero_runs(const std::byte* record, std::size_t size)
+{
+    constexpr std::size_t kLongestGap = 32;
+    NonZeroRuns out;
+    std::size_t i = 0;
+    while (i < size) {
+        if (record[i] == std::byte{0}) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        std::size_t end = i + 1;  // one past the last non-zero byte of the run
+        for (std::size_t j = end; j < size && j < end + kLongestGap; ++j)
+            if (record[j] != std::byte{0}) end = j + 1;
+        while (end < size && record[end] != std::byte{0}) ++end;
+        out.runs.push_back({start, end - start});
+        out.bytes.insert(out.bytes.end(), record + start, record + end);
+        i = end;
+    }
+    return out;
+}
+
 template <typename Record>
 bool record_in_use(const Record& r)
 {
@@ -82,6 +134,19 @@ public:
     RecordArray()
     {
         for (Record& r : records_) clear_record(r);
+    }
+
+    // The same table built over zero bytes (see ZeroFilledStorage): only
+    // the bytes of the emptied records that are not zero are written.
+    explicit RecordArray(ZeroFilledStorage)
+    {
+        static const NonZeroRuns empty_runs = [] {
+            std::vector<std::byte> empty(sizeof(Record));
+            Record* record = new (empty.data()) Record;
+            clear_record(*record);
+            return nonzero_runs(empty.data(), empty.size());
+        }();
+        for (Record& r : records_) empty_runs.write_to(reinterpret_cast<std::byte*>(&r));
     }
 
     // GCC 12 at -O3 reports the checked subscript below as out of bounds

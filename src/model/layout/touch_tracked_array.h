@@ -30,6 +30,10 @@ public:
     /// Mark of a record reached for writing since it was last emptied.
     static constexpr std::uint8_t kWritten = 0xFF;
 
+    TouchTrackedArray() = default;
+    /// Built over zero bytes, as RecordArray(ZeroFilledStorage).
+    explicit TouchTrackedArray(ZeroFilledStorage zero) : Base(zero) {}
+
     /// Names the one table whose marks are kept (nullptr: none).
     static void track(const TouchTrackedArray* table) { tracked_ = table; }
 

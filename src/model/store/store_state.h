@@ -48,6 +48,17 @@ using BattleTable = TouchTrackedArray<AreaBattles, kAreaCount>;
 
 // Everything a scenario database or a saved game's state file holds.
 struct GameStore {
+    GameStore() = default;
+    /// The store built over zero bytes (the live store, of static storage):
+    /// its tables write only the bytes of their emptied records that are
+    /// not zero.
+    explicit GameStore(ZeroFilledStorage zero)
+        : rule_options(zero), player_info(zero), nation_info(zero), unit_classes(zero), unit_info(zero),
+          screens(zero), minicode(zero), battles(zero), ai_nation(zero), ainfo(zero), province_info(zero),
+          option_table(zero), pending_interactions(zero)
+    {
+    }
+
     GED_HEADER db_header{};
     GED_COUNTS db_counts = GED_COUNTS::fixed();  ///< the table sizes, the same for every database
     RecordArray<RULE_OPTION, kRuleOptionCount> rule_options;

@@ -8,6 +8,10 @@
 namespace ardensk {
 
 struct RulesTablesState {
+    RulesTablesState() = default;
+    /// Built over zero bytes (see ZeroFilledStorage).
+    explicit RulesTablesState(ZeroFilledStorage zero) : rules_tables(zero) {}
+
     RecordArray<RULES_TABLE, kRulesTableCount> rules_tables;  ///< in the order of the table project
     TABLE_RESULTS table_results{};                            ///< filled by every successful get_table_results
 };
