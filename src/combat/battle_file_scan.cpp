@@ -69,6 +69,9 @@ void set_up_battle(const FileBattle& file)
     const int slot = file.header.param3;
     clear_battle(area, slot);
     BATTLE& b = battles[area][slot];
+    // The record names its own place: the battle's steps find it by it.
+    b.area = area;
+    b.slot = slot;
     b.attacker = file.header.param4;
     b.defender = file.header.param5;
     b.in_use_flag = 1;

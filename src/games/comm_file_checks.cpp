@@ -11,6 +11,7 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
+#include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
 
 namespace ardensk {
@@ -95,6 +96,20 @@ CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
+// A battle's conclusion moves the political points of the nations that
+// fought it, so the file of a combat part brings the points of the sender's
+// enemies; nothing else of their records (their headline marks are each
+// machine's notes, their kept seat types each machine's own).
+bool battle_points_only(const NATION& r, const NATION& local, int sender)
+{
+    if (!is_combat(current_phase_type()) || !enemy_of(sender, r.id)) return false;
+    NATION taken = local;
+    taken.pp = r.pp;
+    taken.log_mark = r.log_mark;
+    taken.saved_player_type = r.saved_player_type;
+    return std::memcmp(&taken, &r, sizeof r) == 0;
+}
+
 CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.nation_count; ++i) {
@@ -102,6 +117,7 @@ CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
         if (std::memcmp(&r, &nation_info[r.id], sizeof r) == 0 || sender_acts_for(sender, r.id)) continue;
+        if (battle_points_only(r, nation_info[r.id], sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }

@@ -386,6 +386,15 @@ TEST_F(ScannedBattleFile, SetsUpTheBattleOfAFileOfThisGameAndGoesOnAtItsStep)
     EXPECT_EQ(get_load_count(running_game_load_key(kFrance)), 0) << "the scan counts no load";
 }
 
+TEST_F(ScannedBattleFile, NamesTheBattlesOwnPlaceInItsRecord)
+{
+    battles[kField][0].area = 0;
+    battles[kField][0].slot = 1;
+    ASSERT_EQ(scan_battle_files(), 1);
+    EXPECT_EQ(battles[kField][0].area, kField) << "the battle's steps find its record by its place";
+    EXPECT_EQ(battles[kField][0].slot, 0);
+}
+
 TEST_F(ScannedBattleFile, PassesOverAFileOfAnotherGameUnderThisGamesName)
 {
     BattleFileParts p = parts();
