@@ -57,6 +57,8 @@ struct KeptBattle {
     COMBAT_BLOCK block;
     int step;
     int loaded_step;
+    int loaded_day;
+    int loaded_round;
     std::uint8_t pending;
 };
 
@@ -92,6 +94,8 @@ void put_back(const FileBattle& file, const KeptBattle& kept)
     combat_block = kept.block;
     combat_step = kept.step;
     game_context.communication.loaded_battle_step = kept.loaded_step;
+    game_context.communication.loaded_battle_day = kept.loaded_day;
+    game_context.communication.loaded_battle_round = kept.loaded_round;
     ainfo[area].battle_pending = kept.pending;
 }
 
@@ -123,8 +127,10 @@ int scan_battle_files(std::vector<int>* areas_to_show, const std::string& folder
         const std::optional<FileBattle> file = read_file_battle(path);
         if (!file) continue;
         const int area = file->header.param2;
-        const KeptBattle kept{battles[area][file->header.param3], combat_block, combat_step,
-                              game_context.communication.loaded_battle_step, ainfo[area].battle_pending};
+        const CommState& loaded = game_context.communication;
+        const KeptBattle kept{battles[area][file->header.param3], combat_block,     combat_step,
+                              loaded.loaded_battle_step,          loaded.loaded_battle_day, loaded.loaded_battle_round,
+                              ainfo[area].battle_pending};
         set_up_battle(*file);
         if (load_battle_file(-1, -1, path.string(), 0) != BATTLE_FILE_READ) {
             put_back(*file, kept);

@@ -358,6 +358,19 @@ TEST_F(BattleFileExchange, ASeatThatLoadsAHandOverTwiceIsReportedByItsNextFile)
         << headline_log().headlines.back();
 }
 
+TEST_F(BattleFileExchange, HandOversAtOneStepOfTwoRoundsAreEachLoadedOnce)
+{
+    for (int round = 1; round <= 2; ++round) {
+        seat(kAustria);
+        battles[kField][0].round = round;
+        ASSERT_EQ(write_battle_file(kField, 0, kFrance, 5, battles_folder()), 1);
+        seat(kFrance);
+        ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 1), BATTLE_FILE_READ);
+    }
+    ASSERT_EQ(write_battle_file(kField, 0, kAustria, 6, battles_folder()), 1);
+    EXPECT_EQ(parts().header.version, 1) << "France loaded the second round's hand-over once";
+}
+
 // The battle as France's machine knows it before Austria's file arrives:
 // none at all, the units standing in the area.
 class ScannedBattleFile : public BattleFileExchange {
