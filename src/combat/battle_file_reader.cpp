@@ -128,6 +128,8 @@ void apply(const ReceivedBattle& r, const std::vector<char>& bytes, int warn)
     const COMM_HEADER& h = r.header;
     combat_step = h.param1;
     game_context.communication.loaded_battle_step = h.param1;
+    game_context.communication.loaded_battle_day = r.battle.day;
+    game_context.communication.loaded_battle_round = r.battle.round;
     if (warn == 1) warn_of_repeated_loads(h);
     BATTLE& b = battles[h.param2][h.param3];
     // The record keeps its own place whatever the file says.
@@ -137,7 +139,8 @@ void apply(const ReceivedBattle& r, const std::vector<char>& bytes, int warn)
     b.slot = slot;
     if (warn == 1) {
         LoadKey key = running_game_load_key(get_local_nation());
-        const std::string battle_key = make_battle_key(h.param2, b.type, b.attacker, b.defender, h.param1);
+        const std::string battle_key = make_battle_key(h.param2, b.type, b.attacker, b.defender, h.param1,
+                                                       r.battle.day, r.battle.round);
         key.key = battle_key;
         count_load(key);
     }

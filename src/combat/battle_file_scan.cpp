@@ -57,6 +57,8 @@ struct KeptBattle {
     COMBAT_BLOCK block;
     int step;
     int loaded_step;
+    int loaded_day;
+    int loaded_round;
     std::uint8_t pending;
 };
 
@@ -69,6 +71,9 @@ void set_up_battle(const FileBattle& file)
     const int slot = file.header.param3;
     clear_battle(area, slot);
     BATTLE& b = battles[area][slot];
+    // The record names its own place: the battle's steps find it by it.
+    b.area = area;
+    b.slot = slot;
     b.attacker = file.header.param4;
     b.defender = file.header.param5;
     b.in_use_flag = 1;
@@ -89,6 +94,8 @@ void put_back(const FileBattle& file, const KeptBattle& kept)
     combat_block = kept.block;
     combat_step = kept.step;
     game_context.communication.loaded_battle_step = kept.loaded_step;
+    game_context.communication.loaded_battle_day = kept.loaded_day;
+    game_context.communication.loaded_battle_round = kept.loaded_round;
     ainfo[area].battle_pending = kept.pending;
 }
 
@@ -120,8 +127,10 @@ int scan_battle_files(std::vector<int>* areas_to_show, const std::string& folder
         const std::optional<FileBattle> file = read_file_battle(path);
         if (!file) continue;
         const int area = file->header.param2;
-        const KeptBattle kept{battles[area][file->header.param3], combat_block, combat_step,
-                              game_context.communication.loaded_battle_step, ainfo[area].battle_pending};
+        const CommState& loaded = game_context.communication;
+        const KeptBattle kept{battles[area][file->header.param3], combat_block,     combat_step,
+                              loaded.loaded_battle_step,          loaded.loaded_battle_day, loaded.loaded_battle_round,
+                              ainfo[area].battle_pending};
         set_up_battle(*file);
         if (load_battle_file(-1, -1, path.string(), 0) != BATTLE_FILE_READ) {
             put_back(*file, kept);

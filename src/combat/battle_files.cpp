@@ -149,8 +149,9 @@ int write_battle_file(int area, int slot, int nation, int step, const std::strin
     header.param4 = b->attacker;
     header.param5 = b->defender;
     LoadKey key = running_game_load_key(local);
-    const std::string battle_key = make_battle_key(area, b->type, b->attacker, b->defender,
-                                                   game_context.communication.loaded_battle_step);
+    const CommState& loaded = game_context.communication;
+    const std::string battle_key = make_battle_key(area, b->type, b->attacker, b->defender, loaded.loaded_battle_step,
+                                                   loaded.loaded_battle_day, loaded.loaded_battle_round);
     key.key = battle_key;
     header.version = get_load_count(key);
 

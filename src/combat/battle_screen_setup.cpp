@@ -1,6 +1,8 @@
 #include "combat/battle_screen_setup.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -183,6 +185,10 @@ void setup_battle_screen(int area, int slot)
         screen_clear_marks(active_screen);
         for (int& layer : screens[active_screen].control_layer) layer = 0;
     }
+    // A battle taken up again (from the other side's battle file) keeps the
+    // forces it began with: the listing counts what stands now.
+    const bool resumed = (combat_block.resumed & 0xff) != 0;
+    const std::array<std::int32_t, 8> begun_with = std::to_array(b.start_counts);
     b.start_leader[0] = b.start_leader[1] = -1;
     for (int& count : b.start_counts) count = 0;
     for (int side = 0; side < 2; ++side) {
@@ -192,6 +198,7 @@ void setup_battle_screen(int area, int slot)
     }
     const int leaders[2] = {get_battle_side_leader(area, slot, 0), get_battle_side_leader(area, slot, 1)};
     const std::vector<int> gone = list_units_for_battle(b, sides);
+    if (resumed) std::copy(begun_with.begin(), begun_with.end(), b.start_counts);
     for (int side = 0; side < 2 && b.day == 1; ++side)
         if (unit_kind(leaders[side]) == UNIT_KIND_LEADER) b.start_leader[side] = leaders[side];
     for (const int unit : unit_info.used_indices()) {

@@ -8,6 +8,7 @@
 #include "games/comm_admin_key.h"
 #include "games/comm_admin_records.h"
 #include "games/comm_file_writer.h"
+#include "combat/battle_lists.h"
 #include "games/comm_messages.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
@@ -22,8 +23,11 @@
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
+#include "model/session/pending_interactions.h"
 #include "rules/areas/area_placement.h"
+#include "rules/minicode/minicode_replay_checks.h"
 #include "rules/nations/nation_turn_marker.h"
+#include "rules/phases/phase_codes.h"
 #include "rules/units/unit_counters.h"
 
 namespace ardensk {
@@ -52,11 +56,21 @@ bool version_matches(const COMM_HEADER& h)
     return version_text(code) == kProgramVersion;
 }
 
+// The place of a phase index in a turn's walk: a combat phase that follows
+// a movement phase stands at its movement phase, since each nation fights
+// its battles right after its move and the clock then goes back to the
+// movement phase for the next nation.
+int walk_position(int phase)
+{
+    if (phase > 0 && is_combat(phase_type_at(phase)) && is_movement(phase_type_at(phase - 1))) return phase - 1;
+    return phase;
+}
+
 // A move file of a turn and phase this machine has already passed.
 bool from_the_past(const COMM_HEADER& h)
 {
     if (h.turn != game_state.turn) return h.turn < game_state.turn;
-    return h.phase < game_state.phase;
+    return walk_position(h.phase) < walk_position(game_state.phase);
 }
 
 COMM_HEADER& last_taken_turn_file()
@@ -396,6 +410,30 @@ std::string comm_refusal_text(int code, const CommRefusal& refusal)
     }
 }
 
+namespace {
+
+// A combat part ends on its sender's machine only once every battle it
+// attacked in is concluded there, and its file brings the results. The
+// copies of those battles this machine held as the other side are over
+// with it, and so is the sender's wait for their battle files.
+void close_battles_of_ended_combat_part(const COMM_HEADER& h)
+{
+    const int sender = h.sender;
+    if (!is_combat(current_phase_type()) || sender != game_state.current_nation) return;
+    if (h.turn == game_state.turn && h.phase == game_state.phase && h.next_nation == sender) return;
+    for (int area = 0; area < kAreaCount; ++area)
+        for (int slot = 0; slot < kBattleSlots; ++slot)
+            if (battles[area][slot].in_use() && sender_acts_for(sender, battles[area][slot].attacker))
+                clear_battle(area, slot);
+    if (!pending_interactions.valid_index(sender)) return;
+    for (int slot = 0; slot < kInteractionsPerPlayer; ++slot) {
+        const INTERACTION& waiting = pending_interactions[sender][slot];
+        if (waiting.in_use() && waiting.kind == 5) close_pending_interaction(sender, slot);
+    }
+}
+
+}  // namespace
+
 int process_move_file(const std::string& path)
 {
     if (read_comm_header(path) != kCommDone) return -1;
@@ -423,6 +461,7 @@ int process_move_file(const std::string& path)
         show_game_message(-1, "Unable To Process Moves!", true);
         return -1;
     }
+    close_battles_of_ended_combat_part(comm_header);
     take_over_clock(comm_header);
     return 1;
 }

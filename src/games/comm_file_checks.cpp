@@ -12,6 +12,7 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
+#include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
 
 namespace ardensk {
@@ -128,6 +129,20 @@ bool strategy_counter_only(const NATION& r, const NATION& local, int sender)
            differs_only_in(r, local, [](NATION& t, const NATION& x) { t.special_counter = x.special_counter; });
 }
 
+// A battle's conclusion moves the political points of the nations that
+// fought it, so the file of a combat part brings the points of the sender's
+// enemies; nothing else of their records (their headline marks are each
+// machine's notes, their kept seat types each machine's own).
+bool battle_points_only(const NATION& r, const NATION& local, int sender)
+{
+    if (!is_combat(current_phase_type()) || !enemy_of(sender, r.id)) return false;
+    return differs_only_in(r, local, [](NATION& t, const NATION& x) {
+        t.pp = x.pp;
+        t.log_mark = x.log_mark;
+        t.saved_player_type = x.saved_player_type;
+    });
+}
+
 CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
 {
     for (int i = 0; i < f.header.nation_count; ++i) {
@@ -136,6 +151,7 @@ CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
         if (same_nation_but_log_mark(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
         if (computer_seats_both(sender, r.id) || strategy_counter_only(r, nation_info[r.id], sender)) continue;
+        if (battle_points_only(r, nation_info[r.id], sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }

@@ -21,6 +21,8 @@ struct CommState {
 
     int comm_admin_override = 0;  ///< not 0: the next move file is an administrator file; 0 an ordinary one
     int loaded_battle_step = 0;   ///< combat step of the last battle file loaded on this machine, 0 at start
+    int loaded_battle_day = 0;    ///< the battle's day in the last battle file loaded on this machine, 0 at start
+    int loaded_battle_round = 0;  ///< the battle's round in the last battle file loaded on this machine, 0 at start
     int scenario_checksum = 0;    ///< checksum of the scenario database a game-start file names, set by the players screen
     COMM_HEADER comm_header{};    ///< header of the last communication file written or read
     COMM_HEADER last_taken_turn_file{};  ///< header of the last turn file applied here with the sequence check; all 0 at start

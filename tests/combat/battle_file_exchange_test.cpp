@@ -358,6 +358,19 @@ TEST_F(BattleFileExchange, ASeatThatLoadsAHandOverTwiceIsReportedByItsNextFile)
         << headline_log().headlines.back();
 }
 
+TEST_F(BattleFileExchange, HandOversAtOneStepOfTwoRoundsAreEachLoadedOnce)
+{
+    for (int round = 1; round <= 2; ++round) {
+        seat(kAustria);
+        battles[kField][0].round = round;
+        ASSERT_EQ(write_battle_file(kField, 0, kFrance, 5, battles_folder()), 1);
+        seat(kFrance);
+        ASSERT_EQ(load_battle_file(kField, 0, battles_folder(), 1), BATTLE_FILE_READ);
+    }
+    ASSERT_EQ(write_battle_file(kField, 0, kAustria, 6, battles_folder()), 1);
+    EXPECT_EQ(parts().header.version, 1) << "France loaded the second round's hand-over once";
+}
+
 // The battle as France's machine knows it before Austria's file arrives:
 // none at all, the units standing in the area.
 class ScannedBattleFile : public BattleFileExchange {
@@ -384,6 +397,15 @@ TEST_F(ScannedBattleFile, SetsUpTheBattleOfAFileOfThisGameAndGoesOnAtItsStep)
     EXPECT_EQ(ainfo[kField].battle_pending, 1);
     EXPECT_EQ(combat_step, 2);
     EXPECT_EQ(get_load_count(running_game_load_key(kFrance)), 0) << "the scan counts no load";
+}
+
+TEST_F(ScannedBattleFile, NamesTheBattlesOwnPlaceInItsRecord)
+{
+    battles[kField][0].area = 0;
+    battles[kField][0].slot = 1;
+    ASSERT_EQ(scan_battle_files(), 1);
+    EXPECT_EQ(battles[kField][0].area, kField) << "the battle's steps find its record by its place";
+    EXPECT_EQ(battles[kField][0].slot, 0);
 }
 
 TEST_F(ScannedBattleFile, PassesOverAFileOfAnotherGameUnderThisGamesName)

@@ -109,6 +109,29 @@ TEST_F(BattleListing, AnEmptyListedUnitLeavesTheMapAsTheBattleIsPrepared)
     EXPECT_EQ(b.start_counts[4], 5);
 }
 
+// A battle taken up again from the other side's battle file, its first day's
+// losses taken, still counts the forces it began with.
+TEST_F(BattleListing, ABattleTakenUpAgainKeepsTheCountsItBeganWith)
+{
+    BATTLE& b = open(kLondon, kFrance, kBritain, BATTLE_TYPE_FIELD);
+    unit(31, kFrance, kCorpsClass, kLondon, AREALOC_FIELD_FIRST, {{FACTOR_INFANTRY, 8}});
+    unit(32, kBritain, kCorpsClass, kLondon, AREALOC_FIELD_OPPOSING, {{FACTOR_INFANTRY, 6}});
+    list(b, 0, 31);
+    list(b, 1, 32);
+    prepare(kLondon);
+    ASSERT_EQ(b.start_counts[4], 8);
+    ASSERT_EQ(b.start_counts[5], 6);
+    unit_info[31].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 5;
+    unit_info[32].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 2;
+    combat_block.resumed = 1;
+    prepare(kLondon);
+    EXPECT_EQ(b.start_counts[4], 8);
+    EXPECT_EQ(b.start_counts[5], 6);
+    EXPECT_EQ(b.start_counts[0], 1);
+    EXPECT_EQ(b.start_counts[2], 1);
+    EXPECT_EQ(b.tally[1][0][FACTOR_INFANTRY], 2) << "the tallies count what stands now";
+}
+
 TEST_F(BattleListing, AFleetServingTheAttackerMovesToTheAttackersListAndIsCountedOnce)
 {
     BATTLE& b = open(kKent, kFrance, kBritain, BATTLE_TYPE_NAVAL);

@@ -1,13 +1,7 @@
-// A game by e-mail on the demo data hosted in one game folder and joined in
-// another of the same machine: France hosts it, Great Britain joins it with
-// its typed e-mail address, and the other majors are the host's computer
-// seats, whose turn files the joining machine reads. A seat's part ends as
-// the map ends it, its files go from one folder's commout to the other's
-// commin and the map's turn file action reads them; both hold the same game
-// through the setup and the diplomacy that all seats play at once, and take
-// each other's files of the builds and the movement up to the month's end.
-// The host's administrator edits of any nation reach the other folder under
-// its seal.
+// The two-folder e-mail game on the demo, played between its machines: the
+// start and join, the setup and diplomacy every seat plays, the builds and
+// movement files up to the month's end, and the host's administrator edits
+// of any nation under its seal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,262 +10,34 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "demo_hot_seat.h"
 #include "games/comm_file_block_table.h"
 #include "games/local_seat.h"
 #include "games/pbem_admin_tools.h"
-#include "games/players_screen_view.h"
 #include "games/player_record.h"
-#include "model/context/game_context.h"
-#include "model/headlines/headline_log.h"
-#include "model/queries/dice.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
-#include "model/session/program_texts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "platform/paths.h"
-#include "platform/scripted_seam.h"
-#include "rules/nations/turn_housekeeping.h"
+#include "pbem_hosted_game_fixture.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
-#include "support/context_test.h"
-#include "support/null_map_window.h"
-#include "support/temp_folder.h"
-#include "turns/player_phase.h"
-#include "ui/new_game_start.h"
 #include "ui/pbem_file_actions.h"
-#include "ui/remote_game_start.h"
-#include "ui_support.h"
 
 namespace fs = std::filesystem;
 
 namespace ardensk {
 namespace {
 
-constexpr int kMajors = 7;
-constexpr int kHostSeat = 0;    // France
-constexpr int kJoinedSeat = 1;  // Great Britain
-constexpr const char* kGame = "Two Folders";
-constexpr const char* kStartFile = "commin/Two_Folders_gamestart.pbm";
-constexpr const char* kHostAddress = "emperor@paris.fr";
-constexpr const char* kJoinedAddress = "king@london.uk";
-
-// One machine's game folder and its game while the other machine plays.
-struct Machine {
-    TempGameFolder folder;
-    std::unique_ptr<GameContext> game;
-};
-
-// The players screen of a program freshly started in the folder.
-void open_players_screen(const fs::path& folder)
-{
-    set_game_folder(folder);
-    test::restart_program();
-    ASSERT_EQ(load_program_texts(), "");
-    ASSERT_GT(fill_scenario_list(), 0);
-    ASSERT_EQ(init_player_grid(0), "");
-}
-
-void stage_seat(int seat, const char* type, const char* email)
-{
-    select_player_row(seat + 1);
-    set_seat_type(type);
-    set_seat_email(email);
-}
-
-class PbemHostedGame : public ContextTest {
-protected:
-    void SetUp() override
-    {
-        test::copy_demo_game_folder(host.folder.path());
-        test::copy_demo_game_folder(client.folder.path());
-
-        open_players_screen(host.folder.path());
-        for (int seat = 0; seat < kMajors; ++seat) stage_seat(seat, "Easy AI", "");
-        stage_seat(kHostSeat, "Email Host", kHostAddress);
-        stage_seat(kJoinedSeat, "Email Client", kJoinedAddress);
-        seed_dice(1805);
-        const StartOutcome hosted = host_pbem_game(0, kGame, load_scenario_headless);
-        ASSERT_TRUE(hosted.started) << hosted.status << hosted.message;
-        on = &host;
-        // The game-start file and the computer's first parts go by mail.
-        sent = mail(host, client);
-
-        switch_to(client);
-        open_players_screen(client.folder.path());
-        seed_dice(1805);
-        const StartOutcome joined = join_pbem_game("King@London.UK", kStartFile, load_scenario_headless);
-        ASSERT_TRUE(joined.started) << joined.status << joined.message;
-        loadpbemfile_action(map);
-    }
-
-    // The part of the nation to play ends as the map ends it.
-    static void end_part() { test::end_part_as_the_map_does(); }
-
-    Machine& other() { return on == &host ? client : host; }
-
-    // The live game becomes the other machine's, in its folder.
-    void switch_to(Machine& machine)
-    {
-        if (on == &machine) return;
-        on->game = std::make_unique<GameContext>(game_context);
-        if (machine.game) game_context = *machine.game;
-        set_game_folder(machine.folder.path());
-        on = &machine;
-    }
-
-    // The files `from` wrote go to the other machine's commin, as the mail
-    // brings them.
-    static std::vector<std::string> mail(const Machine& from, const Machine& to)
-    {
-        return test::mail_comm_files(from.folder.path(), to.folder.path());
-    }
-
-    // The clock as the machine's game has it: nation, phase, month, year.
-    static std::vector<long long> clock()
-    {
-        return {game_state.current_nation, game_state.phase, game_state.month, game_state.year};
-    }
-
-    // The blocks of the store and the lists in which the two folders' games
-    // differ, leaving aside what is each machine's own: its seats (the
-    // local one Human on the client) and play mode, and the command buffers
-    // (the writer keeps the commands it sent until its nation's next part
-    // begins, the reader empties them at once); the units' supply states
-    // too when `supply_states_aside`.
-    std::vector<std::string> differences(bool supply_states_aside = false)
-    {
-        const auto theirs = std::make_unique<GameContext>(*other().game);
-        if (supply_states_aside)
-            for (int u = 0; u < unit_info.size; ++u) theirs->store.unit_info[u].supply_state = unit_info[u].supply_state;
-        theirs->store.player_info = game_context.store.player_info;
-        theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
-        theirs->store.minicode = game_context.store.minicode;
-        // Each machine's own notes: its headline list and the mark of each
-        // nation in it (the host notes the computer's parts it plays), the
-        // counts of those lists in the header, and the save header (the
-        // host's half of the game key, the seat's file counter, the play
-        // clock).
-        for (int n = 0; n < nation_info.size; ++n) {
-            theirs->store.nation_info[n].log_mark = nation_info[n].log_mark;
-            theirs->store.nation_info[n].saved_player_type = nation_info[n].saved_player_type;
-        }
-        theirs->store.db_header.headline_count = db_header.headline_count;
-        theirs->store.db_header.log_line_count = db_header.log_line_count;
-        theirs->headlines.log = game_context.headlines.log;
-        theirs->saved_game.save_header = game_context.saved_game.save_header;
-        // The computer players' records (their plans and memories) are the
-        // host's own: only the host plays the computer seats.
-        theirs->store.ai_nation = game_context.store.ai_nation;
-        // The change marks are what each machine has still to send.
-        theirs->store.change_marks = game_context.store.change_marks;
-        return test::game_differences(game_context, *theirs);
-    }
-
-    // The messages of received commands the reader refused: none, when each
-    // file carries only its sender's commands.
-    std::vector<std::string> refused_commands() const
-    {
-        std::vector<std::string> refused;
-        for (const auto& shown : seam.messages)
-            if (shown.text.find("Received Commands Refused") != std::string::npos) refused.push_back(shown.text);
-        return refused;
-    }
-
-    // The messages of turn files the reader refused or could not load.
-    std::vector<std::string> refused_files() const
-    {
-        std::vector<std::string> refused;
-        for (const auto& shown : seam.messages)
-            if (shown.text.find("Turn File") != std::string::npos) refused.push_back(shown.text);
-        return refused;
-    }
-
-    // Both machines hold the same units, their supply states too: a
-    // person's part begins with its supply reckoned on both machines, the
-    // host's after its computer seats played as the reader's after it read
-    // their files.
-    void expect_the_same_units()
-    {
-        for (const std::string& block : differences()) EXPECT_NE(block, "units");
-    }
-
-    // The machine whose seat plays the nation.
-    Machine& machine_of(int nation) { return nation == kHostSeat ? host : client; }
-
-    // The seat to play ends its part and the other machine reads its files
-    // (and the host's computer seats' that follow), while the phase is of
-    // the type.
-    void play_parts_while(int type)
-    {
-        for (int part = 0; part < kMajors && current_phase_type() == type; ++part) play_part();
-    }
-
-    // The seat to play ends its part and the other machine reads its files.
-    void play_part()
-    {
-        switch_to(machine_of(game_state.current_nation));
-        end_part();
-        Machine& reader = other();
-        mail(*on, reader);
-        switch_to(reader);
-        loadpbemfile_action(map);
-    }
-
-    // The local seat ends its part of the diplomacy, as the map ends it.
-    static void end_diplomacy()
-    {
-        nation_info[get_local_nation()].pbem_phase_done = 1;
-        end_part();
-    }
-
-    // The diplomacy, which every seat plays at once: the seat that is not
-    // last in the order of play ends its part and watches; the last one
-    // reads its file, ends the phase and sends its own, which the first
-    // reads with the computer's files.
-    void play_diplomacy()
-    {
-        Machine& closer = machine_of(last_nation_in_phase(game_state.phase, 0));
-        Machine& first = &closer == &host ? client : host;
-        switch_to(first);
-        end_diplomacy();
-        EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "the seat watches until the phase is closed";
-        EXPECT_FALSE(mail(first, closer).empty());
-        switch_to(closer);
-        loadpbemfile_action(map);
-        end_diplomacy();
-        EXPECT_FALSE(mail(closer, first).empty());
-        switch_to(first);
-        loadpbemfile_action(map);
-    }
-
-    // Both machines stand at the same nation and phase, and neither refused
-    // a file or a command of the other's; the other machine's game is live
-    // after it.
-    void expect_both_at_one_clock_with_nothing_refused()
-    {
-        const std::vector<long long> here = clock();
-        switch_to(other());
-        EXPECT_EQ(clock(), here);
-        EXPECT_EQ(refused_files(), std::vector<std::string>{});
-        EXPECT_EQ(refused_commands(), std::vector<std::string>{});
-    }
-
-    Machine host;
-    Machine client;
-    Machine* on = nullptr;
-    std::vector<std::string> sent;  ///< the files the host's start mailed
-    ScriptedSeam seam;
-    NullMapWindow map;
-};
+using test::kHostSeat;
+using test::kJoinedSeat;
+using test::kMajors;
+using test::Machine;
+using test::PbemHostedGame;
 
 TEST_F(PbemHostedGame, AGameHostedInOneFolderIsJoinedInTheOtherWithTheComputersFirstPartsApplied)
 {

@@ -151,10 +151,11 @@ void clear_load_counts()
     free_entries_unless([](int) { return false; });
 }
 
-std::string make_battle_key(int area, int battle_type, int attacker, int defender, int step)
+std::string make_battle_key(int area, int battle_type, int attacker, int defender, int step, int day, int round)
 {
     char key[80];
-    if (std::snprintf(key, sizeof key, "%d:%d:%d:%d:%d", area, battle_type, attacker, defender, step) < 0)
+    if (std::snprintf(key, sizeof key, "%d:%d:%d:%d:%d:%d:%d", area, battle_type, attacker, defender, step, day,
+                      round) < 0)
         key[0] = '\0';
     return key;
 }

@@ -63,9 +63,11 @@ void drop_old_load_counts();
 /// Frees every entry, then writes the file.
 void clear_load_counts();
 
-/// The key of a battle file's load: area, battle type, attacker, defender
-/// and combat step, joined by ':' so that no two battles share a key.
-std::string make_battle_key(int area, int battle_type, int attacker, int defender, int step);
+/// The key of a battle file's load: area, battle type, attacker, defender,
+/// combat step and the battle's day and round, joined by ':' so that no two
+/// battles share a key, nor two hand-overs of one battle at the same step of
+/// different rounds.
+std::string make_battle_key(int area, int battle_type, int attacker, int defender, int step, int day, int round);
 
 /// The key of a saved game's load by the seat of `nation` in the running
 /// game's current month, year and phase (empty battle key); the texts live

@@ -84,8 +84,8 @@ TEST_F(LoadCounters, ASingleLoadIsNotReported)
 
 TEST_F(LoadCounters, ABattleReachesTwoAtMostAndDoesNotHideAReloadedGame)
 {
-    const std::string first = make_battle_key(12, 3, 0, 6, 2);
-    const std::string second = make_battle_key(12, 3, 0, 6, 4);
+    const std::string first = make_battle_key(12, 3, 0, 6, 2, 1, 0);
+    const std::string second = make_battle_key(12, 3, 0, 6, 4, 1, 1);
     EXPECT_EQ(count_load(saved_game()), 1);
     EXPECT_EQ(count_load(saved_game()), 2);
     EXPECT_EQ(count_load(battle(first.c_str())), 1);
@@ -100,8 +100,11 @@ TEST_F(LoadCounters, ABattleReachesTwoAtMostAndDoesNotHideAReloadedGame)
 
 TEST_F(LoadCounters, KeysAreComparedTextByText)
 {
-    EXPECT_NE(make_battle_key(1, 23, 0, 6, 2), make_battle_key(12, 3, 0, 6, 2));
-    EXPECT_EQ(make_battle_key(1, 23, 0, 6, 2), "1:23:0:6:2");
+    EXPECT_NE(make_battle_key(1, 23, 0, 6, 2, 1, 0), make_battle_key(12, 3, 0, 6, 2, 1, 0));
+    EXPECT_EQ(make_battle_key(1, 23, 0, 6, 2, 1, 0), "1:23:0:6:2:1:0");
+    // One battle handed over at the same step in another round or day.
+    EXPECT_NE(make_battle_key(12, 3, 0, 6, 5, 1, 1), make_battle_key(12, 3, 0, 6, 5, 1, 2));
+    EXPECT_NE(make_battle_key(12, 3, 0, 6, 5, 1, 1), make_battle_key(12, 3, 0, 6, 5, 2, 1));
     const LoadKey a{"A", "BC", 1805, "Land Combat", "Ney"};
     const LoadKey b{"AB", "C", 1805, "Land Combat", "Ney"};
     EXPECT_EQ(count_load(a), 1);

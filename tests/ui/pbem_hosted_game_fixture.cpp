@@ -1,0 +1,182 @@
+#include "pbem_hosted_game_fixture.h"
+
+#include "demo_hot_seat.h"
+#include "games/local_seat.h"
+#include "games/players_screen_view.h"
+#include "games/player_record.h"
+#include "model/queries/dice.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/session/program_texts.h"
+#include "model/store/store.h"
+#include "platform/paths.h"
+#include "rules/phases/play_order.h"
+#include "ui/new_game_start.h"
+#include "ui/pbem_file_actions.h"
+#include "ui/remote_game_start.h"
+#include "ui_support.h"
+
+namespace fs = std::filesystem;
+
+namespace ardensk::test {
+
+void open_players_screen(const fs::path& folder)
+{
+    set_game_folder(folder);
+    test::restart_program();
+    ASSERT_EQ(load_program_texts(), "");
+    ASSERT_GT(fill_scenario_list(), 0);
+    ASSERT_EQ(init_player_grid(0), "");
+}
+
+void stage_seat(int seat, const char* type, const char* email)
+{
+    select_player_row(seat + 1);
+    set_seat_type(type);
+    set_seat_email(email);
+}
+
+void PbemHostedGame::SetUp()
+{
+    test::copy_demo_game_folder(host.folder.path());
+    test::copy_demo_game_folder(client.folder.path());
+
+    open_players_screen(host.folder.path());
+    for (int seat = 0; seat < kMajors; ++seat) stage_seat(seat, "Easy AI", "");
+    stage_seat(kHostSeat, "Email Host", kHostAddress);
+    stage_seat(kJoinedSeat, "Email Client", kJoinedAddress);
+    seed_dice(1805);
+    const StartOutcome hosted = host_pbem_game(0, kGame, load_scenario_headless);
+    ASSERT_TRUE(hosted.started) << hosted.status << hosted.message;
+    on = &host;
+    // The game-start file and the computer's first parts go by mail.
+    sent = mail(host, client);
+
+    switch_to(client);
+    open_players_screen(client.folder.path());
+    seed_dice(1805);
+    const StartOutcome joined = join_pbem_game("King@London.UK", kStartFile, load_scenario_headless);
+    ASSERT_TRUE(joined.started) << joined.status << joined.message;
+    loadpbemfile_action(map);
+}
+
+void PbemHostedGame::end_part() { test::end_part_as_the_map_does(); }
+
+void PbemHostedGame::switch_to(Machine& machine)
+{
+    if (on == &machine) return;
+    on->game = std::make_unique<GameContext>(game_context);
+    if (machine.game) game_context = *machine.game;
+    set_game_folder(machine.folder.path());
+    on = &machine;
+}
+
+std::vector<std::string> PbemHostedGame::mail(const Machine& from, const Machine& to)
+{
+    return test::mail_comm_files(from.folder.path(), to.folder.path());
+}
+
+std::vector<long long> PbemHostedGame::clock()
+{
+    return {game_state.current_nation, game_state.phase, game_state.month, game_state.year};
+}
+
+std::vector<std::string> PbemHostedGame::differences(bool supply_states_aside)
+{
+    const auto theirs = std::make_unique<GameContext>(*other().game);
+    if (supply_states_aside)
+        for (int u = 0; u < unit_info.size; ++u) theirs->store.unit_info[u].supply_state = unit_info[u].supply_state;
+    theirs->store.player_info = game_context.store.player_info;
+    theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
+    theirs->store.minicode = game_context.store.minicode;
+    // Each machine's own notes: its headline list and the mark of each
+    // nation in it (the host notes the computer's parts it plays), the
+    // counts of those lists in the header, and the save header (the
+    // host's half of the game key, the seat's file counter, the play
+    // clock).
+    for (int n = 0; n < nation_info.size; ++n) {
+        theirs->store.nation_info[n].log_mark = nation_info[n].log_mark;
+        theirs->store.nation_info[n].saved_player_type = nation_info[n].saved_player_type;
+    }
+    theirs->store.db_header.headline_count = db_header.headline_count;
+    theirs->store.db_header.log_line_count = db_header.log_line_count;
+    theirs->headlines.log = game_context.headlines.log;
+    theirs->saved_game.save_header = game_context.saved_game.save_header;
+    // The computer players' records (their plans and memories) are the
+    // host's own: only the host plays the computer seats.
+    theirs->store.ai_nation = game_context.store.ai_nation;
+    // The change marks are what each machine has still to send.
+    theirs->store.change_marks = game_context.store.change_marks;
+    return test::game_differences(game_context, *theirs);
+}
+
+std::vector<std::string> PbemHostedGame::refused_commands() const
+{
+    std::vector<std::string> refused;
+    for (const auto& shown : seam.messages)
+        if (shown.text.find("Received Commands Refused") != std::string::npos) refused.push_back(shown.text);
+    return refused;
+}
+
+std::vector<std::string> PbemHostedGame::refused_files() const
+{
+    std::vector<std::string> refused;
+    for (const auto& shown : seam.messages)
+        if (shown.text.find("Turn File") != std::string::npos) refused.push_back(shown.text);
+    return refused;
+}
+
+void PbemHostedGame::expect_the_same_units()
+{
+    for (const std::string& block : differences()) EXPECT_NE(block, "units");
+}
+
+void PbemHostedGame::play_parts_while(int type)
+{
+    for (int part = 0; part < kMajors && current_phase_type() == type; ++part) play_part();
+}
+
+void PbemHostedGame::play_part()
+{
+    switch_to(machine_of(game_state.current_nation));
+    end_part();
+    Machine& reader = other();
+    mail(*on, reader);
+    switch_to(reader);
+    loadpbemfile_action(map);
+}
+
+void PbemHostedGame::end_diplomacy()
+{
+    nation_info[get_local_nation()].pbem_phase_done = 1;
+    end_part();
+}
+
+void PbemHostedGame::play_diplomacy()
+{
+    Machine& closer = machine_of(last_nation_in_phase(game_state.phase, 0));
+    Machine& first = &closer == &host ? client : host;
+    switch_to(first);
+    end_diplomacy();
+    EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "the seat watches until the phase is closed";
+    EXPECT_FALSE(mail(first, closer).empty());
+    switch_to(closer);
+    loadpbemfile_action(map);
+    end_diplomacy();
+    EXPECT_FALSE(mail(closer, first).empty());
+    switch_to(first);
+    loadpbemfile_action(map);
+}
+
+void PbemHostedGame::expect_both_at_one_clock_with_nothing_refused()
+{
+    const std::vector<long long> here = clock();
+    switch_to(other());
+    EXPECT_EQ(clock(), here);
+    EXPECT_EQ(refused_files(), std::vector<std::string>{});
+    EXPECT_EQ(refused_commands(), std::vector<std::string>{});
+}
+
+}  // namespace ardensk::test
