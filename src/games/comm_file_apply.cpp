@@ -9,12 +9,14 @@
 #include "games/comm_admin_records.h"
 #include "games/comm_file_writer.h"
 #include "combat/battle_lists.h"
+#include "combat/battle_screen_setup.h"
 #include "games/comm_messages.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_mode_queries.h"
 #include "model/session/game_messages.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
@@ -421,10 +423,17 @@ void close_battles_of_ended_combat_part(const COMM_HEADER& h)
     const int sender = h.sender;
     if (!is_combat(current_phase_type()) || sender != game_state.current_nation) return;
     if (h.turn == game_state.turn && h.phase == game_state.phase && h.next_nation == sender) return;
+    // Between machines the writer forgot its battles wholly when the part
+    // closed (nothing of them stays in the record, nor in the window's
+    // lists): the reader's copies end the same way.
+    const bool forget = is_email_play();
     for (int area = 0; area < kAreaCount; ++area)
         for (int slot = 0; slot < kBattleSlots; ++slot)
-            if (battles[area][slot].in_use() && sender_acts_for(sender, battles[area][slot].attacker))
+            if (battles[area][slot].in_use() && sender_acts_for(sender, battles[area][slot].attacker)) {
                 clear_battle(area, slot);
+                if (forget) battles[area][slot] = cleared_record<BATTLE>();
+            }
+    if (forget) empty_battle_screen_lists();
     if (!pending_interactions.valid_index(sender)) return;
     for (int slot = 0; slot < kInteractionsPerPlayer; ++slot) {
         const INTERACTION& waiting = pending_interactions[sender][slot];

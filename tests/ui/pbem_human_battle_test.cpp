@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kBritishCorps = 49;  ///< "GB Kentish", in Kent at the start
 constexpr int kBoulogne = 111;     ///< where "FR IV" and "FR V" stand
-constexpr int kAlexandria = 513;
 constexpr int kAttacker = 0;
 constexpr int kDefender = 1;
 
@@ -168,13 +167,12 @@ protected:
         return count;
     }
 
-    // Every area and battle record but those of the area is the same on
-    // both machines, byte for byte.
-    void expect_the_same_areas_and_battles_but(int area)
+    // Every area and battle record is the same on both machines, byte for
+    // byte.
+    void expect_the_same_areas_and_battles()
     {
         const GameStore& theirs = other().game->store;
         for (int a = 0; a < kAreaCount; ++a) {
-            if (a == area) continue;
             EXPECT_EQ(std::memcmp(&ainfo[a], &theirs.ainfo[a], sizeof(AINFO)), 0) << "area " << a;
             for (int slot = 0; slot < kBattleSlots; ++slot)
                 EXPECT_EQ(std::memcmp(&battles[a][slot], &theirs.battles[a][slot], sizeof(BATTLE)), 0)
@@ -199,11 +197,6 @@ TEST_F(PbemHumanBattle, IsFoughtThroughBattleFilesAndLeavesBothMachinesHoldingTh
 {
     play_to_britains_land_move();
     cross_to_boulogne();
-    // What already parts the two machines before the battle (the battle
-    // aside, which lies on the attacker's machine only): Alexandria's battle
-    // mark and record, which one machine changes in the naval movement and
-    // no file carries. The battle adds nothing to it.
-    const std::vector<std::string> before = differences();
 
     const int hand_overs = fight_between_the_machines();
     EXPECT_GE(hand_overs, 3);
@@ -224,8 +217,8 @@ TEST_F(PbemHumanBattle, IsFoughtThroughBattleFilesAndLeavesBothMachinesHoldingTh
     loadpbemfile_action(map);
     EXPECT_FALSE(battles[kBoulogne][0].in_use()) << "the host's copy of the battle is over";
     EXPECT_EQ(waiting_messages(test::kJoinedSeat), 0) << "and nobody waits for its files";
-    EXPECT_EQ(differences(), before);
-    expect_the_same_areas_and_battles_but(kAlexandria);
+    EXPECT_EQ(differences(), std::vector<std::string>{});
+    expect_the_same_areas_and_battles();
     EXPECT_EQ(loaded_twice_warnings(), std::vector<std::string>{}) << "each hand-over was loaded once";
     expect_both_at_one_clock_with_nothing_refused();
 }
