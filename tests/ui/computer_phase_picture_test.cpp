@@ -17,6 +17,7 @@
 #include "demo_land_move.h"
 #include "demo_program.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/controls.h"
@@ -47,7 +48,9 @@ bool picture_stands(gui::PaintBox& surface_box, const gui::Bitmap& picture)
 }
 
 // Looks at the map's surface each time it is painted and notes the nation
-// playing when the picture stands on it.
+// playing when the picture stands on it, and the computer nations whose
+// part painted the map twice running without it (the map drawn again in
+// the middle of a part, then the part's end).
 class PaintWatch : public QObject {
 public:
     PaintWatch(gui::PaintBox& surface, const gui::Bitmap& picture) : surface_(surface), picture_(picture)
@@ -59,12 +62,19 @@ public:
     PaintWatch& operator=(const PaintWatch&) = delete;
 
     std::set<int> with_picture;
+    std::set<int> shown_without_picture;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &surface_ && event->type() == QEvent::Paint) {
-            if (picture_stands(surface_, picture_)) with_picture.insert(game_state.current_nation);
+            const int nation = game_state.current_nation;
+            const bool stands = picture_stands(surface_, picture_);
+            if (stands) with_picture.insert(nation);
+            else if (nation == last_nation_ && !last_stood_ && is_computer_player(nation) == 1)
+                shown_without_picture.insert(nation);
+            last_nation_ = nation;
+            last_stood_ = stands;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -72,6 +82,8 @@ protected:
 private:
     gui::PaintBox& surface_;
     const gui::Bitmap& picture_;
+    int last_nation_ = -1;
+    bool last_stood_ = false;
 };
 
 TEST(ComputerPhasePicture, EveryComputerPartAfterTheEndPhaseButtonIsPaintedUnderTheLoadingPicture)
@@ -90,6 +102,8 @@ TEST(ComputerPhasePicture, EveryComputerPartAfterTheEndPhaseButtonIsPaintedUnder
         ASSERT_TRUE(test::click(test::toolbar_button_of(map, "endphase")));
         ASSERT_EQ(game_state.current_nation, test::kDemoBritain);
         played = watch.with_picture;
+        for (int nation : watch.shown_without_picture)
+            ADD_FAILURE() << "nation " << nation << " played on with the map shown without the picture";
     }
     // The computer's majors move after France in the land movement.
     for (int nation : {2, 3, 4, 5, 6}) EXPECT_EQ(played.count(nation), 1u) << "nation " << nation;
@@ -98,6 +112,9 @@ TEST(ComputerPhasePicture, EveryComputerPartAfterTheEndPhaseButtonIsPaintedUnder
 
     QApplication::processEvents();
     EXPECT_FALSE(picture_stands(*map.map_surface, picture)) << "the map shows again for Great Britain";
+    const QImage after_parts = map.map_surface->surface().copy();
+    map.refresh_map();
+    EXPECT_TRUE(after_parts == map.map_surface->surface()) << "the map after the parts is the map drawn afresh";
 }
 
 }  // namespace
