@@ -122,6 +122,8 @@ public:
             if (played_in_year_) record.close_year(year_);
             year_ = game_state.year;
             played_in_year_ = false;
+            // How far a long run has come, unbuffered, for a run stopped early.
+            std::fprintf(stderr, "reached %d (turn %d)\n", year_, game_state.turn);
         }
         if (game_state.turn != turn_) {
             turn_ = game_state.turn;

@@ -25,6 +25,11 @@ struct CorpsOperation {
     int assigned = 0;        ///< land factors ordered so far
     int count = 0;           ///< orders counted against the searches' limits
     std::array<bool, 550> taken{};  ///< units ordered, or tried for a route, in this call
+    /// The target's supply source (find_supply_source_for_area), sought once
+    /// a call: the search gives orders but moves no unit out of its area.
+    /// kSupplySourceNotSought until then.
+    mutable int supply_source = kSupplySourceNotSought;
+    static constexpr int kSupplySourceNotSought = -2;
 };
 
 /// The land factors needed against what stands at the target.

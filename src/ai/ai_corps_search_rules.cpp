@@ -217,7 +217,10 @@ bool r16_cannot_live_there(const Candidate& c)
     if (area_has_sea_neighbour(c.ua) && area_has_sea_neighbour(op.target) &&
         find_friendly_depot_area(c.ua, op.nation) != -1 && c.a == kDenmark && op.owner == kDenmark)
         allowed = true;
-    return !allowed && find_supply_source_for_area(op.nation, op.target) == -1;
+    if (allowed) return false;
+    if (op.supply_source == CorpsOperation::kSupplySourceNotSought)
+        op.supply_source = find_supply_source_for_area(op.nation, op.target);
+    return op.supply_source == -1;
 }
 
 bool r17_cavalry_cannot_take_it(const Candidate& c)

@@ -153,12 +153,15 @@ bool france_deep_in_russia(int nation, int area)
            count_nation_units_all_boxes(nation, area, 0) <= 1;
 }
 
-void try_without(int nation, int depot)
+// One depot tried: the supply figures with it (`with`, those the last trial
+// left) against those without it. Answers the figures the next trial
+// starts from: `with` when the depot is put back, else those without it.
+SupplyFigures try_without(int nation, int depot, const SupplyFigures& with)
 {
     const int area = unit_info[depot].area;
-    const SupplyFigures with = rebuilt_supply(nation);
     (void)move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    SupplyFigures without = rebuilt_supply(nation);
+    const SupplyFigures left = rebuilt_supply(nation);
+    SupplyFigures without = left;
     const int threat = ai_enemy_land_threat(nation, area);
     bool danger = ai_depot_ratio_too_high(nation, threat, threat / ai_depot_own_strength(nation, area));
     int gathered = count_nation_units_all_boxes(nation, area, 0) + ai_adjacent_corps_count(nation, area);
@@ -173,19 +176,25 @@ void try_without(int nation, int depot)
                         with.unsupplied < without.unsupplied || (gathered > 1 && !danger);
     if (needed) {
         (void)move_unit(depot, area, AREALOC_FIELD_FIRST);
-        return;
+        return with;
     }
     give_back_factors(nation, depot);
     debug_log(bounded_text("<DELDEPOT> (UNIT)%d (AREA)%s", depot, ainfo[area].name));
     mark_unit_changed(depot);
+    return left;
 }
 
+// The figures with the depots are reckoned once and then carried from
+// trial to trial: a depot put back leaves the map as it was, one given up
+// leaves it as its trial found it, so reckoning them again gives the same.
 void try_each_depot(int nation)
 {
     bool tried = false;
+    SupplyFigures with{};
     for (int depot : depots_on_map(nation)) {
         if (ai_depot_kept_by_alliance(nation, depot) || stays_untried(nation, depot, unit_info[depot].area)) continue;
-        try_without(nation, depot);
+        if (!tried) with = rebuilt_supply(nation);
+        with = try_without(nation, depot, with);
         tried = true;
     }
     // The supply marks of the corps go back to the depots that stand.

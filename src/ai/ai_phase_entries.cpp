@@ -1,3 +1,5 @@
+// The computer's land move and economic phase entries, and the budgets of
+// the free states a major holds, spent after its own.
 #include "ai/ai_phase_entries.h"
 
 #include <string>
@@ -19,9 +21,7 @@
 
 namespace ardensk {
 
-// The routines without a body are least forms: the nation plays nothing
-// and its part of the phase ends.
-
+// The land move phase is the land planner's from start to end.
 void ai_play_land_moves(int nation) { ai_land_move_planner(nation); }
 
 // The economic phase: Great Britain first takes back the money it held

@@ -237,6 +237,30 @@ TEST_F(ComputerBudget, NoShipbuildingPortTurnsTheSeaMoneyToLand)
     EXPECT_EQ(ai_ship_build_port(kPrussia), -1);
 }
 
+// The capital builds ships while it is a port with fewer than ten ships
+// waiting in its pool; nation 40 builds at its fixed capital, area 513.
+TEST_F(ComputerBudget, TheCapitalBuildsShipsWhileItsPortHasRoomForThem)
+{
+    s.land_area(kFrenchPort, "Southport", kFrance, 0);
+    nation_info[kFrance].capital_area = kFrenchPort;
+    EXPECT_EQ(ai_capital_shipbuilding_port(kFrance), -1) << "the capital is no port";
+    ainfo[kFrenchPort].port = PORT_LARGE;
+    EXPECT_EQ(ai_capital_shipbuilding_port(kFrance), kFrenchPort);
+    area_pool_add(kFrenchPort, kTurn, FACTOR_HEAVY_SHIPS, 6);
+    area_pool_add(kFrenchPort, kTurn, FACTOR_LIGHT_SHIPS, 3);
+    EXPECT_EQ(ai_capital_shipbuilding_port(kFrance), kFrenchPort) << "nine ships waiting";
+    area_pool_add(kFrenchPort, kTurn, FACTOR_LIGHT_SHIPS, 1);
+    EXPECT_EQ(ai_capital_shipbuilding_port(kFrance), -1) << "ten ships waiting fill it";
+
+    constexpr int kNation40 = 40;
+    constexpr int kNation40Capital = 513;
+    s.nation(kNation40, "Egypt", NATION_KIND_MINOR).capital_area = kFrenchPort;
+    EXPECT_EQ(ai_capital_shipbuilding_port(kNation40), -1) << "its own capital record is not read";
+    s.land_area(kNation40Capital, "Alexandria", kNation40, 0).port = PORT_LARGE;
+    EXPECT_EQ(ai_capital_shipbuilding_port(kNation40), kNation40Capital);
+    EXPECT_EQ(ai_capital_shipbuilding_port(-1), -1);
+}
+
 TEST_F(ComputerBudget, TheShortfallCountsEveryUnitNotOutOfTheGame)
 {
     COUNTER& pool = s.unit_off_map(8, "Pool Corps", kAustria, kCorpsClass, LOCATION_FORCE_POOL);

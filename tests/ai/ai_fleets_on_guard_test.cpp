@@ -90,5 +90,28 @@ TEST_F(AiFleetsOnGuard, TheNavalReachCountsTheFreeFleetsAShortRouteAway)
     EXPECT_EQ(ai_enemy_naval_reach(MAJOR_FRANCE, kSea), 0) << "a fleet with an order is not free";
 }
 
+// Prussian fleets at war with France, one two seas from the Channel, one
+// with no route to it; a fleet of a nation at peace counts for nothing.
+TEST_F(AiFleetsOnGuard, TheEnemyNavalReachCountsEnemyFleetsAShortRouteAwayWhateverTheirOrders)
+{
+    s.sea_area(21, "North Sea");
+    s.sea_area(22, "Skagerrak");
+    s.sea_area(29, "Far Sea");
+    s.connect(kSea, 21, BORDER_PLAIN).connect(21, 22, BORDER_PLAIN);
+    for (int unit : {5, 6, 7}) {
+        COUNTER& fleet = s.unit(unit, "Fleet", unit == 7 ? MAJOR_RUSSIA : MAJOR_PRUSSIA, kFleetClass,
+                                unit == 6 ? 29 : 22, 7);
+        set_factor(fleet, FACTOR_HEAVY_SHIPS, 2, 2);
+        fleet.movement = fleet.movement_points = 6;
+    }
+    EXPECT_EQ(ai_friendly_naval_reach(MAJOR_FRANCE, kSea), 0) << "no nation is at war with France";
+    set_at_war(MAJOR_FRANCE, MAJOR_PRUSSIA);
+    EXPECT_EQ(ai_friendly_naval_reach(MAJOR_FRANCE, kSea), 4) << "the Prussian fleet in the Skagerrak only";
+    unit_info[5].order_target = MAJOR_FRANCE;
+    EXPECT_EQ(ai_friendly_naval_reach(MAJOR_FRANCE, kSea), 4) << "an enemy's orders do not hold it back";
+    EXPECT_EQ(ai_friendly_naval_reach(MAJOR_FRANCE, 22), 4) << "a fleet in the area itself counts";
+    EXPECT_EQ(ai_friendly_naval_reach(-1, kSea), 0);
+}
+
 }  // namespace
 }  // namespace ardensk

@@ -3,6 +3,7 @@
 #include "demo_hot_seat.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 
@@ -23,6 +24,10 @@ void seat_every_major(int type)
 void DemoComputerWalkTest::SetUp()
 {
     ASSERT_TRUE(start_demo_hot_seat());
+    // The program's texts as the map window loads them when it opens, so
+    // that the troop names and labels the computer writes are the game's
+    // whatever test ran before in this program.
+    ASSERT_EQ(load_program_texts(), "");
     seat_every_major(PLAYER_TYPE_MED_AI);
     computer.on_turn = [this](const ComputerTurn& turn) { note(turn); };
 }

@@ -1,6 +1,8 @@
 #include "model/areas/area_enemy_sums.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
@@ -147,8 +149,17 @@ int hostile_in_box(int nation, int area, int box)
 
 int area_has_enemy_of(int nation, int area)
 {
-    for (int box : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11})
-        if (hostile_in_box(nation, area, box) != -1) return 1;
+    // One pass over the area's units asks what hostile_in_box asks of each
+    // of these boxes, by the unit's nation or its lender.
+    constexpr int kBoxes[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11};
+    if (nation_info.valid_index(nation)) {
+        const int m = major_of(nation);
+        const int hostile = first_unit_in(area, [&](int, const COUNTER& u) {
+            if (std::find(std::begin(kBoxes), std::end(kBoxes), u.slot) == std::end(kBoxes)) return false;
+            return (u.nation != m && broad_war(m, u.nation)) || (lent(u) && u.lender != m && broad_war(m, u.lender));
+        });
+        if (hostile >= 0) return 1;
+    }
     return find_hostile_unit_in_area(nation, area) > 0 ? 1 : 0;
 }
 

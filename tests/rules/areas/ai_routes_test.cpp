@@ -89,6 +89,25 @@ TEST_F(AiSeaCrossing, ABlockadedPortAWinterHarbourOrACorpsTooWeakFindNoCrossing)
     }
 }
 
+// The crossing's route ends in the sea off the landing: the Baltic.
+TEST_F(AiSeaCrossing, TheRouteWithACrossingGivesTheFleetTheLandingAndTheSeaOffIt)
+{
+    int landing = 99;
+    int last = 99;
+    EXPECT_EQ(ai_route_with_crossing(MAJOR_FRANCE, MAJOR_PRUSSIA, fleet, landing, last), kKoenigsberg);
+    EXPECT_EQ(fleet, 0);
+    EXPECT_EQ(landing, kKoenigsberg);
+    EXPECT_EQ(last, 2);
+
+    ainfo[kBrest].portblockade = 1;
+    landing = 99;
+    last = 99;
+    EXPECT_EQ(ai_route_with_crossing(MAJOR_FRANCE, MAJOR_PRUSSIA, fleet, landing, last), -1);
+    EXPECT_EQ(fleet, -1);
+    EXPECT_EQ(landing, 99) << "only the fleet is written when there is no crossing";
+    EXPECT_EQ(last, 99);
+}
+
 TEST_F(AiSeaCrossing, NoTargetMeansNoCrossing)
 {
     EXPECT_EQ(ai_sea_crossing(MAJOR_FRANCE, -1, fleet, found), -1);
