@@ -446,8 +446,9 @@ void TMap::set_communication_buttons()
             std::snprintf(name, sizeof name, "SpeedButton%d", i);
             named<gui::SpeedButton>(name)->hide();
         }
+        // At one machine a developer build always offers it.
+        if (is_dev_build() || (admin_allowed && game_state.play_mode == PLAY_MODE_LOCAL)) admin->show();
     }
-    if (is_dev_build() || (admin_allowed && game_state.play_mode == PLAY_MODE_LOCAL && !remote_seat)) admin->show();
 }
 
 void TMap::FormActivate()
