@@ -102,6 +102,13 @@ void clear_battle(int area, int slot)
     empty_battle_record(*b, false);
 }
 
+void forget_battle(int area, int slot)
+{
+    if (find_battle(area, slot) == nullptr) return;
+    clear_battle(area, slot);
+    battles[area][slot] = cleared_record<BATTLE>();
+}
+
 namespace {
 
 // The mark clear_all_battles leaves on an area it emptied: no battle, no

@@ -22,6 +22,10 @@ void clear_battle(int area, int slot);
 /// touched.
 void clear_all_battles();
 
+/// Clears the battle as clear_battle does, then empties its record wholly,
+/// as a table never written holds it (what forget_all_battles leaves).
+void forget_battle(int area, int slot);
+
 /// Empties every battle record wholly, as a table never written holds it
 /// (tallies, area, slot, type and round too), after clear_all_battles has
 /// freed their units, and the battle window's unit lists; every area whose

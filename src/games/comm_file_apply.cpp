@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "combat/battle_lists.h"
+#include "combat/battle_screen_setup.h"
 #include "games/comm_admin_key.h"
 #include "games/comm_admin_records.h"
 #include "games/comm_file_writer.h"
-#include "combat/battle_lists.h"
-#include "combat/battle_screen_setup.h"
 #include "games/comm_messages.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
@@ -18,6 +18,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/game_messages.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
 #include "model/util/number_text.h"
@@ -25,7 +26,6 @@
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
-#include "model/session/pending_interactions.h"
 #include "rules/areas/area_placement.h"
 #include "rules/minicode/minicode_replay_checks.h"
 #include "rules/nations/nation_turn_marker.h"
@@ -428,11 +428,13 @@ void close_battles_of_ended_combat_part(const COMM_HEADER& h)
     // lists): the reader's copies end the same way.
     const bool forget = is_email_play();
     for (int area = 0; area < kAreaCount; ++area)
-        for (int slot = 0; slot < kBattleSlots; ++slot)
-            if (battles[area][slot].in_use() && sender_acts_for(sender, battles[area][slot].attacker)) {
+        for (int slot = 0; slot < kBattleSlots; ++slot) {
+            if (!battles[area][slot].in_use() || !sender_acts_for(sender, battles[area][slot].attacker)) continue;
+            if (forget)
+                forget_battle(area, slot);
+            else
                 clear_battle(area, slot);
-                if (forget) battles[area][slot] = cleared_record<BATTLE>();
-            }
+        }
     if (forget) empty_battle_screen_lists();
     if (!pending_interactions.valid_index(sender)) return;
     for (int slot = 0; slot < kInteractionsPerPlayer; ++slot) {

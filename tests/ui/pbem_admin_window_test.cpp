@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -157,7 +156,8 @@ protected:
 
     // Opens the menu from the tool bar, runs `inside` in it and leaves it
     // with OK.
-    void in_the_menu(const std::function<void(Tpbemadmin&)>& inside)
+    template <typename Inside>
+    void in_the_menu(Inside inside)
     {
         bool shown = false;
         test::when_modal_opens([&] {
