@@ -56,13 +56,13 @@ TEST(DemoSetupByWindows, FranceFillsACorpsFromThePoolAndPlacesAUnitFromTheBuilds
     QImage dialog;
     ASSERT_TRUE(test::fill_unit_from_pool(*map, kFrenchReserve, dialog));
     test::save_screenshot(dialog, "setup_builds_and_transfers_dialog.png");
-    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_INFANTRY), 12);
+    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_INFANTRY), 14);
     EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_CAVALRY), 2);
-    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_ARTILLERY), 2);
+    EXPECT_EQ(current_factor(kFrenchReserve, FACTOR_ARTILLERY), 0) << "an infantry corps holds no artillery";
     EXPECT_EQ(get_pool_land_factors(test::kDemoFrance), 0);
     // Holland, France's free state, has three infantry in its pool for its corps.
     ASSERT_TRUE(test::fill_unit_from_pool(*map, kDutchCorps, dialog));
-    EXPECT_EQ(current_factor(kDutchCorps, FACTOR_INFANTRY), 7);
+    EXPECT_EQ(current_factor(kDutchCorps, FACTOR_INFANTRY), 8);
     EXPECT_EQ(get_pool_land_factors(kHolland), 0);
     EXPECT_EQ(unit_info[kFrenchReserve].area, test::kDemoParis) << "the reserve stayed where it was placed";
 
