@@ -78,6 +78,54 @@ TEST(Coverage, PaintsWhatAPolygonFillPaints)
     }
 }
 
+// A picture that holds a piece of a larger one, filled with its hatches
+// laid from the larger one's top left, gets the pixels that piece of the
+// larger one gets: through the canvas's polygon fill and through the runs
+// alike. (An outline is not drawn: where a picture's edge cuts a line, the
+// line's pixels near that edge may differ from the uncut line's.)
+TEST(Coverage, APieceLaysItsHatchesFromTheLargerPicturesTopLeft)
+{
+    test::ensure_qt_application();
+    const std::vector<QPoint> shape = {{10, 10}, {100, 15}, {90, 85}, {5, 60}};
+    const Coverage coverage(shape);
+    const BrushStyle styles[] = {BrushStyle::backward_diagonal, BrushStyle::forward_diagonal,
+                                 BrushStyle::diagonal_cross, BrushStyle::cross};
+    // Pieces whose top left is no multiple of the hatch's eight pixels.
+    const QPoint corners[] = {{13, 0}, {0, 6}, {37, 21}};
+    for (BrushStyle style : styles) {
+        const QImage whole = painted(QImage::Format_RGB888, QRect(0, 0, 120, 100), [&](Canvas& canvas) {
+            canvas.set_no_pen();
+            canvas.set_brush(kPaint, style);
+            canvas.polygon(shape);
+        });
+        for (QPoint corner : corners) {
+            SCOPED_TRACE(testing::Message() << "style " << static_cast<int>(style) << " corner " << corner.x() << ","
+                                            << corner.y());
+            std::vector<QPoint> moved = shape;
+            for (QPoint& p : moved) p -= corner;
+            QImage by_polygon = ground(QImage::Format_RGB888).copy(QRect(corner, QSize(70, 60)));
+            QImage by_runs = by_polygon;
+            {
+                Canvas canvas(by_polygon);
+                canvas.set_pattern_origin(-corner);
+                canvas.set_no_pen();
+                canvas.set_brush(kPaint, style);
+                canvas.polygon(moved);
+            }
+            {
+                Canvas canvas(by_runs);
+                canvas.set_pattern_origin(-corner);
+                canvas.fill(coverage, -corner, kPaint, style);
+            }
+            const QImage hatched_only = painted(QImage::Format_RGB888, QRect(0, 0, 120, 100), [&](Canvas& canvas) {
+                canvas.fill(coverage, QPoint(), kPaint, style);
+            });
+            EXPECT_TRUE(by_polygon == whole.copy(QRect(corner, QSize(70, 60))));
+            EXPECT_TRUE(by_runs == hatched_only.copy(QRect(corner, QSize(70, 60))));
+        }
+    }
+}
+
 TEST(Coverage, AClearBrushOrNoShapePaintsNothing)
 {
     test::ensure_qt_application();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QBackingStore>
+
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "ui/ui_support.h"
@@ -72,6 +75,25 @@ TEST_F(FormComponents, AskingForANameTheFormDoesNotHaveFails)
     form.create_components({component_row<gui::Panel>("", "Panel1")});
     EXPECT_THROW(form.named<gui::Panel>("Panel2"), ComponentTableError);
     EXPECT_THROW(form.named<gui::Label>("Panel1"), ComponentTableError);
+}
+
+// A window that is hidden keeps no picture of its size for the screen (a
+// screen's worth for the game's full-screen windows); shown again, it has
+// its whole size back.
+TEST_F(FormComponents, AHiddenWindowLetsItsPictureOnTheScreenGoUntilItIsShownAgain)
+{
+    gui::Form form("Sample");
+    form.resize(640, 480);
+    form.show();
+    QApplication::processEvents();
+    ASSERT_NE(form.backingStore(), nullptr);
+    EXPECT_EQ(form.backingStore()->size(), QSize(640, 480));
+    form.hide();
+    QApplication::processEvents();
+    EXPECT_LE(form.backingStore()->size().width() * form.backingStore()->size().height(), 1);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.backingStore()->size(), QSize(640, 480));
 }
 
 }  // namespace

@@ -137,6 +137,23 @@ TEST_F(MapScrollRedrawTest, WhatIsDrawnAfterARedrawStaysWhereTheViewStillShowsIt
     EXPECT_TRUE(after.copy(0, 0, kViewWidth - 100, kViewHeight) == before.copy(100, 0, kViewWidth - 100, kViewHeight));
 }
 
+TEST_F(MapScrollRedrawTest, TheWorkingPictureHoldsTheViewAndItsMarginNotTheWholeMap)
+{
+    const QSize held(kViewWidth + 2 * kWorkingMargin, kViewHeight + 2 * kWorkingMargin);
+    load(kViewWidth, kViewHeight, paris);
+    redraw_map_overlays();
+    map->refresh_map();
+    const MapGraphics& g = map_graphics();
+    EXPECT_EQ(g.working.image().size(), held);
+    EXPECT_TRUE(g.working_rect.contains(QRect(paris.x, paris.y, kViewWidth, kViewHeight)));
+    const ViewAt cases[] = {{paris.x + kWorkingMargin / 2, paris.y}, {paris.x + 400, paris.y + 300}, {2500, 200}};
+    for (const ViewAt at : cases) {
+        scroll_to(at);
+        EXPECT_EQ(g.working.image().size(), held);
+        EXPECT_TRUE(g.working_rect.contains(QRect(at.x, at.y, kViewWidth, kViewHeight)));
+    }
+}
+
 TEST_F(MapScrollRedrawTest, CopyingWhatAnAreasRedrawChangedShowsWhatCopyingTheWholeViewShows)
 {
     load(kViewWidth, kViewHeight, paris);

@@ -169,7 +169,9 @@ int read_tables_from(const std::filesystem::path& source)
             t.clear();
             break;
         }
-        std::memcpy(static_cast<void*>(&t), bytes.data() + at, kRecord);
+        // Only the pages that change are written: most of a table is empty
+        // cells, and the pages that stay zero are not made resident.
+        copy_changed(reinterpret_cast<std::byte*>(&t), bytes.data() + at, kRecord);
         t.sanitize_after_read();
     }
     if (unchanged) remember_project(source.string(), after);

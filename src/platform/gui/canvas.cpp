@@ -103,6 +103,12 @@ void Canvas::clip_to(const QRect& rect)
     clip_ = rect & target_.rect();
 }
 
+void Canvas::set_pattern_origin(QPoint origin)
+{
+    painter_.setBrushOrigin(origin);
+    pattern_origin_ = origin;
+}
+
 void Canvas::fill_rect(const QRect& rect, QColor colour) { painter_.fillRect(rect, colour); }
 
 void Canvas::frame_rect(const QRect& rect, QColor colour)
@@ -121,7 +127,7 @@ void Canvas::polygon(const std::vector<QPoint>& points)
 
 void Canvas::fill(const Coverage& coverage, QPoint shift, QColor colour, BrushStyle style)
 {
-    coverage.fill(target_, shift, clip_, colour, style);
+    coverage.fill(target_, shift, clip_, colour, style, pattern_origin_);
 }
 
 void Canvas::polyline(const std::vector<QPoint>& points)

@@ -40,6 +40,10 @@ public:
 
     // Limits all further drawing to the rectangle.
     void clip_to(const QRect& rect);
+    // Lays the lines of hatch brushes from this point of the picture rather
+    // than from its top left, for a picture that holds a piece of a larger
+    // one whose hatches must line up with the larger one's.
+    void set_pattern_origin(QPoint origin);
 
     void fill_rect(const QRect& rect, QColor colour);
     // The rectangle's outline in the pen, one pixel inside its edges.
@@ -80,6 +84,7 @@ private:
     QPainter painter_;
     const QFont* game_font_ = nullptr;
     QRect clip_;
+    QPoint pattern_origin_;
     QColor text_colour_ = Qt::black;
     QColor text_background_ = Qt::white;
     bool text_background_clear_ = false;

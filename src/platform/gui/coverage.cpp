@@ -40,14 +40,15 @@ const Hatch& hatch_of(BrushStyle style)
     return hatches[static_cast<int>(style)];
 }
 
-// Calls set(x) for each x in [from, to) on a line of the hatch row: for
-// each line the row holds, every eighth pixel from its first.
+// Calls set(x) for each x in [from, to) on a line of the hatch row laid
+// from column origin_x: for each line the row holds, every eighth pixel
+// from its first.
 template <class Set>
-void for_each_hatched(int from, int to, std::uint8_t row, Set&& set)
+void for_each_hatched(int from, int to, std::uint8_t row, int origin_x, Set&& set)
 {
     for (int bit = 0; bit < 8; ++bit) {
         if (((row >> bit) & 1u) == 0) continue;
-        for (int x = from + ((bit - from) & 7); x < to; x += 8) set(x);
+        for (int x = from + ((bit + origin_x - from) & 7); x < to; x += 8) set(x);
     }
 }
 
@@ -96,7 +97,8 @@ Coverage::Coverage(const std::vector<QPoint>& polygon)
 // Calls paint(line, from, to, hatch row) for the part of each run, moved by
 // `shift`, that lies within the clip and the picture.
 template <class Paint>
-void Coverage::for_each_run(QImage& picture, QPoint shift, const QRect& clip, BrushStyle style, Paint&& paint) const
+void Coverage::for_each_run(QImage& picture, QPoint shift, const QRect& clip, BrushStyle style, int origin_y,
+                            Paint&& paint) const
 {
     const QRect limit = clip & picture.rect();
     if (!limit.intersects(bounds_.translated(shift))) return;
@@ -106,31 +108,35 @@ void Coverage::for_each_run(QImage& picture, QPoint shift, const QRect& clip, Br
         if (y < limit.top() || y > limit.bottom()) continue;
         const int from = std::max(run.left + shift.x(), limit.left());
         const int to = std::min(run.right + shift.x(), limit.right() + 1);
-        if (from < to) paint(picture.scanLine(y), from, to, hatch[y & 7]);
+        if (from < to) paint(picture.scanLine(y), from, to, hatch[(y - origin_y) & 7]);
     }
 }
 
-void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style) const
+void Coverage::fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style,
+                    QPoint pattern_origin) const
 {
     if (style == BrushStyle::clear || runs_.empty()) return;
     if (picture.format() == QImage::Format_RGB888) {
         const std::uint8_t rgb[3] = {std::uint8_t(colour.red()), std::uint8_t(colour.green()),
                                      std::uint8_t(colour.blue())};
-        for_each_run(picture, shift, clip, style, [&](std::uint8_t* line, int from, int to, std::uint8_t row) {
-            for_each_hatched(from, to, row, [&](int x) { std::copy(rgb, rgb + 3, line + 3 * x); });
-        });
+        for_each_run(picture, shift, clip, style, pattern_origin.y(),
+                     [&](std::uint8_t* line, int from, int to, std::uint8_t row) {
+                         for_each_hatched(from, to, row, pattern_origin.x(),
+                                          [&](int x) { std::copy(rgb, rgb + 3, line + 3 * x); });
+                     });
         return;
     }
     if (picture.depth() != 32) return;
     const QRgb value = colour.rgba();
-    for_each_run(picture, shift, clip, style, [&](std::uint8_t* bytes, int from, int to, std::uint8_t row) {
-        auto* line = reinterpret_cast<QRgb*>(bytes);
-        if (row == 0xFF) {
-            std::fill(line + from, line + to, value);
-            return;
-        }
-        for_each_hatched(from, to, row, [&](int x) { line[x] = value; });
-    });
+    for_each_run(picture, shift, clip, style, pattern_origin.y(),
+                 [&](std::uint8_t* bytes, int from, int to, std::uint8_t row) {
+                     auto* line = reinterpret_cast<QRgb*>(bytes);
+                     if (row == 0xFF) {
+                         std::fill(line + from, line + to, value);
+                         return;
+                     }
+                     for_each_hatched(from, to, row, pattern_origin.x(), [&](int x) { line[x] = value; });
+                 });
 }
 
 }  // namespace ardensk::gui

@@ -25,17 +25,20 @@ public:
 
     // Sets the covered pixels moved by `shift`, within `clip`, that the
     // brush paints: all of them for a solid brush, those on its lines for a
-    // hatch (the hatch laid from the picture's top left, as a canvas lays
-    // it); nothing for a clear brush. The picture is one of 32 bits a pixel
-    // or of three bytes (RGB888); the colour is opaque.
-    void fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style) const;
+    // hatch (the hatch laid from `pattern_origin` of the picture, as a
+    // canvas lays it from its brush origin); nothing for a clear brush. The
+    // picture is one of 32 bits a pixel or of three bytes (RGB888); the
+    // colour is opaque.
+    void fill(QImage& picture, QPoint shift, const QRect& clip, QColor colour, BrushStyle style,
+              QPoint pattern_origin = QPoint()) const;
 
 private:
     struct Run {
         int y, left, right;  // right exclusive
     };
     template <class Paint>
-    void for_each_run(QImage& picture, QPoint shift, const QRect& clip, BrushStyle style, Paint&& paint) const;
+    void for_each_run(QImage& picture, QPoint shift, const QRect& clip, BrushStyle style, int origin_y,
+                      Paint&& paint) const;
 
     std::vector<Run> runs_;
     QRect bounds_;

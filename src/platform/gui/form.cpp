@@ -1,6 +1,7 @@
 #include "platform/gui/form.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -83,6 +84,11 @@ void Form::centre_over_active_window()
 bool Form::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && on_activate) on_activate();
+    // A hidden window lets its picture on the screen go (a whole screen's
+    // worth for the game's full-screen windows); the window system sizes it
+    // again, and the window is painted afresh, when it is shown.
+    if (event->type() == QEvent::Hide && isWindow())
+        if (QBackingStore* picture = backingStore()) picture->resize(QSize(1, 1));
     return QWidget::event(event);
 }
 

@@ -251,7 +251,10 @@ void redraw_map_overlays(int)
 {
     MapGraphics& g = map_graphics();
     const QRect view(map_scroll_x, map_scroll_y, g.view_size.width(), g.view_size.height());
-    g.drawn_region = g.view_size.isEmpty() ? whole_map_rect() : view & whole_map_rect();
+    const QRect region = g.view_size.isEmpty() ? whole_map_rect() : view & whole_map_rect();
+    g.drawn_region = QRect();  // all of it is drawn afresh: nothing to keep
+    cover_with_working_picture(region);
+    g.drawn_region = region;
     reset_map_picture();
     colour_areas_by_control();
     draw_overlays();
@@ -264,8 +267,9 @@ void draw_overlays_into_view(int left, int top, int width, int height)
     g.touched = QRect();  // the whole view is copied next
     const QRect view = QRect(left, top, width, height) & whole_map_rect();
     if (view.isEmpty()) return;
-    // Tiles built afresh are up to date everywhere; what is drawn on them
-    // from now on goes only into the view, the rest when it comes into view.
+    cover_with_working_picture(view);
+    // Tiles built afresh are up to date everywhere; what is drawn from now
+    // on goes only into the view, the rest when it comes into view.
     if (g.drawn_region.contains(view)) {
         g.drawn_region = view;
         return;

@@ -1,6 +1,9 @@
 #include "ui/forms/map_graphics.h"
 
+#include <QRegion>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "rules/nations/nation_codes.h"
@@ -20,11 +23,10 @@ void free_map_tiles()
 {
     MapGraphics& g = map_graphics();
     for (int c = 0; c < kMaxMapTiles; ++c) {
-        for (int r = 0; r < kMaxMapTiles; ++r) {
-            g.map_tile_pictures[c][r].release();
-            g.map_tiles[c][r].release();
-        }
+        for (int r = 0; r < kMaxMapTiles; ++r) g.map_tile_pictures[c][r].release();
     }
+    g.working.release();
+    g.working_rect = QRect();
     g.drawn_region = QRect();
     map_tiles_ready = 0;
 }
@@ -37,12 +39,11 @@ void create_map_tiles()
         for (int c = 0; c < map_tile_columns(); ++c) {
             char file[kMessageBufferSize + 20];
             std::snprintf(file, sizeof file, "Graphics\\maps\\%s", map_layout.tile_file[c][r]);
-            if (map_layout.tile_file[c][r][0] == '\0' || !g.map_tiles[c][r].load(file)) continue;
-            // Three bytes a pixel, as in the file, for the clean picture and
-            // its working copy: a quarter less memory than four, and every
-            // colour drawn on the map is opaque.
-            g.map_tile_pictures[c][r].image() = g.map_tiles[c][r].image().convertToFormat(QImage::Format_RGB888);
-            g.map_tiles[c][r].image() = g.map_tile_pictures[c][r].image();
+            gui::Bitmap& picture = g.map_tile_pictures[c][r];
+            if (map_layout.tile_file[c][r][0] == '\0' || !picture.load(file)) continue;
+            // Three bytes a pixel, as in the file: a quarter less memory
+            // than four, and every colour drawn on the map is opaque.
+            picture.image() = picture.image().convertToFormat(QImage::Format_RGB888);
         }
     }
     g.drawn_region = whole_map_rect();
@@ -78,14 +79,98 @@ void load_game_graphics()
     }
 }
 
+namespace {
+
+// The part of the map that tile (c, r) shows: its span, as far as its
+// picture reaches.
+QRect tile_shown(int column, int row)
+{
+    const QPoint origin(tile_origin_x(column), tile_origin_y(row));
+    const QRect span(origin, QSize(tile_span_width(column), tile_span_height(row)));
+    return span & QRect(origin, map_graphics().map_tile_pictures[column][row].image().size());
+}
+
+// Copies the rows of `part` (map pixels) from a picture whose top left is
+// the map pixel `from_at` to one whose top left is `to_at`; both three bytes
+// a pixel. The two may be one picture: rows are taken in the order that
+// reads each before it is overwritten.
+void copy_map_rows(const QImage& from, QPoint from_at, QImage& to, QPoint to_at, const QRect& part)
+{
+    if (part.isEmpty()) return;
+    const int bytes = 3 * part.width();
+    const int from_x = 3 * (part.left() - from_at.x());
+    const int to_x = 3 * (part.left() - to_at.x());
+    const bool upwards = part.top() - to_at.y() > part.top() - from_at.y();
+    for (int i = 0; i < part.height(); ++i) {
+        const int y = upwards ? part.bottom() - i : part.top() + i;
+        const uchar* source = from.constScanLine(y - from_at.y()) + from_x;
+        std::memmove(to.scanLine(y - to_at.y()) + to_x, source, bytes);
+    }
+}
+
+// Copies the tile pictures over the working picture within `part` (map
+// pixels, within the working picture).
+void copy_tile_pictures(const QRect& part)
+{
+    MapGraphics& g = map_graphics();
+    for (int c = 0; c < map_tile_columns(); ++c) {
+        for (int r = 0; r < map_tile_rows(); ++r) {
+            if (g.map_tile_pictures[c][r].empty()) continue;
+            copy_map_rows(g.map_tile_pictures[c][r].image(), QPoint(tile_origin_x(c), tile_origin_y(r)),
+                          g.working.image(), g.working_rect.topLeft(), part & tile_shown(c, r));
+        }
+    }
+}
+
+}  // namespace
+
+void cover_with_working_picture(const QRect& needed)
+{
+    MapGraphics& g = map_graphics();
+    if (needed.isEmpty()) return;
+    const QRect map = whole_map_rect();
+    const QSize margins(2 * kWorkingMargin, 2 * kWorkingMargin);
+    const QSize size = (g.view_size.isEmpty() ? map.size() : (g.view_size + margins).boundedTo(map.size()))
+                           .expandedTo(needed.size());
+    if (g.working_rect.contains(needed) && g.working.image().size() == size) return;
+    const QPoint at(std::clamp(needed.center().x() - size.width() / 2, 0, std::max(0, map.width() - size.width())),
+                    std::clamp(needed.center().y() - size.height() / 2, 0, std::max(0, map.height() - size.height())));
+    const QRect next(at, size);
+    // What the drawn region holds within the new place is kept: from the
+    // old picture where it reaches, else from the tiles, which is what the
+    // drawn region holds beyond the working picture (only while it is the
+    // tiles as loaded).
+    const QRect keep = g.drawn_region & next;
+    const QRect moved = keep & g.working_rect;
+    if (g.working.image().size() == size) {
+        copy_map_rows(g.working.image(), g.working_rect.topLeft(), g.working.image(), at, moved);
+    } else {
+        QImage picture(size, QImage::Format_RGB888);
+        copy_map_rows(g.working.image(), g.working_rect.topLeft(), picture, at, moved);
+        g.working.image() = std::move(picture);
+    }
+    g.working_rect = next;
+    for (const QRect& part : QRegion(keep) - QRegion(moved)) copy_tile_pictures(part);
+}
+
 QRect whole_map_rect() { return QRect(0, 0, map_size().width, map_size().height); }
 
-QRect tile_clip(int column, int row, bool& whole)
+TileWindow working_tile_window(int column, int row)
 {
+    MapGraphics& g = map_graphics();
+    TileWindow window;
     const QRect span(tile_origin_x(column), tile_origin_y(row), tile_span_width(column), tile_span_height(row));
-    const QRect& region = map_graphics().drawn_region;
-    whole = region.contains(span);
-    return (region & span).translated(-span.topLeft());
+    const QRect part = tile_shown(column, row) & g.working_rect;
+    window.clip = (g.drawn_region & part).translated(-part.topLeft());
+    if (window.clip.isEmpty()) return window;
+    QImage& working = g.working.image();
+    const qsizetype line = working.bytesPerLine();
+    const QPoint offset = part.topLeft() - g.working_rect.topLeft();
+    window.picture = QImage(working.bits() + offset.y() * line + 3 * offset.x(), part.width(), part.height(), line,
+                            QImage::Format_RGB888);
+    window.at = part.topLeft();
+    window.whole = g.drawn_region.contains(span);
+    return window;
 }
 
 void reset_map_picture()
@@ -97,21 +182,12 @@ void reset_map_picture()
 
 void restore_map_rect(int left, int top, int bottom, int right)
 {
-    split_map_rect(top, left, bottom - top + 1, right - left + 1);
     MapGraphics& g = map_graphics();
-    for (int c = 0; c < kMaxMapTiles; ++c) {
-        for (int r = 0; r < kMaxMapTiles; ++r) {
-            if (!map_layout.tile_in_view[c][r] || g.map_tiles[c][r].empty()) continue;
-            bool whole = false;
-            const MAP_RECT piece = map_layout.view_piece[c][r];
-            const QRect area = QRect(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top) &
-                               tile_clip(c, r, whole);
-            if (area.isEmpty()) continue;
-            gui::Canvas canvas(g.map_tiles[c][r]);
-            canvas.copy_rect(area, g.map_tile_pictures[c][r].image(), area);
-        }
-    }
-    g.touched |= QRect(left, top, right - left + 1, bottom - top + 1) & g.drawn_region;
+    if (g.drawn_region.isEmpty()) return;
+    cover_with_working_picture(g.drawn_region);
+    const QRect part = QRect(left, top, right - left + 1, bottom - top + 1) & g.drawn_region;
+    copy_tile_pictures(part);
+    g.touched |= part;
 }
 
 QRect blit_touched_map_part(QImage& view, int view_left, int view_top)
@@ -128,15 +204,24 @@ QRect blit_touched_map_part(QImage& view, int view_left, int view_top)
 
 void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top)
 {
-    MapGraphics& g = map_graphics();
+    const MapGraphics& g = map_graphics();
+    const QPoint view(view_left, view_top);
+    const QRect current = g.drawn_region & g.working_rect;
     for (int c = 0; c < kMaxMapTiles; ++c) {
         for (int r = 0; r < kMaxMapTiles; ++r) {
-            if (!map_layout.tile_in_view[c][r] || g.map_tiles[c][r].empty()) continue;
+            if (!map_layout.tile_in_view[c][r] || g.map_tile_pictures[c][r].empty()) continue;
             const MAP_RECT piece = map_layout.view_piece[c][r];
-            const QRect source(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
-            const QRect target(tile_origin_x(c) + piece.left - view_left, tile_origin_y(r) + piece.top - view_top,
-                               source.width(), source.height());
-            canvas.copy_rect(target, g.map_tiles[c][r].image(), source);
+            const QPoint tile(tile_origin_x(c), tile_origin_y(r));
+            const QRect source = QRect(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top)
+                                     .translated(tile) &
+                                 tile_shown(c, r);
+            // What is not up to date shows the tile as loaded.
+            const QRect worked = source & current;
+            if (worked != source)
+                canvas.copy_rect(source.translated(-view), g.map_tile_pictures[c][r].image(), source.translated(-tile));
+            if (!worked.isEmpty())
+                canvas.copy_rect(worked.translated(-view), g.working.image(),
+                                 worked.translated(-g.working_rect.topLeft()));
         }
     }
 }
