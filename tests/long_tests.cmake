@@ -20,6 +20,7 @@ set(long_tests
   ComputerWalk.CombatFollowsTheMovementOfTheNationThatFoundABattle 6
   BiddingChatLayout.TheChatWindowHasNoLayoutFaultsInAGameOverTheNetwork.1024x768 5
   PbemHostedGame.TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines 5
+  PbemHostedGame.JanuaryAndFebruary1805AreExchangedPartByPartWithBothMachinesHoldingTheSameGame 5
   ComputerWalk.SkipFlagsOnceAndAlways 5
   ComputerWalk.HeadlinesOfComputerTurns 5
   ShellLayout.TheMapWindowHasNoLayoutFaultsInAnyPhaseOnEitherPageOfItsButtons.1920x1080 5

@@ -83,11 +83,9 @@ std::vector<long long> PbemHostedGame::clock()
     return {game_state.current_nation, game_state.phase, game_state.month, game_state.year};
 }
 
-std::vector<std::string> PbemHostedGame::differences(bool supply_states_aside)
+std::vector<std::string> PbemHostedGame::differences()
 {
     const auto theirs = std::make_unique<GameContext>(*other().game);
-    if (supply_states_aside)
-        for (int u = 0; u < unit_info.size; ++u) theirs->store.unit_info[u].supply_state = unit_info[u].supply_state;
     theirs->store.player_info = game_context.store.player_info;
     theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
     theirs->store.minicode = game_context.store.minicode;

@@ -65,9 +65,9 @@ protected:
     /// differ, leaving aside what is each machine's own: its seats (the
     /// local one Human on the client) and play mode, and the command buffers
     /// (the writer keeps the commands it sent until its nation's next part
-    /// begins, the reader empties them at once); the units' supply states
-    /// too when `supply_states_aside`. Empty when they hold the same game.
-    std::vector<std::string> differences(bool supply_states_aside = false);
+    /// begins, the reader empties them at once). Empty when they hold the
+    /// same game.
+    std::vector<std::string> differences();
 
     /// The messages of received commands the reader refused: none, when each
     /// file carries only its sender's commands.

@@ -121,30 +121,35 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 }
 
 // From the builds on, each person's part and the computer's that follow it
-// leave both machines with the same game, byte for byte: the order of the
-// units in each box, the turn headlines the builds' end empties, the seats'
-// kept types aside (each machine's own seats), up to the part that ends the
-// month and begins the next one's diplomacy: the computer's siege at
-// Alexandria in its land movement leaves no battle mark nor battle record
-// on the host that the joining machine lacks, and the coalition marks the
-// computer's grand strategy keeps in other nations' records travel.
-TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
+// leave both machines with the same game, byte for byte; only what is each
+// machine's own is set aside (its seats, its headline list, the computer's
+// plans on the host). January's parts carry the order of the units in each
+// box, the turn headlines the builds' end empties and the contact flag of
+// the computer's siege at Alexandria, up to the part that ends the month and
+// begins February's diplomacy; February's land movement brings Spain's
+// computer battle against the British person at Gibraltar (the battle
+// window's layout untouched by it, the wounded leader out until a later
+// turn) and its assaults on Portuguese cities (their marks for the turn).
+TEST_F(PbemHostedGame, JanuaryAndFebruary1805AreExchangedPartByPartWithBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
-    play_diplomacy();
-    ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
-    const int month = game_state.month;
-    std::vector<int> types_played;
-    for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
-        const int type = current_phase_type();
-        play_part();
-        types_played.push_back(type);
-        EXPECT_EQ(differences(), std::vector<std::string>{}) << "after a part of phase type " << type;
+    for (const int month : {0, 1}) {
+        play_diplomacy();
+        ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
+        ASSERT_EQ(game_state.month, month);
+        std::vector<int> types_played;
+        for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
+            const int type = current_phase_type();
+            play_part();
+            types_played.push_back(type);
+            EXPECT_EQ(differences(), std::vector<std::string>{})
+                << "month " << month << ", after a part of phase type " << type;
+        }
+        EXPECT_NE(game_state.month, month) << "the month has ended";
+        EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_NAVAL_MOVE), types_played.end());
+        EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_LAND_MOVE), types_played.end());
+        expect_both_at_one_clock_with_nothing_refused();
     }
-    EXPECT_NE(game_state.month, month) << "the month has ended";
-    EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_NAVAL_MOVE), types_played.end());
-    EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_LAND_MOVE), types_played.end());
-    expect_both_at_one_clock_with_nothing_refused();
 }
 
 // The host's administrator changes what it neither plays nor controls: a
