@@ -239,9 +239,10 @@ void place_unit(int unit, const COUNTER& r)
     const ForcedPlacementScope forced;
     if (add_to_area(unit, r.area, r.slot) != kPlacementDone)
         show_message_box(std::string(r.name) + " add_to_area ERROR! Unit Num " + std::to_string(unit));
-    // A unit out until a later turn (a wounded leader) stands in no box:
-    // its place is the turn of its return, which placing does not write.
-    if (r.area <= LOCATION_AVAILABLE_BASE) {
+    // Off the map the record's place is the writer's as it stands: the
+    // turn a unit out until later returns at (a wounded leader), which
+    // placing does not write, or the slot a move off the map left as it was.
+    if (r.area < 0) {
         u.area = r.area;
         u.slot = r.slot;
     }

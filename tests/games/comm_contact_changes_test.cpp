@@ -117,5 +117,19 @@ TEST_F(CommContactChanges, AnEnemyUnitOutUntilALaterTurnKeepsTheTurnOfItsReturn)
     EXPECT_EQ(ainfo[kCommLondon].loc_units[AREALOC_FIELD_FIRST][0], -1);
 }
 
+// A move off the map (into the force pool) changes a unit's place only:
+// the slot stays as it was, and the reader keeps it so.
+TEST_F(CommContactChanges, AnEnemyUnitMovedIntoItsPoolKeepsTheSlotItsMoveLeft)
+{
+    at_war();
+    ASSERT_GE(remove_from_area(kCommLondon, AREALOC_FIELD_FIRST, kCommBritishCorps), 0);
+    unit_info[kCommBritishCorps].area = LOCATION_FORCE_POOL;
+    ASSERT_EQ(unit_info[kCommBritishCorps].slot, -1);
+    mark_unit_changed(kCommBritishCorps);
+    take_frances_file_at_war(false);
+    EXPECT_EQ(unit_info[kCommBritishCorps].area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(unit_info[kCommBritishCorps].slot, -1);
+}
+
 }  // namespace
 }  // namespace ardensk
