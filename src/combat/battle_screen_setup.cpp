@@ -217,4 +217,29 @@ void setup_battle_screen(int area, int slot)
     }
 }
 
+void setup_unshown_battle(int area, int slot)
+{
+    struct Shown {
+        int screen;
+        std::array<std::uint8_t, 100> controls;
+        std::array<std::uint8_t, 100> labels;
+    };
+    std::vector<Shown> kept;
+    for (const char* layout : {kLandLayout, kNavalLayout}) {
+        const int screen = screen_find(layout);
+        if (!screens.valid_index(screen)) continue;
+        Shown shown{screen, {}, {}};
+        std::copy(std::begin(screens[screen].control_visible), std::end(screens[screen].control_visible),
+                  shown.controls.begin());
+        std::copy(std::begin(screens[screen].label_visible), std::end(screens[screen].label_visible),
+                  shown.labels.begin());
+        kept.push_back(shown);
+    }
+    setup_battle_screen(area, slot);
+    for (const Shown& shown : kept) {
+        std::copy(shown.controls.begin(), shown.controls.end(), std::begin(screens[shown.screen].control_visible));
+        std::copy(shown.labels.begin(), shown.labels.end(), std::begin(screens[shown.screen].label_visible));
+    }
+}
+
 }  // namespace ardensk

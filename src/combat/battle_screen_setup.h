@@ -48,6 +48,13 @@ float compute_side_morale(int area, int slot, int side);
 /// layer of every control), as a layout no battle was shown in holds them.
 void empty_battle_screen_lists();
 
+/// Sets the battle up as `setup_battle_screen` does, for a battle no window
+/// shows (the computer's): which labels and controls the battle layouts show
+/// stays as it was. What a window shows is decided when it shows a battle;
+/// between machines, a layout that only the machine playing the computer's
+/// battle changed would part their games.
+void setup_unshown_battle(int area, int slot);
+
 /// The step a battle opens at in the window: 13 for sieges, garrison
 /// attacks and trivial combat; a naval battle 1 for a computer or e-mail
 /// attacker's seat, else 0; a field battle 0.

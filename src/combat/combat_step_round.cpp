@@ -27,9 +27,12 @@ namespace {
 
 const char* side_name(const BATTLE& b, int side) { return nation_name_of(battle_side_nation(b, side)); }
 
-// Each side's chits add their nation modifiers; morale only in the day's first round.
+// Each side's chits add their nation modifiers; morale only in the day's
+// first round. A battle fought without chits (a garrison attack, a siege)
+// has none to look up: the chit table names no empty chit.
 void add_nation_modifiers(BATTLE& b, int area, int slot, const std::string& attack, const std::string& defense)
 {
+    if (attack.empty() || defense.empty()) return;
     for (int side = 0; side < 2; ++side) {
         int found = 0, second = 0, third = 0, die = 0, morale = 0, strategic = 0, tactical = 0;
         if (tb_wqm_get_nation_combat_mod(area, slot, side, attack.c_str(), defense.c_str(), found, second, third, die,

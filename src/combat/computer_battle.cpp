@@ -2,6 +2,7 @@
 
 #include "combat/battle_lists.h"
 #include "combat/battle_record.h"
+#include "combat/battle_screen_setup.h"
 #include "combat/battle_start.h"
 #include "combat/battle_window_steps.h"
 #include "combat/computer_battle_steps.h"
@@ -103,7 +104,7 @@ PassEnd fight_one_pass(ComputerBattle& fight)
 
 BATTLE* begin_fight(const ComputerBattle& fight, int attacker, int defender)
 {
-    setup_battle_screen(fight.area, fight.slot);
+    setup_unshown_battle(fight.area, fight.slot);
     BATTLE& b = battles[fight.area][fight.slot];
     if (b.start_counts[attacker] == 0 || b.start_counts[defender] == 0) return nullptr;
     b.day = 1;

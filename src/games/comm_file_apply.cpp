@@ -239,6 +239,13 @@ void place_unit(int unit, const COUNTER& r)
     const ForcedPlacementScope forced;
     if (add_to_area(unit, r.area, r.slot) != kPlacementDone)
         show_message_box(std::string(r.name) + " add_to_area ERROR! Unit Num " + std::to_string(unit));
+    // Off the map the record's place is the writer's as it stands: the
+    // turn a unit out until later returns at (a wounded leader), which
+    // placing does not write, or the slot a move off the map left as it was.
+    if (r.area < 0) {
+        u.area = r.area;
+        u.slot = r.slot;
+    }
 }
 
 void apply_units(const CommFile& f)
@@ -281,7 +288,8 @@ std::vector<int> box_members(const std::int32_t (&list)[AREALOC_BOX_CAPACITY])
 }
 
 // Once the units stand where the file puts them, each received area takes
-// the writer's contact flag, and its boxes the writer's order and top unit
+// the writer's contact flags (a battle to fight there, its city assaulted
+// this turn), and its boxes the writer's order and top unit
 // where they hold the same units: the order of the moves that made them is
 // not in the unit records.
 void apply_box_order(const CommFile& f)
@@ -294,6 +302,7 @@ void apply_box_order(const CommFile& f)
         // enemy, as the moves did on the writer's machine; the writer's is
         // what the battles fought there left.
         local.battle_pending = r.battle_pending;
+        local.siege_battle_done = r.siege_battle_done;
         for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
             if (box_members(r.loc_units[box]) != box_members(local.loc_units[box])) continue;
             const int top = r.loc_top[box];

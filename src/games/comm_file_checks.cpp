@@ -12,6 +12,7 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
+#include "rules/nations/library_queries.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
 
@@ -107,10 +108,51 @@ bool differs_only_in(const Record& r, const Record& local, TakeFields take)
     return std::memcmp(&taken, &r, sizeof r) == 0;
 }
 
-// The log mark is each machine's own note of its headline list.
-bool same_nation_but_log_mark(const NATION& r, const NATION& local)
+// Each machine's own notes in a nation's record: its log mark (where its
+// headline list stood) and the seat type it keeps over the land combat
+// (its own seats; the reader keeps its own in place of the received one).
+void take_own_notes(NATION& to, const NATION& r)
 {
-    return differs_only_in(r, local, [](NATION& t, const NATION& x) { t.log_mark = x.log_mark; });
+    to.log_mark = r.log_mark;
+    to.saved_player_type = r.saved_player_type;
+}
+
+bool same_nation_but_own_notes(const NATION& r, const NATION& local)
+{
+    return differs_only_in(r, local, &take_own_notes);
+}
+
+// Whether the nation is the sender's, or its free state in the file: a
+// state the sender's part has just set up is the sender's only there.
+bool senders_state(const CommFile& f, int sender, int nation)
+{
+    if (nation == sender) return false;
+    if (sender_acts_for(sender, nation)) return true;
+    for (int i = 0; i < f.header.nation_count; ++i)
+        if (f.nations[i].id == nation) return f.nations[i].relation[sender] == RELATION_FREE_STATE;
+    return false;
+}
+
+// A state the sender's part sets up from the provinces it holds (a
+// kingdom it founds) is a nation without land here, depending on no one,
+// that the received record makes the sender's free state.
+bool founded_by_sender(const NATION& r, int sender)
+{
+    return r.id != sender && !is_major_power(r.id) && controlling_power(r.id) == -1 &&
+           nation_owns_any_area(r.id) == 0 && r.relation[sender] == RELATION_FREE_STATE;
+}
+
+// A free state joins the wars of the power it depends on: the file of that
+// power's part carries its enemies' records with their relation toward the
+// state turned to war, and nothing else of them.
+bool war_with_senders_state_only(const CommFile& f, const NATION& r, const NATION& local, int sender)
+{
+    if (!enemy_of(sender, r.id)) return false;
+    return differs_only_in(r, local, [&f, sender](NATION& t, const NATION& x) {
+        take_own_notes(t, x);
+        for (int n = 0; n < kNationCount; ++n)
+            if (x.relation[n] == RELATION_WAR && senders_state(f, sender, n)) t.relation[n] = x.relation[n];
+    });
 }
 
 // The host plays every computer seat, and a computer's part answers at once
@@ -138,8 +180,7 @@ bool battle_points_only(const NATION& r, const NATION& local, int sender)
     if (!is_combat(current_phase_type()) || !enemy_of(sender, r.id)) return false;
     return differs_only_in(r, local, [](NATION& t, const NATION& x) {
         t.pp = x.pp;
-        t.log_mark = x.log_mark;
-        t.saved_player_type = x.saved_player_type;
+        take_own_notes(t, x);
     });
 }
 
@@ -149,9 +190,10 @@ CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
         const NATION& r = f.nations[i];
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
-        if (same_nation_but_log_mark(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
+        if (same_nation_but_own_notes(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
         if (computer_seats_both(sender, r.id) || strategy_counter_only(r, nation_info[r.id], sender)) continue;
         if (battle_points_only(r, nation_info[r.id], sender)) continue;
+        if (war_with_senders_state_only(f, r, nation_info[r.id], sender) || founded_by_sender(r, sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);
     }

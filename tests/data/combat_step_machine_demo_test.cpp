@@ -1,6 +1,7 @@
 // The battle window's step machine driven click by click with the demo's
 // combat tables: a field battle between two humans over a day of three
-// rounds and a second day with fresh dice, and the machine's transitions.
+// rounds and a second day with fresh dice, the machine's transitions, and a
+// garrison attack's round, fought without chits.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "combat/battle_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
+#include "combat/combat_step_parts.h"
 #include "games/player_record.h"
 #include "model/queries/dice.h"
 #include "model/session/map_selection.h"
@@ -268,6 +270,21 @@ TEST_F(StepMachine, AChitOutsideItsListIsRefused)
     EXPECT_EQ(selected_battle_chit(0), -1);
     EXPECT_TRUE(select_battle_chit(0, ATTACK_CHIT_ASSAULT));
     EXPECT_EQ(combat_block.attack_chit, ATTACK_CHIT_ASSAULT);
+}
+
+// A garrison attack has no chits: its round looks up no chit's nation
+// modifiers, and no lookup failure is shown.
+TEST_F(StepMachine, AGarrisonAttacksRoundIsFoughtWithoutAChitLookup)
+{
+    BATTLE& b = armies();
+    b.type = BATTLE_TYPE_GARRISON_ATTACK;
+    combat_block.attack_chit = combat_block.defense_chit = -1;
+    roll_day(6, 1);
+    combat_step = STEP_ROUND;
+    fight_round_step(kField, 0);
+    for (const auto& shown : seam.messages)
+        EXPECT_EQ(shown.text.find("tb_wqm_get_nation_combat_mod"), std::string::npos) << shown.text;
+    EXPECT_EQ(b.round, 1) << "the round was fought";
 }
 
 }  // namespace

@@ -2,15 +2,21 @@
 // at once by the computer with seeded dice: France's first corps in the
 // field joins the first Austrian corps in the field in the land combat
 // phase, and the battle is fought to its end with its developer log and
-// headlines; then France's whole land combat phase with a siege beside it.
+// headlines; then France's whole land combat phase with a siege beside it,
+// and what the battle window's layout shows, untouched by a battle the
+// computer fights without the window.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "built_scenario.h"
 #include "ai/ai_phase_entries.h"
 #include "combat/battle_lists.h"
+#include "combat/battle_screen_setup.h"
+#include "combat/battle_window_steps.h"
 #include "combat/battle_setup.h"
 #include "combat/computer_battle.h"
 #include "combat/phase_battles.h"
@@ -19,6 +25,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/session/program_texts.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
@@ -158,6 +165,52 @@ TEST_F(DemoComputerBattle, FrancesCombatPhaseFightsItsSiegeAndItsFieldBattleInAr
     EXPECT_EQ(ainfo[vienna].battle_pending, 0);
     EXPECT_EQ(ainfo[vienna].siege, 1) << "the walls hold";
     expect_golden("data/golden/computer_combat_phase_demo.txt", debug_log_lines());
+}
+
+// What the land battle layout shows: its labels' and controls' shown marks.
+std::vector<int> shown_marks(const SCREEN& s)
+{
+    std::vector<int> marks(std::begin(s.label_visible), std::end(s.label_visible));
+    marks.insert(marks.end(), std::begin(s.control_visible), std::end(s.control_visible));
+    return marks;
+}
+
+bool label_shown(const SCREEN& s, const char* name)
+{
+    for (int i = 0; i < 100; ++i)
+        if (std::strcmp(s.label_name[i], name) == 0) return s.label_visible[i] != 0;
+    return false;
+}
+
+// The window hides the outflanking groups' counts when it sets a battle up
+// (and shows them as the battle's groups call for); a battle the computer
+// fights without the window leaves the layout as it was, so that two
+// machines of a game by e-mail hold the same layout whichever played it.
+TEST_F(DemoComputerBattle, ABattleTheComputerFightsLeavesWhatTheBattleWindowsLayoutShows)
+{
+    const int area = armies_meet();
+    ASSERT_NE(area, -1);
+    const int layout = screen_find("wqmlcombat");
+    ASSERT_GE(layout, 0);
+    const SCREEN as_loaded = screens[layout];
+    ASSERT_TRUE(label_shown(as_loaded, "AOgds")) << "the scenario holds the count shown";
+    const auto prepare = [area] {
+        clear_all_battles();
+        reset_combat_state();
+        mark_battle_areas(area);
+        create_phase_battles(PHASE_LAND_COMBAT, area);
+        ASSERT_TRUE(battles[area][0].in_use());
+    };
+    prepare();
+    setup_battle_screen(area, 0);
+    EXPECT_FALSE(label_shown(screens[layout], "AOgds")) << "the window's set-up hides it";
+
+    screens[layout] = as_loaded;
+    prepare();
+    seed_dice(1805);
+    ai_resolve_battle(MAJOR_FRANCE, area, 0);
+    EXPECT_FALSE(battles[area][0].in_use()) << "the battle is concluded";
+    EXPECT_EQ(shown_marks(screens[layout]), shown_marks(as_loaded));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
+#include "support/battle_window_steps.h"
 #include "support/combat_fixture.h"
 #include "support/recording_host.h"
 #include "support/recording_map_window.h"
@@ -44,7 +45,6 @@ public:
     }
 
     int shown = 0;
-    int clicks = 0;
     bool closed = false;
 
     void set_turn_controls(int) override {}
@@ -60,16 +60,7 @@ public:
     void show_battle_window(int area, int slot) override
     {
         ++shown;
-        while (!closed && clicks < 200) {
-            if (combat_step == STEP_ATTACKER) select_battle_chit(0, ATTACK_CHIT_ASSAULT);
-            if (combat_step == STEP_DEFENDER) select_battle_chit(1, DEFENSE_CHIT_DEFEND);
-            if (combat_step == STEP_ATTACKER_DONE || combat_step == STEP_ATTACKER_PURSUED)
-                allocate_combat_losses(area, slot, 0);
-            if (combat_step == STEP_DEFENDER_DONE || combat_step == STEP_DEFENDER_PURSUED)
-                allocate_combat_losses(area, slot, 1);
-            ++clicks;
-            closed = press_continue_button() == ContinueOutcome::closes;
-        }
+        closed = test::play_battle_window_steps(area, slot);
     }
 };
 

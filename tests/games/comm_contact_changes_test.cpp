@@ -1,7 +1,8 @@
 // What a part honestly changes of another nation's records and a turn file
 // carries: the pairing of the contacts where forces meet, an enemy city
-// taken, and the contact flag a battle fought there cleared. All are taken
-// on the receiving machine.
+// taken, the contact flag a battle fought there cleared, the mark of a city
+// assaulted, and an enemy unit put out until a later turn. All are taken on
+// the receiving machine.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,48 @@ TEST_F(CommContactChanges, TheContactFlagABattleClearedStaysClearedWhereTheRecei
     take_frances_file_at_war(true);
     EXPECT_EQ(unit_info[kCommFrenchCorps].area, kCommLondon);
     EXPECT_EQ(ainfo[kCommLondon].battle_pending, 0);
+}
+
+// The writer's corps assaulted London's city this turn, which no other
+// assault may follow; the receiving machine holds the same mark.
+TEST_F(CommContactChanges, TheMarkOfACityAssaultedThisTurnTravelsWithTheArea)
+{
+    at_war();
+    ainfo[kCommLondon].siege_battle_done = 1;
+    mark_area_changed(kCommLondon);
+    take_frances_file_at_war(false);
+    EXPECT_EQ(ainfo[kCommLondon].siege_battle_done, 1);
+}
+
+// A unit the writer's battle put out of the game until a later turn (as a
+// wounded leader is) has no box to be placed in: the reader keeps the turn
+// of its return as its place.
+TEST_F(CommContactChanges, AnEnemyUnitOutUntilALaterTurnKeepsTheTurnOfItsReturn)
+{
+    at_war();
+    constexpr int kBackAtTurnFour = LOCATION_AVAILABLE_BASE - 4;
+    ASSERT_GE(remove_from_area(kCommLondon, AREALOC_FIELD_FIRST, kCommBritishCorps), 0);
+    unit_info[kCommBritishCorps].area = kBackAtTurnFour;
+    unit_info[kCommBritishCorps].slot = LOCATION_FORCE_POOL;
+    mark_unit_changed(kCommBritishCorps);
+    take_frances_file_at_war(false);
+    EXPECT_EQ(unit_info[kCommBritishCorps].area, kBackAtTurnFour);
+    EXPECT_EQ(unit_info[kCommBritishCorps].slot, LOCATION_FORCE_POOL);
+    EXPECT_EQ(ainfo[kCommLondon].loc_units[AREALOC_FIELD_FIRST][0], -1);
+}
+
+// A move off the map (into the force pool) changes a unit's place only:
+// the slot stays as it was, and the reader keeps it so.
+TEST_F(CommContactChanges, AnEnemyUnitMovedIntoItsPoolKeepsTheSlotItsMoveLeft)
+{
+    at_war();
+    ASSERT_GE(remove_from_area(kCommLondon, AREALOC_FIELD_FIRST, kCommBritishCorps), 0);
+    unit_info[kCommBritishCorps].area = LOCATION_FORCE_POOL;
+    ASSERT_EQ(unit_info[kCommBritishCorps].slot, -1);
+    mark_unit_changed(kCommBritishCorps);
+    take_frances_file_at_war(false);
+    EXPECT_EQ(unit_info[kCommBritishCorps].area, LOCATION_FORCE_POOL);
+    EXPECT_EQ(unit_info[kCommBritishCorps].slot, -1);
 }
 
 }  // namespace

@@ -246,6 +246,22 @@ TEST_F(CommFiles, AnotherNationsRecordThatDiffersOnlyInItsLogMarkIsTaken)
     EXPECT_EQ(seam.messages.size(), 0u);
 }
 
+// So is the seat type each machine keeps over the land combat (its own
+// seats): a record of another nation that differs only there is taken, and
+// the reader keeps its own.
+TEST_F(CommFiles, AnotherNationsRecordThatDiffersOnlyInItsKeptSeatTypeIsTaken)
+{
+    nation_info[kCommBritain].saved_player_type = PLAYER_TYPE_EMAIL_CLIENT;
+    mark_nation_changed(kCommBritain);
+    const std::string path = write_turn_file(kCommFrance);
+
+    become_machine(kCommBritain);
+    nation_info[kCommBritain].saved_player_type = PLAYER_TYPE_HUMAN;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(seam.messages.size(), 0u);
+    EXPECT_EQ(nation_info[kCommBritain].saved_player_type, PLAYER_TYPE_HUMAN);
+}
+
 // The host plays every computer seat, and one computer's part may answer for
 // another at once: such a file may change the other computer seat's record,
 // never a person's (the forgeries refused keep to persons' nations).

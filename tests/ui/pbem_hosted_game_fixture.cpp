@@ -1,18 +1,34 @@
 #include "pbem_hosted_game_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+#include <system_error>
+
+#include "combat/battle_record.h"
+#include "combat/combat_step_machine.h"
 #include "demo_hot_seat.h"
+#include "support/battle_window_steps.h"
 #include "games/local_seat.h"
 #include "games/players_screen_view.h"
 #include "games/player_record.h"
+#include "model/areas/area_record.h"
+#include "model/areas/map_hit_tests.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
+#include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
+#include "rules/economy/nation_unit_searches.h"
+#include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
+#include "ui/map_clicks.h"
+#include "ui/move_actions.h"
+#include "ui/map_view.h"
 #include "ui/new_game_start.h"
 #include "ui/pbem_file_actions.h"
 #include "ui/remote_game_start.h"
@@ -40,6 +56,10 @@ void stage_seat(int seat, const char* type, const char* email)
 
 void PbemHostedGame::SetUp()
 {
+    battle_window.on_battle_window = [this](int area, int slot) {
+        windows_opened_at.push_back(combat_step);
+        if (!play_battle_window_steps(area, slot)) ADD_FAILURE() << "the battle window at " << area << " never closed";
+    };
     test::copy_demo_game_folder(host.folder.path());
     test::copy_demo_game_folder(client.folder.path());
 
@@ -83,11 +103,9 @@ std::vector<long long> PbemHostedGame::clock()
     return {game_state.current_nation, game_state.phase, game_state.month, game_state.year};
 }
 
-std::vector<std::string> PbemHostedGame::differences(bool supply_states_aside)
+std::vector<std::string> PbemHostedGame::differences()
 {
     const auto theirs = std::make_unique<GameContext>(*other().game);
-    if (supply_states_aside)
-        for (int u = 0; u < unit_info.size; ++u) theirs->store.unit_info[u].supply_state = unit_info[u].supply_state;
     theirs->store.player_info = game_context.store.player_info;
     theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
     theirs->store.minicode = game_context.store.minicode;
@@ -109,6 +127,17 @@ std::vector<std::string> PbemHostedGame::differences(bool supply_states_aside)
     theirs->store.ai_nation = game_context.store.ai_nation;
     // The change marks are what each machine has still to send.
     theirs->store.change_marks = game_context.store.change_marks;
+    // What a battle window shown at this machine alone (a person's defence
+    // against the computer on the host) last showed: its labels and
+    // controls shown or hidden.
+    for (const char* layout : {"wqmlcombat", "Scombat"}) {
+        const int screen = screen_find(layout);
+        if (screen < 0) continue;
+        std::copy(std::begin(screens[screen].label_visible), std::end(screens[screen].label_visible),
+                  std::begin(theirs->store.screens[screen].label_visible));
+        std::copy(std::begin(screens[screen].control_visible), std::end(screens[screen].control_visible),
+                  std::begin(theirs->store.screens[screen].control_visible));
+    }
     return test::game_differences(game_context, *theirs);
 }
 
@@ -141,11 +170,69 @@ void PbemHostedGame::play_parts_while(int type)
 void PbemHostedGame::play_part()
 {
     switch_to(machine_of(game_state.current_nation));
+    if (current_phase_type() == PHASE_LAND_COMBAT) fight_own_battles();
     end_part();
     Machine& reader = other();
     mail(*on, reader);
     switch_to(reader);
     loadpbemfile_action(map);
+}
+
+std::vector<std::string> PbemHostedGame::mail_battle_files(const Machine& from, const Machine& to)
+{
+    std::vector<std::string> names;
+    const fs::path in = to.folder.path() / "Battles";
+    fs::create_directories(in);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(from.folder.path() / "Battles", error)) {
+        names.push_back(entry.path().filename().string());
+        fs::rename(entry.path(), in / entry.path().filename());
+    }
+    return names;
+}
+
+void PbemHostedGame::press_on_area(int target)
+{
+    const AINFO& a = ainfo[target];
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    for (int p = 0; p < a.outline_count; ++p) {
+        left = std::min(left, static_cast<int>(a.outline[p].x));
+        right = std::max(right, static_cast<int>(a.outline[p].x));
+        top = std::min(top, static_cast<int>(a.outline[p].y));
+        bottom = std::max(bottom, static_cast<int>(a.outline[p].y));
+    }
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x) {
+            bool on_counter = false;
+            for (int box = 0; box < AREALOC_BOX_COUNT; ++box)
+                on_counter = on_counter || counter_square_holds(a, box, x, y);
+            if (on_counter || !outline_holds_point(a, x, y) || area_at_point(x, y) != target) continue;
+            map_press(map, MAP_BUTTON_LEFT, x - map_scroll_x, y - map_scroll_y);
+            return;
+        }
+    ADD_FAILURE() << "no point of area " << target << " to press";
+}
+
+void PbemHostedGame::fight_own_battles()
+{
+    const int nation = game_state.current_nation;
+    for (int taken = 0; taken < 2 * kAreaCount; ++taken) {
+        int slot = 0;
+        const int area = first_area_with_attack(nation, slot);
+        if (area < 0 || !battles[area][slot].in_use()) return;
+        // A siege goes on without an attack on the garrison, as its
+        // question offers.
+        const bool siege = battles[area][slot].type == BATTLE_TYPE_SIEGE;
+        if (siege) seam.answer(ANSWER_NO);
+        const std::size_t opened = windows_opened_at.size();
+        next_battle_action(map);
+        if (!siege && windows_opened_at.size() == opened) ADD_FAILURE() << "no window at area " << area;
+        if (battles[area][slot].in_use() && combat_step != STEP_HANDED_OVER) {
+            ADD_FAILURE() << "the battle at area " << area << " was not fought";
+            return;
+        }
+        if (battles[area][slot].in_use()) return;  // the other person's side is awaited
+    }
 }
 
 void PbemHostedGame::end_diplomacy()

@@ -15,6 +15,7 @@
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
 #include "support/null_map_window.h"
+#include "support/recording_host.h"
 #include "support/temp_folder.h"
 
 namespace ardensk::test {
@@ -65,9 +66,9 @@ protected:
     /// differ, leaving aside what is each machine's own: its seats (the
     /// local one Human on the client) and play mode, and the command buffers
     /// (the writer keeps the commands it sent until its nation's next part
-    /// begins, the reader empties them at once); the units' supply states
-    /// too when `supply_states_aside`. Empty when they hold the same game.
-    std::vector<std::string> differences(bool supply_states_aside = false);
+    /// begins, the reader empties them at once). Empty when they hold the
+    /// same game.
+    std::vector<std::string> differences();
 
     /// The messages of received commands the reader refused: none, when each
     /// file carries only its sender's commands.
@@ -90,8 +91,23 @@ protected:
     /// the type.
     void play_parts_while(int type);
 
-    /// The seat to play ends its part and the other machine reads its files.
+    /// The seat to play ends its part and the other machine reads its files;
+    /// in a land combat its person first fights the battles it attacks in.
     void play_part();
+
+    /// The battle files `from` wrote go to the other machine's Battles
+    /// folder, as the mail brings them; their names.
+    static std::vector<std::string> mail_battle_files(const Machine& from, const Machine& to);
+
+    /// A press of the left button where the map draws the area, away from
+    /// its counters, as a player clicks a battle to fight it.
+    void press_on_area(int target);
+
+    /// The live machine's person fights each battle its nation attacks in,
+    /// one after the other as the map's "next battle" button offers them
+    /// (a siege with the assault it asks about), until none is left or one
+    /// is handed over to the other machine's person.
+    void fight_own_battles();
 
     /// The local seat ends its part of the diplomacy, as the map ends it.
     static void end_diplomacy();
@@ -113,6 +129,12 @@ protected:
     std::vector<std::string> sent;  ///< the files the host's start mailed
     ScriptedSeam seam;
     NullMapWindow map;
+    /// The battle window of the machine whose game is live, without its
+    /// form: each battle shown in it (by the map or the computer's combat)
+    /// is played through the window's step machine to the window's close;
+    /// a battle between two persons closes at the hand-over.
+    RecordingHost battle_window;
+    std::vector<int> windows_opened_at;  ///< the step each battle window opened at, in order
 };
 
 }  // namespace ardensk::test

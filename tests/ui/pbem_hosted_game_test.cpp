@@ -120,31 +120,55 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
     expect_both_at_one_clock_with_nothing_refused();
 }
 
-// From the builds on, each person's part and the computer's that follow it
-// leave both machines with the same game, byte for byte: the order of the
-// units in each box, the turn headlines the builds' end empties, the seats'
-// kept types aside (each machine's own seats), up to the part that ends the
-// month and begins the next one's diplomacy: the computer's siege at
-// Alexandria in its land movement leaves no battle mark nor battle record
-// on the host that the joining machine lacks, and the coalition marks the
-// computer's grand strategy keeps in other nations' records travel.
-TEST_F(PbemHostedGame, EachPartOfTheMonthFromTheBuildsOnLeavesBothMachinesHoldingTheSameGame)
+// The first quarter of 1805, January to March, whose last month has the
+// first economic phase, exchanged part by part from January's builds on.
+// Both machines hold the same game, byte for byte, whenever the turn passes
+// to another nation; only what is each machine's own is set aside (its
+// seats, its headline list, the computer's plans on the host, what a battle
+// window shown at one machine last showed). Between a nation's move and its
+// combat part the battles the move made are its machine's alone, and the
+// part that ends a month opens the next one's diplomacy, which every seat
+// plays at once: each machine holds its own seats' parts of it until the
+// phase closes, so those two points are compared once the turn has passed.
+// On the way: the computer's siege at Alexandria in January; in February
+// Spain's computer battle against the British person at Gibraltar (the
+// wounded leader out until a later turn) and its assaults on Portuguese
+// cities; in March Turkey's assault on Alexandria, whose Egyptian garrison
+// (a minor nobody controls) is defended in the host's battle window, the
+// British person's siege at Gibraltar, which it keeps up without attacking
+// the garrison, and the economic phase with Turkey's new free state joining
+// Turkey's wars.
+TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
-    play_diplomacy();
-    ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
-    const int month = game_state.month;
     std::vector<int> types_played;
-    for (int part = 0; part < 3 * kMajors && game_state.month == month; ++part) {
-        const int type = current_phase_type();
-        play_part();
-        types_played.push_back(type);
-        EXPECT_EQ(differences(), std::vector<std::string>{}) << "after a part of phase type " << type;
+    for (const int month : {0, 1, 2}) {
+        play_diplomacy();
+        ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
+        ASSERT_EQ(game_state.month, month);
+        EXPECT_EQ(differences(), std::vector<std::string>{}) << "month " << month << ", after the diplomacy";
+        for (int part = 0; part < 4 * kMajors && game_state.month == month; ++part) {
+            const int type = current_phase_type();
+            const int nation = game_state.current_nation;
+            play_part();
+            types_played.push_back(type);
+            const bool fights_next = current_phase_type() == PHASE_LAND_COMBAT && game_state.current_nation == nation;
+            if (fights_next || game_state.month != month) continue;
+            EXPECT_EQ(differences(), std::vector<std::string>{})
+                << "month " << month << ", after a part of phase type " << type;
+        }
+        EXPECT_NE(game_state.month, month) << "the month has ended";
+        expect_both_at_one_clock_with_nothing_refused();
     }
-    EXPECT_NE(game_state.month, month) << "the month has ended";
-    EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_NAVAL_MOVE), types_played.end());
-    EXPECT_NE(std::find(types_played.begin(), types_played.end(), PHASE_LAND_MOVE), types_played.end());
+    play_diplomacy();
+    EXPECT_EQ(differences(), std::vector<std::string>{}) << "April, after the diplomacy";
     expect_both_at_one_clock_with_nothing_refused();
+    for (const int type : {PHASE_NAVAL_MOVE, PHASE_LAND_MOVE, PHASE_LAND_COMBAT, PHASE_ECONOMIC})
+        EXPECT_NE(std::find(types_played.begin(), types_played.end(), type), types_played.end()) << type;
+    EXPECT_FALSE(windows_opened_at.empty()) << "the host's window took up Egypt's defence";
+    EXPECT_TRUE(std::any_of(seam.questions.begin(), seam.questions.end(), [](const auto& asked) {
+        return asked.text.find("Attack The Garrison Of Gibraltar?") != std::string::npos;
+    })) << "Britain was offered its assault";
 }
 
 // The host's administrator changes what it neither plays nor controls: a

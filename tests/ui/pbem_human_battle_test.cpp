@@ -6,19 +6,14 @@
 // attacker's combat part has gone to the other machine.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "combat/battle_files.h"
-#include "combat/battle_loss_allocation.h"
 #include "combat/battle_record.h"
 #include "combat/combat_step_machine.h"
 #include "model/areas/area_record.h"
-#include "model/areas/map_hit_tests.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/session/pending_interactions.h"
@@ -26,11 +21,7 @@
 #include "pbem_hosted_game_fixture.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/phases/phase_codes.h"
-#include "ui/map_clicks.h"
-#include "ui/map_view.h"
 #include "ui/pbem_file_actions.h"
-
-namespace fs = std::filesystem;
 
 namespace ardensk {
 namespace {
@@ -77,66 +68,16 @@ protected:
         EXPECT_EQ(game_state.current_nation, test::kJoinedSeat);
     }
 
-    // The battle files `from` wrote go to the other machine's Battles
-    // folder, as the mail brings them; their names.
-    static std::vector<std::string> mail_battle_files(const test::Machine& from, const test::Machine& to)
-    {
-        std::vector<std::string> names;
-        const fs::path in = to.folder.path() / "Battles";
-        fs::create_directories(in);
-        std::error_code error;
-        for (const auto& entry : fs::directory_iterator(from.folder.path() / "Battles", error)) {
-            names.push_back(entry.path().filename().string());
-            fs::rename(entry.path(), in / entry.path().filename());
-        }
-        return names;
-    }
-
-    // A press of the left button where the map draws the area, away from
-    // its counters, as a player clicks a battle to fight it.
-    void press_on_area(int target)
-    {
-        const AINFO& a = ainfo[target];
-        int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-        for (int p = 0; p < a.outline_count; ++p) {
-            left = std::min(left, static_cast<int>(a.outline[p].x));
-            right = std::max(right, static_cast<int>(a.outline[p].x));
-            top = std::min(top, static_cast<int>(a.outline[p].y));
-            bottom = std::max(bottom, static_cast<int>(a.outline[p].y));
-        }
-        for (int y = top; y <= bottom; ++y)
-            for (int x = left; x <= right; ++x) {
-                bool on_counter = false;
-                for (int box = 0; box < AREALOC_BOX_COUNT; ++box)
-                    on_counter = on_counter || counter_square_holds(a, box, x, y);
-                if (on_counter || !outline_holds_point(a, x, y) || area_at_point(x, y) != target) continue;
-                map_press(map, MAP_BUTTON_LEFT, x - map_scroll_x, y - map_scroll_y);
-                return;
-            }
-        ADD_FAILURE() << "no point of area " << target << " to press";
-    }
-
     // The live machine's person takes up the battle as the map shows it (the
-    // files that arrived are set up as its battles), clicks its area and
-    // plays the battle window that opens: the side's chit, its losses, no
-    // pursuit, until the window closes (the battle handed over or
-    // concluded). The steps the window stood at before each click.
-    std::vector<int> play_battle_window(int side)
+    // files that arrived are set up as its battles) and clicks its area; the
+    // battle window that opens is played until it closes (the battle handed
+    // over or concluded). The step the window opened at.
+    int play_battle_window()
     {
         scan_battle_files();
+        const std::size_t before = windows_opened_at.size();
         press_on_area(kBoulogne);
-        std::vector<int> steps;
-        for (int click = 0; click < 100; ++click) {
-            steps.push_back(combat_step);
-            if (combat_step == STEP_ATTACKER && side == kAttacker) select_battle_chit(0, ATTACK_CHIT_ASSAULT);
-            if (combat_step == STEP_DEFENDER && side == kDefender) select_battle_chit(1, DEFENSE_CHIT_DEFEND);
-            if (combat_step == STEP_ATTACKER_DONE || combat_step == STEP_ATTACKER_PURSUED)
-                allocate_combat_losses(kBoulogne, 0, 0);
-            if (combat_step == STEP_DEFENDER_DONE || combat_step == STEP_DEFENDER_PURSUED)
-                allocate_combat_losses(kBoulogne, 0, 1);
-            if (press_continue_button() == ContinueOutcome::closes) break;
-        }
-        return steps;
+        return windows_opened_at.size() > before ? windows_opened_at.back() : -1;
     }
 
     // Each side in turn on its own machine, the attacker first, until the
@@ -147,8 +88,7 @@ protected:
         for (int session = 0; session < 60; ++session) {
             const int side = session % 2 == 0 ? kAttacker : kDefender;
             switch_to(side == kAttacker ? client : host);
-            const std::vector<int> steps = play_battle_window(side);
-            first_steps[side].push_back(steps.empty() ? -1 : steps.front());
+            first_steps[side].push_back(play_battle_window());
             if (!battles[kBoulogne][0].in_use()) return hand_overs;
             EXPECT_EQ(combat_step, STEP_HANDED_OVER) << "session " << session;
             EXPECT_EQ(mail_battle_files(*on, other()).size(), 1u) << "session " << session;

@@ -1,5 +1,6 @@
 #include "rules/movement/move_battles.h"
 
+#include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_start.h"
 #include "combat/battle_window_steps.h"
@@ -36,10 +37,14 @@ int seat_lent_for(int area, int slot)
     return battles[area][slot].defender;
 }
 
-void show_battle(int area)
+// A battle the computer's move concludes at once is shown in no window.
+void show_battle(int area, bool in_window)
 {
     battle_slot = 0;
-    setup_battle_screen(area, 0);
+    if (in_window)
+        setup_battle_screen(area, 0);
+    else
+        setup_unshown_battle(area, 0);
     battles[area][0].day = 1;
     battles[area][0].round = 0;
 }
@@ -63,8 +68,9 @@ bool fight_move_battle(MoveStepContext& move, int a)
     play_sound(kBattleSound);
     previous_edit_area = Edit_Area;
     Edit_Area = target;
-    show_battle(target);
-    if (is_computer_player(move.nation) == 1) conclude_battle(target, 0);
+    const bool computer_moves = is_computer_player(move.nation) == 1;
+    show_battle(target, !computer_moves);
+    if (computer_moves) conclude_battle(target, 0);
     post_battle_retreats(battles[target][0].winner == battles[target][0].attacker ? 1 : 0);
     return false;
 }
@@ -112,7 +118,7 @@ StepOutcome intercept_at_sea(int a)
     battles[a][0].defender = game_state.current_nation;
     {
         const SeatLoan seat(seat_lent_for(a, 0));
-        show_battle(a);
+        show_battle(a, true);
     }
     if (last_battle.winner == last_battle.defender) return StepOutcome::stop;
     return StepOutcome::go_on;
