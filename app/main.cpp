@@ -1,9 +1,9 @@
-// The program's entry: finds the game folder, resets the game state, seeds
-// the dice and runs the program's windows.
+// The program's entry: finds the game folder, seeds the dice and runs the
+// program's windows. The game state needs no reset here: the program's
+// context is built in its reset state before main runs.
 #include <filesystem>
 
 #include "model/queries/dice.h"
-#include "model/store/store.h"
 #include "platform/paths.h"
 #include "ui/forms/program_start.h"
 
@@ -16,7 +16,6 @@ int main(int argc, char** argv)
     const fs::path executable = fs::read_symlink("/proc/self/exe", ec);
     const fs::path beside = ec ? fs::current_path() : executable.parent_path() / "game";
     ardensk::set_game_folder(ardensk::choose_game_folder(fs::current_path(), beside));
-    ardensk::reset_store();
     ardensk::seed_dice_from_clock();
     return ardensk::run_program(argc, argv);
 }

@@ -20,7 +20,6 @@
 
 #include "gui_bench_support.h"
 #include "model/queries/dice.h"
-#include "model/store/store.h"
 #include "paired_timing.h"
 #include "platform/paths.h"
 #include "ui/forms/program_start.h"
@@ -40,7 +39,6 @@ void quit_once_running() { QTimer::singleShot(0, qApp, [] { QCoreApplication::qu
 int run_game_child(int argc, char** argv, const char* game_folder)
 {
     set_game_folder(game_folder);
-    reset_store();
     seed_dice_from_clock();
     qAddPreRoutine(quit_once_running);
     return run_program(argc, argv);

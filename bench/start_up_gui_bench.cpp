@@ -1,6 +1,7 @@
 // The program's start on the demo data, up to the main menu on the screen:
-// every window made, the main menu activated and shown, the events that
-// showing it posts handled; then everything taken down again.
+// the windows opened (the main menu made; the others are made when first
+// used), the main menu activated and shown, the events that showing it
+// posts handled; then everything taken down again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

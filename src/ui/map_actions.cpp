@@ -1,6 +1,8 @@
 #include "ui/map_actions.h"
 
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "model/headlines/headline_log.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
+#include "platform/whole_file.h"
 
 namespace ardensk {
 
@@ -85,9 +88,15 @@ bool write_action_list_file()
         char* entry = table.data() + static_cast<std::size_t>(i) * kActionListEntrySize;
         std::strncpy(entry, kActionNames[i], kActionListEntrySize - 1);
     }
+    // The list is the same at every start: a file that already holds it is
+    // left as it is rather than written and synced again.
+    const std::filesystem::path path = resolve_game_path(kActionListFile);
+    const std::optional<WholeFile> present = read_whole_file(path, table.size());
+    if (present && present->complete() && present->bytes().size() == table.size() &&
+        std::memcmp(present->bytes().data(), table.data(), table.size()) == 0)
+        return true;
     AtomicFile file;
-    return file.open(resolve_game_path(kActionListFile)) && file.write(table.data(), table.size()) &&
-           file.commit();
+    return file.open(path) && file.write(table.data(), table.size()) && file.commit();
 }
 
 }  // namespace ardensk

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 #include <filesystem>
 
+#include "model/headlines/headline_log.h"
 #include "model/session/config_file.h"
 #include "platform/gui/grid_utils.h"
 #include "platform/paths.h"
@@ -11,6 +12,7 @@
 #include "support/context_test.h"
 #include "support/temp_folder.h"
 #include "ui/forms/help_form.h"
+#include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
 #include "ui_support.h"
@@ -83,6 +85,37 @@ TEST_F(ShellTest, EveryWindowIsMadeOnceInItsOrderAndFoundByName)
     ASSERT_NE(find_shell_window("bidding"), nullptr);
     EXPECT_EQ(find_shell_window("bidding")->windowTitle().toStdString(), "bidding");
     EXPECT_EQ(find_shell_window("nowhere"), nullptr);
+}
+
+TEST_F(ShellTest, TheStartMakesOnlyTheMainMenuAndEachOtherWindowWhenFirstUsed)
+{
+    test::lay_out_shell_files();
+    EXPECT_EQ(shell_windows().Map.get(), nullptr) << "no window before the windows are opened";
+    EXPECT_EQ(find_shell_window("Options"), nullptr);
+    ASSERT_TRUE(create_shell_windows());
+    const ShellWindowList& all = shell_windows().all;
+    ASSERT_EQ(all.made().size(), 1u);
+    EXPECT_EQ(all.made()[0], static_cast<gui::Form*>(shell_windows().Mainmenu));
+    gui::Form* options = find_shell_window("Options");
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(find_shell_window("Options"), options) << "made once";
+    EXPECT_EQ(all.made().size(), 2u);
+    EXPECT_EQ(all.made_at(shell_window_index("Map")), nullptr);
+    destroy_shell_windows();
+    EXPECT_TRUE(all.made().empty());
+    EXPECT_EQ(find_shell_window("Options"), nullptr);
+}
+
+TEST_F(ShellTest, AHeadlineWrittenBeforeTheMapIsUsedMakesItAndStandsInItsList)
+{
+    test::lay_out_shell_files();
+    ASSERT_TRUE(create_shell_windows());
+    ASSERT_EQ(shell_windows().all.made_at(shell_window_index("Map")), nullptr);
+    add_headline("first");
+    auto* map = static_cast<TMap*>(shell_windows().all.made_at(shell_window_index("Map")));
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->headline_list->count(), 1);
+    EXPECT_NE(map->headline_list->item(0)->text().toStdString().find("first"), std::string::npos);
 }
 
 TEST_F(ShellTest, HelpTopicsOpenTheHelpBookAtTheirAnchor)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,29 @@ TEST(ActionListFile, HoldsEveryActionNameInItsEntry)
     EXPECT_EQ(map_action_index("nothing"), -1);
     EXPECT_TRUE(map_action_has_no_handler(map_action_index("paradrop")));
     EXPECT_FALSE(map_action_has_no_handler(1));
+}
+
+TEST(ActionListFile, AFileThatHoldsTheListIsLeftAndAnyOtherWrittenAgain)
+{
+    TempGameFolder folder;
+    std::filesystem::create_directories(folder.path() / "Data");
+    ASSERT_TRUE(write_action_list_file());
+    const auto path = resolve_game_path(kActionListFile);
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto first = inode();
+    ASSERT_TRUE(write_action_list_file());
+    EXPECT_EQ(inode(), first) << "the same list is not written again";
+    std::fstream(path, std::ios::in | std::ios::out | std::ios::binary).write("x", 1);
+    ASSERT_TRUE(write_action_list_file());
+    std::vector<char> bytes(16);
+    std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_STREQ(bytes.data(), "mainmenu");
+    std::filesystem::resize_file(path, 100);
+    ASSERT_TRUE(write_action_list_file());
+    EXPECT_EQ(std::filesystem::file_size(path), 130050u);
 }
 
 TEST(ActionListFile, AFolderThatCannotHoldItIsReported)

@@ -1,14 +1,12 @@
 #include "platform/gui/media.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QVideoWidget>
+#include <QWidget>
 
 #include "platform/gui/bitmap.h"
+#include "platform/gui/media_outputs.h"
 #include "platform/paths.h"
 
 namespace ardensk::gui {
@@ -22,6 +20,18 @@ QUrl file_url(const std::string& game_path)
 
 }  // namespace
 
+MediaOutputs* media_outputs()
+{
+    // Loaded once and kept to the end: the outputs it made may live until
+    // the program ends.
+    static MediaOutputs* const outputs = [] () -> MediaOutputs* {
+        QLibrary module(QStringLiteral(ARDENSK_MEDIA_MODULE));
+        const auto entry = reinterpret_cast<MediaOutputs* (*)()>(module.resolve("ardensk_media_outputs"));
+        return entry != nullptr ? entry() : nullptr;
+    }();
+    return outputs;
+}
+
 SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
@@ -29,17 +39,15 @@ bool SoundPlayer::play(const std::string& game_path, bool loop)
 {
     stop();
     if (!game_file_exists(game_path)) return true;
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(file_url(game_path));
-    effect_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    effect_->play();
-    // The effect loads without waiting; a source it cannot take shows at once.
-    return effect_->status() != QSoundEffect::Error;
+    MediaOutputs* outputs = media_outputs();
+    if (outputs == nullptr) return false;
+    output_ = outputs->make_sound();
+    return output_->play(file_url(game_path), loop);
 }
 
 void SoundPlayer::stop()
 {
-    if (effect_) effect_->stop();
+    if (output_) output_->stop();
 }
 
 VideoPlayer::VideoPlayer(QWidget* panel) : panel_(panel) {}
@@ -47,43 +55,26 @@ VideoPlayer::VideoPlayer(QWidget* panel) : panel_(panel) {}
 VideoPlayer::~VideoPlayer()
 {
     on_end_ = nullptr;
-    if (player_) player_->stop();
+    playing_ = false;
+    output_.reset();
 }
 
 void VideoPlayer::play(const std::string& game_path, std::function<void()> on_end)
 {
     on_end_ = std::move(on_end);
     playing_ = true;
-    if (!game_file_exists(game_path)) {
-        QTimer::singleShot(0, panel_, [this] { finish(); });
-        return;
+    MediaOutputs* outputs = game_file_exists(game_path) ? media_outputs() : nullptr;
+    if (outputs != nullptr) {
+        // One output for the panel: it lays its picture into the panel once.
+        if (!output_) output_ = outputs->make_video();
+        if (output_->play(panel_, file_url(game_path), [this] { finish(); })) return;
     }
-    player_ = std::make_unique<QMediaPlayer>();
-    audio_ = std::make_unique<QAudioOutput>();
-    player_->setAudioOutput(audio_.get());
-    if (video_ == nullptr) {
-        video_ = new QVideoWidget(panel_);
-        auto* layout = new QVBoxLayout(panel_);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(video_);
-    }
-    player_->setVideoOutput(video_);
-    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, panel_, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) finish();
-    });
-    QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, panel_,
-                     [this](QMediaPlayer::Error, const QString&) { finish(); });
-    player_->setSource(file_url(game_path));
-    if (!player_->isAvailable()) {
-        QTimer::singleShot(0, panel_, [this] { finish(); });
-        return;
-    }
-    player_->play();
+    QTimer::singleShot(0, panel_, [this] { finish(); });
 }
 
 void VideoPlayer::stop()
 {
-    if (player_) player_->stop();
+    if (output_) output_->stop();
     finish();
 }
 
@@ -91,7 +82,7 @@ void VideoPlayer::finish()
 {
     if (!playing_) return;
     playing_ = false;
-    if (player_) player_->stop();
+    if (output_) output_->stop();
     if (auto done = std::move(on_end_)) done();
 }
 

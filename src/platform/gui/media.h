@@ -1,5 +1,6 @@
-// Sound and video over Qt Multimedia: ".wav" sounds played without waiting,
-// and the intro video in a panel with notification of its end.
+// Sound and video: ".wav" sounds played without waiting, and the intro video
+// in a panel with notification of its end, through the media module's
+// outputs (loaded when something first plays).
 #pragma once
 
 #include <functional>
@@ -7,24 +8,24 @@
 #include <string>
 
 class QWidget;
-class QMediaPlayer;
-class QVideoWidget;
-class QAudioOutput;
-class QSoundEffect;
 
 namespace ardensk::gui {
+
+class SoundOutput;
+class VideoOutput;
 
 class SoundPlayer {
 public:
     SoundPlayer();
     ~SoundPlayer();
     // Plays the ".wav" at a game path, looping when asked; a missing file
-    // plays nothing. False when the sound output reports an error.
+    // plays nothing. False when the sound output reports an error or the
+    // media module cannot be loaded.
     bool play(const std::string& game_path, bool loop = false);
     void stop();
 
 private:
-    std::unique_ptr<QSoundEffect> effect_;
+    std::unique_ptr<SoundOutput> output_;
 };
 
 class VideoPlayer {
@@ -44,9 +45,7 @@ private:
     void finish();
 
     QWidget* panel_;
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> audio_;
-    QVideoWidget* video_ = nullptr;
+    std::unique_ptr<VideoOutput> output_;
     std::function<void()> on_end_;
     bool playing_ = false;
 };

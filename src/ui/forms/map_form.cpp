@@ -220,9 +220,9 @@ bool TMap::FormCreate()
         lay_out_panels();
         if (!write_action_list_file()) show_message_box(kActionListWriteError);
         status_label->set_caption("");
-        clear_headlines();
-        headline_list->clear();
-        full_log_list->clear();
+        // The log the program started with, or what the game wrote in it
+        // before this window was first used.
+        show_headlines();
         headline_list->set_colour(kListColour);
         full_log_list->set_colour(kListColour);
         nation_label->set_hint("Left Click - Toggle Nation Info Panel\nRight Click - Zoom To Capital", true);

@@ -99,6 +99,9 @@ void TMap::showcurrnationExecute()
 
 void TMap::show_turn_info()
 {
+    // The seam shows the window of that name among those made: it is made
+    // here when first used.
+    find_shell_window("Turninfo");
     window_seam().show_announcement("Turninfo");
 }
 

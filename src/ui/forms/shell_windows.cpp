@@ -1,10 +1,14 @@
 #include "ui/forms/shell_windows.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "games/forms/bidding_form.h"
 #include "games/forms/chat_form.h"
 #include "games/forms/players_form.h"
+#include "model/headlines/headline_log.h"
+#include "model/session/game_host.h"
 #include "rules/peace/forms/surrender_parms_form.h"
 #include "ui/editor/forms/scenario_editor_form.h"
 #include "ui/forms/about_form.h"
@@ -29,6 +33,7 @@
 #include "ui/forms/unit_report_form.h"
 #include "ui/forms/victory_form.h"
 #include "ui/forms/victory_points_form.h"
+#include "ui/play_clock.h"
 
 namespace ardensk {
 
@@ -62,105 +67,185 @@ ShellWindows& shell_windows()
     return windows;
 }
 
-gui::Form* find_shell_window(std::string_view name)
-{
-    for (gui::Form* form : shell_windows().all)
-        if (form->form_name() == name) return form;
-    return nullptr;
-}
-
 namespace {
 
-// Makes the named window and runs its creation; false when the main menu's
-// creation ends the program.
-bool create_window(ShellWindows& w, std::string_view name)
-{
-    gui::Form* made = nullptr;
-    if (name == "Mainmenu") {
-        w.Mainmenu = new TMainmenu();
-        w.all.push_back(w.Mainmenu);
-        return w.Mainmenu->FormCreate();
+// Until the map window is made, the game's host: each call makes the map
+// window (whose own host then takes over) and is passed on to it, so that
+// what the game asks of the map is answered as when every window was made
+// at start.
+class MapOnFirstUseHost final : public GameHost {
+public:
+    void set_turn_controls(int value) override { map_host().set_turn_controls(value); }
+    void headlines_changed() override { map_host().headlines_changed(); }
+    void show_battle_window(int area, int slot) override { map_host().show_battle_window(area, slot); }
+    int choose_external_combat(int area, int slot) override { return map_host().choose_external_combat(area, slot); }
+    void show_computer_phase(const std::string& caption) override { map_host().show_computer_phase(caption); }
+    void end_computer_phase() override { map_host().end_computer_phase(); }
+    void show_computer_move(int area) override { map_host().show_computer_move(area); }
+    void redraw_area_counters(int area) override { map_host().redraw_area_counters(area); }
+    void redraw_map() override { map_host().redraw_map(); }
+    bool open_mail_link(const std::string& link) override { return map_host().open_mail_link(link); }
+
+private:
+    GameHost& map_host()
+    {
+        (void)shell_windows().Map.get();
+        if (&game_host() != this) return game_host();
+        return null_host_;
     }
+    NullGameHost null_host_;
+};
+
+// What the windows' opening readies besides the main menu: the host above
+// and the play clock, which runs from the start and which the map window
+// takes over once made.
+struct ShellStart {
+    MapOnFirstUseHost host;
+    std::unique_ptr<gui::Timer> clock_before_map;
+};
+
+ShellStart& shell_start()
+{
+    static ShellStart start;
+    return start;
+}
+
+template <class Window>
+Window* placed(gui::Form*& slot)
+{
+    auto* window = new Window();
+    slot = window;
+    return window;
+}
+
+// Makes the window at that place into its slot and runs its creation; the
+// slot is set first, as a creation may reach its own window. False when
+// the main menu's creation ends the program.
+bool make_window(int index, gui::Form*& slot)
+{
+    const std::string_view name = kShellWindowNames[index];
+    if (name == "Mainmenu") return placed<TMainmenu>(slot)->FormCreate();
     if (name == "Mainsplash") {
-        made = w.Mainsplash = new TMainsplash();
+        placed<TMainsplash>(slot);
     } else if (name == "Players") {
-        made = w.Players = new TPlayers();
-        w.Players->FormCreate();
+        placed<TPlayers>(slot)->FormCreate();
     } else if (name == "Map") {
-        made = w.Map = new TMap();
-        w.Map->FormCreate();
+        shell_start().clock_before_map.reset();
+        placed<TMap>(slot)->FormCreate();
     } else if (name == "waitbox") {
-        made = w.waitbox = new Twaitbox();
-        w.waitbox->FormCreate();
+        placed<Twaitbox>(slot)->FormCreate();
     } else if (name == "About") {
-        made = w.About = new TAbout();
-        w.About->FormCreate();
+        placed<TAbout>(slot)->FormCreate();
     } else if (name == "surrenderparms") {
-        auto* peace = new Tsurrenderparms();
-        peace->FormCreate();
-        made = peace;
+        placed<Tsurrenderparms>(slot)->FormCreate();
     } else if (name == "seditor") {
-        auto* editor = new Tseditor();
-        editor->FormCreate();
-        made = editor;
+        placed<Tseditor>(slot)->FormCreate();
     } else if (name == "emailsettings") {
-        made = new Temailsettings();
+        placed<Temailsettings>(slot);
     } else if (name == "Options") {
-        auto* options = new TOptions();
-        options->FormCreate();
-        made = options;
+        placed<TOptions>(slot)->FormCreate();
     } else if (name == "money") {
-        made = new Tmoney();
+        placed<Tmoney>(slot);
     } else if (name == "gov") {
-        made = new Tgov();
+        placed<Tgov>(slot);
     } else if (name == "selectmove") {
-        made = new Tselectmove();
+        placed<Tselectmove>(slot);
     } else if (name == "nationlist") {
-        made = new Tnationlist();
+        placed<Tnationlist>(slot);
     } else if (name == "reactions") {
-        made = new Treactions();
+        placed<Treactions>(slot);
     } else if (name == "bankstatement") {
-        made = new Tbankstatement();
+        placed<Tbankstatement>(slot);
     } else if (name == "prisoners") {
-        made = new Tprisoners();
+        placed<Tprisoners>(slot);
     } else if (name == "Turninfo") {
-        made = new TTurninfo();
+        placed<TTurninfo>(slot);
     } else if (name == "nationsview") {
-        made = new Tnationsview();
+        placed<Tnationsview>(slot);
     } else if (name == "gps") {
-        made = new Tgps();
+        placed<Tgps>(slot);
     } else if (name == "psa") {
-        made = new Tpsa();
+        placed<Tpsa>(slot);
     } else if (name == "unitview") {
-        made = new Tunitview();
+        placed<Tunitview>(slot);
     } else if (name == "victory") {
-        made = new Tvictory();
+        placed<Tvictory>(slot);
     } else if (name == "Chat") {
-        made = new TChat();
+        placed<TChat>(slot);
     } else if (name == "bidding") {
-        made = new Tbidding();
+        placed<Tbidding>(slot);
     } else if (name == "skipform") {
-        made = new Tskipform();
+        placed<Tskipform>(slot);
 #ifdef ARDENSK_VERSION_TYPE_DEV
     } else if (name == "Cheater") {
         // Only a developer build holds the developer dialog.
-        made = new TCheater();
+        placed<TCheater>(slot);
 #endif
     } else if (name == "uniteditor") {
-        made = new Tuniteditor();
+        placed<Tuniteditor>(slot);
     } else if (name == "aidiplomacy") {
-        made = new Taidiplomacy();
+        placed<Taidiplomacy>(slot);
     } else if (name == "Help") {
-        made = w.Help = new THelp();
-        w.Help->FormCreate();
+        placed<THelp>(slot)->FormCreate();
     } else {
-        made = new TPendingWindow(std::string(name).c_str());
+        slot = new TPendingWindow(std::string(name).c_str());
     }
-    w.all.push_back(made);
     return true;
 }
 
 }  // namespace
+
+gui::Form* shell_window(int index)
+{
+    ShellWindowList& list = shell_windows().all;
+    if (!list.open_ || index < 0 || index >= kShellWindowCount) return nullptr;
+    gui::Form*& slot = list.slots_[index];
+    if (slot == nullptr) make_window(index, slot);
+    return slot;
+}
+
+template <class Window>
+Window* shell_window_as(int index)
+{
+    return static_cast<Window*>(shell_window(index));
+}
+template TMainmenu* shell_window_as<TMainmenu>(int);
+template TMainsplash* shell_window_as<TMainsplash>(int);
+template TPlayers* shell_window_as<TPlayers>(int);
+template TMap* shell_window_as<TMap>(int);
+template Twaitbox* shell_window_as<Twaitbox>(int);
+template TAbout* shell_window_as<TAbout>(int);
+template THelp* shell_window_as<THelp>(int);
+
+gui::Form* ShellWindowList::operator[](int i) const
+{
+    const int shell = open_ ? kShellWindowCount : 0;
+    if (i < 0) return nullptr;
+    if (i < shell) return shell_window(i);
+    const auto added = static_cast<std::size_t>(i - shell);
+    return added < added_.size() ? added_[added] : nullptr;
+}
+
+gui::Form* ShellWindowList::made_at(int index) const
+{
+    return open_ && index >= 0 && index < kShellWindowCount ? slots_[index] : nullptr;
+}
+
+std::vector<gui::Form*> ShellWindowList::made() const
+{
+    std::vector<gui::Form*> windows;
+    for (int i = 0; i < kShellWindowCount; ++i)
+        if (gui::Form* window = made_at(i)) windows.push_back(window);
+    return windows;
+}
+
+gui::Form* find_shell_window(std::string_view name)
+{
+    if (gui::Form* window = shell_window(shell_window_index(name))) return window;
+    for (gui::Form* window : shell_windows().all.added())
+        if (window->form_name() == name) return window;
+    return nullptr;
+}
 
 TPendingWindow::TPendingWindow(const char* name) : Form(name)
 {
@@ -187,31 +272,47 @@ TPendingWindow::TPendingWindow(const char* name) : Form(name)
     };
 }
 
+static_assert(shell_window_index("Mainmenu") == 0, "the main menu is made first, so that it is the main window");
+
 bool create_shell_windows()
 {
-    ShellWindows& w = shell_windows();
-    for (const char* name : kShellWindowNames)
-        if (!create_window(w, name)) return false;
+    ShellWindowList& list = shell_windows().all;
+    list.open_ = true;
+    if (!make_window(shell_window_index("Mainmenu"), list.slots_[0])) return false;
+    // The log starts empty, as the map window shows it once made.
+    clear_headlines();
+    ShellStart& start = shell_start();
+    install_game_host(&start.host);
+    start.clock_before_map = std::make_unique<gui::Timer>();
+    start.clock_before_map->on_timer = [] { play_clock_tick(); };
+    start.clock_before_map->set_interval(kPlayClockIntervalMs);
+    start.clock_before_map->set_enabled(true);
     return true;
 }
 
 void close_shell_windows()
 {
-    ShellWindows& w = shell_windows();
-    if (w.Mainsplash) w.Mainsplash->close();
-    if (w.waitbox) w.waitbox->close();
-    if (w.Mainmenu) w.Mainmenu->hide();
+    const ShellWindowList& list = shell_windows().all;
+    if (gui::Form* splash = list.made_at(shell_window_index("Mainsplash"))) splash->close();
+    if (gui::Form* wait = list.made_at(shell_window_index("waitbox"))) wait->close();
+    if (gui::Form* menu = list.made_at(shell_window_index("Mainmenu"))) menu->hide();
 }
 
 void destroy_shell_windows()
 {
-    ShellWindows& w = shell_windows();
+    ShellWindowList& list = shell_windows().all;
+    ShellStart& start = shell_start();
+    start.clock_before_map.reset();
+    if (&game_host() == &start.host) install_game_host(nullptr);
     // The main menu is the main window: the others go first, the last made
     // first.
-    for (auto it = w.all.rbegin(); it != w.all.rend(); ++it)
-        if (*it != w.Mainmenu) delete *it;
-    delete w.Mainmenu;
-    w = ShellWindows{};
+    std::vector<gui::Form*> made = list.made();
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if (*it != list.slots_[0]) delete *it;
+    delete list.slots_[0];
+    list.open_ = false;
+    std::fill(std::begin(list.slots_), std::end(list.slots_), nullptr);
+    list.added_.clear();
 }
 
 }  // namespace ardensk
