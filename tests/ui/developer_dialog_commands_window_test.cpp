@@ -151,14 +151,15 @@ TEST_F(DeveloperCommandsWindow, ACancelledLoadPbemReadsNothing)
     EXPECT_TRUE(debug_log_lines().empty());
 }
 
-// Over all the program's windows: only a developer build has a developer
-// dialog among them, and only there does asking for it open one.
+// Over all the program's windows (each made as the list reaches it): only a
+// developer build has a developer dialog among them, and only there does
+// asking for it open one.
 TEST(DeveloperDialogReach, OnlyADeveloperBuildHasTheDialogAmongItsWindows)
 {
     DemoProgram program;
     ASSERT_TRUE(program.windows_made);
     int dialogs = 0;
-    for (QWidget* widget : QApplication::allWidgets()) dialogs += dynamic_cast<TCheater*>(widget) != nullptr ? 1 : 0;
+    for (gui::Form* window : shell_windows().all) dialogs += dynamic_cast<TCheater*>(window) != nullptr ? 1 : 0;
     EXPECT_EQ(dialogs, is_dev_build() ? 1 : 0);
     EXPECT_EQ(dynamic_cast<TCheater*>(find_shell_window("Cheater")) != nullptr, is_dev_build());
     bool opened = false;
