@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/areas/area_boxes.h"
+#include "model/areas/reach_table.h"
 #include "model/store/area_record_init.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
@@ -84,6 +87,43 @@ TEST_F(AreaBoxes, InitEmptiesGeographyButKeepsNamesFlagsAndLists)
     EXPECT_EQ(ainfo[5].loc_units[AREALOC_FIELD_FIRST][2], 3);
     EXPECT_EQ(province_info.count_used(), 0);
     EXPECT_STREQ(province_info[3].name, "Ile de France");
+}
+
+TEST_F(AreaBoxes, TheUnitsOfAnAreaAreThoseItsListsHoldWhereTheirRecordsPlaceThemInUnitOrder)
+{
+    s.land_area(6, "Reims", 0, 3);
+    s.unit(9, "IX Corps", 0, 0, 5, AREALOC_CITY_FIRST);
+    s.unit(0, "Guard", 0, 0, 5, AREALOC_FIELD_OPPOSING);
+    // A second entry of unit 2 in its box, and entries whose records stand
+    // elsewhere: unit 7 in another area, unit 3 in another box.
+    ainfo[5].loc_units[AREALOC_FIELD_FIRST][3] = 2;
+    s.unit(7, "VII Corps", 0, 0, 6, AREALOC_FIELD_FIRST);
+    ainfo[5].loc_units[AREALOC_FIELD_OPPOSING][1] = 7;
+    ainfo[5].loc_units[AREALOC_PORT][0] = 3;
+
+    int units[kAreaListedUnitsMax];
+    ASSERT_EQ(units_listed_in_area(5, units), 5);
+    EXPECT_EQ(std::vector<int>(units, units + 5), (std::vector<int>{0, 1, 2, 3, 9}));
+    ASSERT_EQ(units_listed_in_area(6, units), 1);
+    EXPECT_EQ(units[0], 7);
+    EXPECT_EQ(units_listed_in_area(850, units), 0);
+}
+
+TEST_F(AreaBoxes, TheUnitTheReachSearchWalksCountsWhereItsRecordStandsNotWhereItIsListed)
+{
+    s.land_area(6, "Reims", 0, 3);
+    s.unit(8, "VIII Corps", 0, 0, 6, AREALOC_FIELD_FIRST);
+    unit_info[2].area = 6;
+    reach_walking_unit = 2;
+    int units[kAreaListedUnitsMax];
+    ASSERT_EQ(units_listed_in_area(6, units), 2);
+    EXPECT_EQ(std::vector<int>(units, units + 2), (std::vector<int>{2, 8}));
+    ASSERT_EQ(units_listed_in_area(5, units), 2);
+    EXPECT_EQ(std::vector<int>(units, units + 2), (std::vector<int>{1, 3}));
+    // Walking back into its own box, it is counted once.
+    unit_info[2].area = 5;
+    ASSERT_EQ(units_listed_in_area(5, units), 3);
+    EXPECT_EQ(std::vector<int>(units, units + 3), (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace

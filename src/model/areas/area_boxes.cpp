@@ -1,5 +1,8 @@
 #include "model/areas/area_boxes.h"
 
+#include <cstdint>
+
+#include "model/areas/reach_table.h"
 #include "model/store/change_marks.h"
 
 namespace ardensk {
@@ -14,6 +17,27 @@ bool valid_box(int box)
 bool valid_place(int area, int box)
 {
     return ainfo.valid_index(area) && valid_box(box);
+}
+
+// Puts `unit` into the first n entries of `units`, kept in unit order and
+// each unit once; the new count.
+int insert_in_order(int (&units)[kAreaListedUnitsMax], int n, int unit)
+{
+    int at = n;
+    while (at > 0 && units[at - 1] > unit) --at;
+    if (at > 0 && units[at - 1] == unit) return n;
+    for (int k = n; k > at; --k) units[k] = units[k - 1];
+    units[at] = unit;
+    return n + 1;
+}
+
+// Every entry of the box list is -1 (free): one pass without branches, as
+// most boxes of an area are empty.
+bool holds_no_unit(const std::int32_t (&list)[AREALOC_BOX_CAPACITY])
+{
+    std::uint32_t used = 0;
+    for (std::int32_t entry : list) used |= ~static_cast<std::uint32_t>(entry);
+    return used == 0;
 }
 
 }  // namespace
@@ -42,6 +66,25 @@ int box_last_index(int area, int box)
     int last = -1;
     while (last + 1 < AREALOC_BOX_CAPACITY && a.loc_units[box][last + 1] != -1) ++last;
     return last;
+}
+
+int units_listed_in_area(int area, int (&units)[kAreaListedUnitsMax])
+{
+    if (!ainfo.valid_index(area)) return 0;
+    const AINFO& a = ainfo[area];
+    int n = 0;
+    for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
+        if (holds_no_unit(a.loc_units[box])) continue;
+        for (int unit : a.loc_units[box]) {
+            if (unit < 0 || !unit_info.used(unit)) continue;
+            const COUNTER& u = unit_info[unit];
+            if (u.area == area && u.slot == box) n = insert_in_order(units, n, unit);
+        }
+    }
+    // The reach search moves the record of the unit it walks, not its list entry.
+    const int walking = reach_walking_unit;
+    if (unit_info.used(walking) && unit_info[walking].area == area) n = insert_in_order(units, n, walking);
+    return n;
 }
 
 int select_box_unit(int area, int box, int unit)

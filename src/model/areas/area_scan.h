@@ -2,6 +2,7 @@
 // in an area, in unit order, and the terms the rules judge them by.
 #pragma once
 
+#include "model/areas/area_boxes.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -10,13 +11,18 @@
 namespace ardensk::area_scan {
 
 /// Calls visit(unit, record) for every used unit whose COUNTER.area is the
-/// area, in unit order; nothing for a number outside the map.
+/// area, in unit order; nothing for a number outside the map. The units are
+/// taken from the area's box lists (units_listed_in_area), and a unit that
+/// an earlier visit moved away is passed over.
 template <typename Visit>
 void each_unit_in(int area, Visit visit)
 {
-    if (!ainfo.valid_index(area)) return;
-    for (int unit : unit_info.used_indices())
-        if (unit_info[unit].area == area) visit(unit, unit_info[unit]);
+    int units[kAreaListedUnitsMax];
+    const int n = units_listed_in_area(area, units);
+    for (int i = 0; i < n; ++i) {
+        const COUNTER& u = unit_info[units[i]];
+        if (u.area == area) visit(units[i], u);
+    }
 }
 
 /// The first unit of the area for which found(unit, record) holds; -1.

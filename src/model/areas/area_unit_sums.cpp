@@ -1,7 +1,5 @@
 #include "model/areas/area_unit_sums.h"
 
-#include <initializer_list>
-
 #include "model/areas/area_scan.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
@@ -34,6 +32,13 @@ bool allied_to(int nation, const COUNTER& u)
     const int pl = controlling_power(l);
     return relation_of(nation, l) == RELATION_ALLIED || relation_of(l, nation) == RELATION_ALLIED ||
            relation_of(nation, pl) == RELATION_ALLIED || relation_of(pl, nation) == RELATION_ALLIED;
+}
+
+// The nation's regular corps or fleet, counted by count_nation_units_in_box.
+bool nation_unit_counted(int nation, int unit, const COUNTER& u)
+{
+    const bool corps_or_fleet = is_kind(unit, UNIT_KIND_CORPS) || is_kind(unit, UNIT_KIND_FLEET);
+    return corps_or_fleet && !is_special(unit) && belongs_to(u, nation);
 }
 
 template <typename Adds>
@@ -109,8 +114,7 @@ int count_units_in_box(int area, int box) { return box_unit_count(area, box); }
 int count_nation_units_in_box(int nation, int area, int box)
 {
     return count_units_in(area, [nation, box](int unit, const COUNTER& u) {
-        const bool corps_or_fleet = is_kind(unit, UNIT_KIND_CORPS) || is_kind(unit, UNIT_KIND_FLEET);
-        return u.slot == box && corps_or_fleet && !is_special(unit) && belongs_to(u, nation);
+        return u.slot == box && nation_unit_counted(nation, unit, u);
     });
 }
 
@@ -130,9 +134,11 @@ int count_nation_units_all_boxes(int nation, int area, int skip_besieged_box)
         if (besiegers == AREALOC_CITY_FIRST) skipped = AREALOC_CITY_OPPOSING;
         if (besiegers == AREALOC_CITY_OPPOSING) skipped = AREALOC_CITY_FIRST;
     }
-    int total = 0;
-    for (int box : {AREALOC_FIELD_FIRST, AREALOC_FIELD_OPPOSING, AREALOC_CITY_FIRST, AREALOC_CITY_OPPOSING})
-        if (box != skipped) total += count_nation_units_in_box(nation, area, box);
+    // count_nation_units_in_box over the four land boxes but the skipped one, in one visit.
+    const int total = count_units_in(area, [nation, skipped](int unit, const COUNTER& u) {
+        const bool land_box = u.slot >= AREALOC_FIELD_FIRST && u.slot <= AREALOC_CITY_OPPOSING;
+        return land_box && u.slot != skipped && nation_unit_counted(nation, unit, u);
+    });
     if (total == 1) {
         int last = -1;
         each_unit_in(area, [&](int unit, const COUNTER& u) {

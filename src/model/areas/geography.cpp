@@ -77,13 +77,15 @@ int point_distance(int x1, int y1, int x2, int y2)
     return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
-int area_distance(int area1, int area2)
+int DistanceFrom::to(int other) const
 {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    area_centroid(area1, x1, y1);
-    area_centroid(area2, x2, y2);
-    return point_distance(x1, y1, x2, y2);
+    int x = 0;
+    int y = 0;
+    area_centroid(other, x, y);
+    return point_distance(x_, y_, x, y);
 }
+
+int area_distance(int area1, int area2) { return DistanceFrom(area1).to(area2); }
 
 int area_borders_nation(int area, int nation)
 {

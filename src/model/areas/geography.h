@@ -34,6 +34,19 @@ int point_distance(int x1, int y1, int x2, int y2);
 /// without outline counts as standing at (0, 0).
 int area_distance(int area1, int area2);
 
+/// area_distance from one area to others, its centroid taken once: for the
+/// searches that measure many areas against the same one.
+class DistanceFrom {
+public:
+    explicit DistanceFrom(int area) { area_centroid(area, x_, y_); }
+    /// area_distance(area, other), which is area_distance(other, area).
+    int to(int other) const;
+
+private:
+    int x_ = 0;
+    int y_ = 0;
+};
+
 /// 1 when a land neighbour of the area is controlled by the nation or by a
 /// nation it controls; -1 otherwise, and for a free or unnamed area.
 int area_borders_nation(int area, int nation);

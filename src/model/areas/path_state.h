@@ -11,6 +11,10 @@ namespace ardensk {
 // arriving there; below 0 when it cannot get there. Starts unreachable.
 struct ReachState {
     int reach_table[kAreaCount];  ///< movement points left per area, -1 unreachable
+    /// The unit the reach search is walking through the areas: its record
+    /// names each area in turn while the box lists keep it where it stands.
+    /// -1 outside a search.
+    int walking_unit = -1;
 
     ReachState()
     {

@@ -9,6 +9,7 @@
 namespace ardensk {
 
 inline auto& reach_table = game_context.reach.reach_table;
+inline int& reach_walking_unit = game_context.reach.walking_unit;
 
 /// Every area unreachable (-1).
 void clear_reach_table();

@@ -73,9 +73,10 @@ int ai_friendly_factors_in_range(int nation, int area)
     const bool in_open_minor = minors.allowed(owner_of(area));
     const int radius = threat_radius(nation);
     const bool french_shadow = watches_french_armies(nation);
+    const DistanceFrom from_area(area);
     int sum = 0;
     for (int other : ainfo.used_indices()) {
-        const int d = area_distance(area, other);
+        const int d = from_area.to(other);
         if (d > kScanReach || other == area) continue;
         if (channel_guarded && area_british != (owner_of(other) == MAJOR_GREAT_BRITAIN)) continue;
         if (in_open_minor && !minors.allowed(owner_of(other))) continue;
@@ -89,9 +90,10 @@ int ai_friendly_factors_in_range(int nation, int area)
 int ai_enemy_factors_in_range(int nation, int area)
 {
     if (!nation_info.valid_index(nation) || !ainfo.used(area)) return 0;
+    const DistanceFrom from_area(area);
     int sum = 0;
     for (int other : ainfo.used_indices()) {
-        const int d = area_distance(area, other);
+        const int d = from_area.to(other);
         if (other == area || d > kScanReach || (nation == MAJOR_FRANCE && d >= kFrenchOwnReach)) continue;
         const int own = sum_own_field_land_factors(nation, other);
         if (own > 0) sum += own;

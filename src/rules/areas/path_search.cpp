@@ -50,6 +50,7 @@ struct Search {
     bool computer;      ///< the nation is computer-played
     int& length;        ///< the length output
     AreasOnRoute& on_route;  ///< every area the path buffer holds
+    DistanceFrom from_target;  ///< distances to the target
 };
 
 AreasOnRoute areas_in_path_buffer()
@@ -224,7 +225,7 @@ Look look_at(const Search& s, int from, int slot, int& result)
 int greedy_step(const Search& s, int from, int& next)
 {
     next = -1;
-    int best = area_distance(from, s.to);
+    int best = s.from_target.to(from);
     int count = 0;
     int last_counted = -1;
     for (int slot = 0; slot < kAreaNeighbourSlots; ++slot) {
@@ -235,7 +236,7 @@ int greedy_step(const Search& s, int from, int& next)
         if (look == Look::refused) return kPathNotFound;
         if (look != Look::score) continue;
         const int b = ainfo[from].neighbours[slot];
-        const int d = area_distance(b, s.to);
+        const int d = s.from_target.to(b);
         if (admissible(s, b, count, last_counted) && d < best) {
             next = b;
             best = d;
@@ -256,8 +257,8 @@ int find_path(int from, int to, int type, int nation, int unit, int& length)
         if (u.lender != -1 && u.nation != 76 && u.nation != 77) lender = u.lender;
     }
     AreasOnRoute on_route = areas_in_path_buffer();
-    const Search s{to,     type, nation, unit, lender, naval_type(type), is_computer_player(nation) == 1,
-                   length, on_route};
+    const Search s{to,     type,    nation, unit, lender, naval_type(type), is_computer_player(nation) == 1,
+                   length, on_route, DistanceFrom(to)};
     // Each step appends an area not yet on the route, so the walk ends
     // within the buffer's size.
     for (;;) {

@@ -80,9 +80,12 @@ int compute_reachable_areas(int unit)
     const int points = u.movement_points;
     reach_table[area] = points;
     if (shut_in_besieged_city(unit)) return kReachShutInCity;
+    const int walking_before = reach_walking_unit;
+    reach_walking_unit = unit;
     for (int m = points; m >= 1; --m)
         for (int j = 0; j < kAreaCount; ++j)
             if (reach_table[j] == m) spread_from(unit, j, m);
+    reach_walking_unit = walking_before;
     u.area = area;
     u.slot = slot;
     u.movement_points = static_cast<std::int8_t>(points);
