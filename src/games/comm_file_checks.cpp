@@ -171,13 +171,24 @@ bool strategy_counter_only(const NATION& r, const NATION& local, int sender)
            differs_only_in(r, local, [](NATION& t, const NATION& x) { t.special_counter = x.special_counter; });
 }
 
-// A battle's conclusion moves the political points of the nations that
-// fought it, so the file of a combat part brings the points of the sender's
-// enemies; nothing else of their records (their headline marks are each
-// machine's notes, their kept seat types each machine's own).
-bool battle_points_only(const NATION& r, const NATION& local, int sender)
+// Whether the file's part fought battles: a combat part, or a computer
+// seat's movement part, which fights the battles of its move before it
+// hands the turn on (a person's move hands it to its own combat part).
+bool part_fought_battles(const COMM_HEADER& h)
 {
-    if (!is_combat(current_phase_type()) || !enemy_of(sender, r.id)) return false;
+    const int type = current_phase_type();
+    if (is_combat(type)) return true;
+    return is_movement(type) && is_combat(phase_type_at(game_state.phase + 1)) && is_computer_player(h.sender) == 1 &&
+           h.next_nation != h.sender;
+}
+
+// A battle's conclusion moves the political points of the nations that
+// fought it, so the file of a part that fought battles brings the points
+// of the sender's enemies; nothing else of their records (their headline
+// marks are each machine's notes, their kept seat types each machine's own).
+bool battle_points_only(const CommFile& f, const NATION& r, const NATION& local, int sender)
+{
+    if (!part_fought_battles(f.header) || !enemy_of(sender, r.id)) return false;
     return differs_only_in(r, local, [](NATION& t, const NATION& x) {
         t.pp = x.pp;
         take_own_notes(t, x);
@@ -192,7 +203,7 @@ CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
         if (same_nation_but_own_notes(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
         if (computer_seats_both(sender, r.id) || strategy_counter_only(r, nation_info[r.id], sender)) continue;
-        if (battle_points_only(r, nation_info[r.id], sender)) continue;
+        if (battle_points_only(f, r, nation_info[r.id], sender)) continue;
         if (war_with_senders_state_only(f, r, nation_info[r.id], sender) || founded_by_sender(r, sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);

@@ -1,7 +1,9 @@
 // The file that ends a nation's combat part, read on the other machine: its
 // clock goes back to the movement phase for the next nation, it brings the
 // political points its battles moved for the sender's enemies, and the
-// reader's copies of the battles the sender attacked in are over with it.
+// reader's copies of the battles the sender attacked in are over with it. A
+// computer seat's movement part, which fights its battles too, brings their
+// points as well.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "games/comm_file_apply.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
+#include "games/player_record.h"
 #include "model/queries/battle_records.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
@@ -115,6 +118,56 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EnemyRecordForgery{"PointsInTheMovement", true, false},
                       EnemyRecordForgery{"MoneyBesideThePoints", false, true}),
     [](const ::testing::TestParamInfo<EnemyRecordForgery>& forgery) { return std::string(forgery.param.name); });
+
+// A computer seat on the host fights the battles of its land movement
+// within that part, then hands the turn to the next nation at the movement
+// phase: its file brings the points the battles moved for its enemy, and a
+// person's movement file, which hands the turn to its own combat part,
+// still may not.
+class CommComputerMovePart : public CommCombatPart, public ::testing::WithParamInterface<bool> {
+protected:
+    // Spain, a computer seat on both machines unless `person`, at war with
+    // Britain.
+    static void spain_at_war_with_britain(bool person)
+    {
+        player_info[kCommSpain].type = static_cast<std::int8_t>(person ? PLAYER_TYPE_EMAIL_CLIENT : PLAYER_TYPE_EASY_AI);
+        nation_info[kCommSpain].relation[kCommBritain] = RELATION_WAR;
+        nation_info[kCommBritain].relation[kCommSpain] = RELATION_WAR;
+    }
+};
+
+TEST_P(CommComputerMovePart, BringsItsBattlesPointsOnlyFromAComputerSeat)
+{
+    const bool person = GetParam();
+    spain_at_war_with_britain(person);
+    nation_info[kCommBritain].pp = static_cast<std::int8_t>(nation_info[kCommBritain].pp - 2);
+    mark_nation_changed(kCommBritain);
+    const int lowered = nation_info[kCommBritain].pp;
+    game_state.current_nation = person ? kCommSpain : kCommSpain + 1;
+    if (person) game_state.phase = kLandCombatIndex;
+    const std::string path = write_turn_file(kCommSpain);
+    ASSERT_FALSE(path.empty());
+
+    become_machine(kCommBritain);
+    spain_at_war_with_britain(person);
+    game_state.phase = kLandMoveIndex;
+    game_state.current_nation = kCommSpain;
+    const int before = nation_info[kCommBritain].pp;
+    if (person) {
+        EXPECT_EQ(apply_comm_file(path, true), kCommForeignRecord);
+        EXPECT_EQ(nation_info[kCommBritain].pp, before);
+        return;
+    }
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_TRUE(seam.messages.empty()) << seam.messages.front().text;
+    EXPECT_EQ(nation_info[kCommBritain].pp, lowered);
+    EXPECT_EQ(game_state.current_nation, kCommSpain + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, CommComputerMovePart, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& person) {
+                             return std::string(person.param ? "APersonsMoveIsRefused" : "AComputersMoveIsTaken");
+                         });
 
 TEST_F(CommCombatPart, EndsTheReadersCopiesOfTheBattlesTheSenderAttackedInAndTheWaitForTheirFiles)
 {

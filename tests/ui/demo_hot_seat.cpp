@@ -110,4 +110,28 @@ std::vector<std::string> game_differences(const GameContext& a, const GameContex
     return differences;
 }
 
+std::vector<std::string> record_differences(const GameContext& a, const GameContext& b, std::size_t limit)
+{
+    std::vector<std::string> found;
+    GameStore& left = const_cast<GameStore&>(a.store);
+    GameStore& right = const_cast<GameStore&>(b.store);
+    for (const DatabaseBlock& block : database_blocks()) {
+        const std::byte* l = block.records(left);
+        const std::byte* r = block.records(right);
+        for (int index = 0; index < block.capacity && found.size() < limit; ++index) {
+            const std::size_t base = block.record_size * static_cast<std::size_t>(index);
+            std::string bytes;
+            for (std::size_t at = 0; at < block.record_size; ++at) {
+                if (l[base + at] == r[base + at]) continue;
+                std::size_t to = at;
+                while (to + 1 < block.record_size && l[base + to + 1] != r[base + to + 1]) ++to;
+                bytes += " " + std::to_string(at) + (to > at ? ".." + std::to_string(to) : "");
+                at = to;
+            }
+            if (!bytes.empty()) found.push_back(std::string(block.name) + "[" + std::to_string(index) + "] bytes" + bytes);
+        }
+    }
+    return found;
+}
+
 }  // namespace ardensk::test

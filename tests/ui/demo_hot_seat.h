@@ -40,4 +40,9 @@ void end_part_as_the_map_does();
 // turn headlines and the save header in which `a` and `b` differ.
 std::vector<std::string> game_differences(const GameContext& a, const GameContext& b);
 
+// The records of the store's blocks in which `a` and `b` differ, at most
+// `limit` of them, each with the byte offsets (runs of them) that differ:
+// "units[76] bytes 12..15 40".
+std::vector<std::string> record_differences(const GameContext& a, const GameContext& b, std::size_t limit = 40);
+
 }  // namespace ardensk::test

@@ -103,9 +103,9 @@ std::vector<long long> PbemHostedGame::clock()
     return {game_state.current_nation, game_state.phase, game_state.month, game_state.year};
 }
 
-std::vector<std::string> PbemHostedGame::differences()
+std::unique_ptr<GameContext> PbemHostedGame::other_game_as_compared() const
 {
-    const auto theirs = std::make_unique<GameContext>(*other().game);
+    auto theirs = std::make_unique<GameContext>(*(on == &host ? client : host).game);
     theirs->store.player_info = game_context.store.player_info;
     theirs->store.game_state.play_mode = game_context.store.game_state.play_mode;
     theirs->store.minicode = game_context.store.minicode;
@@ -138,7 +138,17 @@ std::vector<std::string> PbemHostedGame::differences()
         std::copy(std::begin(screens[screen].control_visible), std::end(screens[screen].control_visible),
                   std::begin(theirs->store.screens[screen].control_visible));
     }
-    return test::game_differences(game_context, *theirs);
+    return theirs;
+}
+
+std::vector<std::string> PbemHostedGame::differences()
+{
+    return test::game_differences(game_context, *other_game_as_compared());
+}
+
+std::string PbemHostedGame::differing_records() const
+{
+    return ::testing::PrintToString(test::record_differences(game_context, *other_game_as_compared()));
 }
 
 std::vector<std::string> PbemHostedGame::refused_commands() const

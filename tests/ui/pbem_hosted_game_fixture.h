@@ -46,6 +46,10 @@ class PbemHostedGame : public ContextTest {
 protected:
     void SetUp() override;
 
+    /// A copy of the machine's game that is not live with what is each
+    /// machine's own taken from the live one.
+    std::unique_ptr<GameContext> other_game_as_compared() const;
+
     /// The part of the nation to play ends as the map ends it.
     static void end_part();
 
@@ -69,6 +73,10 @@ protected:
     /// begins, the reader empties them at once). Empty when they hold the
     /// same game.
     std::vector<std::string> differences();
+
+    /// The records in which the two games differ, with the set-asides of
+    /// `differences`, and their differing bytes: what a failure shows.
+    std::string differing_records() const;
 
     /// The messages of received commands the reader refused: none, when each
     /// file carries only its sender's commands.

@@ -17,6 +17,7 @@
 #include "games/local_seat.h"
 #include "games/pbem_admin_tools.h"
 #include "games/player_record.h"
+#include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
@@ -130,14 +131,13 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 // part that ends a month opens the next one's diplomacy, which every seat
 // plays at once: each machine holds its own seats' parts of it until the
 // phase closes, so those two points are compared once the turn has passed.
-// On the way: the computer's siege at Alexandria in January; in February
-// Spain's computer battle against the British person at Gibraltar (the
-// wounded leader out until a later turn) and its assaults on Portuguese
-// cities; in March Turkey's assault on Alexandria, whose Egyptian garrison
-// (a minor nobody controls) is defended in the host's battle window, the
-// British person's siege at Gibraltar, which it keeps up without attacking
-// the garrison, and the economic phase with Turkey's new free state joining
-// Turkey's wars.
+// On the way: Turkey's assaults on Alexandria each month (none breaches
+// its walls); in February Spain's computer battle against the British
+// person at Gibraltar, fought within Spain's move, whose file brings the
+// points the battle moved for Britain; Spain's assaults on Gibraltar; in
+// March the British person's siege at Gibraltar, which it keeps up without
+// attacking the garrison, and the economic phase with Turkey's new free
+// state joining Turkey's wars.
 TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
@@ -146,7 +146,7 @@ TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachine
         play_diplomacy();
         ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
         ASSERT_EQ(game_state.month, month);
-        EXPECT_EQ(differences(), std::vector<std::string>{}) << "month " << month << ", after the diplomacy";
+        EXPECT_EQ(differences(), std::vector<std::string>{}) << "month " << month << ", after the diplomacy: " << differing_records();
         for (int part = 0; part < 4 * kMajors && game_state.month == month; ++part) {
             const int type = current_phase_type();
             const int nation = game_state.current_nation;
@@ -155,17 +155,19 @@ TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachine
             const bool fights_next = current_phase_type() == PHASE_LAND_COMBAT && game_state.current_nation == nation;
             if (fights_next || game_state.month != month) continue;
             EXPECT_EQ(differences(), std::vector<std::string>{})
-                << "month " << month << ", after a part of phase type " << type;
+                << "month " << month << ", after a part of phase type " << type << ": " << differing_records();
         }
         EXPECT_NE(game_state.month, month) << "the month has ended";
         expect_both_at_one_clock_with_nothing_refused();
     }
     play_diplomacy();
-    EXPECT_EQ(differences(), std::vector<std::string>{}) << "April, after the diplomacy";
+    EXPECT_EQ(differences(), std::vector<std::string>{}) << "April, after the diplomacy: " << differing_records();
     expect_both_at_one_clock_with_nothing_refused();
     for (const int type : {PHASE_NAVAL_MOVE, PHASE_LAND_MOVE, PHASE_LAND_COMBAT, PHASE_ECONOMIC})
         EXPECT_NE(std::find(types_played.begin(), types_played.end(), type), types_played.end()) << type;
-    EXPECT_FALSE(windows_opened_at.empty()) << "the host's window took up Egypt's defence";
+    switch_to(host);
+    EXPECT_NE(headlines_as_text().find("Feb Spain Wins The Battle Of Gibraltar"), std::string::npos)
+        << "Spain's computer fought the British person at Gibraltar in its move";
     EXPECT_TRUE(std::any_of(seam.questions.begin(), seam.questions.end(), [](const auto& asked) {
         return asked.text.find("Attack The Garrison Of Gibraltar?") != std::string::npos;
     })) << "Britain was offered its assault";
