@@ -1,7 +1,6 @@
 #include "pbem_hosted_game_fixture.h"
 
 #include <algorithm>
-#include <iterator>
 #include <system_error>
 
 #include "combat/battle_record.h"
@@ -127,17 +126,6 @@ std::unique_ptr<GameContext> PbemHostedGame::other_game_as_compared() const
     theirs->store.ai_nation = game_context.store.ai_nation;
     // The change marks are what each machine has still to send.
     theirs->store.change_marks = game_context.store.change_marks;
-    // What a battle window shown at this machine alone (a person's defence
-    // against the computer on the host) last showed: its labels and
-    // controls shown or hidden.
-    for (const char* layout : {"wqmlcombat", "Scombat"}) {
-        const int screen = screen_find(layout);
-        if (screen < 0) continue;
-        std::copy(std::begin(screens[screen].label_visible), std::end(screens[screen].label_visible),
-                  std::begin(theirs->store.screens[screen].label_visible));
-        std::copy(std::begin(screens[screen].control_visible), std::end(screens[screen].control_visible),
-                  std::begin(theirs->store.screens[screen].control_visible));
-    }
     return theirs;
 }
 

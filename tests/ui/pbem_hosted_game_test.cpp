@@ -125,8 +125,7 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 // first economic phase, exchanged part by part from January's builds on.
 // Both machines hold the same game, byte for byte, whenever the turn passes
 // to another nation; only what is each machine's own is set aside (its
-// seats, its headline list, the computer's plans on the host, what a battle
-// window shown at one machine last showed). Between a nation's move and its
+// seats, its headline list, the computer's plans on the host). Between a nation's move and its
 // combat part the battles the move made are its machine's alone, and the
 // part that ends a month opens the next one's diplomacy, which every seat
 // plays at once: each machine holds its own seats' parts of it until the
