@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,12 @@ constexpr std::uint32_t kSeed = 1805;
 template <typename Table>
 void append_bytes(std::vector<unsigned char>& out, const Table& table)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(table.data());
-    out.insert(out.end(), bytes, bytes + sizeof(*table.data()) * Table::size);
+    // Grown, then copied into: GCC 12 at -O3 takes an insert into an empty
+    // vector for an overflow it is not.
+    const std::size_t count = sizeof(*table.data()) * Table::size;
+    const std::size_t at = out.size();
+    out.resize(at + count);
+    std::memcpy(out.data() + at, table.data(), count);
 }
 
 // The records a land move can change, byte for byte.
