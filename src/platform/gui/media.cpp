@@ -67,7 +67,7 @@ void VideoPlayer::play(const std::string& game_path, std::function<void()> on_en
     if (outputs != nullptr) {
         // One output for the panel: it lays its picture into the panel once.
         if (!output_) output_ = outputs->make_video();
-        if (output_->play(panel_, file_url(game_path), [this] { finish(); })) return;
+        if (output_->play(panel_, file_url(game_path), *this)) return;
     }
     QTimer::singleShot(0, panel_, [this] { finish(); });
 }

@@ -7,12 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/media_outputs.h"
+
 class QWidget;
 
 namespace ardensk::gui {
-
-class SoundOutput;
-class VideoOutput;
 
 class SoundPlayer {
 public:
@@ -28,7 +27,7 @@ private:
     std::unique_ptr<SoundOutput> output_;
 };
 
-class VideoPlayer {
+class VideoPlayer final : private VideoStopListener {
 public:
     explicit VideoPlayer(QWidget* panel);
     ~VideoPlayer();
@@ -42,6 +41,7 @@ public:
     bool playing() const { return playing_; }
 
 private:
+    void video_stopped() override { finish(); }
     void finish();
 
     QWidget* panel_;

@@ -40,7 +40,7 @@ public:
         if (player_) player_->stop();
     }
 
-    bool play(QWidget* panel, const QUrl& file, std::function<void()> on_stop) override
+    bool play(QWidget* panel, const QUrl& file, VideoStopListener& listener) override
     {
         player_ = std::make_unique<QMediaPlayer>();
         audio_ = std::make_unique<QAudioOutput>();
@@ -53,11 +53,12 @@ public:
         }
         player_->setVideoOutput(video_);
         QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, panel,
-                         [on_stop](QMediaPlayer::MediaStatus s) {
-                             if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia) on_stop();
+                         [&listener](QMediaPlayer::MediaStatus s) {
+                             if (s == QMediaPlayer::EndOfMedia || s == QMediaPlayer::InvalidMedia)
+                                 listener.video_stopped();
                          });
         QObject::connect(player_.get(), &QMediaPlayer::errorOccurred, panel,
-                         [on_stop](QMediaPlayer::Error, const QString&) { on_stop(); });
+                         [&listener](QMediaPlayer::Error, const QString&) { listener.video_stopped(); });
         player_->setSource(file);
         if (!player_->isAvailable()) return false;
         player_->play();

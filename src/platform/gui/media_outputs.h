@@ -6,7 +6,6 @@
 
 #include <QUrl>
 
-#include <functional>
 #include <memory>
 
 class QWidget;
@@ -23,14 +22,23 @@ public:
     virtual void stop() = 0;
 };
 
+// What a video output tells when its video has stopped.
+class VideoStopListener {
+public:
+    virtual void video_stopped() = 0;
+
+protected:
+    ~VideoStopListener() = default;
+};
+
 // A video shown in a panel.
 class VideoOutput {
 public:
     virtual ~VideoOutput() = default;
-    // Starts the video file in the panel; `on_stop` is called from the event
+    // Starts the video file in the panel; `listener` is told from the event
     // loop when it ends or fails. False when no media backend can play it
-    // (nothing is called then).
-    virtual bool play(QWidget* panel, const QUrl& file, std::function<void()> on_stop) = 0;
+    // (nothing is told then).
+    virtual bool play(QWidget* panel, const QUrl& file, VideoStopListener& listener) = 0;
     virtual void stop() = 0;
 };
 
