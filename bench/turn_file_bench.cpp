@@ -52,6 +52,10 @@ void BM_WriteAndApplyOneTurnFile(benchmark::State& state)
     set_game_folder(folder.string());
     set_text(game_state.game_name, "Bench Game");
     set_text(game_context.saved_game.save_header.sequence, "3");
+    // The benchmark runs this function more than once, and the reader
+    // remembers the last part it took: left from the previous run, France's
+    // file would be refused as a part already taken.
+    game_context.communication.last_taken_turn_file = {};
     game_state.current_nation = kFrance;
     clear_change_marks();
     mark_nation_changed(kFrance);
