@@ -217,29 +217,37 @@ void setup_battle_screen(int area, int slot)
     }
 }
 
-void setup_unshown_battle(int area, int slot)
+std::vector<BattleLayoutFlags> battle_layout_flags()
 {
-    struct Shown {
-        int screen;
-        std::array<std::uint8_t, 100> controls;
-        std::array<std::uint8_t, 100> labels;
-    };
-    std::vector<Shown> kept;
+    std::vector<BattleLayoutFlags> kept;
     for (const char* layout : {kLandLayout, kNavalLayout}) {
         const int screen = screen_find(layout);
         if (!screens.valid_index(screen)) continue;
-        Shown shown{screen, {}, {}};
+        BattleLayoutFlags shown;
+        shown.screen = screen;
         std::copy(std::begin(screens[screen].control_visible), std::end(screens[screen].control_visible),
                   shown.controls.begin());
         std::copy(std::begin(screens[screen].label_visible), std::end(screens[screen].label_visible),
                   shown.labels.begin());
         kept.push_back(shown);
     }
-    setup_battle_screen(area, slot);
-    for (const Shown& shown : kept) {
+    return kept;
+}
+
+void put_back_battle_layout_flags(const std::vector<BattleLayoutFlags>& kept)
+{
+    for (const BattleLayoutFlags& shown : kept) {
+        if (!screens.valid_index(shown.screen)) continue;
         std::copy(shown.controls.begin(), shown.controls.end(), std::begin(screens[shown.screen].control_visible));
         std::copy(shown.labels.begin(), shown.labels.end(), std::begin(screens[shown.screen].label_visible));
     }
+}
+
+void setup_unshown_battle(int area, int slot)
+{
+    const std::vector<BattleLayoutFlags> kept = battle_layout_flags();
+    setup_battle_screen(area, slot);
+    put_back_battle_layout_flags(kept);
 }
 
 }  // namespace ardensk

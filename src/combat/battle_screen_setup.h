@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_state.h"
+
 namespace ardensk {
 
 /// What the battle window loads and lists for the battle prepared.
@@ -47,6 +49,12 @@ float compute_side_morale(int area, int slot, int side);
 /// Empties the unit lists of the land and naval battle layouts (every
 /// layer of every control), as a layout no battle was shown in holds them.
 void empty_battle_screen_lists();
+
+/// The shown flags of the land and naval battle layouts as they stand.
+std::vector<BattleLayoutFlags> battle_layout_flags();
+
+/// Puts the battle layouts' shown flags back as `kept` holds them.
+void put_back_battle_layout_flags(const std::vector<BattleLayoutFlags>& kept);
 
 /// Sets the battle up as `setup_battle_screen` does, for a battle no window
 /// shows (the computer's): which labels and controls the battle layouts show

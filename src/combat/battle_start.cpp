@@ -176,6 +176,10 @@ int siege_assault_prompt(int nation, int area)
 
 void fight_prepared_battle(int area, int slot)
 {
+    // What the window shows is decided at each step; when it closes, the
+    // layouts show again what they showed before it opened.
+    std::vector<BattleLayoutFlags>& kept = game_context.combat.layout_flags_at_open;
+    if (kept.empty()) kept = battle_layout_flags();
     setup_battle_screen(area, slot);
     battle_slot = slot;
     activate_battle_window(area, slot);

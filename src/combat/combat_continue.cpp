@@ -6,6 +6,7 @@
 
 #include "combat/battle_files.h"
 #include "combat/battle_report.h"
+#include "combat/battle_screen_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
 #include "combat/combat_step_parts.h"
@@ -149,6 +150,8 @@ void close_battle_window(int area)
     if (ainfo.valid_index(area)) ainfo[area].battle_pending = 0;
     stop_sound();
     game_context.combat.chit_selection[0] = game_context.combat.chit_selection[1] = -1;
+    put_back_battle_layout_flags(game_context.combat.layout_flags_at_open);
+    game_context.combat.layout_flags_at_open.clear();
 }
 
 bool developer_end_battle()

@@ -4,6 +4,8 @@
 // window shows with the lines of its log list.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,13 @@
 #include "model/layout/record_array.h"
 
 namespace ardensk {
+
+/// Which labels and controls a battle layout showed, by their shown flags.
+struct BattleLayoutFlags {
+    int screen = -1;                          ///< index in `screens` of the layout
+    std::array<std::uint8_t, 100> controls{};  ///< the layout's control_visible
+    std::array<std::uint8_t, 100> labels{};    ///< the layout's label_visible
+};
 
 struct CombatState {
     BATTLE last_battle = cleared_record<BATTLE>();  ///< copy of the last concluded battle, taken before its slot may be cleared; emptied at start
@@ -22,6 +31,9 @@ struct CombatState {
     int seat_on_loan = -1;          ///< seat whose player type a battle start gave to the computer, -1 none
     std::vector<std::string> log_list;  ///< the battle window's log list, newest line first
     std::string log_hint;           ///< the log list's hint: the line put on top last; empty none
+    /// The battle layouts' shown flags as they were when the battle window
+    /// opened, put back when it closes; empty while no window is open.
+    std::vector<BattleLayoutFlags> layout_flags_at_open;
 };
 
 }  // namespace ardensk

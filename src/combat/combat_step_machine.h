@@ -68,7 +68,8 @@ bool pbem_hand_over(int area, int slot, int step, int previous_step);
 bool battle_window_may_close();
 
 /// Ends the window's battle: the area's pending flag cleared, the sound
-/// stopped, the chit pictures freed; the window then closes with OK.
+/// stopped, the chit pictures freed, the battle layouts showing again what
+/// they showed before the window opened; the window then closes with OK.
 void close_battle_window(int area);
 
 /// The developer's quick end of a battle (a double click on the day label):

@@ -27,6 +27,7 @@
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
+#include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_replay_checks.h"
 #include "rules/nations/nation_turn_marker.h"
 #include "rules/phases/phase_codes.h"
@@ -148,8 +149,13 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
     return kCommDone;
 }
 
+// The file carries the whole of its sender's buffers. What this machine's
+// own play left in them (a battle report broadcast into every seat's
+// buffer) is not the sender's, and would be replayed as if it had sent it.
 void apply_minicode(const CommFile& f)
 {
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (sender_acts_for(f.header.sender, seat)) mc_clear(seat);
     for (int i = 0; i < f.header.minicode_count; ++i) {
         const MINICODE& r = f.minicode[i];
         minicode[minicode_buffer_of(r, f.header.sender)][r.slot] = r;

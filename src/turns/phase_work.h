@@ -66,6 +66,12 @@ void after_computer_loop(int nation, int type);
 // The human nation is to move and no computer turn ran before it.
 void human_seat_work(int nation, int type);
 
+// Between machines a movement part opens alike on every machine, whoever
+// plays it: the nation's units readied and their supply reckoned, the
+// contact flags of the part before cleared, and set again where the
+// nation's corps face an enemy.
+void open_movement_part_between_machines(int nation);
+
 // True when the nation's part of an economic phase is about to start and
 // its victory points have reached the points it needs: it has won.
 bool nation_wins_at_part_start(int nation, int type);

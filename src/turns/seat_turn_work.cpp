@@ -1,9 +1,13 @@
 // The work of end_player_phase around the turns of the seats: before and
 // after each turn the computer plays, when its loop hands over to a human
-// nation, and when a human nation is to move with no computer turn before.
+// nation, and when a human nation is to move with no computer turn before;
+// and the opening of a movement part that every machine of a game by
+// e-mail does alike.
 #include "ai/ai_occupation_markers.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
+#include "model/areas/area_neighbours.h"
+#include "model/areas/siege_contacts.h"
 #include "model/queries/play_mode_queries.h"
 #include "rules/areas/siege_moves.h"
 #include "rules/movement/unit_turn_operations.h"
@@ -56,6 +60,14 @@ void human_seat_work(int nation, int type)
     show_supply_cost();
     reset_units_for_turn(nation);
     update_nation_supply(nation);
+}
+
+void open_movement_part_between_machines(int nation)
+{
+    reset_units_for_turn(nation);
+    update_nation_supply(nation);
+    clear_all_contact_flags();
+    mark_contested_areas(nation);
 }
 
 }  // namespace ardensk

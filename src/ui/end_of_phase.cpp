@@ -37,6 +37,7 @@
 #include "rules/questions/questions.h"
 #include "rules/units/unassign_leader.h"
 #include "rules/units/unit_resets.h"
+#include "turns/phase_work.h"
 #include "turns/player_phase.h"
 #include "ui/end_of_phase_checks.h"
 #include "ui/password_violation.h"
@@ -72,7 +73,12 @@ void close_ended_phase(MapClickWindow& window, int type)
     }
     if (type != PHASE_NAVAL_MOVE && type != PHASE_LAND_MOVE) clear_all_contact_flags();
     if (type == PHASE_LAND_MOVE) {
-        for (AINFO& area : ainfo) area.siege_battle_done = 0;
+        // Marked, so that the other machines clear the assaults too.
+        for (int area = 0; area < kAreaCount; ++area) {
+            if (ainfo[area].siege_battle_done == 0) continue;
+            ainfo[area].siege_battle_done = 0;
+            mark_area_changed(area);
+        }
         forage_nation(ended);
     }
     if (type == PHASE_LAND_MOVE || type == PHASE_LAND_COMBAT) {
@@ -98,16 +104,17 @@ void open_next_phase(MapClickWindow& window)
         if (local == nation) replay_headlines();
         update_nation_supply(nation);
     }
-    if (type == PHASE_NAVAL_MOVE) {
-        play_sound(kNavalMoveSound);
-        reset_units_for_turn(nation);
-        clear_all_contact_flags();
-    }
-    if (type == PHASE_LAND_MOVE) {
-        play_sound(kLandMoveSound);
-        reset_units_for_turn(nation);
-        update_nation_supply(nation);
-        clear_all_contact_flags();
+    if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
+        play_sound(type == PHASE_NAVAL_MOVE ? kNavalMoveSound : kLandMoveSound);
+        // Between machines the part opens as the machine that reads this
+        // part's file opens it, or the two would part.
+        if (is_email_play()) {
+            open_movement_part_between_machines(nation);
+        } else {
+            reset_units_for_turn(nation);
+            if (type == PHASE_LAND_MOVE) update_nation_supply(nation);
+            clear_all_contact_flags();
+        }
     }
     run_scripted_1810_event();
     if (nation_info.valid_index(nation))

@@ -38,6 +38,7 @@
 #include "rules/phases/play_order.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/unit_resets.h"
+#include "turns/phase_work.h"
 #include "turns/player_phase.h"
 #include "ui/map_action_frame.h"
 #include "ui/phase_buttons.h"
@@ -178,9 +179,7 @@ void prepare_the_part()
     if (type == PHASE_BUILDS && current == get_local_nation()) replay_headlines();
     if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
         if (type == PHASE_LAND_MOVE) show_supply_cost();
-        reset_units_for_turn(current);
-        update_nation_supply(current);
-        mark_contested_areas(current);
+        open_movement_part_between_machines(current);
     }
     autosave_game();
     autosave_pbem_game();

@@ -4,7 +4,8 @@
 // phase, and the battle is fought to its end with its developer log and
 // headlines; then France's whole land combat phase with a siege beside it,
 // and what the battle window's layout shows, untouched by a battle the
-// computer fights without the window.
+// computer fights without the window and by one the window showed, once it
+// closed.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_window_steps.h"
 #include "combat/battle_setup.h"
+#include "combat/battle_start.h"
 #include "combat/computer_battle.h"
 #include "combat/phase_battles.h"
 #include "games/player_record.h"
@@ -33,12 +35,15 @@
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "model/units/unit_classes.h"
+#include "model/session/map_selection.h"
 #include "platform/paths.h"
 #include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
+#include "support/battle_window_steps.h"
 #include "support/context_test.h"
 #include "support/golden_text.h"
 #include "support/headline_lines.h"
+#include "support/recording_host.h"
 
 namespace ardensk {
 namespace {
@@ -209,6 +214,37 @@ TEST_F(DemoComputerBattle, ABattleTheComputerFightsLeavesWhatTheBattleWindowsLay
     prepare();
     seed_dice(1805);
     ai_resolve_battle(MAJOR_FRANCE, area, 0);
+    EXPECT_FALSE(battles[area][0].in_use()) << "the battle is concluded";
+    EXPECT_EQ(shown_marks(screens[layout]), shown_marks(as_loaded));
+}
+
+// A battle the window shows sets the layout up for it; once the window
+// closes, the layout shows again what it showed before it opened, so that
+// the machine whose window showed a battle holds the layout the other does.
+TEST_F(DemoComputerBattle, ABattleTheWindowShowsLeavesTheLayoutAsItWasOnceTheWindowCloses)
+{
+    const int area = armies_meet();
+    ASSERT_NE(area, -1);
+    player_info[MAJOR_FRANCE].type = PLAYER_TYPE_HUMAN;
+    player_info[MAJOR_AUSTRIA].type = PLAYER_TYPE_HUMAN;
+    const int layout = screen_find("wqmlcombat");
+    ASSERT_GE(layout, 0);
+    const SCREEN as_loaded = screens[layout];
+    clear_all_battles();
+    reset_combat_state();
+    mark_battle_areas(area);
+    create_phase_battles(PHASE_LAND_COMBAT, area);
+    ASSERT_TRUE(battles[area][0].in_use());
+    seed_dice(1805);
+    RecordingHost window;
+    bool hidden_while_shown = false;
+    window.on_battle_window = [&](int at, int slot) {
+        hidden_while_shown = !label_shown(screens[layout], "AOgds");
+        EXPECT_TRUE(test::play_battle_window_steps(at, slot)) << "the window closed";
+    };
+    Edit_Area = area;  // the area the map's click chose
+    ASSERT_EQ(start_battle(battles[area][0].attacker, area, 0), BATTLE_START_DONE);
+    EXPECT_TRUE(hidden_while_shown) << "the window's set-up hid the count";
     EXPECT_FALSE(battles[area][0].in_use()) << "the battle is concluded";
     EXPECT_EQ(shown_marks(screens[layout]), shown_marks(as_loaded));
 }

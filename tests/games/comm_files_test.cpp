@@ -4,6 +4,7 @@
 // deletions, the sequence counter and the seats' passwords as they travel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -72,6 +73,26 @@ TEST_F(CommFiles, ATurnFileAppliedOnTheOtherMachineLeavesBothHoldingTheSameGame)
     EXPECT_EQ(unit_info[kCommFrenchCorps].area, kCommMinorArea);
     EXPECT_EQ(ainfo[kCommMinorArea].loc_units[AREALOC_FIELD_FIRST][1], kCommFrenchCorps);
     EXPECT_EQ(ainfo[kCommParis].loc_units[AREALOC_FIELD_FIRST][0], -1);
+}
+
+// A battle this machine concluded broadcast its report into every seat's
+// buffer; the copy in France's buffer is this machine's own, not France's,
+// and France's file, which carries the whole of France's buffer, does not
+// replay it here again.
+TEST_F(CommFiles, AReportThisMachineBroadcastIsNotReplayedWithTheSendersFile)
+{
+    const std::string path = write_turn_file(kCommFrance);
+    become_machine(kCommBritain);
+    ASSERT_EQ(mc_broadcast_text(kCommBritain, "Spain Wins The Battle Of Cadiz"), 1);
+    const auto reported = [] {
+        const auto& lines = headline_log().headlines;
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("Spain Wins The Battle Of Cadiz") != std::string::npos;
+        });
+    };
+    const auto before = reported();
+    ASSERT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(reported(), before);
 }
 
 TEST_F(CommFiles, AMoveFileHeaderNamesItsGameSenderCountsAndVersion)

@@ -84,7 +84,7 @@ void play_phases(int count)
     for (int i = 0; i < count; ++i) end_player_phase();
 }
 
-void end_part_as_the_map_does()
+void end_part_by_the_sequencing()
 {
     end_player_phase();
     const int next = game_state.current_nation;

@@ -31,10 +31,11 @@ void restart_program();
 // Ends `count` nations' parts of phases, as the players' end-phase action does.
 void play_phases(int count);
 
-// Ends the current nation's part as the map ends it once the player has
-// passed its checks: the sequencing, then the new part's turn fields and
-// headline mark, and the change marks cleared once the file carried them.
-void end_part_as_the_map_does();
+// Ends the current nation's part by the sequencing alone, without the
+// map's end-of-phase checks and its work around the hand-over: the
+// sequencing, then the new part's turn fields and headline mark, and the
+// change marks cleared once the file carried them.
+void end_part_by_the_sequencing();
 
 // The blocks of the store (by their file names), the headline lists, the
 // turn headlines and the save header in which `a` and `b` differ.

@@ -80,6 +80,24 @@ TEST_F(PbemFileActions, TheCurrentNationsTurnFileIsReadFromCommin)
     EXPECT_EQ(map_action_mode, kMapModeViewOnly) << "France plays on: Britain watches";
 }
 
+// Britain's move opens on its machine as on the machine that handed it the
+// turn: the marks of the part before (a battle to fight, a city assaulted)
+// are cleared, so Britain may assault where France's part already did.
+TEST_F(PbemFileActions, AMovementPartOpensWithTheMarksOfThePartBeforeCleared)
+{
+    game_state.current_nation = kCommBritain;
+    const std::string path = received(write_turn_file(kCommFrance));
+    become_machine(kCommBritain);
+    ainfo[kCommParis].siege_battle_done = 1;
+    ainfo[kCommParis].battle_pending = 1;
+
+    loadpbemfile_action(window);
+
+    ASSERT_EQ(game_state.current_nation, kCommBritain);
+    EXPECT_EQ(ainfo[kCommParis].siege_battle_done, 0);
+    EXPECT_EQ(ainfo[kCommParis].battle_pending, 0);
+}
+
 TEST_F(PbemFileActions, WithoutTheExpectedFileTheDialogOffersItsNameAndCancellingChangesNothing)
 {
     become_machine(kCommBritain);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "ai/ai_phase_entries.h"
 #include "combat/battle_record.h"
 #include "combat/combat_step_machine.h"
 #include "demo_hot_seat.h"
@@ -25,6 +26,7 @@
 #include "rules/economy/nation_unit_searches.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
+#include "ui/end_of_phase.h"
 #include "ui/map_clicks.h"
 #include "ui/move_actions.h"
 #include "ui/map_view.h"
@@ -81,7 +83,17 @@ void PbemHostedGame::SetUp()
     loadpbemfile_action(map);
 }
 
-void PbemHostedGame::end_part() { test::end_part_as_the_map_does(); }
+void PbemHostedGame::end_part()
+{
+    // The person places its setup and its builds where the computer would
+    // place them (the placing by clicks is the builds screen's own tests'):
+    // the end of the phase refuses a part with factors left to place or a
+    // leader without a corps.
+    if (current_phase_type() == PHASE_SETUP) ai_play_setup(game_state.current_nation);
+    if (current_phase_type() == PHASE_BUILDS) ai_play_reinforcements(game_state.current_nation);
+    const PhaseEndOutcome ended = end_phase(map);
+    EXPECT_EQ(ended.stopped_at, 0) << ended.text;
+}
 
 void PbemHostedGame::switch_to(Machine& machine)
 {
@@ -225,11 +237,13 @@ void PbemHostedGame::fight_own_battles()
         const std::size_t opened = windows_opened_at.size();
         next_battle_action(map);
         if (!siege && windows_opened_at.size() == opened) ADD_FAILURE() << "no window at area " << area;
-        if (battles[area][slot].in_use() && combat_step != STEP_HANDED_OVER) {
+        if (combat_step == STEP_HANDED_OVER) return;  // the other person's side is awaited
+        // A battle against the computer's side stays in its record, over,
+        // for the computer's side to leave.
+        if (battles[area][slot].in_use() && combat_step != STEP_OVER) {
             ADD_FAILURE() << "the battle at area " << area << " was not fought";
             return;
         }
-        if (battles[area][slot].in_use()) return;  // the other person's side is awaited
     }
 }
 

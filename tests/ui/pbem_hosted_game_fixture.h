@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<GameContext> other_game_as_compared() const;
 
     /// The part of the nation to play ends as the map ends it.
-    static void end_part();
+    void end_part();
 
     /// The machine that is not live.
     Machine& other() { return on == &host ? client : host; }
@@ -118,7 +118,7 @@ protected:
     void fight_own_battles();
 
     /// The local seat ends its part of the diplomacy, as the map ends it.
-    static void end_diplomacy();
+    void end_diplomacy();
 
     /// The diplomacy, which every seat plays at once: the seat that is not
     /// last in the order of play ends its part and watches; the last one

@@ -25,6 +25,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "pbem_hosted_game_fixture.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
 #include "ui/pbem_file_actions.h"
@@ -39,6 +40,9 @@ using test::kJoinedSeat;
 using test::kMajors;
 using test::Machine;
 using test::PbemHostedGame;
+
+constexpr int kGibraltarCorps = 47;  ///< "GB Gibraltar", in Gibraltar's field at the start
+constexpr int kCadiz = 79;           ///< where Spain's "SP Andalusia" stands, next to Gibraltar
 
 TEST_F(PbemHostedGame, AGameHostedInOneFolderIsJoinedInTheOtherWithTheComputersFirstPartsApplied)
 {
@@ -130,13 +134,14 @@ TEST_F(PbemHostedGame, TheBuildsNavalAndLandMovementsFilesAreTakenOnBothMachines
 // part that ends a month opens the next one's diplomacy, which every seat
 // plays at once: each machine holds its own seats' parts of it until the
 // phase closes, so those two points are compared once the turn has passed.
-// On the way: Turkey's assaults on Alexandria each month (none breaches
-// its walls); in February Spain's computer battle against the British
-// person at Gibraltar, fought within Spain's move, whose file brings the
-// points the battle moved for Britain; Spain's assaults on Gibraltar; in
-// March the British person's siege at Gibraltar, which it keeps up without
-// attacking the garrison, and the economic phase with Turkey's new free
-// state joining Turkey's wars.
+// The persons end their parts as the map's end of phase ends them, with
+// its checks: they place their setups and builds as the computer would.
+// On the way: in January the British person's corps at Gibraltar attacks
+// Spain's at Cadiz, a battle the window shows at Britain's machine alone
+// (Spain's side is the computer's); Turkey's assaults on Alexandria each
+// month (none breaches its walls); Spain's assaults on Gibraltar, which
+// falls to Spain in March; and March's economic phase with Turkey's new
+// free state joining Turkey's wars.
 TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachinesHoldingTheSameGame)
 {
     play_parts_while(PHASE_SETUP);
@@ -149,6 +154,10 @@ TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachine
         for (int part = 0; part < 4 * kMajors && game_state.month == month; ++part) {
             const int type = current_phase_type();
             const int nation = game_state.current_nation;
+            if (month == 0 && type == PHASE_LAND_MOVE && nation == kJoinedSeat) {
+                switch_to(client);
+                ASSERT_EQ(move_unit(kGibraltarCorps, kCadiz, AREALOC_FIELD_FIRST), 1);
+            }
             play_part();
             types_played.push_back(type);
             const bool fights_next = current_phase_type() == PHASE_LAND_COMBAT && game_state.current_nation == nation;
@@ -164,12 +173,13 @@ TEST_F(PbemHostedGame, TheFirstQuarterOf1805IsExchangedPartByPartWithBothMachine
     expect_both_at_one_clock_with_nothing_refused();
     for (const int type : {PHASE_NAVAL_MOVE, PHASE_LAND_MOVE, PHASE_LAND_COMBAT, PHASE_ECONOMIC})
         EXPECT_NE(std::find(types_played.begin(), types_played.end(), type), types_played.end()) << type;
-    switch_to(host);
-    EXPECT_NE(headlines_as_text().find("Feb Spain Wins The Battle Of Gibraltar"), std::string::npos)
-        << "Spain's computer fought the British person at Gibraltar in its move";
-    EXPECT_TRUE(std::any_of(seam.questions.begin(), seam.questions.end(), [](const auto& asked) {
-        return asked.text.find("Attack The Garrison Of Gibraltar?") != std::string::npos;
-    })) << "Britain was offered its assault";
+    for (Machine* machine : {&host, &client}) {
+        switch_to(*machine);
+        const std::string headlines = headlines_as_text();
+        EXPECT_NE(headlines.find("Jan Spain Wins The Battle Of Cadiz"), std::string::npos)
+            << "the British person's attack, fought at its machine";
+        EXPECT_NE(headlines.find("Mar Gibraltar Falls To Spain"), std::string::npos);
+    }
 }
 
 // The host's administrator changes what it neither plays nor controls: a

@@ -95,7 +95,7 @@ protected:
     }
 
     // The part of the nation to play ends as the map ends it.
-    static void end_part() { test::end_part_as_the_map_does(); }
+    static void end_part() { test::end_part_by_the_sequencing(); }
 
     // The live game becomes the other machine's, in its folder.
     void switch_to(Machine& machine)
