@@ -73,12 +73,7 @@ void close_ended_phase(MapClickWindow& window, int type)
     }
     if (type != PHASE_NAVAL_MOVE && type != PHASE_LAND_MOVE) clear_all_contact_flags();
     if (type == PHASE_LAND_MOVE) {
-        // Marked, so that the other machines clear the assaults too.
-        for (int area = 0; area < kAreaCount; ++area) {
-            if (ainfo[area].siege_battle_done == 0) continue;
-            ainfo[area].siege_battle_done = 0;
-            mark_area_changed(area);
-        }
+        clear_all_assault_marks();
         forage_nation(ended);
     }
     if (type == PHASE_LAND_MOVE || type == PHASE_LAND_COMBAT) {

@@ -26,6 +26,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
+#include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/scenario_database.h"
@@ -35,7 +36,6 @@
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "model/units/unit_classes.h"
-#include "model/session/map_selection.h"
 #include "platform/paths.h"
 #include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
@@ -75,6 +75,15 @@ protected:
         return -1;
     }
 
+    // The battle at the area, made as the land combat's start makes it.
+    static void make_phase_battle(int area)
+    {
+        clear_all_battles();
+        reset_combat_state();
+        mark_battle_areas(area);
+        create_phase_battles(PHASE_LAND_COMBAT, area);
+    }
+
     static int land_combat_phase()
     {
         for (int i = 0; i < kPhaseCount; ++i)
@@ -111,10 +120,7 @@ TEST_F(DemoComputerBattle, TwoComputerNationsFightTheirFieldBattleAtOnce)
     ASSERT_NE(area, -1);
     const int french = field_corps(MAJOR_FRANCE);
     const int austrian = field_corps(MAJOR_AUSTRIA);
-    clear_all_battles();
-    reset_combat_state();
-    mark_battle_areas(area);
-    create_phase_battles(PHASE_LAND_COMBAT, area);
+    make_phase_battle(area);
     ASSERT_TRUE(battles[area][0].in_use());
     clear_debug_log();
     seed_dice(1805);
@@ -199,19 +205,14 @@ TEST_F(DemoComputerBattle, ABattleTheComputerFightsLeavesWhatTheBattleWindowsLay
     ASSERT_GE(layout, 0);
     const SCREEN as_loaded = screens[layout];
     ASSERT_TRUE(label_shown(as_loaded, "AOgds")) << "the scenario holds the count shown";
-    const auto prepare = [area] {
-        clear_all_battles();
-        reset_combat_state();
-        mark_battle_areas(area);
-        create_phase_battles(PHASE_LAND_COMBAT, area);
-        ASSERT_TRUE(battles[area][0].in_use());
-    };
-    prepare();
+    make_phase_battle(area);
+    ASSERT_TRUE(battles[area][0].in_use());
     setup_battle_screen(area, 0);
     EXPECT_FALSE(label_shown(screens[layout], "AOgds")) << "the window's set-up hides it";
 
     screens[layout] = as_loaded;
-    prepare();
+    make_phase_battle(area);
+    ASSERT_TRUE(battles[area][0].in_use());
     seed_dice(1805);
     ai_resolve_battle(MAJOR_FRANCE, area, 0);
     EXPECT_FALSE(battles[area][0].in_use()) << "the battle is concluded";
@@ -230,10 +231,7 @@ TEST_F(DemoComputerBattle, ABattleTheWindowShowsLeavesTheLayoutAsItWasOnceTheWin
     const int layout = screen_find("wqmlcombat");
     ASSERT_GE(layout, 0);
     const SCREEN as_loaded = screens[layout];
-    clear_all_battles();
-    reset_combat_state();
-    mark_battle_areas(area);
-    create_phase_battles(PHASE_LAND_COMBAT, area);
+    make_phase_battle(area);
     ASSERT_TRUE(battles[area][0].in_use());
     seed_dice(1805);
     RecordingHost window;

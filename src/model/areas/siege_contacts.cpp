@@ -79,4 +79,14 @@ void clear_all_contact_flags()
     }
 }
 
+void clear_all_assault_marks()
+{
+    for (int area = 0; area < kAreaCount; ++area) {
+        AINFO& a = ainfo[area];
+        if (a.siege_battle_done == 0) continue;
+        mark_area_changed(area);
+        a.siege_battle_done = 0;
+    }
+}
+
 }  // namespace ardensk

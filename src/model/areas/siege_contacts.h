@@ -17,4 +17,8 @@ void mark_field_battles(int nation);
 /// marking changed the areas that had either.
 void clear_all_contact_flags();
 
+/// Clears the siege battle done of every area (the assaults of the turn),
+/// marking changed the areas that had it.
+void clear_all_assault_marks();
+
 }  // namespace ardensk
