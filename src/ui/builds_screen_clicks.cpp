@@ -9,15 +9,13 @@
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/session/screen_layouts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/movement/unit_moves.h"
+#include "rules/orders/build_orders.h"
 #include "rules/phases/calendar.h"
 #include "rules/questions/questions.h"
-#include "rules/units/factor_operations.h"
 #include "rules/units/special_unit_areas.h"
 #include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
@@ -33,13 +31,6 @@ constexpr int kAreaOffMap = -1;
 constexpr int kAreaAvailableLater = -1000;  ///< below it: available again from turn -area - 1000
 constexpr int kAvailableFromLabel = 104;
 constexpr int kDecember = 11;
-
-bool special_unit(int unit)
-{
-    for (int type : {SPECIAL_FEUDAL, SPECIAL_COSSACK, SPECIAL_GUERRILLA, SPECIAL_INSURRECTION, SPECIAL_FREIKORPS})
-        if (unit_has_special_type(unit, type)) return true;
-    return false;
-}
 
 // A feudal unit off the map or in the force pool whose home province is
 // its nation's and has an area that admits it.
@@ -79,15 +70,13 @@ void await_special_placement(MapClickWindow& window, int unit, bool raise, bool 
 
 // A Freikorps placed straight into the nation's capital, when the nation
 // holds it and it is not besieged. False when that is not the case.
-bool place_freikorps_in_capital(MapClickWindow& window, int unit)
+bool ask_to_place_freikorps_in_capital(MapClickWindow& window, int unit)
 {
     const int current = game_state.current_nation;
-    const int capital = nation_info[current].capital_area;
-    if (!ainfo.valid_index(capital) || ainfo[capital].siege != 0 || ainfo[capital].controller != current) return false;
+    if (!freikorps_may_enter_capital(current)) return false;
     if (ask_yes_no(current, "Place Freikorps Unit.", "Place Unit?") != ANSWER_YES) return true;
-    move_unit(unit, capital, 0);
-    mark_unit_changed(unit);
-    refill_unit_factors(unit);
+    place_freikorps_in_capital(unit, current);
+    const int capital = nation_info[current].capital_area;
     unit_selected = unit;
     show_status(bounded_text("%s Placed In %s!", get_unit_display_name(unit), ainfo[capital].name));
     map_list_screen = 0;
@@ -98,22 +87,13 @@ bool place_freikorps_in_capital(MapClickWindow& window, int unit)
 
 void bring_out_of_exile(MapClickWindow& window, int control, int unit, int cost)
 {
-    COUNTER& u = unit_info[unit];
     const int current = game_state.current_nation;
     char text[160];
     if (std::snprintf(text, sizeof text, "Bring %s Out Of Exile For %d PP", get_unit_display_name(unit), cost) < 0)
         text[0] = '\0';
     if (ask_yes_no(current, text, "Proceed?") != ANSWER_YES) return;
-    if (std::snprintf(text, sizeof text, "%s Brought Out Of Exile For %d PP", get_unit_display_name(unit), cost) < 0)
-        text[0] = '\0';
-    add_headline(text);
-    u.area = kAreaOffMap;
-    u.slot = -1;
-    nation_info[u.nation].pp = static_cast<std::int8_t>(nation_info[u.nation].pp - cost);
-    clamp_political_points(u.nation);
+    bring_unit_out_of_exile(unit, current, cost);
     window.update_nation_panels();
-    mark_nation_changed(current);
-    mark_unit_changed(unit);
     screen_toggle_mark(control);
     frame_and_refresh(window);
 }
@@ -123,30 +103,24 @@ void bring_out_of_exile(MapClickWindow& window, int control, int unit, int cost)
 // money tested.
 void counter_purchase(MapClickWindow& window, int control, int unit)
 {
-    COUNTER& u = unit_info[unit];
+    const int nation = unit_info[unit].nation;
     const int current = game_state.current_nation;
-    NATION& payer = nation_info[u.nation];
     screen_toggle_mark(control);
-    if (special_unit(unit)) return;
-    if (u.area == kAreaForcePool && !unit_is_kind(unit, UNIT_KIND_LEADER) && payer.money > 0) {
+    const CounterPurchase offer = counter_purchase_offer(unit);
+    if (offer == CounterPurchase::buy) {
         if (ask_yes_no(current, "Counter Purchase.", "Purchase?") != ANSWER_YES) return;
-        u.area = kAreaOffMap;
-        payer.money -= 1;
-        if (is_major_power(u.nation))
+        settle_counter_purchase(unit, current, offer);
+        if (is_major_power(nation))
             window.update_nation_panels();
         else
-            window.show_free_state_panel(u.nation);
-    } else if (u.area == kAreaOffMap) {
+            window.show_free_state_panel(nation);
+    } else if (offer == CounterPurchase::cancel) {
         if (ask_yes_no(current, "Cancel Counter Purchase.", "Cancel Purchase?") != ANSWER_YES) return;
-        u.area = kAreaForcePool;
-        payer.money += 1;
+        settle_counter_purchase(unit, current, offer);
     } else {
         return;
     }
     window.update_nation_panels();
-    mark_nation_changed(current);
-    mark_nation_changed(u.nation);
-    mark_unit_changed(unit);
     screen_toggle_mark(control);
     frame_and_refresh(window);
 }
@@ -228,7 +202,7 @@ void click_builds_screen(MapClickWindow& window, int x, int y)
         return;
     }
     if (phase_type == PHASE_ECONOMIC && u.area == kAreaOffMap) {
-        if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && place_freikorps_in_capital(window, unit)) return;
+        if (unit_has_special_type(unit, SPECIAL_FREIKORPS) && ask_to_place_freikorps_in_capital(window, unit)) return;
         if (unit_has_special_type(unit, SPECIAL_COSSACK)) {
             if (ask_yes_no(current, "Place Cossack Unit.", "Place Unit?") == ANSWER_YES)
                 await_special_placement(window, unit, false, true);

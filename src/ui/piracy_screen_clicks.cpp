@@ -1,42 +1,13 @@
 // Left clicks on the "Piracy" and "Antipiracy" list screens: a fleet's
 // control selects the fleet and shows its target; a nation's label then
 // makes that nation the fleet's target, when it has trade to prey on.
-#include "model/queries/nation_queries.h"
-#include "model/queries/relation_reads.h"
 #include "model/session/screen_layouts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/economy/trade.h"
+#include "rules/orders/piracy_orders.h"
 #include "ui/map_click_modes.h"
 
 namespace ardensk {
-
-namespace {
-
-constexpr int kBritain = 1;
-
-// The trade a fleet could prey on: the nation's domestic trade, with Great
-// Britain's colonial trade while it trades with the United States at peace,
-// and another nation's American trade unless Great Britain is at war with
-// it or denies it that trade.
-int trade_income(int nation)
-{
-    int income = nation_info[nation].domestic_trade;
-    const NATION& britain = nation_info[kBritain];
-    if (nation == kBritain) {
-        const int united_states = find_nation("United States");
-        const int colonial = colonial_trade_income(kBritain);
-        if (!(united_states != -1 && relation_of(kBritain, united_states) == RELATION_WAR) && britain.us_trade == 1 &&
-            colonial > 0)
-            income += colonial;
-    } else if (relation_of(kBritain, nation) != RELATION_WAR && britain.us_trade_denied[nation] == 0) {
-        income += american_trade_income(nation);
-    }
-    return income;
-}
-
-}  // namespace
 
 void click_piracy_screen(MapClickWindow& window, int x, int y)
 {
@@ -60,14 +31,12 @@ void click_piracy_screen(MapClickWindow& window, int x, int y)
     if (label == -1 || selected < 0 || selected >= kScreenElements) return;
     const int fleet = screen_unit_in(s, selected, s.control_layer[selected]);
     if (!unit_info.used(fleet) || !nation_info.used(label)) return;
-    if (label == unit_info[fleet].nation || trade_income(label) < 1) {
+    if (set_piracy_target(fleet, label) != kOrderDone) {
         window_seam().beep();
         return;
     }
     s.selection_is_label[1] = 1;
     s.selection[1] = label;
-    unit_info[fleet].slot = label;
-    mark_unit_changed(fleet);
     window.refresh_map();
 }
 

@@ -3,7 +3,6 @@
 #include "combat/combat_round.h"
 #include "model/queries/battle_records.h"
 #include "model/session/program_texts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 
 namespace ardensk {
@@ -11,12 +10,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kPresetChits = 10;
-constexpr int kNoChit = 255;
-// Garrison orders by list item: stand or surrender at a breach, sortie or not.
-constexpr int kGarrisonOrders[] = {8, 9, 7, 12};
-constexpr int kStand = 8;
-constexpr int kRetreat = 10;
-constexpr int kAntiGuerrilla = 11;
 
 int item_of(const int* orders, int count, int value)
 {
@@ -49,8 +42,6 @@ void fill(StandingOrdersList& list, bool shown, std::string heading, std::vector
     list.items = std::move(items);
 }
 
-std::uint8_t chit_byte(int selected) { return static_cast<std::uint8_t>(selected < 0 ? kNoChit : selected); }
-
 }  // namespace
 
 StandingOrdersDialog open_standing_orders(int kind, int unit)
@@ -76,18 +67,18 @@ StandingOrdersDialog open_standing_orders(int kind, int unit)
         fill(third, false, "Orders", {"None", "Anti-Guerrilla"});
         first.selected = checked_selection(u->attack_chit, first);
         second.selected = checked_selection(u->defense_chit, second);
-        third.selected = u->standing_orders == 0 ? 0 : u->standing_orders == kAntiGuerrilla ? 1 : -1;
+        third.selected = u->standing_orders == 0 ? 0 : u->standing_orders == kStandingOrderAntiGuerrilla ? 1 : -1;
         break;
     case STANDING_ORDERS_GARRISON:
         dialog.title = "Garrison Orders";
         fill(first, true, label_text(116),
              {"Breach:Stand Sortie:N", "Breach:Stand Sortie:Y", "Breach:Surrender Sortie:N", "Breach:Surrender Sortie:Y"});
-        first.selected = item_of(kGarrisonOrders, 4, u->standing_orders);
+        first.selected = item_of(kGarrisonStandingOrders, kGarrisonStandingOrderCount, u->standing_orders);
         break;
     case STANDING_ORDERS_IRREGULAR:
         dialog.title = "Cossack/Freikorps Orders";
         fill(first, true, label_text(116), {"Stand", "Retreat"});
-        first.selected = u->standing_orders == kStand ? 0 : u->standing_orders == kRetreat ? 1 : -1;
+        first.selected = u->standing_orders == kStandingOrderStand ? 0 : u->standing_orders == kStandingOrderRetreat ? 1 : -1;
         break;
     default:
         return dialog;
@@ -99,35 +90,10 @@ StandingOrdersDialog open_standing_orders(int kind, int unit)
 
 bool store_standing_orders(const StandingOrdersDialog& dialog)
 {
-    COUNTER* u = unit_info.find(dialog.unit);
-    if (u == nullptr) return false;
     const auto& [first, second, third] = dialog.lists;
-    const int one = checked_selection(first.selected, first);
-    const int two = checked_selection(second.selected, second);
-    const int three = checked_selection(third.selected, third);
-    switch (dialog.kind) {
-    case STANDING_ORDERS_FLEET:
-        u->standing_orders = static_cast<std::int8_t>(one);
-        u->intercept_mode = two;
-        u->defense_chit = chit_byte(three);
-        break;
-    case STANDING_ORDERS_LEADER:
-        u->attack_chit = chit_byte(one);
-        u->defense_chit = chit_byte(two);
-        if (three == 0) u->standing_orders = 0;
-        if (three == 1) u->standing_orders = kAntiGuerrilla;
-        break;
-    case STANDING_ORDERS_GARRISON:
-        if (one != -1) u->standing_orders = static_cast<std::int8_t>(kGarrisonOrders[one]);
-        break;
-    case STANDING_ORDERS_IRREGULAR:
-        if (one != -1) u->standing_orders = static_cast<std::int8_t>(one == 0 ? kStand : kRetreat);
-        break;
-    default:
-        return false;
-    }
-    mark_unit_changed(dialog.unit);
-    return true;
+    return store_unit_standing_orders(dialog.unit, dialog.kind, checked_selection(first.selected, first),
+                                      checked_selection(second.selected, second),
+                                      checked_selection(third.selected, third)) == kOrderDone;
 }
 
 }  // namespace ardensk

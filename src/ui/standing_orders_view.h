@@ -6,15 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace ardensk {
+#include "rules/orders/standing_orders.h"
 
-/// Kinds of standing orders (the dialog's Tag).
-enum STANDING_ORDERS_KIND : int {
-    STANDING_ORDERS_FLEET = 34,     ///< interception and evasion orders of a fleet
-    STANDING_ORDERS_LEADER = 38,    ///< a leader's preset chits and anti-guerrilla order
-    STANDING_ORDERS_GARRISON = 56,  ///< a garrison's answer to a breach and a sortie offer
-    STANDING_ORDERS_IRREGULAR = 57, ///< whether Cossacks and Freikorps stand or retreat
-};
+namespace ardensk {
 
 /// One list of the dialog with its heading.
 struct StandingOrdersList {
@@ -36,8 +30,8 @@ struct StandingOrdersDialog {
 /// an unknown kind or a unit not in use.
 StandingOrdersDialog open_standing_orders(int kind, int unit);
 
-/// OK: stores the lists' selections into the unit and marks it changed;
-/// false (nothing stored) for a dialog of no unit or kind.
+/// OK: stores the lists' selections into the unit through its standing
+/// orders; false (nothing stored) for a dialog of no unit or kind.
 bool store_standing_orders(const StandingOrdersDialog& dialog);
 
 }  // namespace ardensk

@@ -1,7 +1,8 @@
 // The map's actions that organise units: detaching leaders, lending units
 // to allies, raising a feudal levy, choosing insurrection areas, removing
-// units to the force pool, loading and unloading fleets. Each works on the
-// selection and the current nation and reports on the status line.
+// units to the force pool, loading and unloading fleets. Each reads the
+// selection, hands the current nation's order to the rules and reports on
+// the status line.
 #pragma once
 
 #include "ui/map_click_window.h"
@@ -28,9 +29,9 @@ void toggle_insurrection_area_action(MapClickWindow& window);
 /// (remove_counter_to_pool).
 void delete_counter_action(MapClickWindow& window);
 
-/// Removes the unit from the map after its checks and questions: to the
-/// force pool, or back to be placed in the setup phase or for a newly
-/// controlled nation; a depot or garrison may be demobilised instead.
+/// Removes the unit from the map through remove_unit_to_pool (its checks
+/// run on the selected area), then shows the refusal or clears the
+/// selection of the unit that left.
 void remove_counter_to_pool(MapClickWindow& window, int unit);
 
 /// "setleader": offers the current nation's leaders at the selected unit's

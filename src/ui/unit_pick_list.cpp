@@ -1,6 +1,5 @@
 #include "ui/unit_pick_list.h"
 
-
 #include "combat/battle_window_input.h"
 #include "model/areas/area_boxes.h"
 #include "model/headlines/headline_log.h"
@@ -11,21 +10,15 @@
 #include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
 #include "model/session/sounds.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/areas/area_placement.h"
-#include "rules/movement/leader_moves.h"
-#include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/units/leaders.h"
-#include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
+#include "rules/orders/unit_orders.h"
 #include "rules/units/unit_marks.h"
 #include "ui/garrison_actions.h"
 #include "ui/interaction_removals.h"
@@ -38,10 +31,8 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kLeaderRefused = 27;
 constexpr int kLoadedLabel = 46;
 constexpr int kAttachedLabel = 44;
-constexpr int kErrorNothingToTransfer = 53;
 
 int& filled_items() { return game_context.area_panel.picked_count; }
 
@@ -172,32 +163,19 @@ std::string joined_names(int first, int label_line, int second)
     return first_name + " " + label_text(label_line) + " " + second_name;
 }
 
-// The units' current factors, all types together.
-int current_factor_sum(int unit)
-{
-    int sum = 0;
-    for (const auto& factor : unit_info[unit].factors) sum += factor[COUNTER::factor_current];
-    return sum;
-}
-
 // Factors go from the unit of action_arg1 into the picked unit; a source
 // garrison left without strength leaves the map.
 UnitPickOutcome transfer_to_picked(MapClickWindow& window, int unit)
 {
     const int source = action_arg1;
     unit_selected = unit;
-    if (!unit_info.used(source) || source == unit || current_factor_sum(source) + current_factor_sum(unit) == 0) {
-        show_error(kErrorNothingToTransfer);
+    if (const int refusal = open_factor_transfer(source, unit); refusal != kOrderDone) {
+        show_error(refusal);
         return {};
     }
-    mark_unit_changed(source);
-    mark_unit_changed(unit);
     transfer_unit_factors_to_unit(window, game_state.current_nation, source, unit);
     show_mode_status(map_action_mode);
-    if (unit_kind(source) == UNIT_KIND_GARRISON && unit_is_empty(source) != -1) {
-        remove_from_area(unit_info[source].area, unit_info[source].slot, source);
-        delete_unit_counter(source);
-    }
+    remove_emptied_garrison(source);
     action_arg1 = -1;
     action_arg2 = -1;
     UnitPickOutcome outcome;
@@ -216,15 +194,12 @@ UnitPickOutcome load_onto_fleet(int unit)
         return {};
     }
     unit_selected = unit;
-    const int result = move_unit_step(unit, -2, fleet);
-    if (result != -1) {
+    if (const int result = load_unit_onto_fleet(unit, fleet); result != kOrderDone) {
         show_error(result, true);
         return {};
     }
     show_status(joined_names(unit, kLoadedLabel, fleet));
     map_action_mode = 4;
-    mark_unit_changed(unit);
-    mark_unit_changed(fleet);
     unit_selected = fleet;
     action_arg1 = action_arg2 = -1;
     UnitPickOutcome outcome;
@@ -236,8 +211,8 @@ UnitPickOutcome attach_picked_leader(int leader)
 {
     const int unit = action_arg1;
     unit_selected = leader;
-    if (!unit_info.used(unit) || attach_leader(unit, leader) == 0) {
-        show_error(kLeaderRefused, true);
+    if (const int refusal = attach_leader_to_unit(unit, leader); refusal != kOrderDone) {
+        show_error(refusal, true);
         return {};
     }
     show_status(joined_names(leader, kAttachedLabel, unit));
@@ -252,9 +227,6 @@ UnitPickOutcome attach_picked_leader(int leader)
         map_action_mode = 4;
         outcome.drag_cursor = true;
     }
-    unit_info[unit].move_flag = 1;
-    mark_unit_changed(unit);
-    mark_unit_changed(leader);
     previous_unit_selected = leader;
     unit_selected = unit;
     action_arg1 = action_arg2 = -1;

@@ -5,12 +5,12 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/small_controls.h"
 #include "platform/window_seam.h"
 #include "rules/economy/economic_phase.h"
+#include "rules/orders/fleet_orders.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/nation_panels.h"
@@ -130,10 +130,7 @@ void TMap::Label90DblClick()
 
 void TMap::CheckBox1Click()
 {
-    const int nation = game_state.current_nation;
-    if (!nation_info.used(nation)) return;
-    nation_info[nation].naval_warnings_off = named<gui::CheckBox>("CheckBox1")->isChecked() ? 1 : 0;
-    mark_nation_changed(nation);
+    set_naval_warnings_off(game_state.current_nation, named<gui::CheckBox>("CheckBox1")->isChecked());
 }
 
 void TMap::Label58DblClick()
