@@ -31,6 +31,7 @@
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/orders/unit_orders.h"
 #include "rules/phases/calendar.h"
 #include "rules/supply/unit_supply.h"
 
@@ -125,12 +126,10 @@ void lend_corps(int nation, int ally, int m)
     for (int unit : unit_info.used_indices()) {
         if (loaned >= limit) break;
         if (!corps_to_lend(unit, ally, main)) continue;
-        COUNTER& u = unit_info[unit];
+        const COUNTER& u = unit_info[unit];
         add_headline(bounded_text("%s %s Has Been Loaned To %s", name_of(ally), get_unit_display_name(unit),
                                   name_of(nation)));
-        u.lender = ally;
-        u.nation = static_cast<std::int8_t>(nation);
-        mark_unit_changed(unit);
+        lend_unit(unit, nation);
         for (int type : {FACTOR_INFANTRY, FACTOR_MILITIA, FACTOR_CAVALRY}) loaned += u.factors[type][COUNTER::factor_current];
     }
 }

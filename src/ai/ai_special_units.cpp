@@ -24,6 +24,7 @@
 #include "rules/economy/strength_sums.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/orders/standing_orders.h"
 
 namespace ardensk {
 
@@ -212,8 +213,8 @@ void send_irregulars(int nation, SpecialTables& t)
         if (!unit_info.used(unit) || !own_corps(nation, unit) || !is_special(unit) || t.handled[unit]) continue;
         COUNTER& u = unit_info[unit];
         if (!no_order(u)) continue;
-        u.standing_orders = 10;  // an irregular corps falls back rather than stand
-        mark_unit_changed(unit);
+        // An irregular corps falls back rather than stand.
+        store_unit_standing_orders(unit, STANDING_ORDERS_IRREGULAR, kIrregularsRetreatItem, -1, -1);
         const std::string name = get_unit_display_name(unit);
         const int depot = last_reachable(unit, [&](int a) { return t.lone_depot[a] != -1; });
         if (depot != -1) {

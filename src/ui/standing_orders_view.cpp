@@ -78,7 +78,9 @@ StandingOrdersDialog open_standing_orders(int kind, int unit)
     case STANDING_ORDERS_IRREGULAR:
         dialog.title = "Cossack/Freikorps Orders";
         fill(first, true, label_text(116), {"Stand", "Retreat"});
-        first.selected = u->standing_orders == kStandingOrderStand ? 0 : u->standing_orders == kStandingOrderRetreat ? 1 : -1;
+        first.selected = u->standing_orders == kStandingOrderStand     ? kIrregularsStandItem
+                         : u->standing_orders == kStandingOrderRetreat ? kIrregularsRetreatItem
+                                                                       : -1;
         break;
     default:
         return dialog;

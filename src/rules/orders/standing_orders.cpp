@@ -37,7 +37,7 @@ int store_unit_standing_orders(int unit, int kind, int first, int second, int th
         break;
     case STANDING_ORDERS_IRREGULAR:
         if (first != -1)
-            u->standing_orders = static_cast<std::int8_t>(first == 0 ? kStandingOrderStand : kStandingOrderRetreat);
+            u->standing_orders = static_cast<std::int8_t>(first == kIrregularsStandItem ? kStandingOrderStand : kStandingOrderRetreat);
         break;
     default:
         return 0;

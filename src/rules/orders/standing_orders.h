@@ -20,6 +20,10 @@ enum STANDING_ORDERS_KIND : int {
 inline constexpr int kGarrisonStandingOrders[] = {8, 9, 7, 12};
 inline constexpr int kGarrisonStandingOrderCount = 4;
 
+/// The irregulars' two orders in the order they are offered.
+inline constexpr int kIrregularsStandItem = 0;
+inline constexpr int kIrregularsRetreatItem = 1;
+
 inline constexpr int kStandingOrderStand = 8;           ///< irregulars stand
 inline constexpr int kStandingOrderRetreat = 10;        ///< irregulars retreat
 inline constexpr int kStandingOrderAntiGuerrilla = 11;  ///< a leader hunts guerrillas
