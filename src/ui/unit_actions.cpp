@@ -16,7 +16,6 @@
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/movement/carriers.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/orders/fleet_orders.h"
