@@ -22,7 +22,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
-#include "rules/units/factor_operations.h"
+#include "rules/orders/build_orders.h"
 #include "rules/units/special_unit_areas.h"
 
 namespace ardensk {
@@ -73,9 +73,7 @@ int rolled_low_level()
 void restore_unit(int unit, int area)
 {
     add_headline(bounded_text("%s Restored To %s", get_unit_display_name(unit), ainfo[area].name));
-    mark_unit_changed(unit);
-    move_unit(unit, area, 0);
-    refill_unit_factors(unit);
+    raise_unit_in_area(unit, area);
 }
 
 bool below_maximum(const COUNTER& u, int type)
@@ -144,9 +142,7 @@ void ai_december_levy(int nation)
         if (special_unit_home_available(u) != 1) continue;
         const int area = random_area_in_province(nation, unit.home_provinces[0], kAvoidEnemies);
         if (area < 0 || check_special_unit_area(u, area) != -1) continue;
-        move_unit(u, area, 0);
-        refill_unit_factors(u);
-        mark_unit_changed(u);
+        raise_unit_in_area(u, area);
         add_headline(bounded_text("%s Has Been Placed And Raised To Full Strength!", unit.name));
     }
 }

@@ -35,13 +35,19 @@ bool freikorps_may_enter_capital(int nation)
     return ainfo.valid_index(capital) && ainfo[capital].siege == 0 && ainfo[capital].controller == nation;
 }
 
-int place_freikorps_in_capital(int unit, int nation)
+int raise_unit_in_area(int unit, int area)
 {
-    if (!unit_info.used(unit) || !freikorps_may_enter_capital(nation)) return kOrderUnchanged;
-    move_unit(unit, nation_info[nation].capital_area, 0);
+    if (!unit_info.used(unit) || !ainfo.valid_index(area)) return kOrderUnchanged;
+    move_unit(unit, area, 0);
     mark_unit_changed(unit);
     refill_unit_factors(unit);
     return kOrderDone;
+}
+
+int place_freikorps_in_capital(int unit, int nation)
+{
+    if (!freikorps_may_enter_capital(nation)) return kOrderUnchanged;
+    return raise_unit_in_area(unit, nation_info[nation].capital_area);
 }
 
 int bring_unit_out_of_exile(int unit, int nation, int cost)

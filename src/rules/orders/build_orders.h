@@ -1,12 +1,18 @@
 // The orders of the Builds screen, on the nation's units off the map: a
-// Freikorps placed in the capital, a leader brought out of exile for
-// political points, and a unit bought out of the force pool for 1 money
-// (or its purchase cancelled).
+// special unit raised in an area (a Freikorps in the capital), a leader
+// brought out of exile for political points, and a unit bought out of the
+// force pool for 1 money (or its purchase cancelled).
 #pragma once
 
 #include "rules/orders/order_outcomes.h"
 
 namespace ardensk {
+
+/// Places the unit in the first field box of the area at full strength,
+/// marked changed. kOrderDone, or kOrderUnchanged for a unit not in use or
+/// an area out of range. The caller has checked that the unit may stand
+/// there.
+int raise_unit_in_area(int unit, int area);
 
 /// Whether the nation's Freikorps may be placed straight into its capital:
 /// the nation holds the capital and it is not besieged.
