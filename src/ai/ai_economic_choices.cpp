@@ -23,6 +23,7 @@
 #include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 #include "rules/orders/build_orders.h"
+#include "rules/orders/standing_orders.h"
 #include "rules/units/special_unit_areas.h"
 
 namespace ardensk {
@@ -36,7 +37,6 @@ constexpr int kLevyRule = 5;
 constexpr int kAvoidEnemies = 1;
 constexpr int kPoolCode = -5;
 constexpr int kUnplaced = -1;
-constexpr int kCossackRetreatOrders = 10;
 constexpr int kTopZone = 3;
 
 const char* name_of(int nation)
@@ -185,7 +185,7 @@ void ai_december_special_units(int nation)
             const int area = random_area_in_province(nation, unit.home_provinces[0], kAvoidEnemies);
             if (area < 0) continue;
             restore_unit(u, area);
-            unit.standing_orders = kCossackRetreatOrders;
+            store_unit_standing_orders(u, STANDING_ORDERS_IRREGULAR, kIrregularsRetreatItem, -1, -1);
         } else if (unit_has_special_type(u, SPECIAL_FEUDAL) != 0 && feudal_unit_wants_restoring(u)) {
             const int area = ai_placement_area(nation, u);
             if (area >= 0) restore_unit(u, area);
