@@ -16,7 +16,6 @@
 #include "rules/orders/build_orders.h"
 #include "rules/phases/calendar.h"
 #include "rules/questions/questions.h"
-#include "rules/units/special_unit_areas.h"
 #include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
 
@@ -26,20 +25,10 @@ namespace {
 
 constexpr int kAreaCaptured = -8;
 constexpr int kAreaExiled = -9;
-constexpr int kAreaForcePool = -5;
 constexpr int kAreaOffMap = -1;
 constexpr int kAreaAvailableLater = -1000;  ///< below it: available again from turn -area - 1000
 constexpr int kAvailableFromLabel = 104;
 constexpr int kDecember = 11;
-
-// A feudal unit off the map or in the force pool whose home province is
-// its nation's and has an area that admits it.
-bool feudal_unit_may_return(int unit)
-{
-    const int area = unit_info[unit].area;
-    return unit_has_special_type(unit, SPECIAL_FEUDAL) == 1 && (area == kAreaOffMap || area == kAreaForcePool) &&
-           special_unit_home_available(unit) == 1;
-}
 
 // The screen shows what changed.
 void frame_and_refresh(MapClickWindow& window)

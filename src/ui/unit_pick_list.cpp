@@ -17,7 +17,6 @@
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/orders/unit_orders.h"
 #include "rules/units/unit_marks.h"
 #include "ui/garrison_actions.h"
@@ -55,27 +54,6 @@ void list_unit(int unit)
     picked_units[count++] = unit;
 }
 
-bool lent(const COUNTER& u)
-{
-    return u.lender != -1 && nation_kind_of(u.nation) != NATION_KIND_CREATABLE;
-}
-
-// Whether unit u may take factors from the source s in the unit-to-unit
-// transfer: same nation, no leader, no irregular, and loans that agree.
-bool may_take_factors(int u, int s)
-{
-    if (!unit_info.used(s) || u == s || unit_kind(u) == UNIT_KIND_LEADER) return false;
-    const COUNTER& a = unit_info[u];
-    const COUNTER& b = unit_info[s];
-    if (a.nation != b.nation) return false;
-    for (int special = SPECIAL_COSSACK; special <= SPECIAL_INSURRECTION; ++special)
-        if (unit_has_special_type(u, special) == 1) return false;
-    if (lent(a) && a.lender != b.nation && a.lender != b.lender) return false;
-    if (lent(b) && b.lender != a.nation && b.lender != a.lender) return false;
-    if (lent(a) && b.lender != -1 && a.lender != b.lender) return false;
-    return true;
-}
-
 int stack_pick_state(int nation, int unit, int filter)
 {
     if (filter == kPickLeaders) {
@@ -83,7 +61,7 @@ int stack_pick_state(int nation, int unit, int filter)
         unit_marks[unit] = 1;
         return 1;
     }
-    if (filter == kPickOwnUnits && map_action_mode == 11 && !may_take_factors(unit, action_arg1)) return -1;
+    if (filter == kPickOwnUnits && map_action_mode == 11 && !unit_may_take_factors_from(unit, action_arg1)) return -1;
     return unit_control_state(nation, unit);
 }
 

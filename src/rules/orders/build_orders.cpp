@@ -11,6 +11,7 @@
 #include "model/units/unit_names.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/units/factor_operations.h"
+#include "rules/units/special_unit_areas.h"
 
 namespace ardensk {
 
@@ -27,6 +28,14 @@ bool special_unit(int unit)
 }
 
 }  // namespace
+
+bool feudal_unit_may_return(int unit)
+{
+    if (!unit_info.used(unit)) return false;
+    const int area = unit_info[unit].area;
+    return unit_has_special_type(unit, SPECIAL_FEUDAL) == 1 && (area == kAreaOffMap || area == kAreaForcePool) &&
+           special_unit_home_available(unit) == 1;
+}
 
 bool freikorps_may_enter_capital(int nation)
 {

@@ -8,6 +8,11 @@
 
 namespace ardensk {
 
+/// Whether the feudal unit may come back: off the map or in the force
+/// pool, its home province its nation's with an area that admits it. False
+/// for any other unit.
+bool feudal_unit_may_return(int unit);
+
 /// Places the unit in the first field box of the area at full strength,
 /// marked changed. kOrderDone, or kOrderUnchanged for a unit not in use or
 /// an area out of range. The caller has checked that the unit may stand

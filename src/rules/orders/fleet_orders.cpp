@@ -36,7 +36,9 @@ namespace {
 constexpr int kErrorNoUnit = 0;
 constexpr int kErrorNoPort = 16;
 constexpr int kErrorNoShipsBuilding = 18;
+// The systems test's count of landings from the sea.
 constexpr int kAmphibiousLandingEvent = 28;
+// The supply state of a unit that foraged the depot it destroyed.
 constexpr int kSuppliedByForaging = 4;
 
 bool port_has_ships_ready(int area)

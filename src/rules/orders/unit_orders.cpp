@@ -4,10 +4,12 @@
 
 #include "model/areas/sieges.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/movement/move_paths.h"
 #include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
@@ -25,6 +27,9 @@ constexpr int kErrorNoUnit = 0;
 constexpr int kErrorAdmiral = 72;
 constexpr int kErrorLeaderRefused = 27;
 constexpr int kErrorNothingToTransfer = 53;
+
+// A nation keeps at most three insurrection areas, and picks them only
+// while its special rule 6 gives it insurrection units.
 constexpr int kMaxInsurrectionAreas = 3;
 constexpr int kInsurrectionRule = 6;
 // The box a unit boarding a fleet names: the fleet stands for the box.
@@ -36,6 +41,11 @@ int insurrection_slot_of(const NATION& n, int area)
     for (int i = 0; i < kMaxInsurrectionAreas; ++i)
         if (n.insurrection_areas[i] == area) return i;
     return -1;
+}
+
+bool lent(const COUNTER& u)
+{
+    return u.lender != -1 && nation_kind_of(u.nation) != NATION_KIND_CREATABLE;
 }
 
 // The units' current factors, all types together.
@@ -140,6 +150,21 @@ int load_unit_onto_fleet(int unit, int fleet)
     mark_unit_changed(unit);
     mark_unit_changed(fleet);
     return kOrderDone;
+}
+
+bool unit_may_take_factors_from(int unit, int source)
+{
+    if (!unit_info.used(unit) || !unit_info.used(source) || unit == source || unit_kind(unit) == UNIT_KIND_LEADER)
+        return false;
+    const COUNTER& a = unit_info[unit];
+    const COUNTER& b = unit_info[source];
+    if (a.nation != b.nation) return false;
+    for (int special = SPECIAL_COSSACK; special <= SPECIAL_INSURRECTION; ++special)
+        if (unit_has_special_type(unit, special) == 1) return false;
+    if (lent(a) && a.lender != b.nation && a.lender != b.lender) return false;
+    if (lent(b) && b.lender != a.nation && b.lender != a.lender) return false;
+    if (lent(a) && b.lender != -1 && a.lender != b.lender) return false;
+    return true;
 }
 
 int open_factor_transfer(int source, int unit)

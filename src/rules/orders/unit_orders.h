@@ -55,6 +55,12 @@ int attach_leader_to_unit(int unit, int leader);
 /// line of the refused step.
 int load_unit_onto_fleet(int unit, int fleet);
 
+/// Whether the unit may take factors from the source in a transfer between
+/// units: both in use and of one nation, the unit no leader and no
+/// irregular, and their loans agreeing (a lent unit only with units of its
+/// lender or lent by it). False for the unit itself.
+bool unit_may_take_factors_from(int unit, int source);
+
 /// Opens a transfer of factors from `source` into `unit`, both of which the
 /// transfer changes: 53 when there is nothing to move (no source, the same
 /// unit, or neither holds a factor), else both marked and kOrderDone.
