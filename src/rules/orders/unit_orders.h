@@ -1,7 +1,7 @@
 // The orders that organise units: detaching and attaching leaders, lending
 // a unit to an ally, loading a unit aboard a fleet, moving factors between
-// units, the insurrection areas and a unit's standing orders. Each takes
-// the units and nations it acts on and marks what it changes.
+// units and the insurrection areas, with the questions on units they share.
+// Each takes the units and nations it acts on and marks what it changes.
 #pragma once
 
 #include "rules/orders/order_outcomes.h"
