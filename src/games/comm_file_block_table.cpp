@@ -52,14 +52,6 @@ std::span<const CommBlock> comm_file_blocks()
     return kBlocks;
 }
 
-int comm_block_index(const char* name)
-{
-    const std::span<const CommBlock> blocks = comm_file_blocks();
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        if (std::string_view(blocks[i].name) == name) return static_cast<int>(i);
-    return -1;
-}
-
 int comm_block_count(const CommBlock& block, const COMM_HEADER& header)
 {
     return block.count != nullptr ? block.count(header) : block.capacity;

@@ -66,10 +66,6 @@ using CommBlock = FileBlock<CommFile, COMM_HEADER>;
 /// The blocks from the header to the seal.
 std::span<const CommBlock> comm_file_blocks();
 
-/// The position in comm_file_blocks() of the block of that name
-/// ("minicode", "areas", "units", "seal" ...), -1 when there is none.
-int comm_block_index(const char* name);
-
 /// The records of the block that a file of that header holds (the count
 /// the header states, which may lie outside the block).
 int comm_block_count(const CommBlock& block, const COMM_HEADER& header);

@@ -361,11 +361,6 @@ std::string saved_game_state_path(const std::string& path)
     return state_file_of(path, std::max(recorded_generation(path), 0));
 }
 
-void invalidate_save_header()
-{
-    save_header.scenario = -1;
-}
-
 std::string saved_game_path(const std::string& name)
 {
     const std::optional<std::string> safe = sanitize_file_name(name);

@@ -60,9 +60,6 @@ int load_game(const char* path);
 /// with ".dat" added (an old save, or no record), or with ".1.dat".
 std::string saved_game_state_path(const std::string& path);
 
-/// Marks that no game is loaded (the save header's scenario -1).
-void invalidate_save_header();
-
 /// The game path of a saved game in the Save folder named from `name` (a
 /// game, nation or phase name put together), through the name sanitiser,
 /// with ".sav" added; empty when the name is refused.

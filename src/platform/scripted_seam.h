@@ -19,7 +19,7 @@ public:
         bool beep = false;
     };
 
-    // Installs itself on construction and puts the silent seam back when it
+    // Installs itself on construction and puts the null seam back when it
     // goes out of scope.
     ScriptedSeam();
     ~ScriptedSeam() override;
@@ -31,6 +31,11 @@ public:
     void stop_sound_file() override { ++sound_stops; }
     int ask_question(const std::string& title, const std::string& first_line,
                      const std::string& second_line) override;
+    // Recorded as the message or the question it comes down to.
+    int ask_in_question_window(const QuestionWindow& window) override
+    {
+        return ask_through_message_boxes(*this, window);
+    }
     void beep() override;
     void show_announcement(const std::string& form_name) override { announcements.push_back(form_name); }
     bool ask_password(const std::string& title, const std::string& first_prompt,

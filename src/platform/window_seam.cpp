@@ -4,36 +4,18 @@ namespace ardensk {
 
 namespace {
 
-class SilentSeam final : public WindowSeam {
-public:
-    void show_message(const std::string&, const std::string&, bool) override {}
-    int ask_question(const std::string&, const std::string&, const std::string&) override { return ANSWER_CANCEL; }
-    void beep() override {}
-};
-
-SilentSeam silent_seam;
-WindowSeam* installed_seam = &silent_seam;
+NullWindowSeam null_seam;
+WindowSeam* installed_seam = &null_seam;
 
 }  // namespace
 
-bool WindowSeam::ask_password(const std::string&, const std::string&, const std::string&, std::string& entered)
-{
-    entered.clear();
-    return false;
-}
-
-int WindowSeam::ask_in_question_window(const QuestionWindow& window)
+int ask_through_message_boxes(WindowSeam& seam, const QuestionWindow& window)
 {
     if (!window.shows_no) {
-        show_message(window.title, window.question, false);
+        seam.show_message(window.title, window.question, false);
         return ANSWER_YES;
     }
-    return ask_question(window.title, window.question, window.prompt);
-}
-
-bool WindowSeam::play_sound_file(const std::string&, bool)
-{
-    return true;
+    return seam.ask_question(window.title, window.question, window.prompt);
 }
 
 WindowSeam& window_seam()
@@ -43,7 +25,7 @@ WindowSeam& window_seam()
 
 void install_window_seam(WindowSeam* seam)
 {
-    installed_seam = seam != nullptr ? seam : &silent_seam;
+    installed_seam = seam != nullptr ? seam : &null_seam;
 }
 
 void show_message_box(const std::string& text, bool beep)

@@ -3,7 +3,9 @@
 // phase buttons and the windows shown from the map. Every method is pure:
 // the map form implements all of them, and the tests put a null or a
 // recording window in its place, so that the dispatch and the end of a
-// phase run headless. The battle window is the game host's to show.
+// phase run headless. A twin is handed this window as a parameter; what
+// the logic below the twins asks of the windows (the battle window, the
+// headlines, the computer's moves) is the game host's (game_host.h).
 #pragma once
 
 #include <optional>

@@ -159,12 +159,6 @@ void click_common_tail(MapClickWindow& window, int area)
     if (message.kind == 5 && message.value1 == area) show_game_message(get_local_nation(), message.text, true);
 }
 
-void order_not_yet_available(const std::string& order)
-{
-    show_status(kActionNotYetAvailable);
-    debug_log("map click: " + order + " is " + kActionNotYetAvailable);
-}
-
 void leave_map_mode(MapClickWindow& window)
 {
     const int phase_type = click_phase_type();

@@ -21,9 +21,6 @@ inline constexpr int kListScreenBuilds = 2;
 inline constexpr int kListScreenPiracy = 4;
 inline constexpr int kListScreenAntipiracy = 5;
 
-/// The status text of an order whose work is not built yet; it changes
-/// nothing else.
-
 /// A press on the map picture at (x, y), paint-box pixels.
 void map_press(MapClickWindow& window, int button, int x, int y);
 
@@ -45,9 +42,5 @@ int box_at_point(int area, int x, int y);
 /// The end of most left clicks: the area panel and the pending message
 /// about this area, if any.
 void click_common_tail(MapClickWindow& window, int area);
-
-/// An order of the map whose work is not built yet: "not yet available" on
-/// the status line, named for the log, and nothing changed.
-void order_not_yet_available(const std::string& order);
 
 }  // namespace ardensk

@@ -17,6 +17,12 @@ constexpr const char* kLayoutFiles = R"(src/(.*_(record|blocks|codes|state)\.(h|
 // clicks do (`<window>_input`).
 constexpr const char* kTwinFiles = R"(src/.*_(view|input)\.(h|cpp))";
 
+// The computer's play, and the turn walk above it, the one layer that calls
+// it: the twins and windows higher up only show what it did (the layering
+// test names where they include it).
+constexpr const char* kComputerPlay = R"(src/ai/.*)";
+constexpr const char* kTurnWalk = R"(src/turns/.*)";
+
 // Tried from the top: a file's own role (a record layout, a form, a form's
 // twin) decides before the folder it sits in. Apart from the two suffix
 // rules, every rule names whole folders: a folder holds one layer.
@@ -58,8 +64,8 @@ const LayerRule kRules[] = {
     {R"(src/ai/answers/.*)", 5, nullptr, 0},
     {R"(src/(rules|combat)/.*)", 5, nullptr, 1},
     {R"(src/(games|dialogs)/.*)", 5, nullptr, 2},
-    {R"(src/ai/.*)", 5, nullptr, 3},
-    {R"(src/turns/.*)", 5, nullptr, 4},
+    {kComputerPlay, 5, nullptr, 3},
+    {kTurnWalk, 5, nullptr, 4},
     // 6: logic-side window state and the headless twins of the forms; the
     // scenario editor's twins have a folder of their own.
     {R"(src/ui/editor/.*)", 6},
@@ -92,6 +98,21 @@ std::optional<int> layer_of(const std::string& path)
     const LayerRule* rule = rule_of(path);
     if (rule == nullptr) return std::nullopt;
     return rule->layer;
+}
+
+bool is_twin_file(const std::string& path)
+{
+    const LayerRule* rule = rule_of(path);
+    return rule != nullptr && rule->pattern == kTwinFiles;
+}
+
+std::optional<std::string> computer_play_break(const std::string& includer, const std::string& included)
+{
+    const LayerRule* to = rule_of(included);
+    if (to == nullptr || to->pattern != kComputerPlay) return std::nullopt;
+    const LayerRule* from = rule_of(includer);
+    if (from != nullptr && (from->pattern == kComputerPlay || from->pattern == kTurnWalk)) return std::nullopt;
+    return "only the turn walk (src/turns/) includes the computer's play (src/ai/ outside src/ai/answers/)";
 }
 
 std::optional<std::string> include_break(const std::string& includer, const std::string& included)

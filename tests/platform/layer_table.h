@@ -28,6 +28,17 @@ bool is_suffix_rule(const LayerRule& rule);
 // nullopt for a path no rule places.
 std::optional<int> layer_of(const std::string& path);
 
+// Whether the project-relative path is a form's headless twin placed by its
+// suffix (`<window>_view`, `<window>_input`), outside a forms folder.
+bool is_twin_file(const std::string& path);
+
+// Why `includer` may not include `included` (both project-relative) when
+// `included` is the computer's play (src/ai/ but its answers, records and
+// plain state): only the computer's play itself and the turn walk include
+// it. Nullopt when the include is allowed or `included` is no part of the
+// play. The layers alone would let any file above the play include it.
+std::optional<std::string> computer_play_break(const std::string& includer, const std::string& included);
+
 // Why `includer` may not include `included` (both project-relative), or
 // nullopt when it may.
 std::optional<std::string> include_break(const std::string& includer, const std::string& included);

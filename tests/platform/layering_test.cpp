@@ -1,9 +1,15 @@
-// Every quoted include of the program points down the layers (or stays in
-// its own), so that the logic builds and runs without the windows and each
-// layer can be tested on its own.
+// Every include of the program's own files points down the layers (or stays
+// in its own), so that the logic builds and runs without the windows and
+// each layer can be tested on its own; only the turn walk calls the
+// computer's play; a form's twin stands beside its forms folder; and the
+// README's layout names the folders the table places.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +17,7 @@
 #include "layer_table.h"
 #include "source_tree.h"
 #include "support/case_print.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +41,7 @@ std::vector<Include> tree_includes(const fs::path& root)
 {
     std::vector<Include> includes;
     for (const fs::path& file : program_sources(root))
-        for (const std::string& name : quoted_includes(root / file))
+        for (const std::string& name : project_includes(root, file))
             includes.emplace_back(file.generic_string(), resolve(root, file, name));
     return includes;
 }
@@ -138,6 +145,132 @@ TEST(Layering, EveryIncludePointsDownTheLayers)
             breaks += include.first + " -> " + include.second + ": " + *why + "\n";
     }
     EXPECT_TRUE(breaks.empty()) << breaks;
+}
+
+// The includes of the computer's play from above the turn walk that stand
+// in src/ui today: what a window shows of the computer (its requests, its
+// planned moves, the developer's commands) and the flows that are still to
+// leave src/ui for the turn walk. The list only shrinks.
+const std::set<Include> kWindowIncludesOfTheComputersPlay = {
+    {"src/ui/ally_requests_view.cpp", "src/ai/ai_ally_requests.h"},
+    {"src/ui/counter_look.cpp", "src/ai/ai_move_display.h"},
+    {"src/ui/developer_dialog_commands.cpp", "src/ai/ai_lapse.h"},
+    {"src/ui/developer_dialog_commands.cpp", "src/ai/ai_surrender_check.h"},
+    {"src/ui/end_of_phase_checks.cpp", "src/ai/unit_support_check.h"},
+    {"src/ui/map_click_modes.cpp", "src/ai/ai_unit_moves.h"},
+    {"src/ui/new_game_start.cpp", "src/ai/ai_nation_setup.h"},
+    {"src/ui/new_game_start.cpp", "src/ai/ai_phase_driver.h"},
+};
+
+TEST(Layering, OnlyTheTurnWalkIncludesTheComputersPlay)
+{
+    std::string breaks;
+    std::set<Include> listed_and_seen;
+    for (const Include& include : tree_includes(ARDENSK_SOURCE_DIR)) {
+        const auto why = computer_play_break(include.first, include.second);
+        if (!why) continue;
+        if (kWindowIncludesOfTheComputersPlay.contains(include)) {
+            listed_and_seen.insert(include);
+            continue;
+        }
+        breaks += include.first + " -> " + include.second + ": " + *why + "\n";
+    }
+    EXPECT_TRUE(breaks.empty()) << breaks;
+    for (const Include& listed : kWindowIncludesOfTheComputersPlay)
+        EXPECT_TRUE(listed_and_seen.contains(listed))
+            << listed.first << " -> " << listed.second << " is gone: take it off the list";
+}
+
+TEST(Layering, AngleBracketIncludesOfTheProjectAreReadLikeQuotedOnes)
+{
+    const TempGameFolder folder;
+    const fs::path& root = folder.path();
+    fs::create_directories(root / "src/rules/orders");
+    fs::create_directories(root / "src/ui");
+    std::ofstream(root / "src/rules/orders/order.cpp") << "#include <vector>\n"
+                                                          "#include <QWidget>\n"
+                                                          "#include <gtest/gtest.h>\n"
+                                                          "#include <ui/map_view.h>\n"
+                                                          "#include \"rules/orders/order.h\"\n";
+    const std::vector<std::string> names = project_includes(root, "src/rules/orders/order.cpp");
+    EXPECT_EQ(names, (std::vector<std::string>{"ui/map_view.h", "rules/orders/order.h"}));
+}
+
+// A twin stands in the logic of its subsystem, in the folder whose forms/
+// folder holds its window, so that the twin of a window is found beside it.
+TEST(Layering, EveryTwinStandsBesideAFormsFolder)
+{
+    const fs::path root = ARDENSK_SOURCE_DIR;
+    std::string astray;
+    for (const fs::path& file : program_sources(root)) {
+        if (!is_twin_file(file.generic_string())) continue;
+        const fs::path folder = file.parent_path();
+        if (!fs::is_directory(root / folder / "forms"))
+            astray += file.generic_string() + ": a form's twin stands beside its forms folder, and " +
+                      folder.generic_string() + "/forms/ is none\n";
+    }
+    EXPECT_TRUE(astray.empty()) << astray;
+}
+
+// The README's Layout section, from its heading to the next one.
+std::string readme_layout(const fs::path& root)
+{
+    std::ifstream in(root / "README.md");
+    std::stringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    const std::size_t start = text.find("## Layout");
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find("\n## ", start + 1);
+    return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// The folders a whole-folder rule of the table names ("src/model/(store|
+// context)/.*" names two); none for a rule that names folders by a pattern
+// ("src/.*/forms/.*").
+std::vector<std::string> folders_of_rule(const LayerRule& rule)
+{
+    std::string pattern = rule.pattern;
+    if (is_suffix_rule(rule) || !pattern.ends_with("/.*")) return {};
+    pattern.resize(pattern.size() - 2);
+    const std::size_t open = pattern.find('(');
+    if (open == std::string::npos) return {pattern};
+    const std::size_t close = pattern.find(')', open);
+    std::vector<std::string> folders;
+    std::stringstream choices(pattern.substr(open + 1, close - open - 1));
+    for (std::string choice; std::getline(choices, choice, '|');)
+        folders.push_back(pattern.substr(0, open) + choice + pattern.substr(close + 1));
+    return folders;
+}
+
+// Whether the text names the folder ("src/ui/") on its own, not only as the
+// start of a deeper one ("src/ui/forms/").
+bool names_folder(const std::string& text, const std::string& folder)
+{
+    for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at + 1)) {
+        const std::size_t after = at + folder.size();
+        if (after == text.size() || (std::isalnum(static_cast<unsigned char>(text[after])) == 0 && text[after] != '_'))
+            return true;
+    }
+    return false;
+}
+
+TEST(Layering, TheReadmesLayoutNamesEveryFormsFolderAndEveryFolderOfTheTable)
+{
+    const fs::path root = ARDENSK_SOURCE_DIR;
+    const std::string layout = readme_layout(root);
+    ASSERT_FALSE(layout.empty()) << "README.md has no Layout section";
+    std::vector<std::string> folders;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "src"))
+        if (entry.is_directory() && entry.path().filename() == "forms")
+            folders.push_back(fs::relative(entry.path(), root).generic_string() + "/");
+    for (const LayerRule& rule : layer_rules())
+        for (const std::string& folder : folders_of_rule(rule)) folders.push_back(folder);
+    std::string unnamed;
+    for (const std::string& folder : folders)
+        if (folder.find_first_of("\\.*[") == std::string::npos && !names_folder(layout, folder))
+            unnamed += folder + "\n";
+    EXPECT_TRUE(unnamed.empty()) << "README.md's Layout does not name:\n" << unnamed;
 }
 
 }  // namespace

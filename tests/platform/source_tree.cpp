@@ -33,13 +33,21 @@ std::vector<std::string> matching_lines(const fs::path& file, const std::string&
     return lines;
 }
 
-std::vector<std::string> quoted_includes(const fs::path& file)
+std::vector<std::string> project_includes(const fs::path& root, const fs::path& file)
 {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex quoted(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex bracketed(R"re(^\s*#\s*include\s*<([^>]+)>)re");
     std::vector<std::string> names;
     std::smatch match;
-    for (const std::string& line : matching_lines(file, R"(^\s*#\s*include\s*")")) {
-        if (std::regex_search(line, match, include)) names.push_back(match[1].str());
+    for (const std::string& line : matching_lines(root / file, R"(^\s*#\s*include\s*[<"])")) {
+        if (std::regex_search(line, match, quoted)) {
+            names.push_back(match[1].str());
+        } else if (std::regex_search(line, match, bracketed)) {
+            const std::string name = match[1].str();
+            const std::string first_folder = name.substr(0, name.find('/'));
+            if (name.find('/') != std::string::npos && fs::is_directory(root / "src" / first_folder))
+                names.push_back(name);
+        }
     }
     return names;
 }

@@ -71,8 +71,10 @@ TEST_F(WindowTest, AMissingBackgroundEndsTheMapWindowsCreationWithAMessage)
 TEST_F(WindowTest, HeadlinesStandOnTopOfBothListsOfTheMapWindow)
 {
     test::lay_out_shell_files();
-    TMap map;
-    ASSERT_TRUE(map.FormCreate());
+    // The headlines reach the map through the program's host, which the
+    // shell installs and which shows them on the shell's map window.
+    ASSERT_TRUE(create_shell_windows());
+    TMap& map = *shell_windows().Map;
     game_state.year = 1805;
     game_state.month = 2;
     add_headline("first");

@@ -2,7 +2,8 @@
 // layout "wqmlcombat" or "Scombat", the chit lists, the log, the continue,
 // pursuit, guard and reinforcement buttons and the troop-type buttons. Its
 // handlers (battle_window_events.cpp) call the headless step machine, battle
-// input and view and show what they give; the map's host shows it modally.
+// input and view and show what they give; the program's host shows it
+// modally over the map.
 #pragma once
 
 #include <string>

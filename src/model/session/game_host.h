@@ -1,13 +1,19 @@
-// The one interface through which the game logic calls up into the program
-// that runs it, for what only a window can do: the map window's turn
-// controls and headlines, the loading picture of the computer's phases,
-// the computer's moves shown on the map, the battle window and the
+// The interface through which the logic below the windows' twins (the
+// rules, the battles, the computer's play, the turn walk) calls up into the
+// program that runs it, for what only a window can do: the map window's
+// turn controls and headlines, the loading picture of the computer's
+// phases, the computer's moves shown on the map, the battle window and the
 // external combat dialog.
 //
+// A method is here when the logic asks it: the twins of src/ui stand above
+// this layer and are handed the map's window interface instead
+// (ui/map_click_window.h), so a redraw of the map stands on both sides,
+// here for the computer's play, there for a player's click.
+//
 // Every method is pure, so that a new host answers each one. The program's
-// map window installs its host; until then, and in tests that install none,
-// the null host answers every call by doing nothing. Tests install a
-// recording host to see what was asked.
+// shell installs its host at start (ui/forms/program_host.h); in tests that
+// install none, the null host answers every call by doing nothing. Tests
+// install a recording host to see what was asked.
 #pragma once
 
 #include <string>

@@ -79,13 +79,4 @@ void read_trailer_lines(const char* at, const TrailerPlace& place, SavedGameTrai
     trailer.headline_records.assign(at, at + static_cast<std::size_t>(trailer.headline_count) * kTrailerLineBytes);
 }
 
-bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer)
-{
-    if (file.size() < header_offset + sizeof(GED_HEADER)) return false;
-    const std::optional<TrailerPlace> place = find_trailer(file.data() + header_offset, header_offset, file.size());
-    if (!place) return false;
-    read_trailer_lines(reinterpret_cast<const char*>(file.data() + place->offset), *place, trailer);
-    return true;
-}
-
 }  // namespace ardensk

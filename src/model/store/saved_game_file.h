@@ -59,19 +59,15 @@ struct TrailerPlace {
 };
 
 // The trailer of a state file of `file_size` bytes whose header (the bytes
-// at `header`) starts at `header_offset`, as read_trailer finds it; nullopt
-// for a damaged file.
+// at `header`) starts at `header_offset`: it begins where trailer_offset
+// puts it for the header's battle and option counts, and the header's two
+// counts say how many lines it holds. Nullopt (a damaged file) when the
+// counts are negative or the file does not end exactly after that many
+// lines: cut short, or with bytes appended.
 std::optional<TrailerPlace> find_trailer(const std::byte* header, std::size_t header_offset, std::size_t file_size);
 
 // Takes the trailer's lines from `lines`, the state file's bytes from the
 // trailer's place to its end.
 void read_trailer_lines(const char* lines, const TrailerPlace& place, SavedGameTrailer& trailer);
-
-// Reads the trailer of a state file whose header starts at `header_offset`:
-// it begins where trailer_offset puts it for the header's battle and option
-// counts, and the header's two counts say how many lines it holds. False
-// (a damaged file) when the counts are negative or the file does not end
-// exactly after that many lines: cut short, or with bytes appended.
-bool read_trailer(std::span<const std::byte> file, std::size_t header_offset, SavedGameTrailer& trailer);
 
 }  // namespace ardensk

@@ -157,24 +157,6 @@ void Canvas::copy_rect(const QRect& destination, const QImage& source, const QRe
     painter_.restore();
 }
 
-void Canvas::stretch_draw(const QRect& destination, const Bitmap& picture)
-{
-    if (!picture.empty()) painter_.drawImage(destination, picture.image());
-}
-
-void Canvas::draw_transparent(int x, int y, const Bitmap& picture, QColor transparent)
-{
-    if (picture.empty()) return;
-    QImage masked = picture.image().convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = transparent.rgb() & 0xFFFFFF;
-    for (int row = 0; row < masked.height(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
-        for (int col = 0; col < masked.width(); ++col)
-            if ((line[col] & 0xFFFFFF) == key) line[col] = 0;
-    }
-    painter_.drawImage(QPoint(x, y), masked);
-}
-
 void Canvas::text_out(int x, int y, std::string_view text)
 {
     const QString qtext = qt_text(text);

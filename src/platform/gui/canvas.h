@@ -62,10 +62,6 @@ public:
     void draw(int x, int y, const Bitmap& picture);
     // Part of a picture copied to a place of this canvas.
     void copy_rect(const QRect& destination, const QImage& source, const QRect& source_rect);
-    // The picture stretched to fill the rectangle.
-    void stretch_draw(const QRect& destination, const Bitmap& picture);
-    // The picture at (x, y), its pixels of the transparent colour left out.
-    void draw_transparent(int x, int y, const Bitmap& picture, QColor transparent);
 
     void text_out(int x, int y, std::string_view text);
     QSize text_extent(std::string_view text) const;

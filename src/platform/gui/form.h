@@ -1,7 +1,7 @@
 // A window of the game: named as the game names it, with a Tag that selects
 // its use, a modal result, and the components it owns found by their names
-// (so that the per-form text files can address them). Forms are created
-// once at start and shown and hidden from then on.
+// (so that the per-form text files can address them). A form is made once,
+// the first time the program reaches it, and shown and hidden from then on.
 #pragma once
 
 #include <QEventLoop>

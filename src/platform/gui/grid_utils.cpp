@@ -6,14 +6,6 @@
 
 namespace ardensk::gui {
 
-int combo_find_item(const QComboBox& combo, std::string_view text)
-{
-    const QString wanted = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    for (int i = 0; i < combo.count(); ++i)
-        if (combo.itemText(i) == wanted) return i;
-    return -1;
-}
-
 QString grid_cell(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* cell = grid.item(row, column);

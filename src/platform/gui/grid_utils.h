@@ -7,9 +7,6 @@
 
 namespace ardensk::gui {
 
-// The index of the first item equal to the text, -1 when none is.
-int combo_find_item(const QComboBox& combo, std::string_view text);
-
 // Widens columns to their texts with one running maximum over all columns
 // in order; columns are never narrowed.
 void grid_autosize_columns(QTableWidget& grid);

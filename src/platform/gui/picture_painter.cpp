@@ -235,9 +235,6 @@ void PicturePainter::clip_polygon(const std::vector<QPointF>& points)
     state_->painter.setClipPath(path);
 }
 
-void PicturePainter::clip_rect(const QRectF& rect) { state_->painter.setClipRect(rect); }
-void PicturePainter::clear_clip() { state_->painter.setClipping(false); }
-void PicturePainter::set_opacity(double opacity) { state_->painter.setOpacity(std::clamp(opacity, 0.0, 1.0)); }
 void PicturePainter::save() { state_->painter.save(); }
 void PicturePainter::restore() { state_->painter.restore(); }
 void PicturePainter::translate(double dx, double dy) { state_->painter.translate(dx, dy); }

@@ -79,11 +79,9 @@ public:
     // The picture scaled smoothly into the rectangle; `opacity` 0..1.
     void picture(const QRectF& destination, const Bitmap& source, double opacity = 1.0);
 
-    // Later drawing stays inside the polygon until the clip is cleared.
+    // Later drawing stays inside the polygon until restore() puts back the
+    // state saved before it.
     void clip_polygon(const std::vector<QPointF>& points);
-    void clip_rect(const QRectF& rect);
-    void clear_clip();
-    void set_opacity(double opacity);
 
     // Turns and shifts of later drawing, undone by restore().
     void save();

@@ -38,7 +38,14 @@ int QtWindowSeam::ask_question(const std::string& title, const std::string& firs
 QtWindowSeam::QtWindowSeam() = default;
 QtWindowSeam::~QtWindowSeam() = default;
 
+int QtWindowSeam::ask_in_question_window(const QuestionWindow& window)
+{
+    return ask_through_message_boxes(*this, window);
+}
+
 void QtWindowSeam::beep() { QApplication::beep(); }
+
+void QtWindowSeam::show_announcement(const std::string& /*form_name*/) {}
 
 bool QtWindowSeam::play_sound_file(const std::string& game_path, bool loop)
 {

@@ -130,12 +130,4 @@ std::string leader_picture_file(int unit)
     return bounded_text(".\\Graphics\\counters\\%.3sldrpic%d.bmp", nation, unit);
 }
 
-void remember_current_dir()
-{
-    std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
-    if (error) return;
-    set_text(working_dir_block.working_dir, folder.c_str());
-}
-
 }  // namespace ardensk

@@ -58,8 +58,4 @@ int count_major_powers();
 /// with the unit number in place of the letters. "" for no unit.
 std::string leader_picture_file(int unit);
 
-/// Keeps the current folder (at most 254 characters) in the working-folder
-/// block saved with the game state.
-void remember_current_dir();
-
 }  // namespace ardensk

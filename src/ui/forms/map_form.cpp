@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "combat/forms/battle_window.h"
-#include "combat/forms/external_combat_form.h"
 #include "games/autosave.h"
 #include "games/pbem_admin.h"
 #include "games/player_record.h"
@@ -24,7 +22,6 @@
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
 #include "platform/gui/canvas.h"
-#include "platform/gui/desktop_links.h"
 #include "platform/gui/file_dialogs.h"
 #include "platform/paths.h"
 #include "platform/window_seam.h"
@@ -35,7 +32,6 @@
 #include "ui/forms/developer_dialog_form.h"
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/list_screen_drawing.h"
-#include "ui/forms/loading_bar.h"
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_drawing.h"
@@ -74,9 +70,6 @@ const char* const kBackgrounds[] = {"tbbkimage", "tibkimage", "msgbkimage", "act
 
 const QColor kListColour(148, 129, 86);
 
-// The picture over the map while a computer nation plays its phase.
-constexpr const char* kComputerPhasePicture = ".\\Graphics\\ui\\windows\\loading.bmp";
-
 }  // namespace
 
 TMap::TMap() : Form("Map")
@@ -85,14 +78,10 @@ TMap::TMap() : Form("Map")
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
-    install_game_host(&host);
     make_regions();
 }
 
-TMap::~TMap()
-{
-    if (&game_host() == &host) install_game_host(nullptr);
-}
+TMap::~TMap() = default;
 
 // The map window's components: each region's panel before what it holds.
 std::vector<gui::ComponentRow> TMap::component_table()
@@ -716,43 +705,6 @@ void TMap::loadsetupExecute()
 {
     const auto chosen = gui::open_file_dialog(this, {kLoadSetupTitle, setup_dialog_filter(), "", kSetupFolder});
     if (chosen && load_setup_action(*chosen) == kSetupDone) refresh_map();
-}
-
-// The schedules' selectors start at the month before the current turn.
-void TMap::MapHost::set_turn_controls(int /*value*/)
-{
-    reset_schedule_positions(map_);
-}
-
-int TMap::MapHost::choose_external_combat(int area, int slot)
-{
-    Texternalcombat dialog;
-    return dialog.choose(area, slot);
-}
-
-bool TMap::MapHost::open_mail_link(const std::string& link)
-{
-    return gui::open_desktop_link(link);
-}
-
-void TMap::MapHost::show_battle_window(int area, int slot)
-{
-    fight_battle_in_window(area, slot);
-}
-
-// The picture is drawn into the map's surface and painted at once: the
-// computer plays without returning to the event loop.
-void TMap::MapHost::show_computer_phase(const std::string& caption)
-{
-    loading_bar_init(-1, -1, 0, 0, map_.map_surface, kComputerPhasePicture, QColor(0, 0, 0), QColor(255, 0, 0));
-    loading_bar_update(0, 0, caption);
-    map_.map_surface->repaint();
-}
-
-void TMap::MapHost::end_computer_phase()
-{
-    loading_bar_update(1, 0, "");
-    map_.map_surface->repaint();
 }
 
 void TMap::show_headlines()

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "model/session/game_host.h"
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "ui/forms/unit_pick_popup.h"
@@ -90,11 +89,6 @@ public:
     // opens it at the cursor; each item's click toggles its own mark, and
     // a marked item makes its mode the map's and redraws.
     void aarmodesExecute();
-    void AARModeNoneClick();
-    void AARModeAllunits1Click();
-    void AARmodeselectedunitClick();
-    void AARModeSelectedunitsnation1Click();
-    void AARModeCurrentnationsunits1Click();
     MapActionHandlers actions;  ///< what each of the map's named actions runs
 
     // The headline list and the status line follow the model.
@@ -229,31 +223,6 @@ private:
     void build_scenario_pictures();
 
     gui::ImageBox* background(const char* name) const;
-
-    // While the map window lives it is the game's host for what it shows:
-    // the headline lists and the status line follow the headline log, the
-    // reinforcement schedules follow the month, a computer nation's phase
-    // shows the loading picture over the map, a computer move is shown on
-    // the map, and a battle is fought in the battle window, shown modally
-    // over the map.
-    class MapHost final : public GameHost {
-    public:
-        explicit MapHost(TMap& map) : map_(map) {}
-        void set_turn_controls(int value) override;
-        void headlines_changed() override { map_.show_headlines(); }
-        void show_battle_window(int area, int slot) override;
-        int choose_external_combat(int area, int slot) override;
-        void show_computer_phase(const std::string& caption) override;
-        void end_computer_phase() override;
-        void show_computer_move(int area) override;
-        void redraw_area_counters(int area) override;
-        void redraw_map() override;
-        bool open_mail_link(const std::string& link) override;
-
-    private:
-        TMap& map_;
-    };
-    MapHost host{*this};
 };
 
 }  // namespace ardensk

@@ -40,10 +40,4 @@ void TMap::aar_mode_item_clicked(int mode)
     refresh_map();
 }
 
-void TMap::AARModeNoneClick() { aar_menu->actions()[AAR_MODE_NONE]->trigger(); }
-void TMap::AARModeAllunits1Click() { aar_menu->actions()[AAR_MODE_ALL_UNITS]->trigger(); }
-void TMap::AARmodeselectedunitClick() { aar_menu->actions()[AAR_MODE_SELECTED_UNIT]->trigger(); }
-void TMap::AARModeSelectedunitsnation1Click() { aar_menu->actions()[AAR_MODE_SELECTED_NATION]->trigger(); }
-void TMap::AARModeCurrentnationsunits1Click() { aar_menu->actions()[AAR_MODE_CURRENT_NATION]->trigger(); }
-
 }  // namespace ardensk

@@ -26,6 +26,7 @@
 #include "ui/forms/nation_status_form.h"
 #include "ui/forms/options_form.h"
 #include "ui/forms/phase_skips_form.h"
+#include "ui/forms/program_host.h"
 #include "ui/forms/political_standings_form.h"
 #include "ui/forms/prisoners_form.h"
 #include "ui/forms/reactions_form.h"
@@ -69,38 +70,12 @@ ShellWindows& shell_windows()
 
 namespace {
 
-// Until the map window is made, the game's host: each call makes the map
-// window (whose own host then takes over) and is passed on to it, so that
-// what the game asks of the map is answered as when every window was made
-// at start.
-class MapOnFirstUseHost final : public GameHost {
-public:
-    void set_turn_controls(int value) override { map_host().set_turn_controls(value); }
-    void headlines_changed() override { map_host().headlines_changed(); }
-    void show_battle_window(int area, int slot) override { map_host().show_battle_window(area, slot); }
-    int choose_external_combat(int area, int slot) override { return map_host().choose_external_combat(area, slot); }
-    void show_computer_phase(const std::string& caption) override { map_host().show_computer_phase(caption); }
-    void end_computer_phase() override { map_host().end_computer_phase(); }
-    void show_computer_move(int area) override { map_host().show_computer_move(area); }
-    void redraw_area_counters(int area) override { map_host().redraw_area_counters(area); }
-    void redraw_map() override { map_host().redraw_map(); }
-    bool open_mail_link(const std::string& link) override { return map_host().open_mail_link(link); }
-
-private:
-    GameHost& map_host()
-    {
-        (void)shell_windows().Map.get();
-        if (&game_host() != this) return game_host();
-        return null_host_;
-    }
-    NullGameHost null_host_;
-};
-
-// What the windows' opening readies besides the main menu: the host above
+// What the windows' opening readies besides the main menu: the program's
+// host, which reaches the map window (making it on the game's first call),
 // and the play clock, which runs from the start and which the map window
 // takes over once made.
 struct ShellStart {
-    MapOnFirstUseHost host;
+    ProgramHost host;
     std::unique_ptr<gui::Timer> clock_before_map;
 };
 

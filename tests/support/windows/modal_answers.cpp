@@ -97,6 +97,13 @@ void QuestionsAnsweredByClicks::stop_sound_file() { before_.stop_sound_file(); }
 
 void QuestionsAnsweredByClicks::beep() { before_.beep(); }
 
+bool QuestionsAnsweredByClicks::ask_password(const std::string&, const std::string&, const std::string&,
+                                             std::string& entered)
+{
+    entered.clear();
+    return false;
+}
+
 bool QuestionsAnsweredByClicks::eventFilter(QObject* watched, QEvent* event)
 {
     auto* window = qobject_cast<QWidget*>(watched);

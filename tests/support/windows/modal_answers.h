@@ -35,6 +35,9 @@ public:
     bool play_sound_file(const std::string& game_path, bool loop) override;
     void stop_sound_file() override;
     void beep() override;
+    // No password is typed: each entry is cancelled.
+    bool ask_password(const std::string& title, const std::string& first_prompt,
+                      const std::string& second_prompt, std::string& entered) override;
 
     int answer;                       ///< the button clicked in each window
     std::vector<std::string> shown;   ///< "title: text" of each window answered, in order
