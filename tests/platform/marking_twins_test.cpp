@@ -20,9 +20,6 @@ namespace {
 // list was made. A file that no longer marks anything leaves the list.
 const std::set<std::string> kMarkingTwins = {
     "src/ui/builds_screen_clicks.cpp",
-    "src/ui/diplomacy_actions.cpp",
-    "src/ui/diplomacy_requests.cpp",
-    "src/ui/economic_actions.cpp",
     "src/ui/editor_actions.cpp",
     "src/ui/end_of_phase.cpp",
     "src/ui/end_of_phase_checks.cpp",
@@ -30,15 +27,12 @@ const std::set<std::string> kMarkingTwins = {
     "src/ui/forms/nation_panels_window.cpp",
     "src/ui/garrison_actions.cpp",
     "src/ui/garrison_transfer.cpp",
-    "src/ui/interaction_removals.cpp",
     "src/ui/map_action_frame.cpp",
-    "src/ui/map_click_admin.cpp",
     "src/ui/map_click_modes.cpp",
     "src/ui/map_pointer.cpp",
     "src/ui/move_actions.cpp",
     "src/ui/piracy_screen_clicks.cpp",
     "src/ui/standing_orders_view.cpp",
-    "src/ui/state_actions.cpp",
     "src/ui/unit_actions.cpp",
     "src/ui/unit_pick_list.cpp",
 };
