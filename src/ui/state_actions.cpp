@@ -12,7 +12,6 @@
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_forces.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/nations/special_units.h"
 #include "rules/orders/map_action_checks.h"
