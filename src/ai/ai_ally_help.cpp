@@ -31,6 +31,7 @@
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/orders/economic_orders.h"
 #include "rules/orders/unit_orders.h"
 #include "rules/phases/calendar.h"
 #include "rules/supply/unit_supply.h"
@@ -179,10 +180,7 @@ Purse purse_of(int giver)
 void pay(int nation, int giver, int amount)
 {
     add_headline(bounded_text("%s Receives $%d From %s", name_of(nation), amount, name_of(giver)));
-    nation_info[giver].money -= amount;
-    nation_info[nation].money += amount;
-    mark_nation_changed(giver);
-    mark_nation_changed(nation);
+    give_money(giver, nation, amount);
 }
 
 void pay_if_affordable(int nation, int giver, int amount)

@@ -26,6 +26,7 @@
 #include "rules/nations/relations.h"
 #include "rules/nations/special_units.h"
 #include "rules/nations/strength_percent.h"
+#include "rules/orders/diplomacy_request_orders.h"
 #include "rules/orders/map_action_checks.h"
 
 namespace ardensk {
@@ -63,12 +64,7 @@ bool pending_declaration(int nation, int target)
 // Stores one attempt: the first free slot, else the second.
 void store_manipulation(int nation, int minor, int amount)
 {
-    NATION& n = nation_info[nation];
-    const int slot = n.manipulation_target[0] == -1 ? 0 : 1;
-    n.manipulation_target[slot] = minor;
-    n.manipulation_money[slot] = amount;
-    n.money -= amount;
-    mark_nation_changed(nation);
+    manipulate_minor(nation, minor, nation_info[nation].manipulation_target[0] == -1 ? 0 : 1, amount);
 }
 
 bool free_state_threatened(int state)

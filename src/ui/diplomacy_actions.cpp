@@ -2,25 +2,21 @@
 
 #include <string>
 
-#include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
-#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
 #include "rules/areas/ai_routes.h"
-#include "rules/economy/american_trade_roll.h"
 #include "rules/economy/trade.h"
-#include "rules/nations/alliances.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
+#include "rules/orders/diplomacy_orders.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/questions/questions.h"
 #include "ui/map_action_frame.h"
@@ -32,27 +28,14 @@ constexpr int kNotAMajorPower = 13;
 constexpr int kSelfTarget = 9;
 constexpr int kAlreadyAllied = 83;
 constexpr int kAtWar = 10;
-constexpr int kNoDeclarationToRecall = 88;
-constexpr int kNotAllied = 49;
 constexpr int kNotAtWarWithAmerica = 35;
 constexpr int kLabelRecallOpening = 131;
 constexpr int kLabelRecallOn = 51;
 constexpr int kLabelRecallClosing = 132;
-constexpr int kUsPeaceCost = 5;
-constexpr int kAllianceWithdrawalCost = 2;
-constexpr int kBrokenAllianceCost = 2;
 constexpr int kTestEventDowMinor = 6;
 constexpr int kTestEventDowMajor = 7;
 
 void message_to(int nation, const std::string& text) { show_game_message(nation, text, true); }
-
-bool declarer_is_recorded(int nation)
-{
-    const PLAYER* seat = player_info.find(nation);
-    const bool human_seat =
-        seat != nullptr && (seat->type == PLAYER_TYPE_HUMAN || seat->type == PLAYER_TYPE_EMAIL_HOST);
-    return human_seat || is_email_play();
-}
 
 // The allied partner of the target that is no major power and is allied to
 // the declarer too: its alliance with the declarer breaks with the war.
@@ -128,24 +111,6 @@ std::string declaration_question(int declarer, int target)
     return bounded_text("DECLARE WAR On %s (%d PP)?", name, dow_pp_cost(target));
 }
 
-void alliance_broken_headlines(int a, int b, int points)
-{
-    add_headline(bounded_text("%s / %s %s", nation_name_of(a), nation_name_of(b), label_line(LABEL_ALLIANCE_BROKEN)));
-    add_headline(bounded_text("%s %s %d %s", nation_name_of(a), label_line(LABEL_LOSES), points, label_line(LABEL_PP)));
-}
-
-void set_us_trade_both_ways(int nation, int us, int value)
-{
-    NATION* trader = nation_info.find(nation);
-    NATION* america = nation_info.find(us);
-    if (trader == nullptr || america == nullptr || !nation_numbers(nation, us)) return;
-    trader->trade[us] = static_cast<std::int8_t>(value);
-    america->trade[nation] = static_cast<std::int8_t>(value);
-    trader->us_trade = value;
-    mark_nation_changed(nation);
-    mark_nation_changed(us);
-}
-
 }  // namespace
 
 void declarewar_action(MapClickWindow& window)
@@ -158,14 +123,7 @@ void declarewar_action(MapClickWindow& window)
     if (question.empty()) return;
     const int answer = ask_yes_no(declarer, "Declaration of War", question);
     if (answer != ANSWER_NO) {
-        NATION& record = nation_info[declarer];
-        const int code = relation_of(declarer, target) == RELATION_ALLIED ? RELATION_DOW_PENDING_ALLY
-                                                                          : RELATION_DOW_PENDING;
-        record.relation[target] = static_cast<std::int8_t>(code);
-        if (declarer_is_recorded(declarer)) record.declared_war[target] = static_cast<std::int8_t>(code);
-        if (current_phase_type() != PHASE_SETUP) record.pp_adjustment -= dow_pp_cost(target);
-        mark_nation_changed(declarer);
-        mark_nation_changed(target);
+        post_declaration_of_war(declarer, target);
         const std::string text = bounded_text("%s %s %s", nation_name_of(acting_current_nation()),
                                               label_line(LABEL_DECLARES_WAR_ON), nation_name_of(target));
         show_status(text);
@@ -186,12 +144,7 @@ void recalldow_action(MapClickWindow& window)
     const int nation = acting_current_nation();
     const int target = selected_area_nation();
     if (!nation_numbers(nation, target)) return refuse_with_beep();
-    const int code = relation_of(nation, target);
-    if (code != RELATION_DOW_PENDING && code != RELATION_DOW_PENDING_ALLY) return show_error(kNoDeclarationToRecall);
-    const int restored = code == RELATION_DOW_PENDING_ALLY ? RELATION_ALLIED : RELATION_NEUTRAL;
-    nation_info[nation].relation[target] = static_cast<std::int8_t>(restored);
-    nation_info[nation].declared_war[target] = 0;
-    mark_nation_changed(nation);
+    if (const int refusal = recall_declaration_of_war(nation, target); refusal != -1) return show_error(refusal);
     show_status(bounded_text("%s %s %s %s %s", label_line(kLabelRecallOpening), nation_name_of(nation),
                              label_line(kLabelRecallOn), nation_name_of(target), label_line(kLabelRecallClosing)));
     window.show_free_state_panel(target);
@@ -206,7 +159,7 @@ void tryalliance_action(MapClickWindow& window)
     if (target == nation) return show_error(kSelfTarget);
     if (relation_of(target, nation) == RELATION_ALLIED) return show_error(kAlreadyAllied);
     if (relation_of(target, nation) == RELATION_WAR) return show_error(kAtWar);
-    NATION& record = nation_info[nation];
+    const NATION& record = nation_info[nation];
     if (record.alliance_ban[target] > 0) {
         show_game_message(nation,
                           bounded_text("You CANNOT Ally With %s For Another %d Months!", nation_name_of(target),
@@ -214,19 +167,13 @@ void tryalliance_action(MapClickWindow& window)
                           true);
         return;
     }
-    if (record.relation[target] == RELATION_ALLIANCE_REQUESTED) {
-        record.relation[target] = RELATION_NEUTRAL;
-        record.pp_adjustment -= kAllianceWithdrawalCost;
-        mark_nation_changed(nation);
+    if (toggle_alliance_request(nation, target)) {
         message_to(nation, bounded_text("%s Is Withdrawing Alliance Request From %s", nation_name_of(nation),
                                         nation_name_of(target)));
-        window.update_nation_panels();
-        return;
+    } else {
+        message_to(nation,
+                   bounded_text("%s Is Requesting Alliance With %s", nation_name_of(nation), nation_name_of(target)));
     }
-    message_to(nation,
-               bounded_text("%s Is Requesting Alliance With %s", nation_name_of(nation), nation_name_of(target)));
-    record.relation[target] = RELATION_ALLIANCE_REQUESTED;
-    mark_nation_changed(nation);
     window.update_nation_panels();
 }
 
@@ -235,14 +182,7 @@ void breakally_action(MapClickWindow& window)
     const int nation = acting_current_nation();
     const int target = selected_area_nation();
     if (!nation_numbers(nation, target)) return refuse_with_beep();
-    if (relation_of(nation, target) != RELATION_ALLIED) return show_error(kNotAllied);
-    if (!is_major_power(target)) return show_error(kNotAMajorPower);
-    break_alliance(nation, target);
-    alliance_broken_headlines(nation, target, kBrokenAllianceCost);
-    nation_info[nation].access[target] = ACCESS_NONE;
-    nation_info[target].access[nation] = ACCESS_NONE;
-    mark_nation_changed(nation);
-    mark_nation_changed(target);
+    if (const int refusal = break_alliance_with_major(nation, target); refusal != -1) return show_error(refusal);
     window.update_nation_panels();
 }
 
@@ -253,18 +193,12 @@ void truce_action(MapClickWindow& window)
     if (!nation_numbers(nation, target)) return refuse_with_beep();
     const int reason = check_map_action(kMapActionInformalPeace, nation, target);
     if (reason != -1) return show_error(reason);
-    std::int32_t& request = nation_info[nation].peace_request[target];
+    const int request = nation_info[nation].peace_request[target];
     if (request == 1 || request == 3) return message_to(nation, "Already Suing This Nation For Peace!");
-    if (request == 2) {
-        if (ask_yes_no(nation, bounded_text("Cancel Informal Peace Request With %s.", nation_name_of(target)),
-                       "Proceed?") == ANSWER_YES)
-            request = 0;
-    } else {
-        request = 2;
-        add_headline(
-            bounded_text("%s Attempting Informal Peace With %s!", nation_name_of(nation), nation_name_of(target)));
-    }
-    mark_nation_changed(nation);
+    const bool cancel =
+        request == 2 && ask_yes_no(nation, bounded_text("Cancel Informal Peace Request With %s.", nation_name_of(target)),
+                                   "Proceed?") == ANSWER_YES;
+    sue_informal_peace(nation, target, cancel);
     window.update_nation_panels();
 }
 
@@ -280,16 +214,14 @@ void startstopusatrade_action(MapClickWindow& window)
         if (ask_yes_no(nation, bounded_text("%s Is About To Stop Trade With %s", name, us_name), "Proceed?") !=
             ANSWER_YES)
             return;
-        set_us_trade_both_ways(nation, us, 0);
-        add_headline(bounded_text("%s Has Stopped Trade With %s", name, us_name));
+        set_american_trade(nation, us, false);
         window.update_nation_panels();
         return;
     }
     if (entry != 0) return;
     if (!break_no_trade_term(nation, first_no_trade_imposer(nation))) return;
     // The start is what the stop above tests for: both entries become 1.
-    set_us_trade_both_ways(nation, us, 1);
-    add_headline(bounded_text("%s Has Started Trade With %s", name, us_name));
+    set_american_trade(nation, us, true);
     window.update_nation_panels();
 }
 
@@ -301,9 +233,7 @@ void denyusatrade_action(MapClickWindow& window)
     if (!nation_numbers(britain, us, target) || get_local_nation() != britain || !is_major_power(target) ||
         nation_info[target].trade[us] == 0 || relation_of(target, britain) != RELATION_WAR)
         return refuse_with_beep();
-    block_american_trade_of(britain, target, us);
-    mark_nation_changed(britain);
-    if (nation_info[us].blocked_nations == 1) american_trade_roll();
+    deny_american_trade(britain, target, us);
     window.update_nation_panels();
 }
 
@@ -314,13 +244,7 @@ void usapeace_action(MapClickWindow& window)
     if (!nation_numbers(nation, us)) return refuse_with_beep();
     if (relation_of(nation, us) != RELATION_WAR) return show_error(kNotAtWarWithAmerica);
     if (ask_yes_no(nation, "Negotiate Peace With America (-5 PP)?", "Are You Sure?") != ANSWER_YES) return;
-    nation_info[nation].relation[us] = RELATION_NEUTRAL;
-    nation_info[us].relation[nation] = RELATION_NEUTRAL;
-    nation_info[nation].pp = static_cast<std::int8_t>(nation_info[nation].pp - kUsPeaceCost);
-    clamp_political_points(nation);
-    add_headline(bounded_text("%s Is At Peace With %s", nation_name_of(nation), nation_name_of(us)));
-    mark_nation_changed(nation);
-    mark_nation_changed(us);
+    make_american_peace(nation, us);
     window.update_nation_panels();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -10,21 +9,16 @@
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
-#include "rules/areas/area_placement.h"
-#include "rules/areas/depot_placement.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/guerrillas.h"
-#include "rules/nations/nation_codes.h"
+#include "rules/orders/economic_orders.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/questions/questions.h"
 #include "rules/questions/question_codes.h"
@@ -41,62 +35,18 @@
 namespace ardensk {
 namespace {
 
-constexpr int kMinorWithoutShips = 11;
-constexpr int kCityNotHeld = 37;
 constexpr int kAlreadyTrading = 39;
 constexpr int kNoDepotMoney = 54;
 constexpr int kErrorGuerrillaChecked = 77;
 constexpr int kErrorNotControlled = 15;
-constexpr int kPortFull = 55;
 constexpr int kTradeRefusedReason = 82;
 constexpr int kDepotKept = 23;
-constexpr int kWinterZone = 1;
-constexpr int kMissionWinter = 64;
 constexpr int kLabelTradeAgreed = 62;
 constexpr int kLabelTradeEnded = 65;
 constexpr int kLabelDepotPlaced = 176;
 constexpr int kLabelDepotRemoved = 177;
-constexpr int kDepotPrice = 1;
 constexpr int kTestEventPlaceDepot = 0;
 constexpr int kTestEventRemoveDepot = 1;
-
-bool held_by(int holder, int nation) { return holder == nation || controlling_power(holder) == nation; }
-
-// Who builds ships in the area: -1 when the refusal is shown.
-int ship_builder(int local, int target, const AINFO& area)
-{
-    if (is_major_power(target)) return area.controller;
-    if (nation_kind_of(target) != NATION_KIND_MINOR) return local;
-    if (controlling_power(target) != local) {
-        show_error(kCityNotHeld);
-        return -1;
-    }
-    return relation_of(target, acting_current_nation()) == RELATION_FREE_STATE ? target : local;
-}
-
-int ships_building(int area)
-{
-    int ships = 0;
-    for (int t = FACTOR_HEAVY_SHIPS; t <= FACTOR_TRANSPORTS; ++t) ships += area_pool_count(area, -1, t);
-    return ships;
-}
-
-void set_trade_both_ways(int a, int b, int value)
-{
-    nation_info[a].trade[b] = static_cast<std::int8_t>(value);
-    nation_info[b].trade[a] = static_cast<std::int8_t>(value);
-    mark_nation_changed(a);
-    mark_nation_changed(b);
-}
-
-// The last nation in nation order whose no-trade peace term binds the nation; -1 none.
-int last_no_trade_imposer(int nation)
-{
-    int imposer = -1;
-    for (int i : nation_info.used_indices())
-        if (nation_info[nation].trade[i] == 6) imposer = i;
-    return imposer;
-}
 
 void refresh_supply(int nation, MapClickWindow& window)
 {
@@ -115,37 +65,32 @@ std::string depot_removal_warning(int depot)
     return "";
 }
 
-void remove_depot(int nation, int unit, MapClickWindow& window)
+void remove_depot_of(int nation, int unit, MapClickWindow& window)
 {
     const int carried = get_carried_depot(unit);
     const int depot = carried >= 0 ? carried : unit;
     const std::string warning = depot_removal_warning(depot);
-    COUNTER& d = unit_info[depot];
+    const COUNTER& d = unit_info[depot];
     const bool garrisoned = d.factors[FACTOR_INFANTRY][COUNTER::factor_current] > 0 ||
                             d.factors[FACTOR_MILITIA][COUNTER::factor_current] > 0;
+    bool disband = false;
     if (garrisoned) {
         // Without a supply warning the question still names what is lost.
         const int answer = ask_yes_no(nation, warning.empty() ? "Depot Holds Garrison Factors" : warning,
                                       "Disband Garrison and Remove Depot?");
         if (answer == ANSWER_NO) return show_error(kDepotKept);
-        if (answer == ANSWER_YES) {
-            d.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 0;
-            d.factors[FACTOR_MILITIA][COUNTER::factor_current] = 0;
-        }
+        disband = answer == ANSWER_YES;
     } else if (!warning.empty() && ask_yes_no(nation, warning, "Remove Depot?") == ANSWER_NO) {
         update_nation_supply(nation);
         compute_supply_cost(nation);
         return redraw_and_refresh(window);
     }
     const int area = d.area;
-    if (carried >= 0) {
-        unload_depot_from_fleet(unit);
-    } else {
-        move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+    remove_depot(unit, disband);
+    if (carried < 0) {
         previous_unit_selected = unit;
         unit_selected = -1;
     }
-    mark_unit_changed(depot);
     map_action_mode = 0;
     refresh_supply(nation, window);
     show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotRemoved),
@@ -155,8 +100,6 @@ void remove_depot(int nation, int unit, MapClickWindow& window)
 
 }  // namespace
 
-int port_build_capacity(int port_size) { return port_size >= 1 && port_size <= 3 ? port_size * 5 : 0; }
-
 void buildship_action(MapClickWindow& window)
 {
     const int local = get_local_nation();
@@ -164,20 +107,9 @@ void buildship_action(MapClickWindow& window)
     const int target = selected_area_nation();
     if (!nation_numbers(local, target) || area < 0) return refuse_with_beep();
     if (const int reason = check_map_action(kMapActionBuildShips, local, -1); reason != -1) return show_error(reason);
-    const AINFO& port = ainfo[area];
-    if (!is_major_power(target) && nation_factor_total(target, FACTOR_HEAVY_SHIPS) == 0 &&
-        nation_factor_total(target, FACTOR_LIGHT_SHIPS) == 0 && nation_factor_total(target, FACTOR_TRANSPORTS) == 0)
-        return show_error(kMinorWithoutShips);
-    if (!held_by(port.city_controller, local)) return show_error(kCityNotHeld);
-    const int capacity = port_build_capacity(port.port);
-    const int building = ships_building(area);
-    if (building > capacity) return show_error(kPortFull);
-    const int builder = ship_builder(local, target, port);
-    if (builder < 0) return;
-    order_ship_builds(window, builder, area);
-    mark_area_changed(area);
-    mark_nation_changed(target);
-    mark_nation_changed(local);
+    if (const int refusal = ship_build_refusal(local, target, area); refusal != -1) return show_error(refusal);
+    order_ship_builds(window, ship_builder(local, acting_current_nation(), target, area), area);
+    ship_builds_ordered(area, target, local);
     window.update_nation_panels();
     redraw_and_refresh(window);
 }
@@ -188,19 +120,10 @@ void buildland_action(MapClickWindow& window)
     const int target = selected_area_nation();
     if (!nation_numbers(local, target)) return refuse_with_beep();
     if (const int reason = check_map_action(kMapActionBuildLand, local, -1); reason != -1) return show_error(reason);
-    int buyer = -1;
-    if (is_major_power(target)) {
-        if (target == local) buyer = target;
-    } else {
-        int partner = -1;
-        int code = 0;
-        political_status(target, partner, code);
-        if (partner == local && code == RELATION_FREE_STATE) buyer = target;
-        if (partner == local && code == RELATION_CONQUERED) buyer = local;
-    }
+    const int buyer = land_builds_buyer(local, target);
     if (buyer < 0) return show_error(kErrorNotControlled);
     order_land_builds(window, buyer);
-    mark_nation_changed(target);
+    land_builds_ordered(target);
     window.update_nation_panels();
 }
 
@@ -225,7 +148,7 @@ void trade_action(MapClickWindow& window)
         return;
     }
     if (!break_no_trade_term(nation, last_no_trade_imposer(nation))) return;
-    set_trade_both_ways(nation, target, 1);
+    set_trade_agreement(nation, target, true);
     show_status(bounded_text("%s %s", nation_name_of(target), label_line(kLabelTradeAgreed)));
     window.update_nation_panels();
 }
@@ -237,7 +160,7 @@ void stoptrade_action(MapClickWindow& window)
     if (!nation_numbers(nation, target)) return refuse_with_beep();
     if (const int reason = check_map_action(kMapActionStopTrade, nation, target); reason != -1)
         return show_error(reason);
-    set_trade_both_ways(nation, target, 0);
+    set_trade_agreement(nation, target, false);
     show_status(bounded_text("%s %s", nation_name_of(target), label_line(kLabelTradeEnded)));
     window.update_nation_panels();
 }
@@ -248,29 +171,20 @@ void add_mission_action(MapClickWindow& window, bool piracy)
     if (!nation_numbers(nation)) return refuse_with_beep();
     if (const int reason = check_map_action(kMapActionMission, nation, -1); reason != -1) return show_error(reason);
     const int unit = selected_unit_or_none();
-    COUNTER& fleet = unit_info[unit];
+    const COUNTER& fleet = unit_info[unit];
     if (fleet.movement_points != fleet.movement) {
         show_game_message(get_local_nation(),
                           "Unit CANNOT Move AND Be Added To Piracy/Anti-Piracy Missions In The Same Phase!", true);
         return;
     }
-    const AINFO* area = ainfo.find(fleet.area);
-    if (area == nullptr) return refuse_with_beep();
-    const int month = game_state.month;
-    if (area->weather_zone == kWinterZone && (month == 11 || month == 0 || month == 1))
-        return show_error(kMissionWinter);
-    const int from = fleet.area;
-    fleet.start_area = from;
-    fleet.start_slot = fleet.slot;
-    window.draw_area_units(from, 0);
-    if (remove_from_area(from, fleet.slot, unit) < 0) {
+    if (ainfo.find(fleet.area) == nullptr) return refuse_with_beep();
+    if (const int refusal = mission_refusal(unit); refusal != -1) return show_error(refusal);
+    window.draw_area_units(fleet.area, 0);
+    if (!send_fleet_on_mission(unit, piracy)) {
         show_message_box(piracy ? "UNABLE TO REMOVE UNIT [add_piracy]" : "UNABLE TO REMOVE UNIT [add_anti_piracy]");
         return;
     }
     map_action_mode = 0;
-    fleet.area = piracy ? kAreaPiracy : kAreaAntipiracy;
-    fleet.slot = -1;
-    mark_unit_changed(unit);
     previous_unit_selected = unit;
     unit_selected = -1;
     clear_reach_highlight();
@@ -292,9 +206,9 @@ void placedepot_action(MapClickWindow& window)
     const int nation = acting_current_nation();
     if (!nation_numbers(nation)) return refuse_with_beep();
     const int unit = selected_unit_or_none();
-    if (unit >= 0 && held_by(unit_info[unit].nation, nation) &&
+    if (unit >= 0 && is_held_by(unit_info[unit].nation, nation) &&
         (unit_kind(unit) == UNIT_KIND_DEPOT || get_carried_depot(unit) >= 0))
-        return remove_depot(nation, unit, window);
+        return remove_depot_of(nation, unit, window);
     const int area = selected_area_or_none();
     if (area < 0) return refuse_with_beep();
     const bool setup = current_phase_type() == PHASE_SETUP;
@@ -305,11 +219,7 @@ void placedepot_action(MapClickWindow& window)
                           true);
         return;
     }
-    if (const int refusal = place_depot(nation, area); refusal != -1) return show_error(refusal);
-    if (!setup) {
-        nation_info[nation].money -= kDepotPrice;
-        mark_nation_changed(nation);
-    }
+    if (const int refusal = place_bought_depot(nation, area, setup); refusal != -1) return show_error(refusal);
     count_action_test_event(kTestEventPlaceDepot);
     show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotPlaced), ainfo[area].name));
     refresh_supply(nation, window);
@@ -326,10 +236,7 @@ void givemoney_action(MapClickWindow& window)
     action_arg1 = target;
     const int amount = window.ask_money(MONEY_USE_GIFT, nation, target);
     if (amount <= 0) return;
-    nation_info[nation].money -= amount;
-    nation_info[target].money += amount;
-    mark_nation_changed(nation);
-    mark_nation_changed(target);
+    give_money(nation, target, amount);
     window.update_nation_panels();
 }
 

@@ -9,9 +9,6 @@
 
 namespace ardensk {
 
-/// Most ships a port may have building, by PORT_SIZE 1..3; 0 for no port.
-int port_build_capacity(int port_size);
-
 /// "buildship": orders ships in the selected port, within its capacity.
 void buildship_action(MapClickWindow& window);
 

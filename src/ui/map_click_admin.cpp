@@ -1,32 +1,24 @@
 // The administrator's free move (mode 2 with the admin switch on): the
 // picked-up unit is put into the clicked area without the movement rules,
 // into the box its kind and the enemies there call for.
-#include <cstdio>
 #include <cstring>
 
 #include "games/comm_admin.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/port_blockades.h"
-#include "model/headlines/headline_log.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/areas/area_placement.h"
-#include "rules/movement/reset_unit_to_pool.h"
-#include "rules/movement/unit_moves.h"
+#include "rules/orders/admin_orders.h"
 #include "rules/questions/questions.h"
-#include "rules/units/unit_counters.h"
 #include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
 
 namespace ardensk {
 
 namespace {
-
 
 // Yes gives the first box, no the second, anything else no box (-1).
 int ask_box(int yes_box, int no_box, const char* question)
@@ -57,22 +49,6 @@ int admin_box(int unit, int area)
     return AREALOC_FIELD_FIRST;
 }
 
-// Admin moves are told in the headlines of a game not played at one
-// machine, unless a human at this machine is to play.
-bool tell_admin_moves()
-{
-    const int current = game_state.current_nation;
-    return game_state.play_mode != 0 && player_info.valid_index(current) && player_info[current].type != 0;
-}
-
-void admin_headline(const char* format, int unit, int from, int to)
-{
-    char text[200];
-    if (std::snprintf(text, sizeof text, format, get_unit_display_name(unit), ainfo[from].name, ainfo[to].name) < 0)
-        text[0] = '\0';
-    add_headline(text);
-}
-
 }  // namespace
 
 void click_mode_admin_move(MapClickWindow& window, int area)
@@ -82,25 +58,11 @@ void click_mode_admin_move(MapClickWindow& window, int area)
         map_action_mode = MAP_MODE_SELECT;
         return;
     }
-    forced_placement = 1;
-    if (tell_admin_moves()) admin_headline("ADMIN Moved %s From %s To %s", unit, previous_edit_area, area);
-    const int box = admin_box(unit, area);
-    if (box != -1) move_unit(unit, area, box);
-    COUNTER& u = unit_info[unit];
-    const bool land_unit = unit_is_kind(unit, UNIT_KIND_CORPS) || unit_is_kind(unit, UNIT_KIND_GARRISON) ||
-                           unit_is_kind(unit, UNIT_KIND_DEPOT);
-    if (land_unit && ainfo.valid_index(u.area) && ainfo[u.area].is_sea &&
-        ask_yes_no(game_state.current_nation, "Zero Unit And Remove Unit From Map?\n\n", "Yes Or No") == ANSWER_YES) {
-        const bool garrison = unit_is_kind(unit, UNIT_KIND_GARRISON);
-        remove_from_area(u.area, u.slot, unit);
-        reset_unit_to_pool(unit);
-        if (garrison) delete_unit_counter(unit);
-        mark_unit_changed(unit);
-        if (tell_admin_moves()) admin_headline("ADMIN Removed %s From %s", unit, previous_edit_area, area);
-    }
-    forced_placement = 0;
+    admin_move_unit(unit, previous_edit_area, area, admin_box(unit, area));
+    if (admin_land_unit_at_sea(unit) &&
+        ask_yes_no(game_state.current_nation, "Zero Unit And Remove Unit From Map?\n\n", "Yes Or No") == ANSWER_YES)
+        admin_remove_unit(unit, previous_edit_area, area);
     map_action_mode = MAP_MODE_SELECT;
-    mark_unit_changed(unit);
     note_admin_edit();
     unit_selected = -1;
     window.redraw_map_overlays();

@@ -3,28 +3,19 @@
 #include <string>
 
 #include "model/areas/area_finders.h"
-#include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/diplomacy/cessions.h"
-#include "rules/economy/province_sums.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_falls.h"
-#include "rules/nations/nation_forces.h"
 #include "rules/nations/nation_marks.h"
-#include "rules/nations/port_losses.h"
-#include "rules/nations/relations.h"
 #include "rules/nations/special_units.h"
-#include "rules/nations/territory_forces.h"
 #include "rules/orders/map_action_checks.h"
+#include "rules/orders/state_orders.h"
 #include "rules/questions/questions.h"
 #include "ui/map_action_frame.h"
 
@@ -33,34 +24,10 @@ namespace {
 
 constexpr int kNoUnitsToFree = 67;
 constexpr int kNoKingdom = 69;
-constexpr int kLabelDowngraded = 79;
-constexpr int kLabelToNeutral = 36;
-constexpr int kLabelToConquered = 129;
 constexpr int kPoland = kStateAlwaysDissolved;
-constexpr int kConqueredDowngradeCost = 2;
 constexpr int kTestEventCreateKingdom = 9;
 constexpr int kTestEventDowngrade = 11;
 constexpr const char* kSelectAlly = "Select Ally...";
-constexpr int kProvinceSlots = 150;
-
-void set_both(int a, int b, int code)
-{
-    nation_info[a].relation[b] = static_cast<std::int8_t>(code);
-    nation_info[b].relation[a] = static_cast<std::int8_t>(code);
-}
-
-void lose_points(int nation, int points)
-{
-    nation_info[nation].pp = static_cast<std::int8_t>(nation_info[nation].pp - points);
-    clamp_political_points(nation);
-    mark_nation_changed(nation);
-}
-
-void status_and_headline(const std::string& text)
-{
-    show_status(text);
-    add_headline(text);
-}
 
 // The province of the selected area, or -1.
 int selected_province()
@@ -94,18 +61,6 @@ std::string downgrade_question(int target, int code)
     }
 }
 
-void downgrade_to_neutral(int nation, int target, int code)
-{
-    const int pending = nation_info[nation].relation[target];
-    set_both(nation, target, RELATION_NEUTRAL);
-    if (code == RELATION_INFLUENCED && pending == RELATION_DOW_PENDING)
-        nation_info[nation].relation[target] = RELATION_DOW_PENDING;
-    if (code == RELATION_INFLUENCED || code == RELATION_FREE_STATE) destroy_ships_in_nation_ports(target);
-    if (code != RELATION_ALLIED) remove_forces_from_territory(target, nation);
-    if (code == RELATION_FREE_STATE || code == RELATION_CONQUERED) clear_fallen_nation(target);
-    mark_nation_changed(nation);
-}
-
 // The one refusal of a cession that is a message box, or empty when the
 // province may be ceded. `poland` is set when the creatable state of Poland
 // is what is ceded.
@@ -129,51 +84,11 @@ std::string cession_refusal(int nation, int province, int target, bool& poland)
     return "";
 }
 
-void after_cession(int nation, int receiver, int ceded_owner, MapClickWindow& window)
+// The redraw after a cession, the nations' panels with it.
+void redraw_with_panels(MapClickWindow& window)
 {
-    add_headline(bounded_text("%s Ceded %s To %s", nation_name_of(nation), nation_name_of(ceded_owner),
-                              nation_name_of(receiver)));
-    add_headline(bounded_text("%s -1 PP", nation_name_of(nation)));
-    lose_points(nation, 1);
-    nation_info[nation].cessions += 1;
     redraw_and_refresh(window);
     window.update_nation_panels();
-}
-
-// The relation Poland's new holder takes: the control the ceding nation
-// held over it, conquered before free state; a free state when it held
-// neither (the code is always a relation, never a nation number).
-int poland_relation_code(int nation)
-{
-    const int toward = relation_of(nation, kPoland);
-    const int from = relation_of(kPoland, nation);
-    if (toward == RELATION_CONQUERED || from == RELATION_CONQUERED) return RELATION_CONQUERED;
-    return RELATION_FREE_STATE;
-}
-
-void cede_poland(int nation, int receiver, int province, MapClickWindow& window)
-{
-    const int code = poland_relation_code(nation);
-    cede_province(nation, receiver, province);
-    for (int p : province_info.used_indices())
-        if (province_info[p].controller == kPoland) mark_province_changed(p);
-    for (int a : ainfo.used_indices()) {
-        AINFO& area = ainfo[a];
-        const bool polish_province = province_info.used(area.province) && province_info[area.province].owner == kPoland;
-        if (!polish_province && area.nation != kPoland) continue;
-        if (province_info.used(area.province)) {
-            province_info[area.province].owner = kPoland;
-            province_info[area.province].controller = kPoland;
-        }
-        area.nation = kPoland;
-        area.controller = kPoland;
-        if (area.city_controller >= 0) area.city_controller = receiver;
-        mark_area_changed(a);
-    }
-    set_both(receiver, kPoland, code);
-    mark_nation_changed(receiver);
-    mark_nation_changed(kPoland);
-    after_cession(nation, receiver, kPoland, window);
 }
 
 // Whether every province Poland holds may go back to its previous owner:
@@ -194,78 +109,9 @@ bool may_dissolve_poland(int nation)
     return true;
 }
 
-// Poland's lands go back to the owners they had before the kingdom took
-// them; a province without a known previous owner stays as it is.
-void dissolve_poland(int nation, MapClickWindow& window)
-{
-    int previous_owner[kProvinceSlots];
-    for (int p = 0; p < kProvinceSlots; ++p) previous_owner[p] = nation_info[kPoland].province_prev_owner[p];
-    clear_fallen_nation(kPoland);
-    set_both(nation, kPoland, RELATION_NEUTRAL);
-    mark_nation_changed(nation);
-    mark_nation_changed(kPoland);
-    for (int a : ainfo.used_indices()) {
-        AINFO& area = ainfo[a];
-        if (!province_info.used(area.province)) continue;
-        PROVINCE& p = province_info[area.province];
-        if (p.owner != kPoland && area.nation != kPoland) continue;
-        const int previous = previous_owner[area.province];
-        if (!nation_info.used(previous)) continue;
-        p.owner = previous;
-        p.controller = previous;
-        area.nation = static_cast<std::int8_t>(previous);
-        area.controller = static_cast<std::int8_t>(previous);
-        if (area.city_controller >= 0) area.city_controller = previous;
-        mark_province_changed(area.province);
-        mark_area_changed(a);
-    }
-    redraw_and_refresh(window);
-    window.update_nation_panels();
-}
-
-// Moves the province's areas into the kingdom, with the minors' units; the
-// capital city of an area's former nation goes to the kingdom only when
-// that capital stands in the province.
-void hand_areas_to_kingdom(int nation, int kingdom, int province)
-{
-    for (int a : ainfo.used_indices()) {
-        AINFO& area = ainfo[a];
-        if (area.province != province) continue;
-        mark_area_changed(a);
-        const int former = area.nation;
-        if (const NATION* o = nation_info.find(former)) {
-            const int capital = o->capital_area;
-            if (ainfo.used(capital) && ainfo[capital].province == province) {
-                ainfo[capital].city_controller = kingdom;
-                mark_area_changed(capital);
-            }
-            if (!is_major_power(former)) {
-                set_both(nation, former, RELATION_NEUTRAL);
-                for (int u : unit_info.used_indices()) {
-                    COUNTER& unit = unit_info[u];
-                    if (unit.nation != former || unit.area == -7) continue;
-                    unit.lender = former;
-                    unit.nation = static_cast<std::int8_t>(kingdom);
-                    mark_unit_changed(u);
-                }
-            }
-        }
-        area.nation = static_cast<std::int8_t>(kingdom);
-        area.controller = static_cast<std::int8_t>(kingdom);
-    }
-}
-
-bool may_join_kingdom(int nation, int kingdom, int province)
-{
-    const PROVINCE& p = province_info[province];
-    return nation_info[kingdom].kingdom_provinces[province] != -1 &&
-           (p.controller == nation || controlling_power(p.owner) == nation) &&
-           find_province_area_with_enemy(nation, province) == -1;
-}
-
 void join_kingdom(int nation, int kingdom, int province, MapClickWindow& window)
 {
-    PROVINCE& p = province_info[province];
+    const PROVINCE& p = province_info[province];
     if (!may_join_kingdom(nation, kingdom, province)) {
         // Red on the status line, without a beep.
         show_status("CANNOT Add To This Kingdom.");
@@ -275,24 +121,7 @@ void join_kingdom(int nation, int kingdom, int province, MapClickWindow& window)
     if (ask_yes_no(nation, bounded_text("Add Province %s To Kingdom %s.", p.name, nation_name_of(kingdom)),
                    "Proceed?") == ANSWER_NO)
         return;
-    p.controller = nation;
-    mark_nation_changed(kingdom);
-    const int owner = p.owner;
-    nation_info[kingdom].province_prev_owner[province] = owner;
-    mark_nation_changed(owner);
-    if (nation_kind_of(owner) == NATION_KIND_MINOR) force_pool_transfer(owner, kingdom);
-    p.owner = kingdom;
-    p.controller = kingdom;
-    mark_province_changed(province);
-    add_headline(bounded_text("%s Added Province %s To Kingdom %s", nation_name_of(nation), p.name,
-                              nation_name_of(kingdom)));
-    bool has_area = false;
-    for (int a : ainfo.used_indices()) has_area = has_area || ainfo[a].province == province;
-    hand_areas_to_kingdom(nation, kingdom, province);
-    if (has_area) {
-        change_control(nation, kingdom, RELATION_FREE_STATE);
-        free_state_joins_wars(kingdom, nation);
-    }
+    add_province_to_kingdom(nation, kingdom, province);
     redraw_and_refresh(window);
 }
 
@@ -306,17 +135,8 @@ void createfs_action(MapClickWindow& window)
     if (count_nation_units(target) == 0) return show_error(kNoUnitsToFree);
     if (const int reason = check_map_action(kMapActionCreateFreeState, nation, target); reason != -1)
         return show_error(reason);
-    change_control(nation, target, RELATION_FREE_STATE);
-    free_state_joins_wars(target, nation);
-    eliminate_nation_units(target);
-    restore_saved_forces(target);
-    return_nation_forces_to_pool(target);
-    nation_info[target].newly_controlled = 1;
-    mark_nation_changed(target);
+    make_free_state(nation, target);
     redraw_and_refresh(window);
-    lose_points(nation, count_provinces_owned(target));
-    status_and_headline(bounded_text("%s %s %s", nation_name_of(nation), label_line(LABEL_MAKES_A_FREE_STATE_OF),
-                                     nation_name_of(target)));
 }
 
 void downgrade_action(MapClickWindow& window)
@@ -326,17 +146,14 @@ void downgrade_action(MapClickWindow& window)
     if (!nation_numbers(nation, target)) return refuse_with_beep();
     if (const int reason = check_map_action(kMapActionDowngrade, nation, target); reason != -1)
         return show_error(reason);
-    mark_nation_changed(target);
     const int code = relation_of(target, nation);
-    const char* name = nation_name_of(target);
-    if (code == RELATION_FREE_STATE && free_state_status(target) <= 0) {
-        show_game_message(get_local_nation(), bounded_text("Sponsored Minor (%s) CANNOT Be Downgraded!", name), true);
+    const DowngradeStart start = start_downgrade(nation, target);
+    if (start == DowngradeStart::sponsored) {
+        show_game_message(get_local_nation(),
+                          bounded_text("Sponsored Minor (%s) CANNOT Be Downgraded!", nation_name_of(target)), true);
         return;
     }
-    if (code == RELATION_FREE_STATE && count_nation_units(target) == 0) {
-        status_and_headline(bounded_text("%s %s %s", name, label_line(kLabelDowngraded), label_line(kLabelToConquered)));
-        set_both(nation, target, RELATION_CONQUERED);
-        mark_nation_changed(nation);
+    if (start == DowngradeStart::made_conquered) {
         count_action_test_event(kTestEventDowngrade);
         return redraw_and_refresh(window);
     }
@@ -345,13 +162,8 @@ void downgrade_action(MapClickWindow& window)
         return;
     }
     if (ask_yes_no(nation, downgrade_question(target, code), "Proceed?") == ANSWER_NO) return;
-    status_and_headline(bounded_text("%s %s %s", name, label_line(kLabelDowngraded), label_line(kLabelToNeutral)));
-    downgrade_to_neutral(nation, target, code);
+    downgrade_to_neutral(nation, target);
     if (code != RELATION_ALLIED) count_action_test_event(kTestEventDowngrade);
-    if (code == RELATION_CONQUERED) {
-        status_and_headline(bounded_text("%s Loses -2 PP", nation_name_of(nation)));
-        lose_points(nation, kConqueredDowngradeCost);
-    }
     redraw_and_refresh(window);
 }
 
@@ -366,15 +178,7 @@ void createk_action(MapClickWindow& window)
     if ((owner == 76 || owner == 77) && controlling_power(owner) >= 0) return show_error(kNoKingdom);
     if (state < -1) return join_kingdom(nation, -state, province, window);
     if (ask_yes_no(nation, "Creating Kingdom", bounded_text("Create %s?", nation_name_of(state))) == ANSWER_NO) return;
-    if (create_kingdom(state, nation) == -1) return show_error(kNoKingdom);
-    mark_nation_changed(nation);
-    mark_nation_changed(state);
-    const int points = nation_info[state].kingdom_creation_pp;
-    nation_info[nation].pp = static_cast<std::int8_t>(nation_info[nation].pp + points);
-    clamp_political_points(nation);
-    add_headline(bounded_text("%s Created %s", nation_name_of(nation), nation_name_of(state)));
-    add_headline(bounded_text("%s %s %d %s", nation_name_of(nation), label_line(LABEL_GAINS), points,
-                              label_line(LABEL_PP)));
+    if (const int refusal = found_kingdom(nation, state); refusal != -1) return show_error(refusal);
     redraw_and_refresh(window);
     count_action_test_event(kTestEventCreateKingdom);
 }
@@ -399,11 +203,16 @@ void cede_action(MapClickWindow& window)
     if (receiver < 0) return;
     if (poland) {
         if (ask_yes_no(nation, bounded_text("You Are About To Cede Poland To %s", nation_name_of(receiver)),
-                       "Proceed?") != ANSWER_NO)
-            return cede_poland(nation, receiver, province, window);
+                       "Proceed?") != ANSWER_NO) {
+            cede_poland(nation, receiver, province);
+            return redraw_with_panels(window);
+        }
         if (nation_info[kPoland].province_prev_owner[province] != receiver) return;
         if (ask_yes_no(nation, "You May Dissolve The Kingdom Of Poland", "Proceed?") == ANSWER_NO) return;
-        if (may_dissolve_poland(nation)) dissolve_poland(nation, window);
+        if (may_dissolve_poland(nation)) {
+            dissolve_poland(nation);
+            redraw_with_panels(window);
+        }
         return;
     }
     if (ask_yes_no(nation,
@@ -411,8 +220,7 @@ void cede_action(MapClickWindow& window)
                                 nation_name_of(receiver)),
                    "Proceed?") == ANSWER_NO)
         return;
-    if (cede_province(nation, receiver, province) == 0) return;
-    after_cession(nation, receiver, province_info[province].owner, window);
+    if (cede_province_to_ally(nation, receiver, province)) redraw_with_panels(window);
 }
 
 }  // namespace ardensk

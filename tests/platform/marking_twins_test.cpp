@@ -19,20 +19,14 @@ namespace {
 // Every file of src/ui (its forms included) that marked records when the
 // list was made. A file that no longer marks anything leaves the list.
 const std::set<std::string> kMarkingTwins = {
-    "src/ui/diplomacy_actions.cpp",
-    "src/ui/diplomacy_requests.cpp",
-    "src/ui/economic_actions.cpp",
     "src/ui/end_of_phase.cpp",
     "src/ui/end_of_phase_checks.cpp",
     "src/ui/garrison_actions.cpp",
     "src/ui/garrison_transfer.cpp",
-    "src/ui/interaction_removals.cpp",
     "src/ui/map_action_frame.cpp",
-    "src/ui/map_click_admin.cpp",
     "src/ui/map_click_modes.cpp",
     "src/ui/map_pointer.cpp",
     "src/ui/move_actions.cpp",
-    "src/ui/state_actions.cpp",
 };
 
 std::set<std::string> ui_files_marking_records(const fs::path& root)

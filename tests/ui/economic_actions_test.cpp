@@ -9,6 +9,7 @@
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/areas/port_ship_orders.h"
+#include "rules/orders/economic_orders.h"
 #include "support/case_print.h"
 #include "ui/economic_actions.h"
 #include "ui/piracy_screen.h"
