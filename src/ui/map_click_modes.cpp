@@ -20,7 +20,6 @@
 #include "model/session/screen_layouts.h"
 #include "model/session/sounds.h"
 #include "model/session/systems_test_log.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -31,11 +30,10 @@
 #include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/orders/placement_orders.h"
 #include "rules/questions/questions.h"
 #include "rules/supply/unit_supply.h"
-#include "rules/units/factor_operations.h"
 #include "rules/units/leaders.h"
-#include "rules/units/special_unit_areas.h"
 #include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
 #include "ui/unit_supply_line.h"
@@ -219,28 +217,13 @@ void click_mode_place_special(MapClickWindow& window, int area)
         click_common_tail(window, area);
         return;
     }
-    const int refusal = check_special_unit_area(unit, area);
+    std::string text;
+    const int refusal = raise_special_unit(unit, area, text);
     if (refusal != -1) {
         show_error(refusal, true);
         return;
     }
-    move_unit(unit, area, 0);
-    COUNTER& u = unit_info[unit];
-    u.supply_state = 2;
-    const int phase_type = click_phase_type();
-    const bool freikorps = unit_has_special_type(unit, SPECIAL_FREIKORPS) != 0;
-    std::string text;
-    if (phase_type == PHASE_ECONOMIC || (phase_type == PHASE_LAND_MOVE && freikorps)) {
-        refill_unit_factors(unit);
-        if (freikorps) u.movement_points = 0;
-        text = unit_text("%s Has Been Raised To Full Strength!", unit);
-    } else {
-        u.movement_points = 0;
-        text = unit_text("%s Has Been Raised!", unit);
-    }
     show_status(text);
-    add_headline(text);
-    mark_unit_changed(unit);
     map_action_mode = MAP_MODE_SELECT;
     window.redraw_map_overlays();
     window.refresh_map();
@@ -277,10 +260,7 @@ void click_mode_place_builds(MapClickWindow& window, int area)
         }
     }
     const int current = game_state.current_nation;
-    if (is_email_play()) {
-        mark_unit_changed(unit_selected);
-        mark_nation_changed(current);
-    }
+    mark_builds_placed(current, unit_selected);
     window.redraw_map_overlays();
     window.refresh_map();
     window.show_area_panel(area);
@@ -288,7 +268,6 @@ void click_mode_place_builds(MapClickWindow& window, int area)
     window.update_nation_panels();
     if (unit_info.used(unit_selected) && controlling_power(unit_info[unit_selected].nation) == current)
         window.show_free_state_panel(unit_info[unit_selected].nation);
-    mark_unit_changed(unit_selected);
 }
 
 }  // namespace ardensk

@@ -158,9 +158,9 @@ struct Action {
     int kind;
     int acting;
     int target;
-    int unit;                 ///< unit_selected when it names a unit in use, else -1
+    int unit;                 ///< the unit checked when it is in use, else -1
     const COUNTER* counter;   ///< that unit, or nullptr
-    int area;                 ///< Edit_Area
+    int area;                 ///< the area checked, -1 none
     const AINFO* area_record; ///< that area when in use, or nullptr
 };
 
@@ -298,12 +298,16 @@ const KindTests* find_kind(int kind)
 
 int check_map_action(int kind, int acting, int target)
 {
+    return check_map_action_on(kind, acting, target, game_context.selection.unit_selected,
+                               game_context.selection.Edit_Area);
+}
+
+int check_map_action_on(int kind, int acting, int target, int unit, int area)
+{
     const KindTests* entry = find_kind(kind);
     if (entry == nullptr) return -1;
     TestSet flagged;
     for (int test : entry->tests) flagged.set(static_cast<std::size_t>(test));
-    const int unit = game_context.selection.unit_selected;
-    const int area = game_context.selection.Edit_Area;
     const Action a{kind, acting, target, unit_info.used(unit) ? unit : -1, unit_info.find(unit), area, ainfo.find(area)};
     for (int test : kTestOrder) {
         const bool fixed = test == kInformalPeaceBritainAndFrance;

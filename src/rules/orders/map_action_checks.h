@@ -68,4 +68,8 @@ inline constexpr int kMapActionDeductVictoryPoints = 55;
 /// Calling an ally (26) and kinds without tests are allowed.
 int check_map_action(int kind, int acting, int target);
 
+/// check_map_action for the unit and area given (-1 none) instead of the
+/// map's selection: the orders call it with the unit and area they act on.
+int check_map_action_on(int kind, int acting, int target, int unit, int area);
+
 }  // namespace ardensk
