@@ -87,10 +87,7 @@ const BATTLE& fought_battle(int area)
 
 AiStepOutcome intercepted(AiMoveWalk& walk, int next, int interceptor, int from_area)
 {
-    previous_edit_area = Edit_Area;
-    Edit_Area = next;
-    move_nation_fleets_to_port(interceptor, from_area, next);
-    clear_all_battles();
+    bring_interceptors_to(next, interceptor, from_area);
     int lender = -1;
     int owner = -1;
     move_stack_owner(lender, owner);

@@ -6,7 +6,6 @@
 #include "dialogs/listed_unit_placement.h"
 #include "games/local_seat.h"
 #include "model/areas/area_scan.h"
-#include "model/areas/path_buffer.h"
 #include "model/areas/reach_table.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
@@ -24,12 +23,10 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/areas/path_search.h"
-#include "rules/movement/execute_move_path.h"
 #include "rules/movement/leader_moves.h"
-#include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/orders/move_orders.h"
 #include "rules/orders/placement_orders.h"
 #include "rules/questions/questions.h"
 #include "rules/supply/unit_supply.h"
@@ -176,23 +173,16 @@ void click_mode_move(MapClickWindow& window, int area)
     }
     const int unit = unit_selected;
     const COUNTER& u = unit_info[unit];
-    path_clear();
-    path_append(u.area);
-    int length = 0;
-    const int type = phase_type == PHASE_NAVAL_MOVE ? 1 : 0;
-    if (find_path(previous_edit_area, area, type, u.nation, unit, length) < 0) {
+    if (!plan_unit_move(unit, previous_edit_area, area, phase_type == PHASE_NAVAL_MOVE)) {
         count_click_event(SYSTEMS_TEST_ILLEGAL_MOVE);
         show_error(kErrorIllegalMove, true);
         Edit_Area = previous_edit_area;
         return;
     }
     count_entry_events(u.nation, area);
-    // The planned move goes on from the step that holds the unit's area; a
-    // unit whose planned path holds none (nothing planned since the game
-    // began) starts a new one where it stands.
-    if (path_step_of_area(unit) == -1) clear_move_path(unit);
-    if (unit_orders_from_path(unit) <= 0) return;
-    if (execute_move_path(unit) == MovePathResult::computer_moves) ai_move_unit(u.nation, unit, u.intercept_mode);
+    MovePathResult walked = MovePathResult::carried_out;
+    if (!carry_out_planned_move(unit, walked)) return;
+    if (walked == MovePathResult::computer_moves) ai_move_unit(u.nation, unit, u.intercept_mode);
     set_land_unit_supply(unit);
     if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);
     window.redraw_map_overlays();

@@ -16,7 +16,6 @@
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/economy/nation_area_searches.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/forces_due_texts.h"

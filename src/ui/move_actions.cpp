@@ -19,7 +19,6 @@
 #include "platform/window_seam.h"
 #include "rules/economy/nation_unit_searches.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/nations/library_queries.h"
 #include "rules/orders/battle_orders.h"
 #include "rules/orders/city_orders.h"
 #include "rules/orders/map_action_checks.h"

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "model/areas/path_buffer.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/areas/path_search.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/movement/move_paths.h"
+#include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/orders/order_outcomes.h"
 #include "rules/supply/unit_supply.h"
@@ -17,6 +20,24 @@ namespace {
 constexpr int kErrorNoPortForMission = 47;
 
 }  // namespace
+
+bool plan_unit_move(int unit, int from, int to, bool naval)
+{
+    const COUNTER& u = unit_info[unit];
+    path_clear();
+    path_append(u.area);
+    int length = 0;
+    return find_path(from, to, naval ? 1 : 0, u.nation, unit, length) >= 0;
+}
+
+bool carry_out_planned_move(int unit, MovePathResult& result)
+{
+    result = MovePathResult::carried_out;
+    if (path_step_of_area(unit) == -1) clear_move_path(unit);
+    if (unit_orders_from_path(unit) <= 0) return false;
+    result = execute_move_path(unit);
+    return true;
+}
 
 void take_back_move(int unit, bool stack_member)
 {

@@ -1,9 +1,23 @@
-// The orders that change a unit's move outside its walk along a path: a
-// move taken back, a forced march for one more movement point, and a fleet
-// sailing home from a piracy or anti-piracy mission.
+// The orders of a unit's move: the move to an area planned and carried
+// out, a move taken back, a forced march for one more movement point, and
+// a fleet sailing home from a piracy or anti-piracy mission.
 #pragma once
 
+#include "rules/movement/execute_move_path.h"
+
 namespace ardensk {
+
+/// Plans the move of the unit (0..549, in use) from area `from` (where the
+/// map's move began) to `to`, by sea when `naval`, into the path buffer,
+/// which starts with the unit's area. False when no legal path leads there.
+bool plan_unit_move(int unit, int from, int to, bool naval);
+
+/// Carries out the move plan_unit_move planned: the unit's planned path
+/// goes on from the step that holds its area (a unit whose path holds none
+/// starts a new one where it stands) and it walks it. False when the plan
+/// gives the unit no orders (nothing moved); `result` says whether the
+/// computer plays the unit's move instead (its caller hands it over).
+bool carry_out_planned_move(int unit, MovePathResult& result);
 
 /// Takes back this turn's move of the unit (0..549, in use) and sets its
 /// supply again. A lone unit loses its forage; a member of a formed move
