@@ -131,7 +131,7 @@ void add_or_create_garrison(MapClickWindow& window)
         return transfer_unit_to_garrison(window);
     }
     int garrison = -1;
-    const int result = city_garrison_for(current, unit, area, garrison);
+    const int result = city_garrison_for(current, unit_selected, unit, area, garrison);
     if (result >= 0) return show_error(result);
     if (result != kOrderDone) return;
     if (garrison_in_supply(garrison) == 0) {

@@ -23,9 +23,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/movement/unit_moves.h"
 #include "rules/orders/move_orders.h"
 #include "rules/orders/placement_orders.h"
 #include "rules/questions/questions.h"
@@ -228,10 +226,7 @@ void click_mode_place_builds(MapClickWindow& window, int area)
     if (square) {
         const int box = ainfo[area].is_sea ? AREALOC_PORT : AREALOC_FIELD_FIRST;
         if (editor_mode && unit_info.used(unit_selected)) {
-            if (unit_is_kind(unit_selected, UNIT_KIND_LEADER))
-                move_leader(unit_selected, area, box);
-            else
-                move_unit(unit_selected, area, box);
+            place_unit_in_editor(unit_selected, area, box);
             // The unit is placed: the map selects again, so that a double
             // click with nothing selected brings the editor back.
             map_action_mode = MAP_MODE_SELECT;

@@ -1,12 +1,9 @@
 #include "ui/move_actions.h"
 
 #include "combat/battle_files.h"
-#include "combat/battle_lists.h"
-#include "combat/battle_start.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
-#include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -208,8 +205,7 @@ void next_battle_action(MapClickWindow& window)
     if (ainfo.valid_index(awaited))
         return show_game_message(get_local_nation(), bounded_text("Please Finish BATTLE Of %s", ainfo[awaited].name),
                                  true);
-    combat_block.resumed = 0;
-    start_battle(current, area, slot);
+    start_pending_battle(current, area, slot);
     window.redraw_map_overlays();
     window.refresh_map();
 }

@@ -10,6 +10,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/context/developer_dice_switches.h"
+#include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -115,6 +116,12 @@ int attack_port(int attacker, int defender, int area)
 {
     return_units_lent_by_enemies(attacker, area);
     return setup_port_attack_battle(area, attacker, defender) == 0 ? kOrderPortAttackNotCreated : kOrderDone;
+}
+
+void start_pending_battle(int nation, int area, int slot)
+{
+    combat_block.resumed = 0;
+    start_battle(nation, area, slot);
 }
 
 int assault_besieged_city(int nation, int area, int unit)

@@ -1,6 +1,6 @@
-// The orders that start a battle from the map: the attack on an enemy port
-// from its blockade box, and the assault of a besieged city by the units
-// laying siege to it.
+// The orders that start a battle from the map: a pending battle fought,
+// the attack on an enemy port from its blockade box, and the assault of a
+// besieged city by the units laying siege to it.
 #pragma once
 
 namespace ardensk {
@@ -18,6 +18,11 @@ int port_attack_defender(int attacker, int area);
 /// lent by the attacker's enemies there go back to their lenders, then the
 /// port attack's battle is set up. kOrderDone, or kOrderPortAttackNotCreated.
 int attack_port(int attacker, int defender, int area);
+
+/// `nation`'s pending battle of the area's slot (0 or 1) begins afresh (not
+/// as a resumed one) in the battle window, a siege after the assault
+/// question (start_battle).
+void start_pending_battle(int nation, int area, int slot);
 
 /// `nation`'s besiegers of the area (a valid area) assault its city;
 /// `unit` is the unit the player acts with (-1 none), whose side's

@@ -138,7 +138,7 @@ int make_nation_garrison(int owner, int area, bool militia)
     return garrison;
 }
 
-int city_garrison_for(int nation, int unit, int area, int& garrison)
+int city_garrison_for(int nation, int acting_unit, int unit, int area, int& garrison)
 {
     garrison = -1;
     const AINFO& a = ainfo[area];
@@ -147,7 +147,7 @@ int city_garrison_for(int nation, int unit, int area, int& garrison)
     if (a.city_size == 0) return kErrorNoCity;
     if (exception_owner == -1 && a.controller != nation && controlling_power(a.controller) != nation && !editor_mode)
         return kErrorNotControlled;
-    if (const int check = check_map_action_on(kMapActionCreateGarrison, nation, -1, unit, area); check != -1)
+    if (const int check = check_map_action_on(kMapActionCreateGarrison, nation, -1, acting_unit, area); check != -1)
         return check;
     const int enemies = count_enemy_corps_in_area(is_minor_or_creatable(a.nation) ? a.nation : nation, area);
     if (exception_owner == -1 && enemies >= 1) return kErrorEnemyPresent;

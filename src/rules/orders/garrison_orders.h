@@ -21,10 +21,11 @@ int make_nation_garrison(int owner, int area, bool militia);
 /// area (a valid area): that of the nation of `unit` (-1 none: of the
 /// area's nation) when there is one, else a new one from the pool (error 85
 /// when neither the area's owner nor its controlling power has infantry or
-/// militia there, error 1 when none may be made). kOrderDone with its
-/// number in `garrison`; kOrderUnchanged when its making failed after a
-/// message; else the error line of the first refusal.
-int city_garrison_for(int nation, int unit, int area, int& garrison);
+/// militia there, error 1 when none may be made). `acting_unit` (-1 none)
+/// is the unit the player acts with, which the legality test judges.
+/// kOrderDone with its number in `garrison`; kOrderUnchanged when its
+/// making failed after a message; else the error line of the first refusal.
+int city_garrison_for(int nation, int acting_unit, int unit, int area, int& garrison);
 
 /// Takes the garrison (in use) in the area off the map and frees its record.
 void remove_empty_garrison(int garrison, int area);

@@ -78,6 +78,14 @@ int put_picked_unit_down(int unit, int area, int picked_box)
     return kOrderDone;
 }
 
+void place_unit_in_editor(int unit, int area, int box)
+{
+    if (unit_is_kind(unit, UNIT_KIND_LEADER))
+        move_leader(unit, area, box);
+    else
+        move_unit(unit, area, box);
+}
+
 void stand_down_special_unit(int unit)
 {
     const int leader = unit_info[unit].leader_link;

@@ -23,6 +23,10 @@ int raise_special_unit(int unit, int area, std::string& told);
 /// the area's first field box, else error 1 (it may not go there).
 int put_picked_unit_down(int unit, int area, int picked_box);
 
+/// The editor puts the unit (in use) into the box of the area, a leader
+/// by the leaders' own move.
+void place_unit_in_editor(int unit, int area, int box);
+
 /// The special unit (in use) stands down into its force pool, and its
 /// leader with it (unassigned first). Both are marked. The caller has
 /// asked the player.
