@@ -38,6 +38,7 @@
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_halts.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/orders/city_orders.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_entry_rules.h"
 
@@ -53,7 +54,7 @@ enum class SiegeStart { refused, no_city_box, begun };
 SiegeStart siege_start(int nation, int unit, int area)
 {
     if (check_area_entry_rules(unit, area) < 1) return SiegeStart::refused;
-    COUNTER& u = unit_info[unit];
+    const COUNTER& u = unit_info[unit];
     if (u.area != area || controlling_power(u.nation) != nation) return SiegeStart::refused;
     if (unit_kind(unit) != UNIT_KIND_CORPS) return SiegeStart::refused;
     if (sum_enemy_land_factors_in_area(nation, area) != 0 || count_enemy_corps_in_area(nation, area) != 0)
@@ -61,13 +62,7 @@ SiegeStart siege_start(int nation, int unit, int area)
     if (sum_enemy_city_factors(nation, area) <= 0) return SiegeStart::refused;
     const int held = enemy_city_box(nation, area);
     if (held == -1) return SiegeStart::no_city_box;
-    const int box = held == AREALOC_CITY_FIRST ? AREALOC_CITY_OPPOSING : AREALOC_CITY_FIRST;
-    u.moved_slot = box;
-    move_unit(unit, area, box);
-    mark_unit_changed(unit);
-    ainfo[area].battle_pending = 1;
-    ainfo[area].siege = 1;
-    mark_area_changed(area);
+    begin_siege(unit, area, held == AREALOC_CITY_FIRST ? AREALOC_CITY_OPPOSING : AREALOC_CITY_FIRST);
     return SiegeStart::begun;
 }
 
@@ -92,10 +87,7 @@ const BATTLE& fought_battle(int area)
 
 AiStepOutcome intercepted(AiMoveWalk& walk, int next, int interceptor, int from_area)
 {
-    previous_edit_area = Edit_Area;
-    Edit_Area = next;
-    move_nation_fleets_to_port(interceptor, from_area, next);
-    clear_all_battles();
+    bring_interceptors_to(next, interceptor, from_area);
     int lender = -1;
     int owner = -1;
     move_stack_owner(lender, owner);

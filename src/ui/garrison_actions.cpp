@@ -1,12 +1,7 @@
 #include "ui/garrison_actions.h"
 
-#include <algorithm>
-#include <array>
-
 #include "dialogs/transfers.h"
 #include "model/areas/area_boxes.h"
-#include "model/areas/area_unit_sums.h"
-#include "model/areas/box_queries.h"
 #include "model/areas/depot_queries.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
@@ -14,19 +9,16 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/areas/area_placement.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/nations/nation_codes.h"
-#include "rules/nations/provinces.h"
-#include "rules/nations/rules_library.h"
+#include "rules/orders/garrison_orders.h"
 #include "rules/orders/map_action_checks.h"
-#include "rules/questions/questions.h"
+#include "rules/orders/order_outcomes.h"
+#include "rules/orders/placement_orders.h"
 #include "rules/supply/unit_in_supply.h"
-#include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
 #include "rules/units/unit_marks.h"
 #include "ui/garrison_transfer.h"
@@ -40,91 +32,13 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
 constexpr int kErrorNoUnit = 0;
-constexpr int kErrorRefused = 1;
-constexpr int kErrorNoCity = 12;
-constexpr int kErrorNotControlled = 15;
-constexpr int kErrorEnemyPresent = 33;
 constexpr int kErrorNotThisUnit = 46;
 constexpr int kErrorOutOfSupply = 53;
 constexpr int kErrorNoPoolFactors = 85;
-constexpr int kCheckGarrison = 4;
-constexpr int kCheckReinforce = 3;
 constexpr int kErrorNoController = 13;
-constexpr int kNoMilitiaRule = 5;
-constexpr int kGarrisonPerCitySize = 5;
-
-constexpr int kFrench1812Nation = 69;
-constexpr std::array<int, 9> kFrench1812Provinces = {0, 1, 2, 3, 4, 5, 7, 72, 77};
-constexpr int kFrench1812Area = 768;
-constexpr std::array<int, 9> kFrench1813Areas = {42, 45, 47, 51, 146, 151, 154, 158, 716};
-constexpr std::array<int, 2> kBritishAreas = {33, 37};
-
-template <std::size_t N>
-bool listed(const std::array<int, N>& list, int value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-bool is_minor_or_creatable(int nation)
-{
-    return nation_info.used(nation) && nation_info[nation].kind != NATION_KIND_MAJOR;
-}
 
 bool free_state_of(int nation, int current) { return relation_of(nation, current) == RELATION_FREE_STATE; }
-
-int pool_garrison_factors(int nation)
-{
-    return force_pool_count(nation, game_state.turn, FACTOR_INFANTRY) +
-           force_pool_count(nation, game_state.turn, FACTOR_MILITIA);
-}
-
-// The reason a new garrison of the area's nation may not be made (error 1).
-bool creation_refused(int current, int area, bool exception)
-{
-    const AINFO& a = ainfo[area];
-    const int owner = a.nation;
-    if (is_minor_or_creatable(owner) && !free_state_of(owner, current)) {
-        if (current_phase_type() == PHASE_SETUP || editor_mode) return false;
-        int partner = -1;
-        int code = 0;
-        political_status(owner, partner, code);
-        const int toward = relation_of(partner, current);
-        return !(toward == RELATION_CONQUERED || (toward == RELATION_FREE_STATE && a.city_size > 0));
-    }
-    if (exception || (current == kBritain && listed(kBritishAreas, area))) return false;
-    if (a.city_size == 0) return true;
-    return owner != current && !editor_mode && relation_of(owner, current) != RELATION_FREE_STATE;
-}
-
-
-// A new garrison for the area; its number, or -1 after the refusal shown.
-int create_area_garrison(int current, int area, int exception_owner)
-{
-    AINFO& a = ainfo[area];
-    mark_area_changed(area);
-    if (creation_refused(current, area, exception_owner != -1)) {
-        show_error(kErrorRefused);
-        return -1;
-    }
-    int owner = exception_owner != -1 ? exception_owner : (editor_mode ? current : a.nation);
-    if (pool_garrison_factors(owner) == 0 && !is_major_power(owner)) {
-        owner = controlling_power(owner);
-        if (!nation_info.used(owner) || pool_garrison_factors(owner) == 0) {
-            show_error(kErrorNoPoolFactors);
-            return -1;
-        }
-    }
-    const bool militia = is_major_power(owner) && nation_special_rule(owner, kNoMilitiaRule) == 0;
-    const int garrison = make_nation_garrison(owner, area, militia);
-    if (garrison < 0) return -1;
-    a.city_controller = owner;
-    a.siege = 0;
-    reset_capital_status(area);
-    return garrison;
-}
 
 // In land movement a major power's unit standing with one of its depots
 // chooses in the unit pick popup whether the garrison or the depot takes
@@ -153,54 +67,17 @@ bool offer_garrison_pick(MapClickWindow& window, int current)
 
 void take_away_empty_garrison(MapClickWindow& window, int garrison, int area)
 {
-    remove_from_area(area, unit_info[garrison].slot, garrison);
-    delete_unit_counter(garrison);
+    remove_empty_garrison(garrison, area);
     window.draw_area_units(area, 0);
     window.redraw_map_overlays();
     window.refresh_map();
-}
-
-int make_nation_garrison(int owner, int area, bool militia)
-{
-    const int class_index = find_garrison_class(owner);
-    if (class_index == -1) {
-        show_game_message(-1, "GARRISON NOT CREATED", false);
-        return -1;
-    }
-    const int size = kGarrisonPerCitySize * ainfo[area].city_size;
-    const int garrison = create_garrison(class_index, owner, area, size, militia ? size : 0);
-    if (garrison == -1) {
-        show_game_message(get_local_nation(), "Could Not Create This Garrison!", true);
-        return -1;
-    }
-    if (garrison == -2) {
-        show_game_message(get_local_nation(), "Maximum Number Of Units Reached!\nTry Reducing Number Of Garrisons.", true);
-        return -1;
-    }
-    return garrison;
-}
-
-int setup_exception_owner(int current, int year, int area)
-{
-    if (!ainfo.valid_index(area)) return -1;
-    if (current == kBritain && (year == 1812 || year == 1813)) return listed(kBritishAreas, area) ? kBritain : -1;
-    if (current != kFrance) return -1;
-    if (year == 1812) {
-        if (!ainfo.used(area)) return area == kFrench1812Area ? kFrance : -1;
-        const AINFO& a = ainfo[area];
-        const bool listed_area = a.nation == kFrench1812Nation || listed(kFrench1812Provinces, a.province) ||
-                                 area == kFrench1812Area;
-        return listed_area ? kFrance : -1;
-    }
-    if (year == 1813) return listed(kFrench1813Areas, area) ? kFrance : -1;
-    return -1;
 }
 
 void add_to_unit_action(MapClickWindow& window)
 {
     if (!selection_has_unit()) return;
     const int current = game_state.current_nation;
-    if (show_check_failure(check_map_action(kCheckReinforce, current, -1))) return;
+    if (show_check_failure(check_map_action(kMapActionAddToUnit, current, -1))) return;
     const int unit = unit_selected;
     const COUNTER& u = unit_info[unit];
     const int nation = u.nation;
@@ -212,10 +89,7 @@ void add_to_unit_action(MapClickWindow& window)
     if (u.lender != -1 && u.lender != current && controlling_power(nation) != current)
         return show_error(kErrorOutOfSupply);
     reinforce_supply_state = unit_in_supply(unit);
-    if (transfer_pool_factors_to_unit(window, nation, unit) == 1 && is_email_play()) {
-        mark_nation_changed(nation);
-        mark_unit_changed(unit);
-    }
+    if (transfer_pool_factors_to_unit(window, nation, unit) == 1 && is_email_play()) mark_unit_and_its_nation(unit);
     window.show_unit_panel(unit);
     window.update_nation_panels();
     show_forces_due(nation);
@@ -256,26 +130,17 @@ void add_or_create_garrison(MapClickWindow& window)
         if (unit_has_special_type(unit, SPECIAL_GUERRILLA)) return show_error(kErrorNotThisUnit);
         return transfer_unit_to_garrison(window);
     }
-    AINFO& a = ainfo[area];
-    const int exception_owner = phase == PHASE_SETUP ? setup_exception_owner(current, game_state.year, area) : -1;
-    if (a.city_size == 0) return show_error(kErrorNoCity);
-    if (exception_owner == -1 && a.controller != current && controlling_power(a.controller) != current &&
-        !editor_mode)
-        return show_error(kErrorNotControlled);
-    if (show_check_failure(check_map_action(kCheckGarrison, current, -1))) return;
-    const int enemies = count_enemy_corps_in_area(is_minor_or_creatable(a.nation) ? a.nation : current, area);
-    if (exception_owner == -1 && enemies >= 1) return show_error(kErrorEnemyPresent);
-
-    int garrison = find_nation_garrison_in_area(unit != -1 ? unit_info[unit].nation : a.nation, area);
-    if (garrison == -1) {
-        garrison = create_area_garrison(current, area, exception_owner);
-        if (garrison < 0) return;
-    }
+    int garrison = -1;
+    const int result = city_garrison_for(current, unit_selected, unit, area, garrison);
+    if (result >= 0) return show_error(result);
+    if (result != kOrderDone) return;
     if (garrison_in_supply(garrison) == 0) {
         if (unit_is_empty(garrison) != -1) take_away_empty_garrison(window, garrison, area);
         return show_error(kErrorOutOfSupply);
     }
-    if (select_box_unit(area, AREALOC_CITY_FIRST, garrison) == -1 && exception_owner == -1)
+    const bool setup_exception =
+        phase == PHASE_SETUP && setup_exception_owner(current, game_state.year, area) != -1;
+    if (select_box_unit(area, AREALOC_CITY_FIRST, garrison) == -1 && !setup_exception)
         show_game_message(-1, "COULD NOT ADVANCE POINTER. TRY PLACING GARRISON FIRST?", false);
     previous_unit_selected = unit;
     unit_selected = garrison;
@@ -285,7 +150,6 @@ void add_or_create_garrison(MapClickWindow& window)
     const int nation = unit_info[garrison].nation;
     transfer_pool_factors_to_unit(window, nation, garrison);
     if (unit_is_empty(garrison) == -1) return;
-    unit_info[garrison].leader_link = -1;
     if (phase == PHASE_NAVAL_MOVE || phase == PHASE_LAND_MOVE) {
         map_action_mode = 0;
         clear_move_stack();
@@ -295,7 +159,10 @@ void add_or_create_garrison(MapClickWindow& window)
     previous_unit_selected = garrison;
     unit_selected = -1;
     window.show_unit_panel(-1);
-    take_away_empty_garrison(window, garrison, area);
+    give_up_new_garrison(garrison, area);
+    window.draw_area_units(area, 0);
+    window.redraw_map_overlays();
+    window.refresh_map();
 }
 
 }  // namespace ardensk

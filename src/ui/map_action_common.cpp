@@ -23,15 +23,8 @@ namespace ardensk {
 namespace {
 
 constexpr int kErrorNoUnit = 0;
-constexpr int kFirstFixedSpecialNation = 76;
-constexpr int kLastFixedSpecialNation = 77;
 
 }  // namespace
-
-bool is_fixed_special_nation(int nation)
-{
-    return nation == kFirstFixedSpecialNation || nation == kLastFixedSpecialNation;
-}
 
 bool selection_has_unit()
 {

@@ -8,13 +8,11 @@
 #include <span>
 #include <string_view>
 
+#include "model/units/loans.h"  // is_fixed_special_nation, which the actions test
 #include "ui/map_actions.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
-
-/// Nations 76 and 77, which the loan rules leave out.
-bool is_fixed_special_nation(int nation);
 
 /// True when a used unit is selected; otherwise error 0 ("no unit") is
 /// shown and false returned.

@@ -1,15 +1,13 @@
 #include "ui/map_action_frame.h"
 
 #include "model/context/developer_dice_switches.h"
-#include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/systems_test_log.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/nations/diplomatic_texts.h"
+#include "rules/orders/withdrawal_orders.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {
@@ -36,12 +34,7 @@ bool break_no_trade_term(int nation, int imposer)
         "You Are Violating An Agreement With %s And They Can DOW You In The Next Diplomacy Phase!",
         nation_name_of(imposer));
     if (ask_yes_no(nation, question, "Proceed And Trade Anyway?") == ANSWER_NO) return false;
-    nation_info[nation].trade[imposer] = 0;
-    nation_info[imposer].enforced_peace[nation] = 0;
-    mark_nation_changed(nation);
-    mark_nation_changed(imposer);
-    add_headline(bounded_text("%s Has Broken No-Trade Peace Terms Placed By %s", nation_name_of(nation),
-                              nation_name_of(imposer)));
+    break_no_trade_peace_term(nation, imposer);
     return true;
 }
 

@@ -35,8 +35,8 @@ int acting_current_nation();
 /// Trading while `imposer` (-1 none) holds a no-trade peace term over the
 /// nation: the nation is asked "You Are Violating An Agreement With %s And
 /// They Can DOW You In The Next Diplomacy Phase!" / "Proceed And Trade
-/// Anyway?"; false on no. Otherwise the term and the imposer's enforced
-/// peace end with the headline "%s Has Broken No-Trade Peace Terms Placed
+/// Anyway?"; false on no. Otherwise the order break_no_trade_peace_term
+/// ends the term and the imposer's enforced peace, with the headline "%s Has Broken No-Trade Peace Terms Placed
 /// By %s". True without an imposer.
 bool break_no_trade_term(int nation, int imposer);
 

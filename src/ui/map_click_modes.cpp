@@ -6,7 +6,6 @@
 #include "dialogs/listed_unit_placement.h"
 #include "games/local_seat.h"
 #include "model/areas/area_scan.h"
-#include "model/areas/path_buffer.h"
 #include "model/areas/reach_table.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
@@ -20,22 +19,16 @@
 #include "model/session/screen_layouts.h"
 #include "model/session/sounds.h"
 #include "model/session/systems_test_log.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/areas/path_search.h"
-#include "rules/movement/execute_move_path.h"
-#include "rules/movement/leader_moves.h"
-#include "rules/movement/move_paths.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/movement/unit_moves.h"
+#include "rules/orders/move_orders.h"
+#include "rules/orders/placement_orders.h"
 #include "rules/questions/questions.h"
 #include "rules/supply/unit_supply.h"
-#include "rules/units/factor_operations.h"
 #include "rules/units/leaders.h"
-#include "rules/units/special_unit_areas.h"
 #include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
 #include "ui/unit_supply_line.h"
@@ -178,23 +171,16 @@ void click_mode_move(MapClickWindow& window, int area)
     }
     const int unit = unit_selected;
     const COUNTER& u = unit_info[unit];
-    path_clear();
-    path_append(u.area);
-    int length = 0;
-    const int type = phase_type == PHASE_NAVAL_MOVE ? 1 : 0;
-    if (find_path(previous_edit_area, area, type, u.nation, unit, length) < 0) {
+    if (!plan_unit_move(unit, previous_edit_area, area, phase_type == PHASE_NAVAL_MOVE)) {
         count_click_event(SYSTEMS_TEST_ILLEGAL_MOVE);
         show_error(kErrorIllegalMove, true);
         Edit_Area = previous_edit_area;
         return;
     }
     count_entry_events(u.nation, area);
-    // The planned move goes on from the step that holds the unit's area; a
-    // unit whose planned path holds none (nothing planned since the game
-    // began) starts a new one where it stands.
-    if (path_step_of_area(unit) == -1) clear_move_path(unit);
-    if (unit_orders_from_path(unit) <= 0) return;
-    if (execute_move_path(unit) == MovePathResult::computer_moves) ai_move_unit(u.nation, unit, u.intercept_mode);
+    MovePathResult walked = MovePathResult::carried_out;
+    if (!carry_out_planned_move(unit, walked)) return;
+    if (walked == MovePathResult::computer_moves) ai_move_unit(u.nation, unit, u.intercept_mode);
     set_land_unit_supply(unit);
     if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);
     window.redraw_map_overlays();
@@ -219,28 +205,13 @@ void click_mode_place_special(MapClickWindow& window, int area)
         click_common_tail(window, area);
         return;
     }
-    const int refusal = check_special_unit_area(unit, area);
+    std::string text;
+    const int refusal = raise_special_unit(unit, area, text);
     if (refusal != -1) {
         show_error(refusal, true);
         return;
     }
-    move_unit(unit, area, 0);
-    COUNTER& u = unit_info[unit];
-    u.supply_state = 2;
-    const int phase_type = click_phase_type();
-    const bool freikorps = unit_has_special_type(unit, SPECIAL_FREIKORPS) != 0;
-    std::string text;
-    if (phase_type == PHASE_ECONOMIC || (phase_type == PHASE_LAND_MOVE && freikorps)) {
-        refill_unit_factors(unit);
-        if (freikorps) u.movement_points = 0;
-        text = unit_text("%s Has Been Raised To Full Strength!", unit);
-    } else {
-        u.movement_points = 0;
-        text = unit_text("%s Has Been Raised!", unit);
-    }
     show_status(text);
-    add_headline(text);
-    mark_unit_changed(unit);
     map_action_mode = MAP_MODE_SELECT;
     window.redraw_map_overlays();
     window.refresh_map();
@@ -255,10 +226,7 @@ void click_mode_place_builds(MapClickWindow& window, int area)
     if (square) {
         const int box = ainfo[area].is_sea ? AREALOC_PORT : AREALOC_FIELD_FIRST;
         if (editor_mode && unit_info.used(unit_selected)) {
-            if (unit_is_kind(unit_selected, UNIT_KIND_LEADER))
-                move_leader(unit_selected, area, box);
-            else
-                move_unit(unit_selected, area, box);
+            place_unit_in_editor(unit_selected, area, box);
             // The unit is placed: the map selects again, so that a double
             // click with nothing selected brings the editor back.
             map_action_mode = MAP_MODE_SELECT;
@@ -277,10 +245,7 @@ void click_mode_place_builds(MapClickWindow& window, int area)
         }
     }
     const int current = game_state.current_nation;
-    if (is_email_play()) {
-        mark_unit_changed(unit_selected);
-        mark_nation_changed(current);
-    }
+    mark_builds_placed(current, unit_selected);
     window.redraw_map_overlays();
     window.refresh_map();
     window.show_area_panel(area);
@@ -288,7 +253,6 @@ void click_mode_place_builds(MapClickWindow& window, int area)
     window.update_nation_panels();
     if (unit_info.used(unit_selected) && controlling_power(unit_info[unit_selected].nation) == current)
         window.show_free_state_panel(unit_info[unit_selected].nation);
-    mark_unit_changed(unit_selected);
 }
 
 }  // namespace ardensk

@@ -10,23 +10,19 @@
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/screen_layouts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/areas/area_box_choice.h"
-#include "rules/economy/nation_area_searches.h"
 #include "rules/economy/strength_sums.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/movement/unit_moves.h"
 #include "rules/nations/forces_due_texts.h"
+#include "rules/orders/move_orders.h"
+#include "rules/orders/order_outcomes.h"
+#include "rules/orders/placement_orders.h"
 #include "rules/questions/questions.h"
-#include "rules/units/unassign_leader.h"
-#include "rules/units/unit_entry_checks.h"
 #include "ui/map_clicks.h"
 #include "ui/piracy_screen.h"
 #include "ui/unit_pick_list.h"
@@ -36,10 +32,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kPickUpMode = 2;
-constexpr int kCannotEnter = 1;
-constexpr int kNoPortForMission = 47;
-constexpr int kAreaForcePool = -5;
-constexpr int kFleetBox = AREALOC_PORT;
 
 // The unit is the current nation's or one of its free states'.
 bool own(const COUNTER& u)
@@ -57,15 +49,12 @@ bool may_force_march(int unit, const COUNTER& u)
     return unit_kind(unit) == UNIT_KIND_CORPS && is_cavalry_corps(unit) == 0;
 }
 
-void force_march(int unit, MapDoubleClick& outcome)
+void offer_forced_march(int unit, MapDoubleClick& outcome)
 {
     if (ask_yes_no(game_state.current_nation, "Forced March Will Add 1 To Your Move AND 1 To Forage Die Rolls.",
                    "Proceed?") != ANSWER_YES)
         return;
-    COUNTER& u = unit_info[unit];
-    u.forage_status = 1;
-    u.movement_points = static_cast<std::int8_t>(u.movement_points + 1);
-    mark_unit_changed(unit);
+    force_march(unit);
     show_unit_reach(unit);
     outcome.unit_panel = unit;
     outcome.reach = true;
@@ -82,37 +71,17 @@ bool may_replace(int unit, const COUNTER& u)
            (phase == PHASE_BUILDS && nation_info.used(u.nation) && nation_info[u.nation].newly_controlled == 1);
 }
 
-// Puts a picked-up unit down in the selected area; false when it may not
-// go there (told on the status line).
-bool replace_unit(int unit, MapDoubleClick& outcome)
+// Puts a picked-up unit down in the selected area; a refusal is told on
+// the status line.
+void replace_unit(int unit, MapDoubleClick& outcome)
 {
-    mark_unit_changed(unit);
-    if (check_unit_entry(unit, Edit_Area, 0) != -1) {
-        show_error(kCannotEnter, true);
-        return false;
-    }
-    COUNTER& u = unit_info[unit];
-    const int area_before = u.area;
-    const int box_before = u.slot;
-    if (picked_stack_slot >= -1 && picked_stack_slot <= AREALOC_BLOCKADE) {
-        if (u.area == Edit_Area && u.slot == AREALOC_FIELD_FIRST) return false;
-        const int box = choose_area_loc(unit, u.area, u.slot);
-        if (move_unit(unit, Edit_Area, box) != 1) {
-            show_error(kCannotEnter, true);
-            return false;
-        }
-    }
-    if (u.area != area_before || u.slot != box_before) {
-        if (current_phase_type() == PHASE_BUILDS)
-            u.move_path[1] = Edit_Area;
-        else
-            u.move_path[0] = u.start_area;
-    }
+    const int result = put_picked_unit_down(unit, Edit_Area, picked_stack_slot);
+    if (result >= 0) return show_error(result, true);
+    if (result != kOrderDone) return;
     unit_selected = -1;
     map_action_mode = 0;
     outcome.redraw = true;
     outcome.area_panel = true;
-    return true;
 }
 
 // The question that takes a fleet off its mission, by where it is and
@@ -133,24 +102,13 @@ const char* mission_question(const COUNTER& f)
 // this turn goes back where it came from. The screen is filled again.
 void leave_mission(int fleet)
 {
-    COUNTER& f = unit_info[fleet];
-    const char* question = mission_question(f);
+    const char* question = mission_question(unit_info[fleet]);
     if (question[0] == '\0') return;
     const int current = game_state.current_nation;
     if (ask_yes_no(current, question, "Proceed?") != ANSWER_YES) return;
-    mark_unit_changed(fleet);
-    const int mission = f.area;
-    if (f.start_area < -1) {
-        const int port = random_held_port(current);
-        if (port == -1) {
-            show_error(kNoPortForMission, true);
-            return;
-        }
-        move_unit(fleet, port, kFleetBox);
-        f.movement_points = 0;
-    } else {
-        move_unit(fleet, f.start_area, kFleetBox);
-    }
+    const int mission = unit_info[fleet].area;
+    const int result = leave_fleet_mission(current, fleet);
+    if (result >= 0) return show_error(result, true);
     const int kind = mission == kAreaPiracy ? 0 : 1;
     screen_select(kind == 0 ? "Piracy" : "Antipiracy");
     fill_piracy_screen(current, kind);
@@ -190,12 +148,8 @@ void stand_down(int unit, MapDoubleClick& outcome)
         const std::string name = get_unit_display_name(leader);
         if (ask_yes_no(current, bounded_text("%s Will Also Be Removed!", name.c_str()), "Proceed?") != ANSWER_YES)
             return;
-        move_leader(leader, kAreaForcePool, kAreaForcePool);
-        unassign_leader(unit);
-        mark_unit_changed(leader);
     }
-    move_unit(unit, kAreaForcePool, kAreaForcePool);
-    mark_unit_changed(unit);
+    stand_down_special_unit(unit);
     clear_reach_highlight();
     outcome.redraw = true;
 }
@@ -217,8 +171,7 @@ void add_factors(int unit, const COUNTER& u, MapDoubleClick& outcome)
     }
     if (u.nation != game_state.current_nation) outcome.free_state_panel = u.nation;
     if (kind == UNIT_KIND_FLEET || kind == UNIT_KIND_CORPS || kind == UNIT_KIND_DEPOT) outcome.forces_due = u.nation;
-    mark_unit_changed(unit);
-    mark_nation_changed(u.nation);
+    mark_unit_and_its_nation(unit);
 }
 
 }  // namespace
@@ -265,7 +218,7 @@ MapDoubleClick map_double_click()
         stand_down(unit, outcome);
         return outcome;
     }
-    if (may_force_march(unit, u)) force_march(unit, outcome);
+    if (may_force_march(unit, u)) offer_forced_march(unit, outcome);
     const int phase = current_phase_type();
     if ((phase == PHASE_NAVAL_MOVE || phase == PHASE_LAND_MOVE) && own(u) && carries_units(unit) == 1) {
         reset_unit_pick_list();

@@ -1,17 +1,12 @@
 // The map's actions for moving units within an area and for battles:
 // cancelling, undoing a move, entering and leaving a city, the port attack
-// test and the assault of a besieged city. Each works on the selection and
-// the current nation and reports on the status line.
+// test and the assault of a besieged city. Each reads the selection and
+// the current nation, calls its order and reports on the status line.
 #pragma once
 
 #include "ui/map_click_window.h"
 
 namespace ardensk {
-
-/// True when the area is the capital of a major power (not the current
-/// nation, not held by it) at peace with the current nation that grants it
-/// only passage (access 2..5): its units may not stand in that city.
-bool capital_closed_to(int current, int area);
 
 /// "cancelaction": opens the current nation's pending interaction; in a
 /// diplomacy phase withdraws the peace talks (after a question) or the

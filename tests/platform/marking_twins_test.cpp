@@ -21,12 +21,6 @@ namespace {
 const std::set<std::string> kMarkingTwins = {
     "src/ui/end_of_phase.cpp",
     "src/ui/end_of_phase_checks.cpp",
-    "src/ui/garrison_actions.cpp",
-    "src/ui/garrison_transfer.cpp",
-    "src/ui/map_action_frame.cpp",
-    "src/ui/map_click_modes.cpp",
-    "src/ui/map_pointer.cpp",
-    "src/ui/move_actions.cpp",
 };
 
 std::set<std::string> ui_files_marking_records(const fs::path& root)

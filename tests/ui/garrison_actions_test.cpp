@@ -3,6 +3,8 @@
 // and the refusal when no pool has factors for it.
 #include "ui/garrison_actions.h"
 
+#include "rules/orders/garrison_orders.h"
+
 #include "model/areas/force_pools.h"
 #include "rules/areas/city_control.h"
 #include "model/areas/box_queries.h"

@@ -12,9 +12,6 @@ namespace ardensk {
 
 namespace {
 
-// Nations whose held units are never judged by their lender.
-bool judged_by_holder_only(int nation) { return nation == 76 || nation == 77; }
-
 bool lent(const COUNTER& u) { return u.lender != -1; }
 
 // Calls found(unit) for each used unit standing in the area (a map area)
@@ -68,6 +65,8 @@ int count_own_units_in_area(int nation, int area)
 
 }  // namespace
 
+bool is_fixed_special_nation(int nation) { return nation == 76 || nation == 77; }
+
 void end_loan(int unit)
 {
     if (!unit_info.used(unit) || !lent(unit_info[unit])) return;
@@ -83,7 +82,7 @@ int find_hostile_unit_in_area(int nation, int area)
     const int own = count_own_units_in_area(nation, area);
     return first_in_area(area, [&](int unit) {
         const COUNTER& u = unit_info[unit];
-        if (lent(u) && !judged_by_holder_only(u.nation)) {
+        if (lent(u) && !is_fixed_special_nation(u.nation)) {
             const int side = is_major_power(u.lender) ? static_cast<int>(u.lender) : controlling_power(u.lender);
             if (!at_war(nation, side)) return false;
             if (!at_war(nation, u.nation) && own >= 1) end_loan(unit);

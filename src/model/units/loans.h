@@ -6,6 +6,10 @@
 
 namespace ardensk {
 
+/// Nations 76 and 77, whose held units are judged by their holder alone:
+/// the loan rules leave them out.
+bool is_fixed_special_nation(int nation);
+
 /// The first unit in the area that is hostile to the nation through its
 /// lender or through enemy cargo aboard; -1 none. A loaned unit whose
 /// lender's side is at war with the nation while its holder is not, in an

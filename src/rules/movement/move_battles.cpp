@@ -75,6 +75,14 @@ bool fight_move_battle(MoveStepContext& move, int a)
     return false;
 }
 
+void bring_interceptors_to(int area, int interceptor, int from_area)
+{
+    previous_edit_area = Edit_Area;
+    Edit_Area = area;
+    move_nation_fleets_to_port(interceptor, from_area, area);
+    clear_all_battles();
+}
+
 bool prepare_interception_battle(int area, int interceptor, int defender)
 {
     if (setup_battle(area, interceptor, defender, kInterceptionAtSea) == 0) {
@@ -100,10 +108,7 @@ StepOutcome intercept_at_sea(int a)
     int interceptor = -1;
     int from_area = -1;
     if (try_interception(a, interceptor, from_area) == -1) return StepOutcome::go_on;
-    previous_edit_area = Edit_Area;
-    Edit_Area = a;
-    move_nation_fleets_to_port(interceptor, from_area, a);
-    clear_all_battles();
+    bring_interceptors_to(a, interceptor, from_area);
     int lender = -1;
     int owner_nation = -1;
     int defender = move_stack_owner(lender, owner_nation);

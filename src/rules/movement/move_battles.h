@@ -10,6 +10,12 @@ namespace ardensk {
 /// unescorted enemy transport there instead). The move ends: false.
 bool fight_move_battle(MoveStepContext& move, int a);
 
+/// The interception of a move at sea begins, alike for the player's and
+/// the computer's moves: the interceptor's fleets of `from_area` sail into
+/// the sea area (0..), which the map selects, and every battle is cleared
+/// for the interception battle (prepare_interception_battle).
+void bring_interceptors_to(int area, int interceptor, int from_area);
+
 /// Sets up the interception battle (type 12) in slot 0 of the sea area,
 /// the interceptor attacking the defender's moving fleets, as the current
 /// battle. False when no battle is to be fought: it could not be created

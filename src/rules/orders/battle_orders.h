@@ -1,0 +1,38 @@
+// The orders that start a battle from the map: a pending battle fought,
+// the attack on an enemy port from its blockade box, and the assault of a
+// besieged city by the units laying siege to it.
+#pragma once
+
+namespace ardensk {
+
+/// What an order of this file returns, besides an error line of the program
+/// texts (0 and up) and the outcomes of order_outcomes.h.
+inline constexpr int kOrderPortAttackNotCreated = -3;  ///< the port attack's battle could not be made
+
+/// The nation whose ships `attacker` would attack in the port of the area
+/// (a valid area): one in the port box, else the lender of a unit lent by
+/// an enemy; -1 when there is nobody to attack.
+int port_attack_defender(int attacker, int area);
+
+/// `attacker` attacks `defender`'s ships in the port of the area: units
+/// lent by the attacker's enemies there go back to their lenders, then the
+/// port attack's battle is set up. kOrderDone, or kOrderPortAttackNotCreated.
+int attack_port(int attacker, int defender, int area);
+
+/// `nation`'s pending battle of the area's slot (0 or 1) begins afresh (not
+/// as a resumed one) in the battle window, a siege after the assault
+/// question (start_battle).
+void start_pending_battle(int nation, int area, int slot);
+
+/// `nation`'s besiegers of the area (a valid area) assault its city;
+/// `unit` is the unit the player acts with (-1 none), whose side's
+/// factors in the city count as something to assault. Engaged besiegers go
+/// up to the walls first. In a land combat phase a breach (or the
+/// developer switch "Auto Breach") makes the assault battle, fought in the
+/// battle window, unless the garrison's orders surrender the city; a
+/// failed assault leaves the siege standing. kOrderDone when the assault
+/// was made, kOrderUnchanged when the area has no besieger of the nation's
+/// side, else the error line of the first refusal.
+int assault_besieged_city(int nation, int area, int unit);
+
+}  // namespace ardensk
