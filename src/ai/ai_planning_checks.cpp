@@ -2,8 +2,8 @@
 
 #include "ai/ai_economic_choices.h"
 #include "model/queries/relation_reads.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/province_sums.h"
 #include "rules/nations/library_queries.h"
 
@@ -26,10 +26,7 @@ void ai_stop_trade_with_enemies(int nation)
     if (!nation_info.valid_index(nation) || nation_info[nation].us_trade != 1) return;
     for (int i = 0; i < kNationCount; ++i) {
         if (!at_war(i, nation)) continue;
-        nation_info[nation].trade[i] = 0;
-        nation_info[i].trade[nation] = 0;
-        mark_nation_changed(i);
-        mark_nation_changed(nation);
+        stop_trade_between(nation, i);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -24,6 +23,7 @@
 #include "rules/economy/strength_sums.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -71,11 +71,7 @@ bool special_corps(const COUNTER& u)
 
 void give_order(int unit, int destination)
 {
-    COUNTER& u = unit_info[unit];
-    u.order_target = ainfo[destination].nation;
-    u.intercept_mode = destination;
-    u.order_kind = kGoalSpecialUnits;
-    mark_unit_changed(unit);
+    set_unit_operation(unit, ainfo[destination].nation, destination, kGoalSpecialUnits);
 }
 
 void leave_city(int unit)
@@ -212,8 +208,7 @@ void send_irregulars(int nation, SpecialTables& t)
         if (!unit_info.used(unit) || !own_corps(nation, unit) || !is_special(unit) || t.handled[unit]) continue;
         COUNTER& u = unit_info[unit];
         if (!no_order(u)) continue;
-        u.standing_orders = 10;  // an irregular corps falls back rather than stand
-        mark_unit_changed(unit);
+        set_standing_orders(unit, 10);  // an irregular corps falls back rather than stand
         const std::string name = get_unit_display_name(unit);
         const int depot = last_reachable(unit, [&](int a) { return t.lone_depot[a] != -1; });
         if (depot != -1) {

@@ -1,0 +1,28 @@
+// One nation's own entries toward another (its relation, the access it
+// grants, trade and trade requests), each changed with the records marked
+// for the next communication file.
+#pragma once
+
+namespace ardensk {
+
+/// The nation's relation entry toward the other := code (a RELATION_CODE;
+/// the other's entry toward it stays), the nation marked changed. Nothing
+/// when either is not a nation number 0..99, here and below.
+void set_relation_toward(int nation, int other, int code);
+
+/// The host grants the guest voluntary access (1) into its territory, the
+/// host marked changed.
+void grant_access(int host, int guest);
+
+/// The holder's trade request toward the other := value (1 request or
+/// allow trade, 0 not), the holder marked changed.
+void set_trade_request(int holder, int other, int value);
+
+/// The nation takes back its trade requests toward every nation it now
+/// trades with (0 each); the nation is marked changed even when none.
+void withdraw_trade_requests(int nation);
+
+/// Trade between a and b stops both ways (0), both marked changed.
+void stop_trade_between(int a, int b);
+
+}  // namespace ardensk
