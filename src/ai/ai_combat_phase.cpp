@@ -20,7 +20,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/area_battle_flags.h"
-#include "rules/movement/marked_unit_moves.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/guerrillas.h"
@@ -105,7 +105,7 @@ void leave_cities_without_enemies(int nation)
             if (u.area != area || !own_corps(nation, unit)) continue;
             for (const auto& [city, field] : kCityBoxes) {
                 if (u.slot != city) continue;
-                (void)move_and_mark_unit(unit, area, field);
+                (void)move_unit(unit, area, field);
                 clear_siege_flag(area);
                 break;
             }

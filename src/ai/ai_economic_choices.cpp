@@ -11,11 +11,11 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/lookups/lookups_politics.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/library_queries.h"
@@ -73,7 +73,6 @@ int rolled_low_level()
 void restore_unit(int unit, int area)
 {
     add_headline(bounded_text("%s Restored To %s", get_unit_display_name(unit), ainfo[area].name));
-    mark_unit_changed(unit);
     move_unit(unit, area, 0);
     refill_unit_factors(unit);
 }
@@ -146,7 +145,6 @@ void ai_december_levy(int nation)
         if (area < 0 || check_special_unit_area(u, area) != -1) continue;
         move_unit(u, area, 0);
         refill_unit_factors(u);
-        mark_unit_changed(u);
         add_headline(bounded_text("%s Has Been Placed And Raised To Full Strength!", unit.name));
     }
 }
@@ -167,9 +165,7 @@ void ai_play_cession(int nation)
         debug_log(bounded_text("<CEDEMINORERROR>[%d]%s (CEDES)[%d]%s (TO)[%d]%s", nation, name_of(nation), receiver,
                                nation_name_of(receiver), current, nation_name_of(current)));
     }
-    n.cede_province = -1;
-    n.cede_to = -1;
-    mark_nation_changed(nation);
+    clear_cession_request(nation);
 }
 
 void ai_december_special_units(int nation)
@@ -182,7 +178,6 @@ void ai_december_special_units(int nation)
         const bool cossack = unit_has_special_type(u, SPECIAL_COSSACK) != 0;
         if (cossack && unit.area >= 0 && area_has_enemy_of(nation, unit.area) == 0 && room < 0) {
             add_headline(bounded_text("%s Demobilized", get_unit_display_name(u)));
-            mark_unit_changed(u);
             move_unit(u, kPoolCode, kPoolCode);
             ++room;
         } else if (cossack && unit.area == kUnplaced) {

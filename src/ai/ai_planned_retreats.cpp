@@ -11,7 +11,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/units/unit_names.h"
-#include "rules/movement/marked_unit_moves.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 
 namespace ardensk {

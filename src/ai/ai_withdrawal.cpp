@@ -19,7 +19,7 @@
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
-#include "rules/movement/marked_unit_moves.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/units/factor_shifts.h"

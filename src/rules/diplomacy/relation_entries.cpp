@@ -54,4 +54,12 @@ void stop_trade_between(int a, int b)
     mark_nation_changed(a);
 }
 
+void clear_cession_request(int nation)
+{
+    if (!nation_info.valid_index(nation)) return;
+    nation_info[nation].cede_province = -1;
+    nation_info[nation].cede_to = -1;
+    mark_nation_changed(nation);
+}
+
 }  // namespace ardensk

@@ -1,6 +1,6 @@
 // One nation's own entries toward another (its relation, the access it
-// grants, trade and trade requests), each changed with the records marked
-// for the next communication file.
+// grants, trade and trade requests, the cession it was asked for), each
+// changed with the records marked for the next communication file.
 #pragma once
 
 namespace ardensk {
@@ -24,5 +24,9 @@ void withdraw_trade_requests(int nation);
 
 /// Trade between a and b stops both ways (0), both marked changed.
 void stop_trade_between(int a, int b);
+
+/// The cession the nation was asked to make is settled: its province and
+/// receiver := -1, the nation marked changed.
+void clear_cession_request(int nation);
 
 }  // namespace ardensk

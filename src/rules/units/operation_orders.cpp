@@ -24,6 +24,13 @@ void set_unit_operation_kind(int unit, int kind)
     mark_unit_changed(unit);
 }
 
+void set_unit_operation_area(int unit, int area)
+{
+    if (!unit_info.valid_index(unit)) return;
+    unit_info[unit].intercept_mode = area;
+    mark_unit_changed(unit);
+}
+
 void clear_unit_operation(int unit) { set_unit_operation(unit, -1, -1, -1); }
 
 void clear_unit_operation_target(int unit)

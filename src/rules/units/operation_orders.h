@@ -16,6 +16,11 @@ void set_unit_operation(int unit, int target_nation, int area, int kind);
 /// the unit marked changed. Nothing for a unit number outside the table.
 void set_unit_operation_kind(int unit, int kind);
 
+/// The area of the unit's operation (a fleet's order area, -1 none) :=
+/// area, its target and kind staying; the unit marked changed. Nothing for a
+/// unit number outside the table.
+void set_unit_operation_area(int unit, int area);
+
 /// Ends the unit's operation: target, area and kind := -1, the unit marked
 /// changed. Nothing for a unit number outside the table.
 void clear_unit_operation(int unit);
