@@ -18,7 +18,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -26,13 +25,16 @@
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/strength_sums.h"
+#include "rules/economy/treasury.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/calendar.h"
 #include "rules/supply/unit_supply.h"
+#include "rules/units/unit_loans.h"
 
 namespace ardensk {
 
@@ -86,12 +88,10 @@ int willingness(int nation, int ally)
     return m;
 }
 
-void grant_access(int nation, int ally)
+void ask_for_access(int nation, int ally)
 {
-    NATION& a = nation_info[ally];
-    if (relation_of(nation, ally) != RELATION_ALLIED || a.access[nation] == 1) return;
-    a.access[nation] = 1;
-    mark_nation_changed(ally);
+    if (relation_of(nation, ally) != RELATION_ALLIED || nation_info[ally].access[nation] == 1) return;
+    grant_access(ally, nation);
     add_headline(bounded_text("%s Receives Access Granted By %s", name_of(nation), name_of(ally)));
 }
 
@@ -125,12 +125,11 @@ void lend_corps(int nation, int ally, int m)
     for (int unit : unit_info.used_indices()) {
         if (loaned >= limit) break;
         if (!corps_to_lend(unit, ally, main)) continue;
-        COUNTER& u = unit_info[unit];
+        const COUNTER& u = unit_info[unit];
         add_headline(bounded_text("%s %s Has Been Loaned To %s", name_of(ally), get_unit_display_name(unit),
                                   name_of(nation)));
-        u.lender = ally;
-        u.nation = static_cast<std::int8_t>(nation);
-        mark_unit_changed(unit);
+        // A corps to lend is the ally's own and leads no leader.
+        lend_unit(unit, nation);
         for (int type : {FACTOR_INFANTRY, FACTOR_MILITIA, FACTOR_CAVALRY}) loaned += u.factors[type][COUNTER::factor_current];
     }
 }
@@ -180,10 +179,7 @@ Purse purse_of(int giver)
 void pay(int nation, int giver, int amount)
 {
     add_headline(bounded_text("%s Receives $%d From %s", name_of(nation), amount, name_of(giver)));
-    nation_info[giver].money -= amount;
-    nation_info[nation].money += amount;
-    mark_nation_changed(giver);
-    mark_nation_changed(nation);
+    pay_money(giver, nation, amount);
 }
 
 void pay_if_affordable(int nation, int giver, int amount)
@@ -367,7 +363,7 @@ void fixed_cessions(int nation, int ally)
 void help_from(int nation, int ally)
 {
     const int m = willingness(nation, ally);
-    grant_access(nation, ally);
+    ask_for_access(nation, ally);
     lend_corps(nation, ally, m);
     defend_capital(nation, ally, m);
     if (ally == MAJOR_FRANCE) money_from_france(nation, m);

@@ -96,7 +96,7 @@ void ai_weigh_annoying_ally(int nation)
     } else {
         add_headline(bounded_text("%s Alliance Deemed Worthy Of Extension", name_of(ally)));
     }
-    clear_nuisance_from(nation);
+    set_nuisance_from(nation, -1);
 }
 
 void ai_request_allied_access(int nation)

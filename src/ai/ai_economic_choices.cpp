@@ -165,7 +165,7 @@ void ai_play_cession(int nation)
         debug_log(bounded_text("<CEDEMINORERROR>[%d]%s (CEDES)[%d]%s (TO)[%d]%s", nation, name_of(nation), receiver,
                                nation_name_of(receiver), current, nation_name_of(current)));
     }
-    clear_cession_request(nation);
+    set_cession_request(nation, -1, -1);
 }
 
 void ai_december_special_units(int nation)

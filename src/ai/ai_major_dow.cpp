@@ -233,7 +233,7 @@ int target_terms(MajorDowRun& run, int target, int total, int& d)
     debug_log(bounded_text("Potential Force Ratio To All Enemies + %s = %d (Mod = %d)", name, ratio, add(ratio_term)));
     if (nation_info[nation].dow_request == target) {
         add(2 * allies + 2);
-        clear_dow_request(nation);
+        set_dow_request(nation, -1);
     }
     if (target == run.enemy) debug_log(bounded_text("%s Is Rival Enemy! (Mod = %d)", name, add(1)));
     if (target == run.ally) debug_log(bounded_text("%s Is Traditional Ally! (Mod = %d)", name, add(-1)));

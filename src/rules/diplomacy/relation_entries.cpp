@@ -54,11 +54,11 @@ void stop_trade_between(int a, int b)
     mark_nation_changed(a);
 }
 
-void clear_cession_request(int nation)
+void set_cession_request(int nation, int province, int receiver)
 {
     if (!nation_info.valid_index(nation)) return;
-    nation_info[nation].cede_province = -1;
-    nation_info[nation].cede_to = -1;
+    nation_info[nation].cede_province = province;
+    nation_info[nation].cede_to = receiver;
     mark_nation_changed(nation);
 }
 

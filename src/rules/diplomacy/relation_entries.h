@@ -25,8 +25,9 @@ void withdraw_trade_requests(int nation);
 /// Trade between a and b stops both ways (0), both marked changed.
 void stop_trade_between(int a, int b);
 
-/// The cession the nation was asked to make is settled: its province and
-/// receiver := -1, the nation marked changed.
-void clear_cession_request(int nation);
+/// The cession the nation agreed to make at the next economic phase: the
+/// province and its receiver (both -1 once the cession is settled); the
+/// nation marked changed.
+void set_cession_request(int nation, int province, int receiver);
 
 }  // namespace ardensk

@@ -12,6 +12,24 @@ void spend_money(int nation, int amount)
     mark_nation_changed(nation);
 }
 
+void pledge_money(int giver, int receiver, int amount)
+{
+    if (!nation_info.valid_index(giver) || !nation_info.valid_index(receiver)) return;
+    NATION& n = nation_info[giver];
+    n.transfer_to[receiver] -= amount;
+    n.money -= amount;
+    mark_nation_changed(giver);
+}
+
+void pay_money(int giver, int receiver, int amount)
+{
+    if (!nation_info.valid_index(giver) || !nation_info.valid_index(receiver)) return;
+    nation_info[giver].money -= amount;
+    nation_info[receiver].money += amount;
+    mark_nation_changed(giver);
+    mark_nation_changed(receiver);
+}
+
 void bank_special_counter(int nation)
 {
     if (!nation_info.valid_index(nation)) return;

@@ -9,6 +9,16 @@ namespace ardensk {
 /// nation number outside 0..99, here and below.
 void spend_money(int nation, int amount);
 
+/// The giver pledges the amount to the receiver at the next economic phase:
+/// its transfer entry toward the receiver and its treasury fall by it, the
+/// giver marked changed. Nothing when either is not a nation number.
+void pledge_money(int giver, int receiver, int amount);
+
+/// The giver pays the amount to the receiver at once: it leaves the giver's
+/// treasury and enters the receiver's, both marked changed. Nothing when
+/// either is not a nation number.
+void pay_money(int giver, int receiver, int amount);
+
 /// The money held in the nation's special counter (Great Britain's subsidy
 /// saved for its economics) goes into its treasury; the counter := 0, the
 /// nation marked changed.

@@ -1,5 +1,8 @@
 #include "rules/nations/nation_plan_fields.h"
 
+#include <cstdint>
+
+#include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 
@@ -32,8 +35,20 @@ void set_war_commitment(int nation, int factors) { set_marked(nation, &NATION::w
 
 void set_amphibious_embark_area(int nation, int area) { set_marked(nation, &NATION::amphib_embark_area, area); }
 
-void clear_dow_request(int nation) { set_marked(nation, &NATION::dow_request, -1); }
+void set_dow_request(int nation, int target) { set_marked(nation, &NATION::dow_request, target); }
 
-void clear_nuisance_from(int nation) { set_marked(nation, &NATION::nuisance_from, -1); }
+void set_nuisance_from(int nation, int from) { set_marked(nation, &NATION::nuisance_from, from); }
+
+void charge_nuisance(int nation, bool penalised)
+{
+    if (!nation_info.valid_index(nation)) return;
+    NATION& n = nation_info[nation];
+    if (penalised) {
+        n.pp = static_cast<std::int8_t>(n.pp - 1);
+        clamp_political_points(nation);
+    }
+    n.nuisance_rating += 1;
+    mark_nation_changed(nation);
+}
 
 }  // namespace ardensk

@@ -25,12 +25,17 @@ void set_war_commitment(int nation, int factors);
 /// none), the nation marked.
 void set_amphibious_embark_area(int nation, int area);
 
-/// The war an ally asked the nation to fight is taken up: its request := -1,
-/// the nation marked.
-void clear_dow_request(int nation);
+/// The nation an ally asked the nation to fight := target (-1 once the
+/// request is taken up), the nation marked.
+void set_dow_request(int nation, int target);
 
-/// The nation that last annoyed the nation with requests is forgotten: -1,
-/// the nation marked.
-void clear_nuisance_from(int nation);
+/// The nation that last annoyed the nation with requests := from (-1
+/// forgotten), the nation marked.
+void set_nuisance_from(int nation, int from);
+
+/// The nation's nuisance rating grows by one for a request that annoyed;
+/// penalised, it also loses a political point (held at 0 at the least). The
+/// nation marked.
+void charge_nuisance(int nation, bool penalised);
 
 }  // namespace ardensk
