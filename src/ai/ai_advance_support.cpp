@@ -12,7 +12,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/move_costs.h"
@@ -21,6 +20,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/calendar.h"
 #include "model/queries/relation_reads.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -95,11 +95,8 @@ bool route_affordable(int unit, int area, int destination)
 
 void order_advance(int unit, int destination, int target, bool special)
 {
-    COUNTER& u = unit_info[unit];
-    u.order_target = ainfo[destination].nation;
-    u.intercept_mode = destination;
-    u.order_kind = kAiGoalAdvance;
-    mark_unit_changed(unit);
+    set_unit_operation(unit, ainfo[destination].nation, destination, kAiGoalAdvance);
+    const COUNTER& u = unit_info[unit];
     const std::string name = get_unit_display_name(unit);
     const char* to = ainfo[destination].name;
     const char* against = nation_info[target].name;

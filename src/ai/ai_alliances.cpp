@@ -11,9 +11,9 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/util/int_arrays.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/lookups/lookups_politics.h"
@@ -226,8 +226,7 @@ bool roll_for_alliance(int n, int p)
     debug_log(bounded_text("%s Alliance Roll For %s Need:%d Roll:%d Mod:%d Net:%d", name_of(n), name_of(p),
                            kAllianceRequestNeed, roll, mod, net));
     const bool asks = net >= kAllianceRequestNeed;
-    nation_info[n].relation[p] = static_cast<std::int8_t>(asks ? RELATION_ALLIANCE_REQUESTED : RELATION_NEUTRAL);
-    mark_nation_changed(n);
+    set_relation_toward(n, p, asks ? RELATION_ALLIANCE_REQUESTED : RELATION_NEUTRAL);
     debug_log(bounded_text(asks ? "%s Is Requesting Alliance With %s" : "%s Is Not Requesting Alliance With %s",
                            name_of(n), name_of(p)));
     return asks;

@@ -14,11 +14,11 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
@@ -115,8 +115,7 @@ void guard_allied_capital(AiLandPlan& plan, int ally)
         return;
     }
     if (sum_enemy_land_factors_in_area(nation, capital) > 0) {
-        ainfo[capital].battle_pending = 1;
-        mark_area_changed(capital);
+        set_battle_pending(capital);
     }
 }
 

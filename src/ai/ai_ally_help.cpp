@@ -18,7 +18,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -26,6 +25,7 @@
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/lookups/lookups_politics.h"
@@ -88,12 +88,10 @@ int willingness(int nation, int ally)
     return m;
 }
 
-void grant_access(int nation, int ally)
+void ask_for_access(int nation, int ally)
 {
-    NATION& a = nation_info[ally];
-    if (relation_of(nation, ally) != RELATION_ALLIED || a.access[nation] == 1) return;
-    a.access[nation] = 1;
-    mark_nation_changed(ally);
+    if (relation_of(nation, ally) != RELATION_ALLIED || nation_info[ally].access[nation] == 1) return;
+    grant_access(ally, nation);
     add_headline(bounded_text("%s Receives Access Granted By %s", name_of(nation), name_of(ally)));
 }
 
@@ -364,7 +362,7 @@ void fixed_cessions(int nation, int ally)
 void help_from(int nation, int ally)
 {
     const int m = willingness(nation, ally);
-    grant_access(nation, ally);
+    ask_for_access(nation, ally);
     lend_corps(nation, ally, m);
     defend_capital(nation, ally, m);
     if (ally == MAJOR_FRANCE) money_from_france(nation, m);

@@ -15,24 +15,26 @@
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/minor_diplomacy.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/sphere_minors.h"
+#include "rules/economy/treasury.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/lookups/lookups_politics.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 #include "rules/nations/port_losses.h"
 #include "rules/phases/calendar.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/supply/unit_supply.h"
+#include "rules/units/unit_loans.h"
 
 namespace ardensk {
 
@@ -80,17 +82,13 @@ bool refused_as_nuisance(Request& r)
     const int annoyer = nation_info[r.ally].nuisance_from;
     if (!nation_info.valid_index(annoyer)) return false;
     if (get_major_alliance_mod(r.ally, annoyer) + sphere_minors_held_by(r.ally, annoyer) >= 1) return false;
-    NATION& asker = nation_info[r.asker];
+    const int rating = nation_info[r.asker].nuisance_rating;
     r.answer(ai_response_text(kAnnoyedResponse));
     const int roll = roll_dice(3, 12);
-    r.answer(bounded_text("%s Nuisance Rating %d Roll %d", name_of(r.asker), asker.nuisance_rating, roll));
-    if (asker.nuisance_rating > roll) {
-        r.answer_and_headline(bounded_text("%s -1 PP Diplomatic Nuisance Penalty", name_of(r.asker)));
-        asker.pp = static_cast<std::int8_t>(asker.pp - 1);
-        clamp_political_points(r.asker);
-    }
-    asker.nuisance_rating += 1;
-    mark_nation_changed(r.asker);
+    r.answer(bounded_text("%s Nuisance Rating %d Roll %d", name_of(r.asker), rating, roll));
+    const bool penalised = rating > roll;
+    if (penalised) r.answer_and_headline(bounded_text("%s -1 PP Diplomatic Nuisance Penalty", name_of(r.asker)));
+    charge_nuisance(r.asker, penalised);
     return true;
 }
 
@@ -113,10 +111,7 @@ bool decided(Request& r, int terms, int fixed_roll = 0)
     int roll = std::clamp(roll_d10() - m, 1, 10);
     if (fixed_roll > 0) roll = fixed_roll;
     r.answer(bounded_text("1D10 Need 7 Or Less, Mod %d, Roll %d", -m, roll));
-    if (roll == kNuisanceRoll) {
-        nation_info[r.ally].nuisance_from = r.asker;
-        mark_nation_changed(r.ally);
-    }
+    if (roll == kNuisanceRoll) set_nuisance_from(r.ally, r.asker);
     if (roll <= kGrantedAtMost) return true;
     r.answer(ai_response_text(kRefusedResponse));
     return false;
@@ -180,14 +175,11 @@ void request_money(Request& r, const std::string& entry)
     if (!decided(r, terms) || limit < 1) return;
     if (britain && r.asker == MAJOR_PRUSSIA && at_war(r.asker, MAJOR_FRANCE)) limit *= 2;
     const int paid = std::min(amount, limit);
-    NATION& ally = nation_info[r.ally];
-    ally.transfer_to[r.asker] -= paid;
-    ally.money -= paid;
+    pledge_money(r.ally, r.asker, paid);
     const std::string text = bounded_text("%s %s $%d From %s At Next Economic Phase", name_of(r.asker),
                                           label_line(LABEL_GAINS), paid, name_of(r.ally));
     r.answer_and_headline(text);
     show_game_message(r.ally, text, false);
-    mark_nation_changed(r.ally);
 }
 
 // A province the asker claims by right: Prussia's 62 and 63, Austria's 47
@@ -229,14 +221,11 @@ void request_province(Request& r, int area)
 {
     if (!ainfo.used(area)) return r.refuse_with_beep("No Area Selected");
     if (!province_eligible(r, area)) return;
-    NATION& ally = nation_info[r.ally];
-    if (ally.cede_province != -1) return r.answer("We Already Have A Cede Agreement In Place.");
+    if (nation_info[r.ally].cede_province != -1) return r.answer("We Already Have A Cede Agreement In Place.");
     const int province = ainfo[area].province;
     const bool claimed = claimed_by(r.asker, province);
     if (!decided(r, 0, claimed ? 1 : 0)) return;
-    ally.cede_province = province;
-    ally.cede_to = game_state.current_nation;
-    mark_nation_changed(r.ally);
+    set_cession_request(r.ally, province, game_state.current_nation);
     const bool named_province = (r.asker == MAJOR_PRUSSIA && province == 63) ||
                                 (r.asker == MAJOR_AUSTRIA && province == 83);
     const PROVINCE* p = province_info.find(province);
@@ -274,27 +263,17 @@ void request_loan(Request& r, int unit)
     if (!decided(r, 0)) return;
     // Named as the ally's unit, before it changes hands.
     const std::string name = get_unit_display_name(unit);
-    const int leader = u.leader_link;
-    if (unit_is_kind(leader, UNIT_KIND_LEADER)) {
-        move_leader(leader, -1, 0);
-        mark_unit_changed(leader);
-        unit_info[leader].leader_link = kLeaderLinkCommanding;
-        u.leader_link = -1;
-    }
-    u.lender = u.nation;
-    u.nation = static_cast<std::int8_t>(r.asker);
-    mark_unit_changed(unit);
+    lend_unit_leaving_its_leader(unit, r.asker);
     r.answer_and_headline(
         bounded_text("%s Loans %s To %s", name_of(r.ally), name.c_str(), name_of(r.asker)));
 }
 
 void request_access(Request& r)
 {
-    NATION& ally = nation_info[r.ally];
-    if (ally.access[r.asker] == 1) return r.answer(bounded_text("Access Into %s Is Already Granted!", name_of(r.ally)));
+    if (nation_info[r.ally].access[r.asker] == 1)
+        return r.answer(bounded_text("Access Into %s Is Already Granted!", name_of(r.ally)));
     if (!decided(r, 0)) return;
-    ally.access[r.asker] = 1;
-    mark_nation_changed(r.ally);
+    grant_access(r.ally, r.asker);
     r.answer(bounded_text("Access Granted By %s To %s", name_of(r.ally), name_of(r.asker)));
 }
 
@@ -303,8 +282,7 @@ void request_help(Request& r, int area)
     if (!ainfo.used(area)) return r.refuse_with_beep("No Area Selected");
     const int against = ainfo[area].nation;
     if (!decided(r, 0)) return;
-    nation_info[r.ally].dow_request = against;
-    mark_nation_changed(r.ally);
+    set_dow_request(r.ally, against);
     r.answer(bounded_text("We Will Help You Against %s!", name_of(against)));
 }
 

@@ -9,12 +9,12 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -84,11 +84,8 @@ March plan_march(int nation, int target, int unit)
 
 void order_redeployment(int unit, int destination, int goal, int target_area, int target_nation)
 {
-    COUNTER& u = unit_info[unit];
-    u.order_target = ainfo[destination].nation;
-    u.intercept_mode = destination;
-    u.order_kind = goal;
-    mark_unit_changed(unit);
+    set_unit_operation(unit, ainfo[destination].nation, destination, goal);
+    const COUNTER& u = unit_info[unit];
     debug_log(bounded_text("%d. REDEPLOY. %s Is Assigned To %s [%s]", goal, get_unit_display_name(unit),
                            ainfo[target_area].name, nation_info[target_nation].name));
     if (area_scan::in_city_box(u)) move_unit(unit, u.area, AREALOC_FIELD_FIRST);
@@ -139,8 +136,7 @@ int ai_assign_army(int nation, int target_nation, int target_area, int factors, 
         cap_movement_points(u);
         // The goal stays on a corps that goes nowhere, so that later steps
         // of the turn pass it over.
-        u.order_kind = goal;
-        mark_unit_changed(unit);
+        set_unit_operation_kind(unit, goal);
         if (land_factors(u) <= 0) continue;
         const March m = plan_march(nation, target, unit);
         if (m.destination == -1 || u.movement_points < m.cost) continue;

@@ -3,10 +3,9 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/movement/leader_moves.h"
+#include "rules/units/leader_postings.h"
 #include "rules/units/leaders.h"
 
 namespace ardensk {
@@ -38,27 +37,16 @@ int unit_to_command(int nation, int leader, int fleets)
     return -1;
 }
 
-void send_to_pool(int leader)
-{
-    move_leader(leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    unit_info[leader].leader_link = -1;
-    mark_unit_changed(leader);
-}
-
 void take_command(int leader, int fleets, int nation)
 {
     const int unit = unit_to_command(nation, leader, fleets);
     if (unit < 0) {
-        send_to_pool(leader);
+        send_leader_to_pool(leader, leader);
         return;
     }
-    COUNTER& u = unit_info[unit];
-    COUNTER& l = unit_info[leader];
-    if (l.slot != u.slot) move_leader(leader, u.area, u.slot);
-    u.leader_link = leader;
-    l.leader_link = kLeaderLinkCommanding;
-    mark_unit_changed(unit);
-    mark_unit_changed(leader);
+    put_leader_in_command(unit, leader);
+    const COUNTER& u = unit_info[unit];
+    const COUNTER& l = unit_info[leader];
     debug_log(bounded_text("<SET LEADER> (UNIT)[%s][%d] (LEADER)[%s][%d]", u.name, unit, l.name, leader));
 }
 
@@ -75,11 +63,11 @@ int ai_assign_leaders(int nation, int fleets)
         const int unit = find_unit_commanded_by(leader);
         if (unit < 0 || unit_info[unit].area != unit_info[leader].area) {
             detach_leader(leader);
-            send_to_pool(leader);
+            send_leader_to_pool(leader, leader);
         }
     }
     const int free_leader = find_unassigned_leader(nation);
-    if (free_leader >= 0) send_to_pool(free_leader);
+    if (free_leader >= 0) send_leader_to_pool(free_leader, free_leader);
     return -1;
 }
 

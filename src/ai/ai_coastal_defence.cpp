@@ -11,9 +11,9 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/util/truncated_product.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -34,9 +34,7 @@ bool blockaded_own_port(int nation, int area)
 
 void call_off_attack(int area)
 {
-    ainfo[area].battle_pending = 0;
-    battles[area][0].undecided = 0;
-    mark_area_changed(area);
+    call_off_pending_battle(area);
     debug_log(bounded_text("Cannot Muster Enough Forces, Aborting Attack: %s", ainfo[area].name));
 }
 
@@ -46,8 +44,7 @@ void run_the_blockade(int nation, int area)
 {
     const int blocker = port_blockader(area);
     if (blocker == -1) return;
-    ainfo[area].battle_pending = 1;
-    mark_area_changed(area);
+    set_battle_pending(area);
     BATTLE& b = battles[area][0];
     b.undecided = 1;
     b.type = BATTLE_TYPE_INTERCEPTION;

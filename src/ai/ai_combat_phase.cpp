@@ -16,10 +16,11 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
+#include "rules/areas/area_battle_flags.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/guerrillas.h"
@@ -104,10 +105,8 @@ void leave_cities_without_enemies(int nation)
             if (u.area != area || !own_corps(nation, unit)) continue;
             for (const auto& [city, field] : kCityBoxes) {
                 if (u.slot != city) continue;
-                move_unit(unit, area, field);
-                mark_unit_changed(unit);
-                ainfo[area].siege = 0;
-                mark_area_changed(area);
+                (void)move_unit(unit, area, field);
+                clear_siege_flag(area);
                 break;
             }
         }

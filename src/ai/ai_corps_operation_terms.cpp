@@ -12,10 +12,10 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -86,12 +86,8 @@ CorpsOperation start_corps_operation(int nation, int target_nation, int target_a
 
 void order_corps(CorpsOperation& op, int unit, int order_nation, int area, const char* verb)
 {
-    COUNTER& u = unit_info[unit];
-    u.order_target = order_nation;
-    u.intercept_mode = area;
-    u.order_kind = op.goal;
+    set_unit_operation(unit, order_nation, area, op.goal);
     op.taken[static_cast<std::size_t>(unit)] = true;
-    mark_unit_changed(unit);
     debug_log(bounded_text("%d. %s %s To %s", op.goal, get_unit_display_name(unit), verb, ainfo[area].name));
 }
 

@@ -11,8 +11,8 @@
 #include "model/areas/sieges.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/store/change_marks.h"
 #include "model/units/unit_classes.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 
 namespace ardensk {
@@ -51,8 +51,7 @@ void put_into_field(CorpsOperation& op, int unit)
     const int besieger = city_besieger(t);
     const bool own_siege = besieged(t) && (besieger == op.nation || controlling_power(besieger) == op.nation);
     if (own_siege || (!besieged(t) && in_city_box(u))) {
-        move_unit(unit, t, u.slot == AREALOC_CITY_OPPOSING ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST);
-        mark_unit_changed(unit);
+        (void)move_unit(unit, t, u.slot == AREALOC_CITY_OPPOSING ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST);
     }
     release_corps(op, unit);
 }

@@ -10,13 +10,13 @@
 #include "model/queries/carrier_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/path_search.h"
 #include "rules/movement/move_stacks.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -73,9 +73,8 @@ bool ai_ship_corps(AiShipmentKind kind, int nation, int fleet, int destination)
         return false;
     }
     debug_log(bounded_text("%d Factors Loaded On %s", loaded, get_unit_display_name(fleet)));
-    COUNTER& f = unit_info[fleet];
-    f.intercept_mode = destination;
-    mark_unit_changed(fleet);
+    set_unit_operation_area(fleet, destination);
+    const COUNTER& f = unit_info[fleet];
     unit_selected = fleet;
     const int fighting_only = area_scan::current_factor(f, FACTOR_TRANSPORTS) > 0 ? 0 : 1;
     // The stack the last move left must not sail along with this fleet.
@@ -84,8 +83,7 @@ bool ai_ship_corps(AiShipmentKind kind, int nation, int fleet, int destination)
     ai_move_unit(nation, fleet, destination);
     debug_log(bounded_text(redeploy ? "<REDEPLOY FLEET> %s Moved To %s" : "<DEPLOY FLEET> %s Moved To %s", f.name,
                            ainfo[destination].name));
-    f.movement_points = 0;
-    mark_unit_changed(fleet);
+    end_unit_movement(fleet);
     return true;
 }
 

@@ -18,7 +18,6 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/ai_routes.h"
@@ -164,9 +163,7 @@ bool is_captured_port(int nation, int area)
 bool send_waiting_depot(int nation, int area)
 {
     const int depot = depot_off_board(nation);
-    if (depot == -1 || move_unit(depot, area, AREALOC_FIELD_FIRST) == 0) return false;
-    mark_unit_changed(depot);
-    return true;
+    return depot != -1 && move_unit(depot, area, AREALOC_FIELD_FIRST) != 0;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -65,7 +64,6 @@ void withdraw(int nation, int depot, const std::string& line)
     give_back_factors(nation, depot);
     debug_log(line);
     (void)move_unit(depot, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    mark_unit_changed(depot);
 }
 
 const char* name_of(int depot)
@@ -179,8 +177,8 @@ SupplyFigures try_without(int nation, int depot, const SupplyFigures& with)
         return with;
     }
     give_back_factors(nation, depot);
+    // The trial's move to the pool has marked the depot.
     debug_log(bounded_text("<DELDEPOT> (UNIT)%d (AREA)%s", depot, ainfo[area].name));
-    mark_unit_changed(depot);
     return left;
 }
 

@@ -19,15 +19,16 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/diplomacy/standing_answers.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/economy/trade.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 #include "rules/nations/rules_library.h"
 #include "rules/questions/question_codes.h"
 
@@ -79,8 +80,7 @@ void play_war_declarations(int nation)
 
 void ai_weigh_annoying_ally(int nation)
 {
-    NATION& n = nation_info[nation];
-    const int ally = n.nuisance_from;
+    const int ally = nation_info[nation].nuisance_from;
     if (!nation_info.valid_index(ally)) return;
     if (get_major_alliance_mod(nation, ally) + sphere_minors_held_by(nation, ally) >= 1) return;
     add_headline(bounded_text("%s Evaluating Alliance With %s", name_of(nation), name_of(ally)));
@@ -96,8 +96,7 @@ void ai_weigh_annoying_ally(int nation)
     } else {
         add_headline(bounded_text("%s Alliance Deemed Worthy Of Extension", name_of(ally)));
     }
-    n.nuisance_from = -1;
-    mark_nation_changed(nation);
+    set_nuisance_from(nation, -1);
 }
 
 void ai_request_allied_access(int nation)
@@ -109,8 +108,7 @@ void ai_request_allied_access(int nation)
         add_headline(bounded_text("%s Requesting Access To %s", name_of(nation), name_of(ally)));
         if (is_computer_player(ally) == 1) a.reactions.grant_access[nation] = 1;
         if (get_standing_answer(nation, ally, 0, QUESTION_ACCESS) == ANSWER_YES) {
-            a.access[nation] = 1;
-            mark_nation_changed(ally);
+            grant_access(ally, nation);
             add_headline(bounded_text("Access Into %s Is Granted", name_of(ally)));
         } else {
             add_headline(bounded_text("Access Into %s Denied To %s", name_of(ally), name_of(nation)));

@@ -8,9 +8,9 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_reach_factors.h"
+#include "rules/diplomacy/standing_reactions.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/nations/library_queries.h"
@@ -66,8 +66,8 @@ void ai_diplomatic_evaluation(int nation)
         if (rule.stance != STANCE_NONE) ai_nation[nation].stance[other] = rule.stance;
         if (rule.line != nullptr) debug_log(bounded_text(rule.line, nation_info[other].name));
     }
+    // The flags' writing marks the nation.
     ai_deny_separate_peace_flags(nation);
-    mark_nation_changed(nation);
 }
 
 void ai_count_war_months(int nation)
@@ -88,7 +88,8 @@ void ai_update_borders(int nation)
 void ai_set_ally_call_reactions(int nation)
 {
     if (!nation_info.valid_index(nation)) return;
-    NATION& n = nation_info[nation];
+    const NATION& n = nation_info[nation];
+    REACTIONS reactions = n.reactions;
     const bool eager = n.pp >= kAllyCallPoints && game_state.year <= kLastCallYear;
     for (int ally = 0; ally < kMajorPowerCount; ++ally) {
         if (!is_major(ally) || relation_of(nation, ally) != RELATION_ALLIED) continue;
@@ -96,13 +97,13 @@ void ai_set_ally_call_reactions(int nation)
             const int relation = relation_of(nation, other);
             const bool call = eager && other != nation && is_major(other) && relation != RELATION_WAR &&
                               relation != RELATION_ALLIED;
-            n.reactions.allies_to_call[ally][other] = call ? 1 : 0;
+            reactions.allies_to_call[ally][other] = call ? 1 : 0;
             // The answers have a column per major only: each ally's row
             // takes the majors' values and no other ally's row is touched.
-            if (other < static_cast<int>(sizeof n.reactions.answer_calls[ally])) n.reactions.answer_calls[ally][other] = call ? 1 : 0;
+            if (other < static_cast<int>(sizeof reactions.answer_calls[ally])) reactions.answer_calls[ally][other] = call ? 1 : 0;
         }
     }
-    mark_nation_changed(nation);
+    store_standing_reactions(nation, reactions, AllianceRequests{});
 }
 
 int ai_find_besieger_nation(int nation, int area)

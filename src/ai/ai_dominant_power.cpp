@@ -6,11 +6,11 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 
 namespace ardensk {
 
@@ -131,22 +131,20 @@ void headline(int major, const char* text)
 void ai_update_dominant_power(int major)
 {
     if (!is_major_power(major) || !nation_info.used(major)) return;
-    NATION& n = nation_info[major];
     const int zone = get_zone(major);
     const bool western = major == MAJOR_FRANCE || major == MAJOR_GREAT_BRITAIN;
-    n.dominance = western ? (zone < kTopZone ? 1 : 0) : (zone == kTopZone ? 1 : 0);
-    mark_nation_changed(major);
+    set_dominance(major, western ? (zone < kTopZone ? 1 : 0) : (zone == kTopZone ? 1 : 0));
     const bool at_peace = count_major_enemies(major) == 0;
     if (!at_peace) return;
     if (western) {
         const int lost = major == MAJOR_FRANCE ? french_losses() : british_losses();
         if (lost < kLostSphere) return;
-        n.dominance = kLevelDominant;
+        set_dominance(major, kLevelDominant);
         headline(major, "%s Loses Dominant Power Status");
         return;
     }
     if (!holds_own_provinces(major) || !sphere_complete(major)) return;
-    n.dominance = kLevelDominant;
+    set_dominance(major, kLevelDominant);
     headline(major, "%s Gains Dominant Power Status");
 }
 

@@ -4,8 +4,8 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "rules/orders/map_action_checks.h"
@@ -24,8 +24,7 @@ void ai_withdraw_illegal_dows()
             int code = 0;
             political_status(j, partner, code);
             if (code != RELATION_CONQUERED && code != RELATION_FREE_STATE) continue;
-            nation_info[i].relation[j] = RELATION_NEUTRAL;
-            mark_nation_changed(i);
+            set_relation_toward(i, j, RELATION_NEUTRAL);
             debug_log(bounded_text("%s Withdrawing Illegal DOW On %s", nation_info[i].name, nation_info[j].name));
         }
     }

@@ -11,11 +11,11 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/lookups/lookups_politics.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/library_queries.h"
@@ -163,9 +163,7 @@ void ai_play_cession(int nation)
         debug_log(bounded_text("<CEDEMINORERROR>[%d]%s (CEDES)[%d]%s (TO)[%d]%s", nation, name_of(nation), receiver,
                                nation_name_of(receiver), current, nation_name_of(current)));
     }
-    n.cede_province = -1;
-    n.cede_to = -1;
-    mark_nation_changed(nation);
+    set_cession_request(nation, -1, -1);
 }
 
 void ai_december_special_units(int nation)
@@ -178,7 +176,6 @@ void ai_december_special_units(int nation)
         const bool cossack = unit_has_special_type(u, SPECIAL_COSSACK) != 0;
         if (cossack && unit.area >= 0 && area_has_enemy_of(nation, unit.area) == 0 && room < 0) {
             add_headline(bounded_text("%s Demobilized", get_unit_display_name(u)));
-            mark_unit_changed(u);
             move_unit(u, kPoolCode, kPoolCode);
             ++room;
         } else if (cossack && unit.area == kUnplaced) {

@@ -12,14 +12,14 @@
 #include "model/queries/carrier_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/area_placement.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/movement/move_paths.h"
+#include "rules/units/leader_postings.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -71,9 +71,7 @@ void unassign_leader_before_sailing(int unit)
     if (leader == -1) return;
     const std::string leader_name = get_unit_display_name(leader);
     debug_log(bounded_text("%s Has Been Unassigned From %s", leader_name.c_str(), get_unit_display_name(unit)));
-    (void)move_leader(leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    u.leader_link = -1;
-    mark_unit_changed(unit);
+    send_leader_to_pool(leader, unit);
 }
 
 }  // namespace
@@ -117,10 +115,7 @@ int ai_amphibious_meeting(int nation, int area, int factors)
         ai_move_unit(nation, unit, area);
         if (get_path_length(unit) <= 0) continue;
         debug_log(bounded_text("<MEETING AMPHIB> (UNIT)%s TO (AREA)%s", u.name, ainfo[area].name));
-        u.order_target = owner;
-        u.intercept_mode = area;
-        u.order_kind = kAiGoalPortStaging;
-        mark_unit_changed(unit);
+        set_unit_operation(unit, owner, area, kAiGoalPortStaging);
         ai_execute_unit_orders(nation);
     }
     return sent;

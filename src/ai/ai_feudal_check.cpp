@@ -9,15 +9,15 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_reach_factors.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 #include "rules/nations/rules_library.h"
+#include "rules/units/leader_postings.h"
 #include "rules/units/special_unit_areas.h"
 
 namespace ardensk {
@@ -73,7 +73,6 @@ void raise(int nation, int unit, int province, const Danger& d)
     const int area = random_area_in_province(nation, province, 1);
     if (check_special_unit_area(unit, area) != -1) return;
     move_unit(unit, area, 0);
-    mark_unit_changed(unit);
     const std::string line = bounded_text("%s Has Been Placed In %s!", u.name, ainfo[area].name);
     show_status(line);
     add_headline(line);
@@ -109,13 +108,9 @@ void stand_down(int unit)
     const int leader = u.leader_link;
     if (unit_info.used(leader)) {
         debug_log(bounded_text("%s Will Also Be Removed!", unit_info[leader].name));
-        move_leader(leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-        unit_info[leader].leader_link = -1;
-        u.leader_link = -1;
-        mark_unit_changed(leader);
+        send_leader_to_pool(leader, unit);
     }
     move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    mark_unit_changed(unit);
 }
 
 }  // namespace
@@ -136,10 +131,7 @@ void ai_feudal_check(int nation)
         if (!ainfo.valid_index(u.area)) raise(nation, i, province, d);
         else if (must_stand_down(u, province, d)) stand_down(i);
     }
-    if (nation_info[MAJOR_TURKEY].special_counter == 1) {
-        nation_info[MAJOR_TURKEY].special_counter = 0;
-        mark_nation_changed(MAJOR_TURKEY);
-    }
+    if (nation_info[MAJOR_TURKEY].special_counter == 1) set_special_counter(MAJOR_TURKEY, 0);
 }
 
 }  // namespace ardensk

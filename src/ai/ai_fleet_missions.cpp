@@ -4,13 +4,13 @@
 #include "ai/ai_diplomacy_steps.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/naval_searches.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -80,14 +80,13 @@ void ai_set_fleet_missions(int nation)
     const int enemy = enemy_strength(nation) * 5 / 4;
     const int blockaded_sea = find_enemy_troop_fleet_at_sea(nation);
     for (int i : unit_info.used_indices()) {
-        COUNTER& fleet = unit_info[i];
+        const COUNTER& fleet = unit_info[i];
         if (fleet.nation != nation && controlling_power(fleet.nation) != nation) continue;
         if (unit_kind(i) != UNIT_KIND_FLEET || !ainfo.valid_index(fleet.area) || fleet.movement_points <= 0) continue;
         clear_move_stack();
         const int mission = mission_of(fleet, own, enemy, blockaded_sea);
         if (fleet.standing_orders == mission) continue;
-        fleet.standing_orders = static_cast<std::int8_t>(mission);
-        mark_unit_changed(i);
+        set_standing_orders(i, mission);
     }
 }
 

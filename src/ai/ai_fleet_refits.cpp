@@ -11,13 +11,13 @@
 #include "model/areas/path_buffer.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -86,13 +86,12 @@ bool route_within_allowance(int nation, const COUNTER& u, int port)
 
 void move_for_refit(AiNavalPlan& plan, int unit, int port)
 {
-    COUNTER& u = unit_info[unit];
-    u.intercept_mode = port;
+    set_unit_operation_area(unit, port);
     ai_move_unit(plan.nation, unit, port);
+    COUNTER& u = unit_info[unit];
     if (u.area == port) u.moved_slot = AREALOC_PORT;
     debug_log(bounded_text("<REDEPLOY FLEET FOR REINFORCEMENT> %s Moved To %s", u.name, ainfo[port].name));
-    u.movement_points = 0;
-    mark_unit_changed(unit);
+    end_unit_movement(unit);
     plan.refit_done = true;
 }
 

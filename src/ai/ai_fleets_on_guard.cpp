@@ -6,13 +6,13 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -25,10 +25,8 @@ constexpr int kRussianStation = 703;   ///< Russia's guard station
 
 void post_on_guard(int unit)
 {
-    COUNTER& u = unit_info[unit];
-    u.movement_points = 0;
-    mark_unit_changed(unit);
-    debug_log(bounded_text("%s Staying On Guard In %s", get_unit_display_name(unit), ainfo[u.area].name));
+    end_unit_movement(unit);
+    debug_log(bounded_text("%s Staying On Guard In %s", get_unit_display_name(unit), ainfo[unit_info[unit].area].name));
 }
 
 // The fleet's postings for the straits its sea links to an enemy neighbour.

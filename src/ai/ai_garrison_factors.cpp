@@ -14,12 +14,12 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
+#include "rules/units/factor_shifts.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
 
@@ -114,7 +114,7 @@ int current_of(int unit, int type)
 }
 
 // Draws up to `count` factors of the type into the garrison, no more than
-// its capacity and the pool hold.
+// its capacity and the pool hold; a garrison that takes any is marked.
 int draw_into(int nation, int garrison, int type, int count)
 {
     int current = 0;
@@ -122,7 +122,7 @@ int draw_into(int nation, int garrison, int type, int count)
     get_unit_factors(garrison, type, current, room);
     const int amount = std::min({count, room - current, due_now(nation, type)});
     if (amount <= 0) return 0;
-    return std::max(0, add_factors_from_pool(nation, garrison, type, amount));
+    return std::max(0, draw_pool_factors(nation, garrison, type, amount));
 }
 
 int top_up(int nation, int area, int garrison, RuleSet rules)
@@ -139,7 +139,6 @@ int top_up(int nation, int area, int garrison, RuleSet rules)
         total_drawn += drawn;
         debug_log(bounded_text("<ADDFACTORS> (UNIT)%s (TYPE)%d (QTY)%d", unit_info[garrison].name, type, last));
     }
-    if (total_drawn > 0) mark_unit_changed(garrison);
     return total_drawn;
 }
 
@@ -169,8 +168,8 @@ int garrison_city(int nation, int area, RuleSet rules)
     const int garrison = create_garrison(find_garrison_class(nation), nation, area, size, size);
     if (garrison < 0) return 0;
     const int drawn = draw_into(nation, garrison, FACTOR_INFANTRY, 1) + draw_into(nation, garrison, FACTOR_MILITIA, 1);
+    // The garrison is marked from its creation on.
     debug_log(bounded_text("<CREATEGARRISON> (UNIT)%s (QTY)%d", unit_info[garrison].name, drawn));
-    mark_unit_changed(garrison);
     return drawn;
 }
 

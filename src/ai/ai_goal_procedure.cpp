@@ -10,11 +10,11 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_threat_range.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/supply/area_supply.h"
 
 namespace ardensk {
@@ -65,11 +65,9 @@ void commit(AiLandPlan& plan, int area, bool taken)
     if (ainfo.valid_index(area)) plan.committed_areas[area] = taken ? 1 : 0;
 }
 
-void set_battle_pending(int area)
+void set_battle_pending_at_used(int area)
 {
-    if (!ainfo.used(area)) return;
-    ainfo[area].battle_pending = 1;
-    mark_area_changed(area);
+    if (ainfo.used(area)) set_battle_pending(area);
 }
 
 // The preparation step shared by both forms, with the theatre of the
@@ -196,7 +194,7 @@ AiGoalOutcome goal_procedure(AiLandPlan& plan, const AiAttackGoal& attack)
     odds.seat_type = ai_seat_type(plan.nation);
     if (attack_stands(attack, odds, plan.nation)) {
         commit(plan, area, true);
-        set_battle_pending(area);
+        set_battle_pending_at_used(area);
         return AiGoalOutcome::succeeded;
     }
 
@@ -242,7 +240,7 @@ int ai_judge_retake(AiLandPlan& plan, int area, int assigned, int needed)
     const int ratio = ai_force_ratio(assigned, needed);
     if (ratio > 0) {
         commit(plan, area, true);
-        set_battle_pending(area);
+        set_battle_pending_at_used(area);
     }
     return ratio;
 }

@@ -7,10 +7,10 @@
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 
 namespace ardensk {
 
@@ -26,13 +26,7 @@ constexpr int kAustrianLandToRoll = 60;
 // The counter the strategy keeps in another nation's record goes to the
 // other machines with the next file (the reader takes it from the
 // strategist's file only).
-void set_counter(int nation, bool on)
-{
-    NATION& n = nation_info[nation];
-    const std::int32_t value = on ? 1 : 0;
-    if (n.special_counter != value) mark_nation_changed(nation);
-    n.special_counter = value;
-}
+void set_counter(int nation, bool on) { set_special_counter(nation, on ? 1 : 0); }
 
 bool allied(int a, int b)
 {

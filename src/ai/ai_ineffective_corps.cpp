@@ -9,7 +9,6 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -17,6 +16,7 @@
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 #include "model/queries/relation_reads.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -83,16 +83,13 @@ int ai_retreat_ineffective_corps(int nation)
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (!unit_info.used(unit) || !candidate(nation, unit)) continue;
         if (get_unit_area_if_enemy(unit) != -1 || ai_unit_odds(nation, unit) < 2) continue;
-        COUNTER& u = unit_info[unit];
+        const COUNTER& u = unit_info[unit];
         if (!combat_ineffective(u) || u.area == capital_area_of(u.nation)) continue;
         const int dest = destination_of(nation, u.area, anchor_of(nation, u));
         if (!ainfo.used(dest)) continue;
         const std::string name = get_unit_display_name(unit);
         debug_log(bounded_text("<COMBAT INEFFECTIVE UNIT> %s Is Retreating To %s", name.c_str(), ainfo[dest].name));
-        u.order_target = ainfo[dest].nation;
-        u.intercept_mode = dest;
-        u.order_kind = kAiGoalRetreat;
-        mark_unit_changed(unit);
+        set_unit_operation(unit, ainfo[dest].nation, dest, kAiGoalRetreat);
         ++ordered;
     }
     return ordered;

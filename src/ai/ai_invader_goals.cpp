@@ -16,10 +16,10 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -58,8 +58,7 @@ void attack_minor_invader(AiLandPlan& plan, int minor, int area)
     odds.seat_type = ai_seat_type(plan.nation);
     if (ai_attack_holds(odds)) {
         plan.committed_areas[area] = 1;
-        ainfo[area].battle_pending = 1;
-        mark_area_changed(area);
+        set_battle_pending(area);
         return;
     }
     // A minor's failed attack is logged under goal 4's number.

@@ -6,12 +6,12 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 #include "rules/supply/supply_cost.h"
 
 namespace ardensk {
@@ -143,11 +143,10 @@ float ai_need_level_multiplier(int nation, int seat_type, float ratio_multiplier
 void ai_land_force_ratios(AiLandPlan& plan, int own_factors)
 {
     const int nation = plan.nation;
-    NATION& n = nation_info[nation];
     const ForceSums sums = force_sums(nation, own_factors);
     plan.enemy_in_territory = sums.enemy_in_territory;
-    n.coalition_superior = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE) ? ai_coalition_outweighs_france(nation) : 0;
-    mark_nation_changed(nation);
+    set_coalition_superior(nation,
+                           nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE) ? ai_coalition_outweighs_france(nation) : 0);
 
     const int seat_type = seat_type_of(nation);
     const float m = ai_ratio_level_multiplier(seat_type);
@@ -169,7 +168,7 @@ void ai_land_force_ratios(AiLandPlan& plan, int own_factors)
         if (lifted) s = 1;
     }
     const int cost = compute_supply_cost(nation);
-    if (cost > 0 && n.money == 0) {
+    if (cost > 0 && nation_info[nation].money == 0) {
         s = 0;
         debug_log("SUPPLY WARNING: CANNOT PAY TO ADVANCE!");
     }

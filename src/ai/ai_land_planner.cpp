@@ -28,14 +28,14 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/economy/strength_sums.h"
-#include "rules/movement/unit_moves.h"
+#include "rules/movement/city_exits.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/units/ai_garrison_creation.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -70,19 +70,14 @@ void prepare_units(int nation)
 {
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (!unit_info.used(unit)) continue;
-        COUNTER& u = unit_info[unit];
+        const COUNTER& u = unit_info[unit];
         if (u.area < 0 || !of_the_nation(nation, u)) continue;
         const int kind = unit_kind(unit);
-        if (kind == UNIT_KIND_CORPS && !keeps_its_operation(unit)) {
-            u.order_target = -1;
-            u.intercept_mode = -1;
-            u.order_kind = -1;
-            mark_unit_changed(unit);
-        }
+        if (kind == UNIT_KIND_CORPS && !keeps_its_operation(unit)) clear_unit_operation(unit);
         const bool in_city = u.slot == AREALOC_CITY_FIRST || u.slot == AREALOC_CITY_OPPOSING;
         if (kind == UNIT_KIND_GARRISON || !in_city) continue;
         if (sum_enemy_city_factors(nation, u.area) == 0 && sum_enemy_land_factors_in_area(nation, u.area) == 0)
-            move_unit(unit, u.area, u.slot - 1);
+            bring_out_of_city(unit);
     }
 }
 

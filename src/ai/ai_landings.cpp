@@ -19,13 +19,14 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/areas/area_placement.h"
 #include "rules/areas/depot_placement.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/units/carried_depots.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -55,9 +56,8 @@ void cancel_in_port(int fleet)
 {
     COUNTER& f = unit_info[fleet];
     debug_log(bounded_text("<AMPHIB CANCELED, UNLOADING TO PORT>%s", ainfo[f.area].name));
-    f.intercept_mode = -1;
-    f.standing_orders = -1;
-    mark_unit_changed(fleet);
+    set_unit_operation_area(fleet, -1);
+    set_standing_orders(fleet, -1);
     if (unload_units(fleet, f.area, AREALOC_FIELD_FIRST, 1) == -1) return_cargo_to_pool(fleet);
 }
 
@@ -108,8 +108,7 @@ int landing_area(int nation, int fleet, int target)
     if (border == BORDER_COASTAL || border == BORDER_PORT_LINK) return target;
     const int coast = ai_find_landing_area(nation, f.area);
     if (coast < 0) return target;
-    f.intercept_mode = coast;
-    mark_unit_changed(fleet);
+    set_unit_operation_area(fleet, coast);
     return coast;
 }
 
@@ -139,26 +138,24 @@ void land(int nation, int fleet)
     int target = f.intercept_mode;
     if (!ainfo.valid_index(target)) return;
     debug_log(bounded_text("<FORCES LANDING>(XPORT)[%d]%s (AREA)[%d]%s", fleet, f.name, target, ainfo[target].name));
-    f.movement_points = 0;
+    end_unit_movement(fleet);
     destroy_unguarded_depot(nation, target);
     const int box = landing_box(nation, target);
     target = landing_area(nation, fleet, target);
     Cargo cargo{};
     for (int i = 0; i < kCargoEntries; ++i) cargo[static_cast<std::size_t>(i)] = f.cargo[i];
     const int landed = unload_units(fleet, target, box, 1);
-    f.standing_orders = kLandingAttempted;
-    mark_unit_changed(fleet);
+    set_standing_orders(fleet, kLandingAttempted);
     if (landed == 1) {
         load_invasion_depot(nation, fleet);
-        f.movement_points = 0;
+        end_unit_movement(fleet);
     } else {
         debug_log(bounded_text("<LANDING ERROR>(XPORT)[%d]%s (AREA)[%d]%s", fleet, f.name, target, ainfo[target].name));
         if (landed == -1) return_cargo_to_pool(fleet);
     }
     if (sum_enemy_land_factors_in_area(nation, target) > 0) {
         clear_battle(target, 0);
-        ainfo[target].battle_pending = 1;
-        mark_area_changed(target);
+        set_battle_pending(target);
     }
     besiege_from_the_beach(nation, cargo, target);
 }

@@ -13,7 +13,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -24,6 +23,7 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
+#include "rules/units/operation_orders.h"
 #include "rules/units/unit_entry_rules.h"
 
 namespace ardensk {
@@ -99,12 +99,9 @@ bool send_free_unit(int nation, int minor)
         move_stack_formed = 0;
         const std::string name = get_unit_display_name(unit);
         debug_log(bounded_text("Preventing Lapse. %s Is Assigned To %s", name.c_str(), nation_info[minor].name));
-        COUNTER& u = unit_info[unit];
-        u.order_target = minor;
-        u.intercept_mode = area;
-        u.order_kind = kGoalLapse;
-        mark_unit_changed(unit);
+        set_unit_operation(unit, minor, area, kGoalLapse);
         ai_move_unit(nation, unit, area);
+        const COUNTER& u = unit_info[unit];
         if (in_city_box(u)) move_unit(unit, u.area, AREALOC_FIELD_FIRST);
         return true;
     }
@@ -146,10 +143,8 @@ bool may_march(int nation, int unit, int target, int target_owner)
 
 void march(int nation, int unit, int target_nation, int target, int goal)
 {
+    set_unit_operation(unit, target_nation, target, goal);
     COUNTER& u = unit_info[unit];
-    u.order_target = target_nation;
-    u.intercept_mode = target;
-    u.order_kind = goal;
     const std::string name = get_unit_display_name(unit);
     debug_log(bounded_text("Preventing Lapse. %s Forced Marched To %s", name.c_str(), ainfo[target].name));
     if (in_city_box(u)) move_unit(unit, u.area, AREALOC_FIELD_FIRST);
@@ -157,7 +152,6 @@ void march(int nation, int unit, int target_nation, int target, int goal)
     clear_move_stack();
     ai_move_unit(nation, unit, target);
     clear_move_stack();
-    mark_unit_changed(unit);
     u.forage_status = 1;
 }
 
@@ -175,7 +169,6 @@ bool besiege_on_arrival(int nation, int unit, int target)
     if (box == -1) return false;
     u.moved_slot = box == AREALOC_CITY_FIRST ? AREALOC_CITY_OPPOSING : AREALOC_CITY_FIRST;
     move_unit(unit, target, u.moved_slot);
-    mark_unit_changed(unit);
     ainfo[target].battle_pending = 1;
     ainfo[target].siege = 1;
     return true;

@@ -16,9 +16,9 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_reach_factors.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_diplomacy.h"
@@ -26,6 +26,7 @@
 #include "rules/nations/alliances.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 #include "rules/nations/strength_percent.h"
 #include "rules/phases/calendar.h"
 
@@ -230,11 +231,9 @@ int target_terms(MajorDowRun& run, int target, int total, int& d)
     ai_war_force_ratios(nation, target, now, ratio);
     const int ratio_term = (ratio > 0) + (ratio > 1) + (ratio > 2) - (ratio < 0) - (ratio < -1) - (ratio < -2);
     debug_log(bounded_text("Potential Force Ratio To All Enemies + %s = %d (Mod = %d)", name, ratio, add(ratio_term)));
-    NATION& n = nation_info[nation];
-    if (n.dow_request == target) {
+    if (nation_info[nation].dow_request == target) {
         add(2 * allies + 2);
-        n.dow_request = -1;
-        mark_nation_changed(nation);
+        set_dow_request(nation, -1);
     }
     if (target == run.enemy) debug_log(bounded_text("%s Is Rival Enemy! (Mod = %d)", name, add(1)));
     if (target == run.ally) debug_log(bounded_text("%s Is Traditional Ally! (Mod = %d)", name, add(-1)));
@@ -274,11 +273,10 @@ bool prepare(int nation, int target, int least)
 
 void declare(MajorDowRun& run, int target)
 {
-    NATION& n = nation_info[run.nation];
+    const NATION& n = nation_info[run.nation];
     run.points -= dow_pp_cost(target);
     const int relation = relation_of(run.nation, target);
-    n.relation[target] = static_cast<std::int8_t>(ai_dow_pending_code(relation));
-    mark_nation_changed(run.nation);
+    set_relation_toward(run.nation, target, ai_dow_pending_code(relation));
     debug_log(bounded_text("%s DECLARES WAR On %s", n.name, name_of(target)));
     reset_invasion_bases(run.nation, target);
     ++run.made;
@@ -293,8 +291,7 @@ void weigh_major(MajorDowRun& run, int target, int base)
     const int terms = target_terms(run, target, base + s, d);
     const int land = sum_forces(nation, 0);
     const int commitment = static_cast<int>(land * ai_war_commitment_fraction(nation, target));
-    nation_info[nation].war_commitment = commitment;
-    mark_nation_changed(nation);
+    set_war_commitment(nation, commitment);
     const int reach = ai_count_reach_factors_war(nation, target, 1, -1);
     const int spare = reach - commitment / 2;
     if (spare > 0 && commitment > 0) ++d;

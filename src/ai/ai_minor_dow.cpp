@@ -17,9 +17,9 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_capital_danger.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/province_sums.h"
 #include "rules/economy/sphere_minors.h"
@@ -27,6 +27,7 @@
 #include "rules/lookups/lookups_politics.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 #include "rules/nations/port_losses.h"
 #include "rules/nations/strength_percent.h"
 #include "rules/phases/calendar.h"
@@ -128,8 +129,7 @@ int forces_modifier(int nation)
     if (land > 40) ++modifier;
     debug_log(bounded_text("%s Land Force Is At %d Percent Capacity! (Mod = %d)", name, land, modifier));
     debug_log(bounded_text("%s Naval Force Is At %d Percent Capacity!", name, land_strength_percent(nation, 1)));
-    nation_info[nation].amphib_embark_area = -1;  // no invasion by sea chosen yet this phase
-    mark_nation_changed(nation);
+    set_amphibious_embark_area(nation, -1);  // no invasion by sea chosen yet this phase
     if (winter()) {
         debug_log("Winter! (Mod = -3)");
         modifier -= 3;
@@ -192,14 +192,13 @@ bool capital_in_near_danger(int nation)
 
 void declare(int nation, int minor)
 {
-    NATION& n = nation_info[nation];
+    const NATION& n = nation_info[nation];
     const int relation = relation_of(nation, minor);
     if (relation == RELATION_INFLUENCED)
         debug_log(bounded_text("%s Is Influenced With %s. Downgrading!", n.name, name_of(minor)));
-    n.relation[minor] = static_cast<std::int8_t>(ai_dow_pending_code(relation));
+    set_relation_toward(nation, minor, ai_dow_pending_code(relation));
     debug_log(bounded_text("%s DECLARES WAR On %s", n.name, name_of(minor)));
     if (ai_nation[nation].invasion_base[minor] > 0) ai_nation[nation].invasion_base[minor] = -1;
-    mark_nation_changed(nation);
 }
 
 // Spain prepares its war on nation 7 from the frontier fortress.
@@ -218,8 +217,7 @@ void prepare_against_portugal(int nation, int minor)
 void keep_embarkation(int nation, const MinorDowSea& sea)
 {
     if (nation_info[nation].amphib_embark_area == sea.embark_area) return;
-    nation_info[nation].amphib_embark_area = sea.embark_area;
-    mark_nation_changed(nation);
+    set_amphibious_embark_area(nation, sea.embark_area);
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/strength_percent.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -121,15 +121,12 @@ void ai_clear_unit_orders(int nation)
     if (!nation_info.valid_index(nation)) return;
     const NATION& n = nation_info[nation];
     for (int i : unit_info.used_indices()) {
-        COUNTER& u = unit_info[i];
+        const COUNTER& u = unit_info[i];
         if (u.area < 0) continue;
         const bool own = u.nation == nation;
         const bool free_state = nation_info.valid_index(u.nation) && n.relation[u.nation] == RELATION_FREE_STATE;
         // A cleared operation is sent on like any change of the unit.
-        if ((own || free_state) && u.order_target != -1) {
-            u.order_target = -1;
-            mark_unit_changed(i);
-        }
+        if ((own || free_state) && u.order_target != -1) clear_unit_operation_target(i);
     }
 }
 

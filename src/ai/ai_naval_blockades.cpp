@@ -9,11 +9,11 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_naval_reach.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
@@ -84,8 +84,7 @@ void blockade(const AiNavalPlan& plan, int area, bool second_pass)
         // A port is not marked blockaded by a gathering that sent no ship.
         if (gathered >= need && gathered > 0) {
             debug_log(bounded_text("%s Blockading %s (%d:%d)", name, ainfo[area].name, gathered, need));
-            ainfo[area].portblockade = 1;
-            mark_area_changed(area);
+            set_port_blockaded(area);
         }
         available = gathered;
     }

@@ -27,11 +27,11 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_plan_fields.h"
 
 namespace ardensk {
 
@@ -114,13 +114,11 @@ void log_land_situation(int nation)
 
 void set_coalition_flag(int nation)
 {
-    NATION& n = nation_info[nation];
-    n.coalition_superior =
-        nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE) ? ai_coalition_outweighs_france(nation) : 0;
-    if (nation == MAJOR_GREAT_BRITAIN && n.coalition_superior > 0 &&
+    int superior = nation != MAJOR_FRANCE && at_war(nation, MAJOR_FRANCE) ? ai_coalition_outweighs_france(nation) : 0;
+    if (nation == MAJOR_GREAT_BRITAIN && superior > 0 &&
         ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy != kStrategyCoalitionAhead)
-        n.coalition_superior = 0;
-    mark_nation_changed(nation);
+        superior = 0;
+    set_coalition_superior(nation, superior);
 }
 
 bool britain_deploys(int nation)

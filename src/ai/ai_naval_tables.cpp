@@ -8,13 +8,13 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/naval_searches.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -126,11 +126,10 @@ void ai_fill_naval_tables(AiNavalPlan& plan)
             plan.invasion_watch[area] = find_sea_link_to_enemy_neighbour(nation, area);
     }
     for (int unit : unit_info.used_indices()) {
-        COUNTER& u = unit_info[unit];
+        const COUNTER& u = unit_info[unit];
         if (u.area < 0 || unit_kind(unit) != UNIT_KIND_FLEET) continue;
         if (u.nation != nation && controlling_power(u.nation) != nation) continue;
-        u.movement_points = u.movement;
-        mark_unit_changed(unit);
+        restore_unit_movement(unit);
     }
     plan.amphibious_area = find_enemy_troop_fleet_at_sea(nation);
     for (int area = 0; area < kAreaCount; ++area)

@@ -12,9 +12,9 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/movement/unit_moves.h"
 
 namespace ardensk {
@@ -67,18 +67,13 @@ void take_city(int nation, int area)
 {
     AINFO& a = ainfo[area];
     if (a.battle_pending != 0) return;
-    a.city_controller = nation;
-    mark_area_changed(area);
+    set_city_controller(area, nation);
 }
 
 void besiege(int area)
 {
-    AINFO& a = ainfo[area];
-    if (a.siege_battle_done != 0) return;
-    a.siege = 1;
-    a.siege_battle_done = 1;
-    a.battle_pending = 1;
-    mark_area_changed(area);
+    if (ainfo[area].siege_battle_done != 0) return;
+    begin_siege_battle(area);
 }
 
 // With the nation out of both city boxes: its field units take the city

@@ -14,8 +14,8 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "rules/economy/treasury.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
@@ -39,11 +39,7 @@ void ai_play_economics(int nation)
     debug_log("[AI ECONOMICS]");
     debug_log(bounded_text("Economics Nation = %s (%s/%d)", n.name, month_name(game_state.month), game_state.year));
     debug_log(banner);
-    if (nation == MAJOR_GREAT_BRITAIN && n.special_counter > 0) {
-        n.money += n.special_counter;
-        n.special_counter = 0;
-        mark_nation_changed(nation);
-    }
+    if (nation == MAJOR_GREAT_BRITAIN && n.special_counter > 0) bank_special_counter(nation);
     ai_nation[nation].money = n.money;
     if (is_alternate_dominant_powers_on() && is_major_power(nation) && count_major_enemies(nation) == 0)
         ai_update_dominant_power(nation);

@@ -10,12 +10,12 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
 #include "rules/economy/trade.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/nations/nation_forces.h"
 
 namespace ardensk {
 
@@ -62,11 +62,7 @@ bool is_raider(const COUNTER& u)
 
 void send_off_map(int unit, int place, int against)
 {
-    COUNTER& u = unit_info[unit];
-    remove_from_area(u.area, u.slot, unit);
-    u.area = place;
-    u.slot = against;
-    mark_unit_changed(unit);
+    set_unit_place(unit, place, against);
 }
 
 int trade_of(int target)
@@ -139,7 +135,6 @@ bool bring_home(int nation, int unit, const std::string& line, bool headline)
     }
     debug_log(line);
     if (headline) add_headline(line);
-    mark_unit_changed(unit);
     return true;
 }
 

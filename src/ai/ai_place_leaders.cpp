@@ -4,7 +4,6 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
@@ -15,6 +14,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/forage_numbers.h"
 #include "rules/supply/unit_supply.h"
+#include "rules/units/leader_postings.h"
 #include "rules/units/leaders.h"
 
 namespace ardensk {
@@ -156,14 +156,6 @@ bool has_leader_on_map(int nation)
     return false;
 }
 
-void send_leader_to_pool(int unit, int leader)
-{
-    move_leader(leader, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    unit_info[unit].leader_link = -1;
-    mark_unit_changed(unit);
-    mark_unit_changed(leader);
-}
-
 // The odds the corps faces, weighed up for hunger and, before 1813, for
 // Great Britain's care of its small army.
 int weighed_odds(int nation, int unit)
@@ -191,13 +183,13 @@ void recall_leaders(int nation)
         const char* unit_name = u.name;
         if (u.lender != -1 && unit_info[leader].nation == nation && u.lender != nation) {
             debug_log(bounded_text("%s Has Been Unassigned From Loaned Unit %s", leader_name, unit_name));
-            send_leader_to_pool(unit, leader);
+            send_leader_to_pool(leader, unit);
             continue;
         }
         const int odds = weighed_odds(nation, unit);
         if (odds < kOddsToRetreat && !below_a_fifth(u)) continue;
         debug_log(bounded_text("<RETREAT> %d:1 %s Has Been Unassigned From %s", odds, leader_name, unit_name));
-        send_leader_to_pool(unit, leader);
+        send_leader_to_pool(leader, unit);
     }
 }
 

@@ -10,8 +10,8 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/units/unit_names.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 
 namespace ardensk {
@@ -37,8 +37,7 @@ void leave_city_box(int nation, int unit)
     const int besieger = a.siege == 1 ? city_besieger(u.area) : -1;
     const bool besieges = a.siege == 1 && besieger != -1 && (besieger == nation || controlling_power(besieger) == nation);
     if (!city_box(u.slot) || !(besieges || a.siege == 0)) return;
-    (void)move_unit(unit, u.area, u.slot == AREALOC_CITY_OPPOSING ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST);
-    mark_unit_changed(unit);
+    bring_out_of_city(unit);
 }
 
 }  // namespace

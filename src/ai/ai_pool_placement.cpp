@@ -6,11 +6,11 @@
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/area_placement.h"
+#include "rules/economy/treasury.h"
 #include "rules/units/unit_factors.h"
 
 namespace ardensk {
@@ -53,10 +53,8 @@ int ai_fill_from_pool(int nation, int unit, int first_type, int last_type)
 
 void ai_charge_placement_fee(int nation)
 {
-    NATION& n = nation_info[nation];
-    if (n.money <= 1) return;
-    --n.money;
-    mark_nation_changed(nation);
+    if (nation_info[nation].money <= 1) return;
+    spend_money(nation, 1);
 }
 
 void ai_garrisons_feed_corps(int corps)

@@ -12,7 +12,9 @@ bool ai_due_this_turn(int nation, int factor_type);
 /// Puts the unit off the map into the box of the area, logging the
 /// placement ("<PLACESEAUNIT>" for the port box, else "<PLACELANDUNIT>");
 /// a refusal is logged as "<PLACEERROR>" with the nation, unit, area and
-/// the refusal's error text. True when placed.
+/// the refusal's error text. True when placed; the placement has then
+/// marked the unit changed, and what its caller changes on it afterwards
+/// (factors filled from the pool) travels with it.
 bool ai_place_unit(int nation, int unit, int area, int box);
 
 /// Logs that the unit has nowhere to go: "<CANNOT PLACE %s>".

@@ -17,11 +17,11 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/areas/path_search.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/naval_searches.h"
@@ -156,8 +156,7 @@ void defend_minor_port(AiLandPlan& plan, int port)
                      kMinorPortGoal.moving, port, needed, assigned);
     if (assigned > 0) commit(plan, port, true);
     if (assigned > 0 && threat > 1) {
-        ainfo[port].battle_pending = 1;
-        mark_area_changed(port);
+        set_battle_pending(port);
     }
     if (assigned < needed) prepare_beside_port(plan, kMinorPortGoal, port, owner, owner, needed, assigned);
 }

@@ -9,12 +9,12 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/util/int_arrays.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/nations/provinces.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -106,13 +106,10 @@ int ai_clear_orders_for_target(int nation, int target_nation, int target_area)
     if (!nation_info.valid_index(nation)) return 0;
     int cleared = 0;
     for (int unit : unit_info.used_indices()) {
-        COUNTER& u = unit_info[unit];
+        const COUNTER& u = unit_info[unit];
         if (u.area < 0 || !area_scan::belongs_to(u, nation)) continue;
         if (u.order_target != target_nation || u.intercept_mode != target_area || u.order_kind <= 0) continue;
-        u.order_target = -1;
-        u.intercept_mode = -1;
-        u.order_kind = -1;
-        mark_unit_changed(unit);
+        clear_unit_operation(unit);
         ++cleared;
     }
     return cleared;

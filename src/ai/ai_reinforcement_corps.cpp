@@ -13,7 +13,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/depot_routes.h"
@@ -68,12 +67,12 @@ bool infantry_due(int nation)
     return ai_due_this_turn(nation, FACTOR_INFANTRY) || ai_due_this_turn(nation, FACTOR_MILITIA);
 }
 
-// A placed corps filled from the pool, paid for and marked.
+// A placed corps (marked by its placement) filled from the pool and paid
+// for.
 void fill_new_corps(int nation, int unit)
 {
     ai_fill_from_pool(nation, unit, FACTOR_GUARD, FACTOR_ARTILLERY);
     ai_garrisons_feed_corps(unit);
-    mark_unit_changed(unit);
     ai_charge_placement_fee(nation);
 }
 
@@ -171,7 +170,6 @@ bool ai_british_home_defence(int nation)
         if (maximum(u, FACTOR_INFANTRY) != 0 && !infantry_due(nation)) continue;
         if (!ai_place_unit(nation, unit, capital, AREALOC_FIELD_FIRST)) return false;
         ai_fill_from_pool(nation, unit, FACTOR_GUARD, FACTOR_ARTILLERY);
-        mark_unit_changed(unit);
         ai_charge_placement_fee(nation);
     }
     return true;
@@ -195,9 +193,7 @@ bool ai_raise_insurrection(int nation)
     const int unit = find_ready_insurrection_unit(nation);
     if (unit < 0) return true;
     // Unlike a corps, an insurrection with nowhere to go ends the phase.
-    if (place_in_field(nation, unit, ai_placement_area(nation, unit)) != Placing::kPlaced) return false;
-    mark_unit_changed(unit);
-    return true;
+    return place_in_field(nation, unit, ai_placement_area(nation, unit)) == Placing::kPlaced;
 }
 
 bool ai_place_pool_units(int nation)

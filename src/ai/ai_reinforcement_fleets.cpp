@@ -7,7 +7,6 @@
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/queries/nation_queries.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/economy/nation_area_searches.h"
@@ -69,7 +68,6 @@ bool place_returning_fleet(int nation, int fleet)
     // Filled at once, so that a fleet whose ships wait in the pool is not
     // taken off again as empty.
     ai_fill_from_pool(nation, fleet, FACTOR_HEAVY_SHIPS, FACTOR_TRANSPORTS);
-    mark_unit_changed(fleet);
     return true;
 }
 
@@ -96,7 +94,6 @@ bool ai_place_pool_fleet(int nation, int fleet)
         set_unit_place(fleet, LOCATION_UNPLACED, -1);
         if (!ai_place_unit(nation, fleet, area, AREALOC_PORT)) return false;
         ai_fill_from_pool(nation, fleet, FACTOR_HEAVY_SHIPS, FACTOR_TRANSPORTS);
-        mark_unit_changed(fleet);
         ai_charge_placement_fee(nation);
     }
     if (is_major_power(nation)) return true;

@@ -23,7 +23,6 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
@@ -31,6 +30,7 @@
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/unit_in_supply.h"
+#include "rules/units/factor_shifts.h"
 #include "rules/units/unit_counters.h"
 
 namespace ardensk {
@@ -89,10 +89,7 @@ void france_in_1813(int nation)
     if (!unit_info.used(kCorps) || unit_info[kCorps].area != kArea || !ainfo.valid_index(kArea)) return;
     const int size = 5 * ainfo[kArea].city_size;
     const int garrison = create_garrison(find_garrison_class(kGarrisonNation), kGarrisonNation, kArea, size, size);
-    if (garrison >= 0) {
-        unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 5;
-        mark_unit_changed(garrison);
-    }
+    if (garrison >= 0) set_current_factor(garrison, FACTOR_INFANTRY, 5);
     COUNTER& corps = unit_info[kCorps];
     corps.factors[FACTOR_INFANTRY][COUNTER::factor_current] = 0;
     corps.factors[FACTOR_CAVALRY][COUNTER::factor_current] = 0;

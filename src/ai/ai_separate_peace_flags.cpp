@@ -2,11 +2,11 @@
 
 #include "model/context/game_context.h"
 #include "model/queries/relation_reads.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_state.h"
+#include "rules/peace/separate_peace_entries.h"
 
 namespace ardensk {
 
@@ -35,15 +35,11 @@ void ai_deny_separate_peace_flags(int nation)
 {
     if (!nation_info.valid_index(nation)) return;
     const int fighting = count_allies_at_war_with(nation, MAJOR_FRANCE);
-    auto& table = nation_info[nation].surrender_terms.separate_peace_allowed;
-    auto& working = surrender_working_table();
     for (int j = 0; j < kNationCount; ++j) {
         const bool deny =
             j != nation && is_major(j) && fights_france_with(nation, j) && fighting >= kFightingAlliesToDeny;
-        table[j / 10][j % 10] = deny ? 0 : 1;
-        working[j / 10][j % 10] = deny ? 0 : 1;
+        set_separate_peace_entry(nation, j / 10, j % 10, deny ? 0 : 1);
     }
-    mark_nation_changed(nation);
 }
 
 }  // namespace ardensk

@@ -9,7 +9,6 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -17,6 +16,7 @@
 #include "rules/areas/area_placement.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/factor_shifts.h"
 #include "rules/units/special_unit_areas.h"
 #include "rules/units/unit_counters.h"
 
@@ -37,15 +37,12 @@ constexpr int kFewestFrenchFieldFactors = 20;
 constexpr int kTurkishMusterArea = 520;
 constexpr int kTurkishRival = 40;
 constexpr int kGarrisonSizePerCity = 5;
-constexpr int kInt8Most = 127;
 
 // Adds `amount` current infantry to the garrison (a negative amount takes
 // some away, never below none) and logs it.
 void top_up_garrison(int garrison, int amount, int area)
 {
-    auto& factor = unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current];
-    factor = static_cast<std::int8_t>(std::clamp(factor + amount, 0, kInt8Most));
-    mark_unit_changed(garrison);
+    set_current_factor(garrison, FACTOR_INFANTRY, unit_info[garrison].factors[FACTOR_INFANTRY][COUNTER::factor_current] + amount);
     debug_log(bounded_text("Adding %d Garrison Factors At %s", amount, ainfo[area].name));
 }
 
@@ -80,8 +77,8 @@ int place_land_unit(int unit, int area, int infantry)
     if (!unit_info.used(unit) || unit_info[unit].area >= 0 || !ainfo.used(area)) return kPlacementRefused;
     const int result = add_to_area(unit, area, AREALOC_FIELD_FIRST);
     if (result != kPlacementDone) return result;
-    if (infantry >= 0) unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_current] = static_cast<std::int8_t>(infantry);
-    mark_unit_changed(unit);
+    // The placement has marked the unit.
+    if (infantry >= 0) set_current_factor(unit, FACTOR_INFANTRY, infantry);
     debug_log(bounded_text("<Place Land Unit> %s At %s", get_unit_display_name(unit), ainfo[area].name));
     return result;
 }

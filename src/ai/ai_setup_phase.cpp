@@ -16,7 +16,6 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -27,6 +26,7 @@
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
 #include "rules/nations/naval_searches.h"
+#include "rules/units/factor_shifts.h"
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_factors.h"
 
@@ -78,19 +78,20 @@ int placement_for(int nation, int unit, int& box)
     return ainfo.used(area) ? area : -1;
 }
 
-// As many factors of the type as the unit has room for and the pool holds.
+// As many factors of the type as the unit has room for and the pool holds,
+// the unit marked changed.
 // The pool's draw takes half the room for a major's infantry and a third
 // for militia, so it is drawn again until nothing more comes; the last one
 // or two factors, which such a share rounds away, are then drawn by count.
 void fill_from_pool(int nation, int unit, int type)
 {
-    while (add_factors_from_pool(nation, unit, type, -1) > 0) {
+    while (draw_pool_factors(nation, unit, type, -1) > 0) {
     }
     int current = 0;
     int room = 0;
     get_unit_factors(unit, type, current, room);
     const int rest = std::min(room - current, force_pool_count(nation, game_state.turn, type));
-    if (rest > 0) add_factors_from_pool(nation, unit, type, rest);
+    if (rest > 0) draw_pool_factors(nation, unit, type, rest);
 }
 
 void log_refused_placement(int nation, int unit, int area, int result)
@@ -129,7 +130,6 @@ bool place_and_fill_units(int nation)
             }
         }
         for (int type = 0; type < FACTOR_TYPE_COUNT; ++type) fill_from_pool(nation, unit, type);
-        mark_unit_changed(unit);
     }
     return true;
 }
@@ -146,8 +146,7 @@ void generic_placement(int nation)
         if (garrison >= 0) {
             // A small force is the capital's garrison and nothing more.
             const bool small = infantry < 4 && cavalry == 0;
-            add_factors_from_pool(nation, garrison, FACTOR_INFANTRY, small ? infantry : 1);
-            mark_unit_changed(garrison);
+            draw_pool_factors(nation, garrison, FACTOR_INFANTRY, small ? infantry : 1);
             if (small) return;
         }
     }

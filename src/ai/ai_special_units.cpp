@@ -15,7 +15,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -25,6 +24,7 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/orders/standing_orders.h"
+#include "rules/units/operation_orders.h"
 
 namespace ardensk {
 
@@ -72,11 +72,7 @@ bool special_corps(const COUNTER& u)
 
 void give_order(int unit, int destination)
 {
-    COUNTER& u = unit_info[unit];
-    u.order_target = ainfo[destination].nation;
-    u.intercept_mode = destination;
-    u.order_kind = kGoalSpecialUnits;
-    mark_unit_changed(unit);
+    set_unit_operation(unit, ainfo[destination].nation, destination, kGoalSpecialUnits);
 }
 
 void leave_city(int unit)

@@ -8,11 +8,11 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/nations/nation_forces.h"
 #include "rules/nations/supply_payment.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/forage.h"
@@ -61,9 +61,7 @@ void forage_failed(int unit, int area, int loss)
     add_headline(bounded_text("%s %s Eliminated At %s Due To Failed Forage", nation.c_str(), name.c_str(), area_name));
     // The forage's losses may have sent it to the pool already.
     if (u.area != LOCATION_FORCE_POOL) (void)move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    u.area = LOCATION_FORCE_POOL;
-    u.slot = -1;
-    mark_unit_changed(unit);
+    set_unit_place(unit, LOCATION_FORCE_POOL, -1);
 }
 
 void forage_corps(int nation, int unit)

@@ -12,7 +12,6 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
@@ -156,7 +155,6 @@ void sail_with_depot(const SupplyWalk& walk, int fleet, int sea)
         form_stack(walk.nation, fleet, fighting_ships_only(fleet));
         ai_move_unit(walk.nation, fleet, sea);
     }
-    mark_unit_changed(depot);
     add_to_area(depot, kCarried, fleet);
 }
 
@@ -238,7 +236,6 @@ void enter_capital_port(int nation, int fleet, int target)
     move_unit(fleet, kPool, kPool);
     move_unit(fleet, target, AREALOC_PORT);
     hold(fleet, target);
-    mark_unit_changed(fleet);
     debug_log(bounded_text("Moving Fleet %s To Port Of %s", get_unit_display_name(fleet), ainfo[target].name));
 }
 
@@ -303,10 +300,8 @@ bool bring_depot(int nation, int fleet, int sea)
     unit_info[fleet].movement_points = 0;
     const int depot = depot_off_board(nation);
     bool loaded = true;
-    if (depot != -1) {
-        mark_unit_changed(depot);
-        loaded = add_to_area(depot, kCarried, fleet) == -1;
-    }
+    // The depot's placement aboard marks it.
+    if (depot != -1) loaded = add_to_area(depot, kCarried, fleet) == kPlacementDone;
     debug_log(bounded_text("Moving Supply Fleet %s To %s", get_unit_display_name(fleet), ainfo[sea].name));
     unit_info[fleet].intercept_mode = sea;
     return loaded;

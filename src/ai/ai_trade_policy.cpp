@@ -8,9 +8,9 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/ai_trade_answers.h"
+#include "rules/diplomacy/relation_entries.h"
 #include "rules/lookups/lookups_diplomacy.h"
 
 namespace ardensk {
@@ -29,10 +29,7 @@ int trade_host()
 
 void stop_all(int nation)
 {
-    NATION& n = nation_info[nation];
-    for (int k = 0; k < kNationCount; ++k)
-        if (n.trade[k] == kTrading) n.reactions.trade_requests[k] = 0;
-    mark_nation_changed(nation);
+    withdraw_trade_requests(nation);
     debug_log("<TRADE STOPPED>");
 }
 
@@ -48,14 +45,12 @@ void seek(int nation)
         return;
     }
     if (seat_player_type(host) == PLAYER_TYPE_HUMAN) {
-        nation_info[nation].reactions.trade_requests[host] = 1;
-        mark_nation_changed(nation);
+        set_trade_request(nation, host, 1);
         return;
     }
     const int roll = roll_d10() + get_major_alliance_mod(nation, host);
     const bool granted = roll > kHostNeeds;
-    nation_info[host].reactions.trade_requests[nation] = granted ? 1 : 0;
-    mark_nation_changed(host);
+    set_trade_request(host, nation, granted ? 1 : 0);
     debug_log(bounded_text(granted ? "<TRADE> (WITH)%d" : "<TRADEDENIED> (WITH)%d", host));
 }
 

@@ -9,13 +9,13 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
 #include "rules/supply/unit_in_supply.h"
+#include "rules/units/factor_shifts.h"
 
 namespace ardensk {
 
@@ -70,11 +70,13 @@ int amount_to_spare(const COUNTER& g, int acting, int held, int room)
     return amount;
 }
 
-bool move_one(COUNTER& from, COUNTER& to, int type)
+// One factor of the type from the garrison to the corps, while the
+// garrison holds one and the corps has room for it.
+bool move_one(int garrison, int corps, int type)
 {
-    if (current(from, type) <= 0 || current(to, type) >= maximum(to, type)) return false;
-    --from.factors[type][COUNTER::factor_current];
-    ++to.factors[type][COUNTER::factor_current];
+    if (current(unit_info[garrison], type) <= 0 || current(unit_info[corps], type) >= maximum(unit_info[corps], type))
+        return false;
+    shift_current_factor(garrison, corps, type);
     return true;
 }
 
@@ -92,8 +94,8 @@ int ai_acting_nation(int unit)
 int ai_transfer_factors(int garrison, int corps)
 {
     if (!unit_info.used(garrison) || !unit_info.used(corps)) return -1;
-    COUNTER& g = unit_info[garrison];
-    COUNTER& r = unit_info[corps];
+    const COUNTER& g = unit_info[garrison];
+    const COUNTER& r = unit_info[corps];
     const int acting = ai_acting_nation(garrison);
     if (acting != ai_acting_nation(corps) || unit_kind(garrison) != UNIT_KIND_GARRISON) return -1;
     if (!ainfo.valid_index(g.area) || ainfo[g.area].siege != 0 || unit_in_supply(corps) < 0) return -1;
@@ -104,12 +106,12 @@ int ai_transfer_factors(int garrison, int corps)
     int moved = 0;
     while (amount > 0) {
         bool any = false;
-        if (move_one(g, r, FACTOR_INFANTRY)) {
+        if (move_one(garrison, corps, FACTOR_INFANTRY)) {
             any = true;
             ++moved;
             --amount;
         }
-        if (amount > 0 && move_one(g, r, FACTOR_MILITIA)) {
+        if (amount > 0 && move_one(garrison, corps, FACTOR_MILITIA)) {
             any = true;
             ++moved;
             --amount;
@@ -120,8 +122,6 @@ int ai_transfer_factors(int garrison, int corps)
     // The display name lives in one buffer: the garrison's is copied first.
     const std::string from = get_unit_display_name(garrison);
     debug_log(bounded_text("%d Factors Transferred From %s To", moved, from.c_str()) + " " + get_unit_display_name(corps));
-    mark_unit_changed(corps);
-    mark_unit_changed(garrison);
     return moved;
 }
 

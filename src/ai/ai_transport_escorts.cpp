@@ -9,7 +9,6 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/carrier_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/port_searches.h"
@@ -30,7 +29,6 @@ bool is_sea_area(int area)
 void join_transport(int fleet, int area)
 {
     if (move_unit(fleet, area, AREALOC_PORT) == 0) return;
-    mark_unit_changed(fleet);
     debug_log(bounded_text("Moving %s To Transport At %s", unit_info[fleet].name, ainfo[area].name));
 }
 
@@ -59,7 +57,6 @@ void send_home(int nation, int transport, int area)
         debug_log(bounded_text("Lone Transport %s Finds No Port From %s", name, ainfo[area].name));
         return;
     }
-    mark_unit_changed(transport);
     debug_log(bounded_text("Moving Lone Transport %s To %s", name, ainfo[port].name));
 }
 

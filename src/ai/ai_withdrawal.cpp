@@ -14,14 +14,16 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
+#include "rules/movement/city_exits.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/factor_shifts.h"
+#include "rules/units/operation_orders.h"
 #include "rules/units/unit_counters.h"
 
 namespace ardensk {
@@ -168,8 +170,7 @@ void leave_city_box(int nation, int unit)
         const int besieger = city_besieger(u.area);
         if (besieger != nation && (besieger == -1 || controlling_power(besieger) != nation)) return;
     }
-    move_unit(unit, u.area, u.slot == AREALOC_CITY_OPPOSING ? AREALOC_FIELD_OPPOSING : AREALOC_FIELD_FIRST);
-    mark_unit_changed(unit);
+    bring_out_of_city(unit);
 }
 
 void order_withdrawal(int unit, int destination, int front, int goal)
@@ -177,11 +178,7 @@ void order_withdrawal(int unit, int destination, int front, int goal)
     const char* front_name = nation_info.valid_index(front) ? nation_info[front].name : "";
     debug_log(bounded_text("<WITHDRAW> %s Is Withdrawing To %s For %s", get_unit_display_name(unit),
                            ainfo[destination].name, front_name));
-    COUNTER& u = unit_info[unit];
-    u.order_target = ainfo[destination].nation;
-    u.intercept_mode = destination;
-    u.order_kind = goal;
-    mark_unit_changed(unit);
+    set_unit_operation(unit, ainfo[destination].nation, destination, goal);
 }
 
 // Orders the front's amount back and, when anything went, carries the
@@ -305,7 +302,7 @@ int ai_create_retreat_garrison(int nation, int area, int unit)
 {
     if (!ainfo.used(area) || !unit_info.used(unit)) return -1;
     const AINFO& a = ainfo[area];
-    COUNTER& leaving = unit_info[unit];
+    const COUNTER& leaving = unit_info[unit];
     const bool infantry = current_factor(leaving, FACTOR_INFANTRY) > 0;
     if (std::strcmp(a.city_name, "None") == 0 || a.city_controller != nation) return -1;
     if (!infantry && current_factor(leaving, FACTOR_MILITIA) <= 0) return -1;
@@ -316,11 +313,8 @@ int ai_create_retreat_garrison(int nation, int area, int unit)
     const int garrison = create_garrison(find_garrison_class(nation), nation, area, maximum, maximum);
     if (garrison < 0) return -1;
     const int type = infantry ? FACTOR_INFANTRY : FACTOR_MILITIA;
-    --leaving.factors[type][COUNTER::factor_current];
-    ++unit_info[garrison].factors[type][COUNTER::factor_current];
+    shift_current_factor(unit, garrison, type);
     debug_log(bounded_text("<RETREAT> %s Created Garrison In %s", get_unit_display_name(unit), a.name));
-    mark_unit_changed(garrison);
-    mark_unit_changed(unit);
     return 1;
 }
 

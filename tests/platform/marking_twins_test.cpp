@@ -5,14 +5,10 @@
 // only shrink as their orders move down.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 
-#include "source_tree.h"
-
-namespace fs = std::filesystem;
+#include "marking_lists.h"
 
 namespace {
 
@@ -23,31 +19,17 @@ const std::set<std::string> kMarkingTwins = {
     "src/ui/end_of_phase_checks.cpp",
 };
 
-std::set<std::string> ui_files_marking_records(const fs::path& root)
-{
-    std::set<std::string> files;
-    for (const fs::path& relative : ardensk::test::program_sources(root)) {
-        const std::string name = relative.generic_string();
-        if (name.rfind("src/ui/", 0) != 0) continue;
-        if (!ardensk::test::matching_lines(root / relative, R"(\bmark_[a-z_]+_changed\s*\()").empty()) files.insert(name);
-    }
-    return files;
-}
-
 TEST(MarkingTwins, NoFileOfTheWindowsSideStartsToMarkRecords)
 {
-    std::string added;
-    for (const std::string& file : ui_files_marking_records(ARDENSK_SOURCE_DIR))
-        if (kMarkingTwins.count(file) == 0) added += file + "\n";
+    const std::string added =
+        ardensk::test::files_not_listed(ardensk::test::files_marking_records(ARDENSK_SOURCE_DIR, "src/ui/"), kMarkingTwins);
     EXPECT_TRUE(added.empty()) << "records are changed and marked by the rules, not by the windows' side:\n" << added;
 }
 
 TEST(MarkingTwins, AFileThatNoLongerMarksRecordsLeavesTheList)
 {
-    const std::set<std::string> marking = ui_files_marking_records(ARDENSK_SOURCE_DIR);
-    std::string gone;
-    for (const std::string& file : kMarkingTwins)
-        if (marking.count(file) == 0) gone += file + "\n";
+    const std::string gone =
+        ardensk::test::files_not_listed(kMarkingTwins, ardensk::test::files_marking_records(ARDENSK_SOURCE_DIR, "src/ui/"));
     EXPECT_TRUE(gone.empty()) << "take these off the list, so that it only shrinks:\n" << gone;
 }
 

@@ -13,6 +13,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "rules/areas/area_battle_flags.h"
 #include "rules/areas/area_control.h"
 #include "rules/movement/port_fleet_moves.h"
 #include "rules/movement/unit_moves.h"
@@ -34,12 +35,6 @@ void set_siege(int area)
 {
     if (ainfo[area].siege == 1) return;
     ainfo[area].siege = 1;
-    mark_area_changed(area);
-}
-
-void clear_siege_flag(int area)
-{
-    ainfo[area].siege = 0;
     mark_area_changed(area);
 }
 
