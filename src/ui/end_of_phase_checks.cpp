@@ -5,7 +5,6 @@
 #include <random>
 #include <vector>
 
-#include "ai/unit_support_check.h"
 #include "combat/battle_files.h"
 #include "combat/battle_window_steps.h"
 #include "games/player_record.h"
@@ -50,10 +49,11 @@
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
-#include "rules/questions/questions.h"
 #include "rules/questions/question_codes.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/leaders.h"
+#include "rules/units/unit_support_check.h"
 #include "rules/units/unplaced_units.h"
 #include "ui/end_of_phase_diplomacy_checks.h"
 

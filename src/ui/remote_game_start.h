@@ -1,29 +1,14 @@
 // Hosting and joining a game by e-mail or over the network from the players
-// screen. The host starts the game, gives it its own administrator key and
-// writes the game-start file; a joining machine applies that file, finds the
-// same scenario by its checksum and starts the game with the host's seats.
+// screen: the seat table's checks, the scenario of the chosen list item and
+// the selected seat, handed to the turn walk's hosting and joining.
 #pragma once
 
 #include <string>
 
 #include "games/players_screen_view.h"
+#include "turns/game_hosting.h"
 
 namespace ardensk {
-
-inline constexpr const char* kCouldNotRecordOptionsText = "Could Not Record Options!";
-inline constexpr const char* kGameStartFileFailedText = "Could Not Create Game Start File!";
-inline constexpr const char* kGameKeyFailedText = "Could Not Create The Game's Administrator Key!";
-inline constexpr const char* kBadGameNameText = "Please Enter A Game Name Of Letters, Digits And Blanks";
-inline constexpr const char* kPbemFileProblemText = "PBEM File Problem! Contact Host!";
-inline constexpr const char* kHostVersionText =
-    "Version Problem! Host Is Using V%s\nPlease Upgrade/Downgrade To Proper Version!\n"
-    "Please Contact Host With Any Questions!";
-inline constexpr const char* kMatchingScenarioText = "Matching Scenario Selection. Please Wait...";
-inline constexpr const char* kNoMatchingScenarioText = "Matching Scenario File Not Found! Contact Host!";
-inline constexpr const char* kInvalidEmailText = "Your Email Address (%s)\nWas Invalid";
-inline constexpr const char* kJoiningGameText = "Joining Game...";
-inline constexpr const char* kBadHostAddressText = "Please Enter The Host's Name Or IP Address";
-inline constexpr const char* kDiskFullText = "Disk Full! Could Not Backup Game!";
 
 /// The checks before the host of a game by e-mail names it: the seat table
 /// (when it is tested) and the list item's scenario. Refused: `status` holds
