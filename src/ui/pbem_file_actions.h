@@ -7,29 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "turns/turn_file_receipt.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
 
-inline constexpr const char* kTurnFileFailed = "Could Not Load Turn File!";
-inline constexpr const char* kLastTurnFileFailed = "Could Not Load Last Turn File!";
 inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! Contact Game Host!";
 inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
 inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
-inline constexpr const char* kBackupFailed = "Disk Full! Could Not Backup Game!";
 inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!";
-
-/// The turn files ".\commin" holds for the part of the phase now played,
-/// as game paths in the order they are read: in a diplomacy phase, which
-/// all major powers play at once, the file of every major power 0..9 but
-/// the local one in the order of play (a lower nation first within a
-/// position), the file of the power last in the order of play last;
-/// in other phases the current nation's file. Only files that exist.
-std::vector<std::string> awaited_turn_files();
-
-/// The open dialog's filter for the current nation's turn file when none
-/// lies in ".\commin": "Move File|<its name>".
-std::string turn_file_filter();
 
 /// "loadpbemfile": in the movement and combat phases the received moves
 /// are first shown; then each awaited turn file is read (in a diplomacy
