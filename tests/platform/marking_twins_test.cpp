@@ -24,8 +24,6 @@ const std::set<std::string> kMarkingTwins = {
     "src/ui/diplomacy_requests.cpp",
     "src/ui/economic_actions.cpp",
     "src/ui/editor_actions.cpp",
-    "src/ui/end_of_phase.cpp",
-    "src/ui/end_of_phase_checks.cpp",
     "src/ui/fleet_actions.cpp",
     "src/ui/forms/nation_panels_window.cpp",
     "src/ui/garrison_actions.cpp",
