@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <vector>
 
 #include "combat/battle_files.h"
@@ -25,7 +24,6 @@
 #include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
 #include "model/session/systems_test_log.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
@@ -36,7 +34,6 @@
 #include "rules/economy/strength_sums.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/carriers.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/building_ports.h"
