@@ -22,6 +22,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
+#include "platform/window_seam.h"
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/phase_codes.h"
@@ -198,6 +199,18 @@ void prepare_the_part()
     if (host && current == first_nation_in_phase(game_state.phase) && (type == PHASE_DIPLOMACY || type == PHASE_BUILDS) &&
         backup_saves_for_pbem_players() == -1)
         show_game_message(-1, kBackupFailed, true);
+}
+
+void receive_message_file(const std::string& path)
+{
+    const int local = get_local_nation();
+    const int applied = apply_comm_file(path, true);
+    if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
+    if (applied != kCommDone) return show_message_box(kMessageNotOpened);
+    if (process_comm_message() != 1) show_message_box(kMessageNotProcessed);
+    // The host's seat keeps its type, by which the host knows itself.
+    if (game_state.play_mode == PLAY_MODE_PBEM_CLIENT && player_info.valid_index(local))
+        player_info[local].type = PLAYER_TYPE_HUMAN;
 }
 
 }  // namespace ardensk

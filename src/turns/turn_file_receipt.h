@@ -1,7 +1,8 @@
-// The receipt of the other seats' turn files in a game by e-mail: which
+// The receipt of the other seats' files in a game by e-mail: which turn
 // files the part now played awaits, reading them in order with the host's
-// computer seats' files that follow, and the opening of the part to play
-// once they are read, as the machine that wrote them opened it.
+// computer seats' files that follow, the opening of the part to play once
+// they are read, as the machine that wrote them opened it, and a message
+// or player sync file taken in.
 #pragma once
 
 #include <string>
@@ -12,6 +13,9 @@ namespace ardensk {
 inline constexpr const char* kTurnFileFailed = "Could Not Load Turn File!";
 inline constexpr const char* kLastTurnFileFailed = "Could Not Load Last Turn File!";
 inline constexpr const char* kBackupFailed = "Disk Full! Could Not Backup Game!";
+inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! Contact Game Host!";
+inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
+inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
 
 /// The turn files ".\commin" holds for the part of the phase now played,
 /// as game paths in the order they are read: in a diplomacy phase, which
@@ -56,5 +60,12 @@ bool receive_turn_files(const std::vector<std::string>& paths);
 /// host backs the saves up for the players when a diplomacy or builds
 /// phase begins.
 void prepare_the_part();
+
+/// Takes the message or player sync file at `path`: applied with the
+/// sequence check and its commands acted on; on a client the local seat
+/// stays the Human one, whatever the host's seats say. An out of sequence
+/// file is refused with its message to every player, an unreadable one
+/// with its message box; a file whose commands fail says so and is kept.
+void receive_message_file(const std::string& path);
 
 }  // namespace ardensk

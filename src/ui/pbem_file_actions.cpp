@@ -4,14 +4,10 @@
 #include <vector>
 
 #include "games/comm_admin_edits.h"
-#include "games/comm_file_apply.h"
-#include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
-#include "games/comm_messages.h"
 #include "games/local_seat.h"
 #include "games/pbem_admin.h"
 #include "games/pbem_mail_links.h"
-#include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
@@ -86,15 +82,7 @@ void loadpbmmsg_action(MapClickWindow& window)
                                "_from_*.pbm|Player Sync|" + game + "_playersync.pbm";
     const std::optional<std::string> chosen = window.choose_comm_file("Load PBEM Message", filter);
     if (!chosen) return;
-    const int local = get_local_nation();
-    const int applied = apply_comm_file(*chosen, true);
-    if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
-    if (applied != kCommDone) return show_message_box(kMessageNotOpened);
-    if (process_comm_message() != 1) show_message_box(kMessageNotProcessed);
-    // A client's own seat is the Human one, whatever the host's seats say;
-    // the host's seat keeps its type, by which the host knows itself.
-    if (game_state.play_mode == PLAY_MODE_PBEM_CLIENT && player_info.valid_index(local))
-        player_info[local].type = PLAYER_TYPE_HUMAN;
+    receive_message_file(*chosen);
 }
 
 void pbemrewind_action(MapClickWindow& window)

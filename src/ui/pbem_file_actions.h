@@ -12,9 +12,6 @@
 
 namespace ardensk {
 
-inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! Contact Game Host!";
-inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
-inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
 inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!";
 
 /// "loadpbemfile": in the movement and combat phases the received moves
@@ -37,10 +34,8 @@ inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!
 void loadpbemfile_action(MapClickWindow& window);
 
 /// "loadpbmmsg": the open dialog over ".\commin" for a message to the
-/// local nation or the game's player sync file; a chosen file is applied
-/// with the sequence check and acted on; a client's own seat stays the
-/// Human one. Out of sequence, unreadable or unprocessed files are refused
-/// with their messages.
+/// local nation or the game's player sync file; a chosen file is received
+/// (see receive_message_file).
 void loadpbmmsg_action(MapClickWindow& window);
 
 /// "pbemrewind": the units of the major power that sent the last file read
