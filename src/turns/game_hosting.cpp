@@ -30,7 +30,6 @@
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
-#include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/util/number_text.h"
 #include "model/util/version.h"
