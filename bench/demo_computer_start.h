@@ -10,13 +10,13 @@
 #include "games/player_record.h"
 #include "games/players_screen_view.h"
 #include "model/queries/dice.h"
+#include "model/session/program_texts.h"
 #include "model/store/database_catalogue.h"
 #include "model/store/store.h"
-#include "model/session/program_texts.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
-#include "ui/new_game_start.h"
+#include "turns/new_game_start.h"
 
 namespace ardensk::bench {
 

@@ -6,8 +6,8 @@
 #include "games/player_record.h"
 #include "games/seats.h"
 #include "model/store/store.h"
+#include "turns/new_game_start.h"
 #include "ui/forms/map_form.h"
-#include "ui/new_game_start.h"
 
 namespace ardensk::bench {
 

@@ -4,7 +4,6 @@
 #include "ai/ai_naval_planner.h"
 #include "ai/ai_phase_entries.h"
 #include "ai/ai_transport_escorts.h"
-#include "ai/unit_support_check.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -14,6 +13,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
+#include "rules/units/unit_support_check.h"
 
 namespace ardensk {
 

@@ -1,7 +1,7 @@
 // The computer player's routines for each kind of phase, which its phase
 // driver calls by the phase's type (the diplomacy phase has its own file,
 // ai_diplomacy_phase.h). Each plays one nation's part of the
-// phase (check_unit_support, in unit_support_check.h, tidies up after it).
+// phase (check_unit_support, in rules/units/unit_support_check.h, tidies up after it).
 #pragma once
 
 namespace ardensk {

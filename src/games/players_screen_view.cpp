@@ -6,6 +6,7 @@
 
 #include "games/bid_selection.h"
 #include "games/player_record.h"
+#include "games/scenario_loading.h"
 #include "games/seat_checks.h"
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
@@ -29,20 +30,6 @@ constexpr int kMajorPower = 1;
 constexpr int kForcedMinorNation = 7;
 constexpr int kMajorCount = 7;
 constexpr int kDeveloperHostSeat = 5;
-
-std::string database_path(int entry) { return std::string("Data\\databases\\") + game_def.database_files[entry]; }
-
-// Reads the header of the entry's database without disturbing the header
-// of the scenario in memory; false when it does not read.
-bool read_entry_header(int entry, GED_HEADER& header)
-{
-    if (entry < 0 || entry >= kDatabaseFileCount || game_def.database_files[entry][0] == '\0') return false;
-    const GED_HEADER kept = db_header;
-    const bool read = read_scenario_header(database_path(entry).c_str()) == DB_OK;
-    header = db_header;
-    db_header = kept;
-    return read;
-}
 
 PLAYER* selected_seat()
 {
@@ -88,7 +75,7 @@ int fill_scenario_list()
     for (int entry = 0; entry < kDatabaseFileCount; ++entry) {
         if (game_def.database_files[entry][0] == '\0') continue;
         GED_HEADER header{};
-        if (!read_entry_header(entry, header)) {
+        if (!read_scenario_entry_header(entry, header)) {
             game_def.database_files[entry][0] = '\0';
             continue;
         }
@@ -97,43 +84,11 @@ int fill_scenario_list()
     return static_cast<int>(scenario_items.size());
 }
 
-std::string no_scenario_text()
-{
-    return bounded_text("Talvane Engine Could Not Find The\nRequested Scenario! A Scenario Is Needed To Run!\n"
-                        "Talvane Engine Version %s [%s]",
-                        kProgramVersion, version_type());
-}
-
-int find_scenario_by_name(const char* name)
-{
-    if (name == nullptr) return -1;
-    for (int entry = 0; entry < kDatabaseFileCount; ++entry) {
-        GED_HEADER header{};
-        if (read_entry_header(entry, header) && std::strcmp(header.scenario_name, name) == 0) return entry;
-    }
-    return -1;
-}
-
-std::int32_t scenario_file_checksum(int entry)
-{
-    if (entry < 0 || entry >= kDatabaseFileCount || game_def.database_files[entry][0] == '\0') return kChecksumCannotOpen;
-    return file_xor_checksum(database_path(entry).c_str(), 0);
-}
-
-int find_scenario_by_checksum(int /*number*/, std::int32_t checksum)
-{
-    for (int entry = 0; entry < kDatabaseFileCount; ++entry) {
-        const std::int32_t sum = scenario_file_checksum(entry);
-        if (sum != kChecksumCannotOpen && sum != kChecksumBadOffset && sum == checksum) return entry;
-    }
-    return -1;
-}
-
 std::string load_setup_scenario(int item)
 {
     if (item < 0 || item >= static_cast<int>(scenario_items.size())) return no_scenario_text();
     const int entry = scenario_items[static_cast<std::size_t>(item)].entry;
-    if (read_scenario_database(database_path(entry).c_str()) != DB_OK) return no_scenario_text();
+    if (read_scenario_database(scenario_database_path(entry).c_str()) != DB_OK) return no_scenario_text();
     return {};
 }
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "games/scenario_loading.h"
 #include "games/seats.h"
-#include "ui/new_game_start.h"
+#include "turns/new_game_start.h"
 
 namespace ardensk {
 
@@ -36,24 +37,6 @@ void scan_scenarios();
 /// reads, in entry order; an entry whose header does not read is emptied.
 /// Returns the number of items.
 int fill_scenario_list();
-
-/// The text shown when no scenario can be read: the players screen stays
-/// usable (the player goes back to the main menu) instead of the program
-/// ending.
-std::string no_scenario_text();
-
-/// The first entry whose database header reads and whose scenario name is
-/// `name`; -1 when none.
-int find_scenario_by_name(const char* name);
-
-/// The first entry whose database file's checksum of all its bytes is
-/// `checksum`; -1 when none. `number` (the host's entry number) is not used:
-/// the entries of two machines need not agree.
-int find_scenario_by_checksum(int number, std::int32_t checksum);
-
-/// The checksum of all bytes of the entry's database file (negative when it
-/// cannot be read).
-std::int32_t scenario_file_checksum(int entry);
 
 /// Reads the whole database of the item into the game state, so that the
 /// seats show its nations. An empty text when it read, else the message.
@@ -113,15 +96,6 @@ void set_developer_test_seats();
 /// slot) and no game by e-mail or over the network is running, nor is the
 /// current nation's live seat a remote one.
 bool seat_table_test_runs();
-
-/// What a start from the players screen came to.
-struct StartOutcome {
-    bool started = false;  ///< a game is running: the map is shown
-    std::string status;    ///< the red status line's text, empty = hidden
-    std::string message;   ///< a message for a box, empty = none
-    bool beep = false;     ///< a beep comes with the refusal
-    int scenario_item = -1;  ///< the list item a join chose by the host's scenario; -1 none
-};
 
 /// The local start (hot seat and computer players) with the scenario of the
 /// list item: refused when every major is computer-played, or (outside DEV

@@ -72,6 +72,15 @@ void human_seat_work(int nation, int type);
 // nation's corps face an enemy.
 void open_movement_part_between_machines(int nation);
 
+// The part of `nation` (now current) opens after the person at this
+// machine, playing `local`, ended his: its turn fields reset; a diplomacy
+// phase drops old load counts and takes back the nation's loaned units; a
+// builds phase replays the local nation's headlines and reckons its
+// supply; a movement phase plays its sound and readies the nation's units
+// (between machines as every machine does); the scripted event of 1810;
+// the nation's headline mark set and the change marks cleared.
+void open_part_after_person_end(int nation, int local);
+
 // True when the nation's part of an economic phase is about to start and
 // its victory points have reached the points it needs: it has won.
 bool nation_wins_at_part_start(int nation, int type);

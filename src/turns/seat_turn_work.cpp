@@ -1,22 +1,40 @@
 // The work of end_player_phase around the turns of the seats: before and
 // after each turn the computer plays, when its loop hands over to a human
 // nation, and when a human nation is to move with no computer turn before;
-// and the opening of a movement part that every machine of a game by
-// e-mail does alike.
+// the opening of a movement part that every machine of a game by e-mail
+// does alike; and the opening of the part to play after this machine's
+// person ended his.
 #include "ai/ai_occupation_markers.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/siege_contacts.h"
+#include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/play_mode_queries.h"
+#include "model/session/load_counters.h"
+#include "model/session/sounds.h"
+#include "model/store/change_marks.h"
+#include "model/store/store.h"
+#include "model/units/loans.h"
 #include "rules/areas/siege_moves.h"
 #include "rules/movement/unit_turn_operations.h"
+#include "rules/nations/turn_housekeeping.h"
+#include "rules/orders/phase_orders.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/unit_resets.h"
 #include "turns/phase_work.h"
 
 namespace ardensk {
+
+namespace {
+
+constexpr int kNavalMoveSound = 14;
+constexpr int kLandMoveSound = 10;
+
+}  // namespace
 
 void before_computer_turn(int nation, int type)
 {
@@ -68,6 +86,36 @@ void open_movement_part_between_machines(int nation)
     update_nation_supply(nation);
     clear_all_contact_flags();
     mark_contested_areas(nation);
+}
+
+void open_part_after_person_end(int nation, int local)
+{
+    const int type = current_phase_type();
+    reset_nation_turn_fields(nation);
+    if (type == PHASE_DIPLOMACY) {
+        drop_old_load_counts();
+        reclaim_loaned_units(nation);
+    }
+    if (type == PHASE_BUILDS) {
+        if (local == nation) replay_headlines();
+        update_nation_supply(nation);
+    }
+    if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
+        play_sound(type == PHASE_NAVAL_MOVE ? kNavalMoveSound : kLandMoveSound);
+        // Between machines the part opens as the machine that reads this
+        // part's file opens it, or the two would part.
+        if (is_email_play()) {
+            open_movement_part_between_machines(nation);
+        } else {
+            reset_units_for_turn(nation);
+            if (type == PHASE_LAND_MOVE) update_nation_supply(nation);
+            clear_all_contact_flags();
+        }
+    }
+    run_scripted_1810_event();
+    if (nation_info.valid_index(nation))
+        nation_info[nation].log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
+    clear_change_marks();
 }
 
 }  // namespace ardensk

@@ -1,6 +1,5 @@
 #include "ui/ally_requests_view.h"
 
-#include "ai/ai_ally_requests.h"
 #include "ai/ai_request_codes.h"
 #include "model/areas/area_record.h"
 #include "model/queries/nation_queries.h"
@@ -9,6 +8,7 @@
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
+#include "turns/computer_requests.h"
 
 namespace ardensk {
 
@@ -77,7 +77,7 @@ void choose_ally_request(AllyRequestsDialog& dialog, const std::string& request)
 
 void send_chosen_request(AllyRequestsDialog& dialog, const std::string& ally, const std::string& request)
 {
-    const std::vector<std::string> answers = send_ally_request({ally, request, dialog.entry});
+    const std::vector<std::string> answers = ask_computer_ally({ally, request, dialog.entry});
     dialog.answers.assign(answers.rbegin(), answers.rend());
 }
 

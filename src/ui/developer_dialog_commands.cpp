@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "ai/ai_lapse.h"
-#include "ai/ai_surrender_check.h"
 #include "combat/battle_files.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
@@ -33,6 +31,7 @@
 #include "rules/orders/developer_commands.h"
 #include "rules/phases/play_order.h"
 #include "rules/units/unit_counters.h"
+#include "turns/computer_requests.h"
 
 namespace ardensk {
 
@@ -106,15 +105,9 @@ bool developer_execute_surrender(const std::string& nation)
     return true;
 }
 
-void developer_sue_for_peace(int nation)
-{
-    if (nation_info.used(nation)) ai_surrender_check(nation);
-}
+void developer_sue_for_peace(int nation) { run_computer_surrender_check(nation); }
 
-void developer_run_lapse_code(int nation)
-{
-    if (nation_info.used(nation)) ai_prevent_lapse(nation);
-}
+void developer_run_lapse_code(int nation) { run_computer_lapse_check(nation); }
 
 void developer_mark_nation(int nation)
 {

@@ -24,10 +24,6 @@ struct PhaseEndOutcome {
 /// The action "endphase".
 PhaseEndOutcome end_phase(MapClickWindow& window);
 
-/// The scripted event of August 1810 in builds and land-movement phases:
-/// France's leader "Auvrenac" leaves the game. True when he left now.
-bool run_scripted_1810_event();
-
 /// The headline of a game's end: one "<power> Final Manpower Level =<n>"
 /// line for each of the seven major powers.
 std::string final_manpower_headline();

@@ -2,10 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <vector>
 
-#include "ai/unit_support_check.h"
 #include "combat/battle_files.h"
 #include "combat/battle_window_steps.h"
 #include "games/player_record.h"
@@ -26,7 +24,6 @@
 #include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
 #include "model/session/systems_test_log.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
@@ -37,7 +34,6 @@
 #include "rules/economy/strength_sums.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/carriers.h"
-#include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/building_ports.h"
@@ -47,13 +43,15 @@
 #include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 #include "rules/nations/supply_payment.h"
+#include "rules/orders/phase_orders.h"
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"
-#include "rules/questions/questions.h"
 #include "rules/questions/question_codes.h"
+#include "rules/questions/questions.h"
 #include "rules/supply/supply_cost.h"
 #include "rules/units/leaders.h"
+#include "rules/units/unit_support_check.h"
 #include "rules/units/unplaced_units.h"
 #include "ui/end_of_phase_diplomacy_checks.h"
 
@@ -294,12 +292,8 @@ PhaseEndCheck check_unassigned_leader(MapClickWindow& window)
     const std::string name = get_unit_display_name(leader);
     const std::string question = bounded_text("%s Is An Unassigned Leader!\nLeaders MUST Be Assigned!", name.c_str());
     if (ask_yes_no(current(), question, "Remove For (1d6) Months?") == ANSWER_YES) {
-        std::uniform_int_distribution<int> months(1, 6);
-        const int m = months(game_context.dice.generator);
+        const int m = send_unassigned_leader_away(leader);
         show_game_message(current(), bounded_text("%s Is Missing! Out For %d Months!", name.c_str(), m), true);
-        move_leader(leader, -5, -5);
-        mark_unit_changed(leader);
-        unit_info[leader].area = -1000 - (game_state.turn + m);
     }
     return refused_end(question);
 }
@@ -444,10 +438,7 @@ PhaseEndCheck check_access_for_russia(int nation, const char* question)
     if (nation_info[nation].access[kRussia] == kVoluntaryAccess) return {};
     const int answer = ask_yes_no(nation, question, "Grant Access For Help Against France?");
     if (answer == ANSWER_CANCEL) return {};
-    if (answer == ANSWER_YES) {
-        nation_info[nation].access[kRussia] = kVoluntaryAccess;
-        mark_nation_changed(nation);
-    }
+    if (answer == ANSWER_YES) set_access(kRussia, nation, kVoluntaryAccess);
     return {true, question};
 }
 
@@ -476,8 +467,7 @@ PhaseEndCheck check_trade_violation(MapClickWindow&)
             "You Are Violating An Agreement With %s\nAnd They Can DOW You In The Next Diplomacy Phase!",
             nation_info[imposer].name);
         if (ask_yes_no(local, question, "Proceed With Trade Request?") != ANSWER_NO) continue;
-        n.reactions.trade_requests[i] = 0;
-        mark_nation_changed(local);
+        withdraw_trade_request(local, i);
         return {true, question};
     }
     return {};
@@ -508,18 +498,7 @@ PhaseEndCheck check_counter_advisory(MapClickWindow&) { return check_advisories(
 // of the phase group that just ended.
 PhaseEndCheck check_skip_once_flags(MapClickWindow&)
 {
-    if (!is_email_play()) return {};
-    if (get_local_nation() != last_nation_in_phase(game_state.phase, 0)) return {};
-    const int type = phase_type();
-    const int slot = type == PHASE_BUILDS ? PHASE_SKIP_SLOT_BUILDS
-                     : type == PHASE_NAVAL_MOVE ? PHASE_SKIP_SLOT_NAVAL
-                                                    : -1;
-    if (slot < 0) return {};
-    for (int n : nation_info.used_indices()) {
-        if (nation_info[n].kind != 1 || skip_flag(n, slot) != PHASE_SKIP_ONCE) continue;
-        nation_info[n].set_slot_value(slot, PHASE_SKIP_NONE);
-        mark_nation_changed(n);
-    }
+    clear_ended_skip_once_flags(get_local_nation());
     return {};
 }
 

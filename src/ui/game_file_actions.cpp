@@ -26,6 +26,7 @@
 #include "rules/areas/port_blockade_refresh.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/units/unit_resets.h"
+#include "turns/new_game_start.h"
 #include "ui/play_clock.h"
 #include "ui/victory_view.h"
 

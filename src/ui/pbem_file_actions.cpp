@@ -1,42 +1,23 @@
 #include "ui/pbem_file_actions.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 #include <vector>
 
-#include "games/autosave.h"
 #include "games/comm_admin_edits.h"
-#include "games/comm_file_apply.h"
-#include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
-#include "games/comm_messages.h"
 #include "games/local_seat.h"
 #include "games/pbem_admin.h"
 #include "games/pbem_mail_links.h"
-#include "games/player_record.h"
 #include "model/headlines/headline_log.h"
-#include "model/headlines/turn_headlines.h"
-#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
-#include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "platform/paths.h"
 #include "platform/window_seam.h"
-#include "rules/minicode/minicode_buffers.h"
 #include "rules/movement/move_playback.h"
-#include "rules/nations/turn_housekeeping.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
-#include "rules/supply/supply_cost.h"
-#include "turns/phase_work.h"
-#include "turns/player_phase.h"
 #include "ui/map_action_frame.h"
 #include "ui/phase_buttons.h"
 
@@ -44,148 +25,24 @@ namespace ardensk {
 
 namespace {
 
-// The game path of the nation's turn file of the part now played, or
-// nothing when its name cannot be made.
-std::optional<std::string> turn_file_of(int nation)
-{
-    const std::optional<std::string> name =
-        comm_file_name(COMM_MOVE_FILE, nation, game_state.year, game_state.month, game_state.phase);
-    if (!name) return std::nullopt;
-    return std::string(kCommInFolder) + "\\" + *name;
-}
-
-bool file_exists(const std::string& game_path)
-{
-    std::error_code error;
-    return std::filesystem::is_regular_file(resolve_game_path(game_path), error);
-}
-
-std::string file_name_of(const std::string& game_path)
-{
-    return std::filesystem::path(resolve_game_path(game_path)).filename().string();
-}
-
-// The nation's part of the diplomacy has come in a file already read.
-bool part_taken(int nation)
-{
-    const NATION* n = nation_info.find(nation);
-    return n != nullptr && n->pbem_phase_done == 2;
-}
-
-// Reads one turn file; false (after the failure's message to the local
-// nation) when it was refused.
-bool read_turn_file(const std::string& path, const char* failure)
-{
-    if (process_move_file(path) >= 0) return true;
-    show_game_message(get_local_nation(), failure, true);
-    return false;
-}
-
-// Reads the files in order, the diplomacy phase's last file with its own
-// headline and message; false when one failed.
-bool read_turn_files(const std::vector<std::string>& paths)
-{
-    const bool diplomacy = current_phase_type() == PHASE_DIPLOMACY;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const bool last = diplomacy && paths.size() > 1 && i + 1 == paths.size();
-        if (diplomacy) add_headline(bounded_text(last ? "Loading %s Last" : "Loading %s", file_name_of(paths[i]).c_str()));
-        if (!read_turn_file(paths[i], last ? kLastTurnFileFailed : kTurnFileFailed)) return false;
-    }
-    return true;
-}
-
-// The seats 0..9 in the order of play of the current phase, a lower nation
-// first within a position. The host plays its computer seats' diplomacy in
-// that order, and a part may change what an earlier one changed (a supply
-// reckoning resets every depot): their files are read in the same order.
-std::vector<int> seats_in_play_order()
-{
-    std::vector<int> seats;
-    for (int nation = 0; nation < kPlayerCount; ++nation) seats.push_back(nation);
-    const int phase = game_state.phase;
-    std::stable_sort(seats.begin(), seats.end(), [phase](int a, int b) {
-        return play_order_position(a, phase) < play_order_position(b, phase);
-    });
-    return seats;
-}
-
-// The diplomacy, which every seat plays at once, begins on the host with
-// its computer seats' parts, whose files came with the one that opened it:
-// they are read at once, but for the file that closes the phase. False
-// when one failed.
-bool read_computer_diplomacy_files()
-{
-    const int last = last_nation_in_phase(game_state.phase, 0);
-    std::vector<std::string> paths;
-    for (int nation : seats_in_play_order()) {
-        if (nation == last || !is_major_power(nation) || is_computer_player(nation) != 1 || part_taken(nation))
-            continue;
-        const std::optional<std::string> path = turn_file_of(nation);
-        if (path && file_exists(*path)) paths.push_back(*path);
-    }
-    return read_turn_files(paths);
-}
-
-// The host's computer seats that play after the file's sender sent their
-// own files with it: they are read on, in the order of play, while a
-// computer seat is to play and its file is here. False when one failed.
-bool read_computer_seats_files()
-{
-    for (;;) {
-        if (current_phase_type() == PHASE_DIPLOMACY) return read_computer_diplomacy_files();
-        if (is_computer_player(game_state.current_nation) != 1) return true;
-        const std::vector<std::string> paths = awaited_turn_files();
-        if (paths.empty()) return true;
-        if (!read_turn_files(paths)) return false;
-        start_received_part(comm_header.sender);
-    }
-}
-
-// The map and the seat follow the files read: view mode or the local
-// seat's part, the buttons and panels, the map on the current capital.
+// The map follows the files read: view mode or the local seat's part, the
+// buttons and panels, the map on the current capital.
 void follow_the_files(MapClickWindow& window)
 {
-    mc_clear_all();
     const int current = game_state.current_nation;
     if (is_pbem_view_mode() == 1) {
         map_action_mode = kMapModeViewOnly;
         show_status(get_view_mode_caption());
     } else {
         map_action_mode = 0;
-        mc_clear(current);
         show_status("");
     }
-    // The part of the nation to play begins here as on the machine that
-    // wrote the file, whoever plays it: its turn fields and headline mark.
-    reset_nation_turn_fields(current);
-    if (NATION* nation = nation_info.find(current))
-        nation->log_mark = static_cast<std::int32_t>(headline_log().headlines.size());
     if (auto view = set_phase_buttons(game_state.phase, 0)) window.show_phase_buttons(*view);
     window.show_turn();
     window.update_nation_panels();
     if (const NATION* nation = nation_info.find(current); nation != nullptr && ainfo.used(nation->capital_area))
         window.center_map_on_area(nation->capital_area);
     redraw_and_refresh(window);
-}
-
-// What the phase asks once its files are read, and the saves.
-void prepare_the_part()
-{
-    const int current = game_state.current_nation;
-    const int type = current_phase_type();
-    if (type == PHASE_BUILDS && current == get_local_nation()) replay_headlines();
-    if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
-        if (type == PHASE_LAND_MOVE) show_supply_cost();
-        open_movement_part_between_machines(current);
-    }
-    autosave_game();
-    autosave_pbem_game();
-    clear_change_marks();
-    const PLAYER* local = player_info.find(get_local_nation());
-    const bool host = local != nullptr && local->type == PLAYER_TYPE_EMAIL_HOST;
-    if (host && current == first_nation_in_phase(game_state.phase) && (type == PHASE_DIPLOMACY || type == PHASE_BUILDS) &&
-        backup_saves_for_pbem_players() == -1)
-        show_game_message(-1, kBackupFailed, true);
 }
 
 // The major power whose received moves the playback buttons replay, or -1.
@@ -196,34 +53,6 @@ int replayed_sender()
 }
 
 }  // namespace
-
-std::vector<std::string> awaited_turn_files()
-{
-    std::vector<std::string> paths;
-    if (current_phase_type() != PHASE_DIPLOMACY) {
-        const std::optional<std::string> path = turn_file_of(game_state.current_nation);
-        if (path && game_state.current_nation != get_local_nation() && file_exists(*path)) paths.push_back(*path);
-        return paths;
-    }
-    const int local = get_local_nation();
-    const int last = last_nation_in_phase(game_state.phase, 0);
-    for (int nation : seats_in_play_order()) {
-        if (nation == local || nation == last || !is_major_power(nation) || part_taken(nation)) continue;
-        const std::optional<std::string> path = turn_file_of(nation);
-        if (path && file_exists(*path)) paths.push_back(*path);
-    }
-    if (last != local && is_major_power(last)) {
-        const std::optional<std::string> path = turn_file_of(last);
-        if (path && file_exists(*path)) paths.push_back(*path);
-    }
-    return paths;
-}
-
-std::string turn_file_filter()
-{
-    const std::optional<std::string> path = turn_file_of(game_state.current_nation);
-    return std::string("Move File|") + (path ? file_name_of(*path) : std::string("*.pbm"));
-}
 
 void loadpbemfile_action(MapClickWindow& window)
 {
@@ -241,11 +70,7 @@ void loadpbemfile_action(MapClickWindow& window)
         if (!chosen) return;
         paths.push_back(*chosen);
     }
-    if (!read_turn_files(paths)) return;
-    start_received_part(comm_header.sender);
-    if (!read_computer_seats_files()) return;
-    // The host plays its computer seats as soon as the turn is theirs.
-    if (game_state.play_mode == PLAY_MODE_PBEM_HOST) run_ai_players();
+    if (!receive_turn_files(paths)) return;
     follow_the_files(window);
     prepare_the_part();
 }
@@ -257,15 +82,7 @@ void loadpbmmsg_action(MapClickWindow& window)
                                "_from_*.pbm|Player Sync|" + game + "_playersync.pbm";
     const std::optional<std::string> chosen = window.choose_comm_file("Load PBEM Message", filter);
     if (!chosen) return;
-    const int local = get_local_nation();
-    const int applied = apply_comm_file(*chosen, true);
-    if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
-    if (applied != kCommDone) return show_message_box(kMessageNotOpened);
-    if (process_comm_message() != 1) show_message_box(kMessageNotProcessed);
-    // A client's own seat is the Human one, whatever the host's seats say;
-    // the host's seat keeps its type, by which the host knows itself.
-    if (game_state.play_mode == PLAY_MODE_PBEM_CLIENT && player_info.valid_index(local))
-        player_info[local].type = PLAYER_TYPE_HUMAN;
+    receive_message_file(*chosen);
 }
 
 void pbemrewind_action(MapClickWindow& window)

@@ -7,29 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "turns/turn_file_receipt.h"
 #include "ui/map_click_window.h"
 
 namespace ardensk {
 
-inline constexpr const char* kTurnFileFailed = "Could Not Load Turn File!";
-inline constexpr const char* kLastTurnFileFailed = "Could Not Load Last Turn File!";
-inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! Contact Game Host!";
-inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
-inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
-inline constexpr const char* kBackupFailed = "Disk Full! Could Not Backup Game!";
 inline constexpr const char* kMailNotOpened = "Could Not Open Your Mail Program!";
-
-/// The turn files ".\commin" holds for the part of the phase now played,
-/// as game paths in the order they are read: in a diplomacy phase, which
-/// all major powers play at once, the file of every major power 0..9 but
-/// the local one in the order of play (a lower nation first within a
-/// position), the file of the power last in the order of play last;
-/// in other phases the current nation's file. Only files that exist.
-std::vector<std::string> awaited_turn_files();
-
-/// The open dialog's filter for the current nation's turn file when none
-/// lies in ".\commin": "Move File|<its name>".
-std::string turn_file_filter();
 
 /// "loadpbemfile": in the movement and combat phases the received moves
 /// are first shown; then each awaited turn file is read (in a diplomacy
@@ -51,10 +34,8 @@ std::string turn_file_filter();
 void loadpbemfile_action(MapClickWindow& window);
 
 /// "loadpbmmsg": the open dialog over ".\commin" for a message to the
-/// local nation or the game's player sync file; a chosen file is applied
-/// with the sequence check and acted on; a client's own seat stays the
-/// Human one. Out of sequence, unreadable or unprocessed files are refused
-/// with their messages.
+/// local nation or the game's player sync file; a chosen file is received
+/// (see receive_message_file).
 void loadpbmmsg_action(MapClickWindow& window);
 
 /// "pbemrewind": the units of the major power that sent the last file read

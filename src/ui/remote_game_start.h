@@ -1,29 +1,14 @@
 // Hosting and joining a game by e-mail or over the network from the players
-// screen. The host starts the game, gives it its own administrator key and
-// writes the game-start file; a joining machine applies that file, finds the
-// same scenario by its checksum and starts the game with the host's seats.
+// screen: the seat table's checks, the scenario of the chosen list item and
+// the selected seat, handed to the turn walk's hosting and joining.
 #pragma once
 
 #include <string>
 
 #include "games/players_screen_view.h"
+#include "turns/game_hosting.h"
 
 namespace ardensk {
-
-inline constexpr const char* kCouldNotRecordOptionsText = "Could Not Record Options!";
-inline constexpr const char* kGameStartFileFailedText = "Could Not Create Game Start File!";
-inline constexpr const char* kGameKeyFailedText = "Could Not Create The Game's Administrator Key!";
-inline constexpr const char* kBadGameNameText = "Please Enter A Game Name Of Letters, Digits And Blanks";
-inline constexpr const char* kPbemFileProblemText = "PBEM File Problem! Contact Host!";
-inline constexpr const char* kHostVersionText =
-    "Version Problem! Host Is Using V%s\nPlease Upgrade/Downgrade To Proper Version!\n"
-    "Please Contact Host With Any Questions!";
-inline constexpr const char* kMatchingScenarioText = "Matching Scenario Selection. Please Wait...";
-inline constexpr const char* kNoMatchingScenarioText = "Matching Scenario File Not Found! Contact Host!";
-inline constexpr const char* kInvalidEmailText = "Your Email Address (%s)\nWas Invalid";
-inline constexpr const char* kJoiningGameText = "Joining Game...";
-inline constexpr const char* kBadHostAddressText = "Please Enter The Host's Name Or IP Address";
-inline constexpr const char* kDiskFullText = "Disk Full! Could Not Backup Game!";
 
 /// The checks before the host of a game by e-mail names it: the seat table
 /// (when it is tested) and the list item's scenario. Refused: `status` holds
@@ -31,34 +16,24 @@ inline constexpr const char* kDiskFullText = "Disk Full! Could Not Backup Game!"
 StartOutcome check_pbem_host(int item);
 
 /// Hosts a game by e-mail named `game_name` with the scenario of the list
-/// item: the computer seats take the host's address, the game starts in
-/// host play (the computer's first parts each write their turn file), the
-/// game gets a new administrator key, the local seat creates its password
-/// when hot-seat passwords are on, and the game-start file is written to
-/// ".\commout"; then the game is autosaved (with the host's backups in a
-/// diplomacy or builds phase) and a setup phase shows its turn headlines.
+/// item, once check_pbem_host passed (else its refusal): see
+/// start_hosted_pbem_game.
 StartOutcome host_pbem_game(int item, const std::string& game_name, const ScenarioLoader& load);
 
-/// Joins a game by e-mail as the seat whose address is `email` (letter case
-/// aside), from the game-start file at `start_file`: the file must be a
-/// game-start file of this version; the scenario is the entry whose
-/// database has the file's checksum; the game starts with the host's seats
-/// and options, the local seat Human. Outside DEV builds the game-start
-/// file is deleted once its scenario is found. `scenario_item` of the
-/// outcome is the list item of the scenario found.
+/// Joins a game by e-mail (see start_joined_pbem_game); `scenario_item`
+/// of the outcome is the list item of the scenario found, -1 when none.
 StartOutcome join_pbem_game(const std::string& email, const std::string& start_file, const ScenarioLoader& load);
 
 /// The seat table test of a game over the network, as check_pbem_host.
 StartOutcome check_ip_host();
 
-/// Hosts a game over the network named `game_name`: the game starts in
-/// network host play with the list item's scenario, the game-start file is
-/// written and the computer plays its seats until a human is to act.
+/// Hosts a game over the network named `game_name` with the scenario of the
+/// list item, once check_ip_host passed (else its refusal): see
+/// start_hosted_ip_game.
 StartOutcome host_ip_game(int item, const std::string& game_name, const ScenarioLoader& load);
 
-/// Joins a game over the network hosted at `host_address`: the staged seats
-/// go live, the selected seat's network buffer file is written and opened
-/// for the host. No game starts; `status` says the join is under way.
+/// Joins a game over the network hosted at `host_address` as the selected
+/// seat: see open_ip_join.
 StartOutcome join_ip_game(const std::string& host_address);
 
 }  // namespace ardensk

@@ -7,6 +7,7 @@
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "turns/new_game_start.h"
 
 namespace ardensk {
 
@@ -41,7 +42,5 @@ void end_game_after_victory()
 }
 
 void play_on_after_won_game() { game_context.end_of_phase.play_on_after_victory = 1; }
-
-void forget_play_on_after_victory() { game_context.end_of_phase.play_on_after_victory = 0; }
 
 }  // namespace ardensk

@@ -32,8 +32,4 @@ void end_game_after_victory();
 /// phase of this game no longer stop at the victory test.
 void play_on_after_won_game();
 
-/// Clears a choice to play on after a victory: a new or loaded game stops
-/// at its own victory again.
-void forget_play_on_after_victory();
-
 }  // namespace ardensk

@@ -1,8 +1,7 @@
-// The windows' twins still change records that travel to the other players
-// themselves and mark them for the next communication file. Those changes
-// belong to the rules, each an order with its inputs as parameters: the
-// files of src/ui that still mark records are listed here, and the list may
-// only shrink as their orders move down.
+// The records that travel to the other players are changed and marked by
+// the rules, each change an order with its inputs as parameters; the
+// windows' twins only call the orders. No file of src/ui marks a record,
+// and the list of those that may stays empty.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,12 +11,9 @@
 
 namespace {
 
-// Every file of src/ui (its forms included) that marked records when the
-// list was made. A file that no longer marks anything leaves the list.
-const std::set<std::string> kMarkingTwins = {
-    "src/ui/end_of_phase.cpp",
-    "src/ui/end_of_phase_checks.cpp",
-};
+// Every file of src/ui (its forms included) that still marks records: none
+// is left, and none may start.
+const std::set<std::string> kMarkingTwins = {};
 
 TEST(MarkingTwins, NoFileOfTheWindowsSideStartsToMarkRecords)
 {

@@ -83,6 +83,28 @@ std::string CommTest::out_path(const std::string& name)
     return std::string(kCommOutFolder) + "\\" + name;
 }
 
+std::string CommTest::received(const std::string& written)
+{
+    const std::filesystem::path from = resolve_game_path(written);
+    const std::filesystem::path to = resolve_game_path(kCommInFolder) / from.filename();
+    std::filesystem::create_directories(to.parent_path());
+    std::filesystem::rename(from, to);
+    return std::string(kCommInFolder) + "\\" + from.filename().string();
+}
+
+std::string CommTest::lay_in_commin(const std::string& name)
+{
+    const std::filesystem::path to = resolve_game_path(kCommInFolder) / name;
+    std::filesystem::create_directories(to.parent_path());
+    std::ofstream(to) << "";
+    return std::string(kCommInFolder) + "\\" + name;
+}
+
+std::string CommTest::turn_file_name(int nation, int phase)
+{
+    return comm_file_name(COMM_MOVE_FILE, nation, 1805, 0, phase).value_or("");
+}
+
 std::string CommTest::write_turn_file(int sender)
 {
     if (write_comm_file(COMM_MOVE_FILE, sender, 1805, 0, kLandMoveIndex) != kCommDone) return "";

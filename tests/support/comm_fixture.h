@@ -43,6 +43,17 @@ protected:
     // The game path ".\commout\<name>" of a file written there.
     static std::string out_path(const std::string& name);
 
+    // The file written at the game path moves to ".\commin", as the mail
+    // brings it to the other machine; its game path there.
+    static std::string received(const std::string& written);
+
+    // An empty file of that name in ".\commin"; its game path.
+    static std::string lay_in_commin(const std::string& name);
+
+    // The name of nation's turn file of January 1805 in the phase of index
+    // `phase`; empty when none can be made.
+    static std::string turn_file_name(int nation, int phase);
+
     // The game path of the turn file `sender` writes now, in January of
     // 1805, land movement; empty when writing failed.
     std::string write_turn_file(int sender);

@@ -22,7 +22,7 @@
 #include "support/context_test.h"
 #include "support/recording_host.h"
 #include "support/temp_folder.h"
-#include "ui/new_game_start.h"
+#include "turns/new_game_start.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -16,8 +16,8 @@
 #include "model/tables/game_definition_file.h"
 #include "platform/paths.h"
 #include "rules/nations/turn_housekeeping.h"
+#include "turns/new_game_start.h"
 #include "turns/player_phase.h"
-#include "ui/new_game_start.h"
 #include "ui_support.h"
 
 namespace ardensk::test {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/context/game_context.h"
-#include "ui/new_game_start.h"
+#include "turns/new_game_start.h"
 
 namespace ardensk::test {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "games/players_screen_view.h"
 #include "games/player_record.h"
+#include "games/players_screen_view.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
@@ -24,7 +24,7 @@
 #include "rules/phases/phase_codes.h"
 #include "support/context_test.h"
 #include "support/temp_folder.h"
-#include "ui/new_game_start.h"
+#include "turns/new_game_start.h"
 #include "ui_support.h"
 
 namespace ardensk {

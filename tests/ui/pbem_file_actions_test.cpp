@@ -1,12 +1,8 @@
 // The map's actions of play by e-mail on two machines of a small game: a
-// received turn file loaded from commin, the files of a diplomacy phase in
-// their order, the playback before any file, the administration menu, and
-// the messages to one nation or to every player.
+// received turn file loaded from commin, the playback before any file, the
+// administration menu, and the messages to one nation or to every player.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,7 +18,6 @@
 #include "model/util/version.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/play_order.h"
 #include "support/comm_fixture.h"
 #include "support/recording_host.h"
 #include "support/recording_map_window.h"
@@ -34,31 +29,6 @@ namespace {
 
 class PbemFileActions : public CommTest {
 protected:
-    // The file written at the game path moves to ".\commin", as the mail
-    // brings it to the other machine.
-    static std::string received(const std::string& written)
-    {
-        const std::filesystem::path from = resolve_game_path(written);
-        const std::filesystem::path to = resolve_game_path(kCommInFolder) / from.filename();
-        std::filesystem::create_directories(to.parent_path());
-        std::filesystem::rename(from, to);
-        return std::string(kCommInFolder) + "\\" + from.filename().string();
-    }
-
-    // An empty file of that name in ".\commin".
-    static std::string lay_in_commin(const std::string& name)
-    {
-        const std::filesystem::path to = resolve_game_path(kCommInFolder) / name;
-        std::filesystem::create_directories(to.parent_path());
-        std::ofstream(to) << "";
-        return std::string(kCommInFolder) + "\\" + name;
-    }
-
-    static std::string turn_file_name(int nation, int phase)
-    {
-        return comm_file_name(COMM_MOVE_FILE, nation, 1805, 0, phase).value_or("");
-    }
-
     RecordingMapWindow window;
     RecordingHost host;
 };
@@ -109,42 +79,6 @@ TEST_F(PbemFileActions, WithoutTheExpectedFileTheDialogOffersItsNameAndCancellin
 
     EXPECT_EQ(window.calls, (std::vector<std::string>{"Load PBEM Turn File " + expected}));
     EXPECT_EQ(game_state.current_nation, kCommFrance);
-}
-
-TEST_F(PbemFileActions, ADiplomacyPhaseReadsTheLastPowerInTheOrderOfPlayLastAndNeverTheLocalFile)
-{
-    become_machine(kCommBritain);
-    game_state.phase = kDiplomacyIndex;
-    const int last = last_nation_in_phase(kDiplomacyIndex, 0);
-    std::vector<std::string> others;
-    for (int nation = 0; nation < kMajorPowerCount; ++nation) {
-        const std::string path = lay_in_commin(turn_file_name(nation, kDiplomacyIndex));
-        if (nation != kCommBritain && nation != last) others.push_back(path);
-    }
-    std::vector<std::string> expected = others;
-    if (last != kCommBritain) expected.push_back(std::string(kCommInFolder) + "\\" + turn_file_name(last, kDiplomacyIndex));
-
-    EXPECT_EQ(awaited_turn_files(), expected);
-}
-
-// The host plays its seats' diplomacy in the order of play, and a later
-// part may change again what an earlier one changed: the files are read in
-// that order, not in the nations' numbers.
-TEST_F(PbemFileActions, ADiplomacyPhaseReadsThePowersFilesInTheOrderOfPlay)
-{
-    become_machine(kCommBritain);
-    game_state.phase = kDiplomacyIndex;
-    ASSERT_EQ(swap_play_order(kCommFrance, kCommSpain, kDiplomacyIndex), 1);
-    ASSERT_NE(last_nation_in_phase(kDiplomacyIndex, 0), kCommFrance);
-    ASSERT_NE(last_nation_in_phase(kDiplomacyIndex, 0), kCommSpain);
-    const std::string french = lay_in_commin(turn_file_name(kCommFrance, kDiplomacyIndex));
-    const std::string spanish = lay_in_commin(turn_file_name(kCommSpain, kDiplomacyIndex));
-
-    const std::vector<std::string> paths = awaited_turn_files();
-    const auto at = [&paths](const std::string& path) { return std::find(paths.begin(), paths.end(), path); };
-    ASSERT_NE(at(french), paths.end());
-    ASSERT_NE(at(spanish), paths.end());
-    EXPECT_LT(at(spanish), at(french)) << "Spain plays before France now";
 }
 
 TEST_F(PbemFileActions, ATurnFileThatIsRefusedStopsTheActionWithItsMessage)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "games/scenario_loading.h"
 #include "model/headlines/headline_log.h"
 #include "model/layout/record_layout.h"
 #include "model/session/program_texts.h"
@@ -21,7 +22,6 @@
 #include "ui/forms/main_menu_form.h"
 #include "ui/forms/map_form.h"
 #include "ui/forms/shell_windows.h"
-#include "ui/scenario_loading.h"
 #include "ui_support.h"
 
 namespace ardensk {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "games/scenario_loading.h"
 #include "model/session/game_messages.h"
 #include "model/session/program_texts.h"
 #include "model/store/database_catalogue.h"
@@ -17,7 +18,6 @@
 #include "platform/window_seam.h"
 #include "rules/phases/calendar.h"
 #include "rules/units/unit_resets.h"
-#include "ui/scenario_loading.h"
 
 namespace ardensk {
 

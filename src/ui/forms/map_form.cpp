@@ -12,6 +12,7 @@
 #include "games/pbem_admin.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
+#include "games/scenario_loading.h"
 #include "games/setup_files.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -48,7 +49,6 @@
 #include "ui/map_view.h"
 #include "ui/option_actions.h"
 #include "ui/play_clock.h"
-#include "ui/scenario_loading.h"
 #include "ui/setup_file_actions.h"
 #include "ui/shell_texts.h"
 

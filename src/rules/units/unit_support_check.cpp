@@ -1,4 +1,4 @@
-#include "ai/unit_support_check.h"
+#include "rules/units/unit_support_check.h"
 
 #include <array>
 

@@ -1,20 +1,23 @@
-#include "ui/new_game_start.h"
+#include "turns/new_game_start.h"
 
 #include <cstdlib>
 
 #include "ai/ai_nation_setup.h"
 #include "ai/ai_phase_driver.h"
 #include "combat/battle_lists.h"
+#include "dialogs/option_effects.h"
 #include "games/comm_admin_records.h"
 #include "games/comm_file_apply.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
-#include "games/seats.h"
+#include "games/scenario_loading.h"
 #include "games/seat_password.h"
+#include "games/seats.h"
 #include "games/start_year_rules.h"
 #include "model/areas/force_pools.h"
 #include "model/areas/map_hit_tests.h"
 #include "model/areas/reach_table.h"
+#include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
@@ -41,9 +44,6 @@
 #include "rules/units/unit_counters.h"
 #include "rules/units/unit_resets.h"
 #include "turns/player_phase.h"
-#include "ui/option_actions.h"
-#include "ui/scenario_loading.h"
-#include "ui/victory_view.h"
 
 namespace ardensk {
 
@@ -213,13 +213,17 @@ int init_new_game(int slot, const ScenarioLoader& load)
     clear_change_marks();
     // What the administrator's files left belongs to the game they came in.
     clear_admin_records();
-    apply_options(true, true);
+    // The map actions the options enable are tagged again by the phase
+    // buttons before they are shown.
+    apply_game_options(true, true);
     apply_pending_wars();
     apply_start_year_rules();
     set_minor_control_everywhere();
     play_first_computer_turns();
     return 1;
 }
+
+void forget_play_on_after_victory() { game_context.end_of_phase.play_on_after_victory = 0; }
 
 int load_scenario_headless(int slot) { return load_scenario_database(slot).loaded ? 1 : 0; }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/unit_support_check.h"
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
+#include "rules/units/unit_support_check.h"
 #include "support/headline_lines.h"
 #include "support/unit_fixtures.h"
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace ardensk {
 
@@ -16,6 +17,16 @@ inline constexpr const char* kNotAvailableYetText = "Not Available Yet.";
 inline constexpr const char* kGameOverText = "Game Over";
 /// Growth in pixels of each counter box's height when a game starts.
 inline constexpr int kCounterBoxGrowth = 11;
+
+/// What a start of a game came to, for the players screen to show.
+struct StartOutcome {
+    bool started = false;  ///< a game is running: the map is shown
+    std::string status;    ///< the red status line's text, empty = hidden
+    std::string message;   ///< a message for a box, empty = none
+    bool beep = false;     ///< a beep comes with the refusal
+    int scenario_entry = -1;  ///< the database slot a join chose by the host's scenario; -1 none
+    int scenario_item = -1;   ///< the screen's list item of that slot; -1 none
+};
 
 /// Loads scenario slot `slot` (0-based) of the game definition into the
 /// game state; 1 when loaded, 0 when not. The map window passes its own
@@ -41,6 +52,10 @@ void start_new_game();
 /// 1 when the game is running, 0 when the slot is out of range or the load
 /// failed.
 int init_new_game(int slot, const ScenarioLoader& load);
+
+/// Clears a choice to play on after a victory: a new or loaded game stops
+/// at its own victory again.
+void forget_play_on_after_victory();
 
 /// The headless loader: the scenario database of the slot and its table
 /// project, without any picture.

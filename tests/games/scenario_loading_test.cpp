@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "games/scenario_loading.h"
 #include "model/layout/record_layout.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
@@ -12,7 +13,6 @@
 #include "rules/nations/nation_codes.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
-#include "ui/scenario_loading.h"
 
 namespace ardensk {
 namespace {

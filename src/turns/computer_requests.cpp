@@ -1,0 +1,21 @@
+#include "turns/computer_requests.h"
+
+#include "ai/ai_lapse.h"
+#include "ai/ai_surrender_check.h"
+#include "model/store/store.h"
+
+namespace ardensk {
+
+std::vector<std::string> ask_computer_ally(const AllyRequest& request) { return send_ally_request(request); }
+
+void run_computer_surrender_check(int nation)
+{
+    if (nation_info.used(nation)) ai_surrender_check(nation);
+}
+
+void run_computer_lapse_check(int nation)
+{
+    if (nation_info.used(nation)) ai_prevent_lapse(nation);
+}
+
+}  // namespace ardensk
