@@ -20,6 +20,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -39,7 +40,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kLoanDistance = 500;
-constexpr int kPoland = 63;
 constexpr int kProvinceWarsaw = 79;
 constexpr int kProvinceWestGalicia = 90;
 constexpr int kDominantPoints = 21;

@@ -15,6 +15,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_routes.h"
@@ -121,7 +122,7 @@ bool sea_power_verdicts(int nation, int target, int landing_area, int& go)
     }
     if (on_side_of(nation, MAJOR_GREAT_BRITAIN) &&
         is_one_of(target, {11, 12, 31, 37, 38, 39, 40, 43, 44, 45, 47, 74, 75}) &&
-        (year() > kOpeningYear || (year() == kOpeningYear && !war(MAJOR_SPAIN, target) && !war(MAJOR_TURKEY, target))))
+        (year() > k1805 || (year() == k1805 && !war(MAJOR_SPAIN, target) && !war(MAJOR_TURKEY, target))))
         available(go, landing_area);
     if ((on_side_of(nation, MAJOR_GREAT_BRITAIN) || on_side_of(nation, MAJOR_RUSSIA)) &&
         (is_one_of(target, {33, 34, 36}) ||

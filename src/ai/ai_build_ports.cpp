@@ -4,6 +4,7 @@
 #include "model/areas/force_pools.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
 
@@ -12,8 +13,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kCapitalPortLimit = 10;
-constexpr int kNation40 = 40;
-constexpr int kNation40Capital = 513;
 
 // One row of the port table: the main port, and the second port with its
 // own limit that is used while the main port's pool is full.
@@ -84,7 +83,7 @@ int ai_ship_build_port(int nation)
 int ai_capital_shipbuilding_port(int nation)
 {
     if (!nation_info.valid_index(nation)) return -1;
-    const int capital = nation == kNation40 ? kNation40Capital : nation_info[nation].capital_area;
+    const int capital = nation == kEgypt ? kAlexandria : nation_info[nation].capital_area;
     return is_port(capital) && ships_waiting(capital) < kCapitalPortLimit ? capital : -1;
 }
 

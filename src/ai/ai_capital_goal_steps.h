@@ -7,9 +7,9 @@
 
 namespace ardensk {
 
-/// Russia's alternate capital, the area whose Russian field army decides
-/// whether it is retaken, and the areas that raise or keep its defence.
-inline constexpr int kAltCapitalArea = 272;
+/// The area whose Russian field army decides whether Russia's alternate
+/// capital (kStPetersburg) is retaken, and the areas that raise or keep its
+/// defence.
 inline constexpr int kAltCapitalGateArea = 279;
 inline constexpr int kAltCapitalWatchArea = 269;
 inline constexpr int kRussianHeartlandArea = 311;

@@ -13,14 +13,13 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
-
-constexpr int kCadiz = 79;      ///< Spain's port that it leaves to nation 11's war
 constexpr int kCadizRival = 11;
 constexpr long double kLiftMargin = 1.25;
 

@@ -20,6 +20,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/ai_routes.h"
 #include "rules/areas/ai_threat_range.h"
@@ -35,8 +36,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
 
 bool one_of(int area, std::initializer_list<int> areas)
 {

@@ -10,6 +10,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/library_queries.h"
@@ -20,9 +21,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kLateWarYear = 1813;
-constexpr int kPortugal = 7;  // the minor beside Spain
 constexpr int kPrussiaTreatyArea = 768;
 constexpr int kAustriaTreatyArea = 197;
 
@@ -209,7 +207,7 @@ bool is_special_corps(int unit)
 
 bool ai_depot_late_war()
 {
-    return game_state.year >= kLateWarYear;
+    return game_state.year >= k1813;
 }
 
 int ai_depot_need(int nation, int area)

@@ -14,6 +14,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/economy/strength_sums.h"
@@ -27,9 +28,6 @@ namespace {
 
 using area_scan::belongs_to;
 using area_scan::current_factor;
-
-constexpr int kLondon = 122;
-constexpr int kGibraltar = 80;
 constexpr int kLondonTransportsStrategy = 4;  ///< Great Britain's grand strategy of a landing on the continent
 constexpr int kLondonTransportsAfter = 1812;
 constexpr int kFirstMinor = 7;

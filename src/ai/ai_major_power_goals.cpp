@@ -13,6 +13,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
@@ -38,7 +39,7 @@ bool capital_in_reach(int nation, int owner)
 
 bool is_capital_of(int owner, int area)
 {
-    return area == capital_area_of(owner) || (owner == MAJOR_RUSSIA && area == kAltCapitalArea);
+    return area == capital_area_of(owner) || (owner == MAJOR_RUSSIA && area == kStPetersburg);
 }
 
 bool counts_as_major(int nation, int owner)

@@ -25,6 +25,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/movement/unit_moves.h"
@@ -104,7 +105,7 @@ void port_garrisons(int nation)
     if (nation == MAJOR_GREAT_BRITAIN) {
         ai_place_garrison_factors(nation, 122);
         ai_place_garrison_factors(nation, 120);
-        if (!(game_state.year == kOpeningYear && home_guard_in_supply())) ai_place_garrison_factors(nation, 80);
+        if (!(game_state.year == k1805 && home_guard_in_supply())) ai_place_garrison_factors(nation, 80);
         return;
     }
     for (const PortList& list : kGarrisonedPorts) {

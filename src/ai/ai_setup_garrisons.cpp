@@ -11,6 +11,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_reach_factors.h"
@@ -23,12 +24,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
-constexpr int kLisbon = 77;
-constexpr int kBrest = 117;
-constexpr int kToulon = 93;
-constexpr int kLondon = 122;
 constexpr int kBrestCorps = 9;
 constexpr int kToulonCorps = 10;
 constexpr int kLondonCorps = 49;

@@ -22,8 +22,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFrance = 0;
 constexpr int kNoMilitiaRule = 5;
 constexpr int kGarrisonSetupYear = 1812;
 
@@ -57,7 +55,7 @@ int garrison_reduction(int from, int to)
     int reduction = sum_box_land_factors(dest.area, dest.slot) - current_of(dest, FACTOR_INFANTRY) -
                     current_of(dest, FACTOR_MILITIA);
     if (current_phase_type() == PHASE_SETUP && game_state.year == kGarrisonSetupYear &&
-        game_state.current_nation == kFrance && setup_supplies_unit_area(dest.area) == 1)
+        game_state.current_nation == MAJOR_FRANCE && setup_supplies_unit_area(dest.area) == 1)
         reduction = sum_box_land_factors(dest.area, -1);
     if (unit_info.used(from) && units_can_meet(from, to) == 1) return 0;
     return reduction;

@@ -46,13 +46,9 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrance = 0;
 constexpr int kMajorPowers = 7;
 constexpr int kOutOfGame = -7;
 constexpr int kViewMode = 13;
-constexpr int kNavalMoveSound = 14;
-constexpr int kLandMoveSound = 10;
-
 
 // The work of the phase that ends, before the sequencing takes over.
 void close_ended_phase(MapClickWindow& window, int type)
@@ -100,7 +96,7 @@ void open_next_phase(MapClickWindow& window)
         update_nation_supply(nation);
     }
     if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
-        play_sound(type == PHASE_NAVAL_MOVE ? kNavalMoveSound : kLandMoveSound);
+        play_sound(type == PHASE_NAVAL_MOVE ? SOUND_START_SEA : SOUND_START_LAND);
         // Between machines the part opens as the machine that reads this
         // part's file opens it, or the two would part.
         if (is_email_play()) {
@@ -156,7 +152,7 @@ int hand_over(MapClickWindow& window)
 bool is_auvrenac(int unit)
 {
     const COUNTER& counter = unit_info[unit];
-    return counter.nation == kFrance && unit_kind(unit) == UNIT_KIND_LEADER &&
+    return counter.nation == MAJOR_FRANCE && unit_kind(unit) == UNIT_KIND_LEADER &&
            std::strcmp(get_unit_display_name(unit), "Auvrenac") == 0 &&
            !(counter.area == kOutOfGame && counter.slot == kOutOfGame);
 }
@@ -169,7 +165,7 @@ bool run_scripted_1810_event()
     if (type != PHASE_BUILDS && type != PHASE_LAND_MOVE) return false;
     if (game_state.month != 7 || game_state.year != 1810) return false;
     const int nation = game_state.current_nation;
-    if (nation != kFrance && get_local_nation() != kFrance && is_computer_player(kFrance) == 0) return false;
+    if (nation != MAJOR_FRANCE && get_local_nation() != MAJOR_FRANCE && is_computer_player(MAJOR_FRANCE) == 0) return false;
     int leader = -1;
     for (int unit : unit_info.used_indices()) {
         if (!is_auvrenac(unit)) continue;

@@ -39,9 +39,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
 constexpr int kErrorNoUnit = 0;
 constexpr int kErrorRefused = 1;
 constexpr int kErrorNoCity = 12;
@@ -94,7 +91,7 @@ bool creation_refused(int current, int area, bool exception)
         const int toward = relation_of(partner, current);
         return !(toward == RELATION_CONQUERED || (toward == RELATION_FREE_STATE && a.city_size > 0));
     }
-    if (exception || (current == kBritain && listed(kBritishAreas, area))) return false;
+    if (exception || (current == MAJOR_GREAT_BRITAIN && listed(kBritishAreas, area))) return false;
     if (a.city_size == 0) return true;
     return owner != current && !editor_mode && relation_of(owner, current) != RELATION_FREE_STATE;
 }
@@ -183,16 +180,16 @@ int make_nation_garrison(int owner, int area, bool militia)
 int setup_exception_owner(int current, int year, int area)
 {
     if (!ainfo.valid_index(area)) return -1;
-    if (current == kBritain && (year == 1812 || year == 1813)) return listed(kBritishAreas, area) ? kBritain : -1;
-    if (current != kFrance) return -1;
+    if (current == MAJOR_GREAT_BRITAIN && (year == 1812 || year == 1813)) return listed(kBritishAreas, area) ? MAJOR_GREAT_BRITAIN : -1;
+    if (current != MAJOR_FRANCE) return -1;
     if (year == 1812) {
-        if (!ainfo.used(area)) return area == kFrench1812Area ? kFrance : -1;
+        if (!ainfo.used(area)) return area == kFrench1812Area ? MAJOR_FRANCE : -1;
         const AINFO& a = ainfo[area];
         const bool listed_area = a.nation == kFrench1812Nation || listed(kFrench1812Provinces, a.province) ||
                                  area == kFrench1812Area;
-        return listed_area ? kFrance : -1;
+        return listed_area ? MAJOR_FRANCE : -1;
     }
-    if (year == 1813) return listed(kFrench1813Areas, area) ? kFrance : -1;
+    if (year == 1813) return listed(kFrench1813Areas, area) ? MAJOR_FRANCE : -1;
     return -1;
 }
 

@@ -14,8 +14,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kBritain = 1;
-
 // The trade a fleet could prey on: the nation's domestic trade, with Great
 // Britain's colonial trade while it trades with the United States at peace,
 // and another nation's American trade unless Great Britain is at war with
@@ -23,14 +21,14 @@ constexpr int kBritain = 1;
 int trade_income(int nation)
 {
     int income = nation_info[nation].domestic_trade;
-    const NATION& britain = nation_info[kBritain];
-    if (nation == kBritain) {
+    const NATION& britain = nation_info[MAJOR_GREAT_BRITAIN];
+    if (nation == MAJOR_GREAT_BRITAIN) {
         const int united_states = find_nation("United States");
-        const int colonial = colonial_trade_income(kBritain);
-        if (!(united_states != -1 && relation_of(kBritain, united_states) == RELATION_WAR) && britain.us_trade == 1 &&
+        const int colonial = colonial_trade_income(MAJOR_GREAT_BRITAIN);
+        if (!(united_states != -1 && relation_of(MAJOR_GREAT_BRITAIN, united_states) == RELATION_WAR) && britain.us_trade == 1 &&
             colonial > 0)
             income += colonial;
-    } else if (relation_of(kBritain, nation) != RELATION_WAR && britain.us_trade_denied[nation] == 0) {
+    } else if (relation_of(MAJOR_GREAT_BRITAIN, nation) != RELATION_WAR && britain.us_trade_denied[nation] == 0) {
         income += american_trade_income(nation);
     }
     return income;

@@ -7,6 +7,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/american_trade_roll.h"
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/piracy.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kBritain = MAJOR_GREAT_BRITAIN;
 constexpr int kPeacePointsMinimum = 30;
 constexpr int kPeacePointsCost = 5;
-constexpr int kLateWarYear = 1810;
 
 // Britain at war with a major allied to France takes that major's American
 // trade of the last phase for itself and shuts it out of the American trade.
@@ -44,7 +44,7 @@ void british_american_peace(int us)
     const int roll = roll_dice(0, 6);
     if (us < 0 || us >= kNationCount) return;
     NATION& britain = nation_info[kBritain];
-    const int extra = game_state.year > kLateWarYear ? 1 : 0;
+    const int extra = game_state.year > k1810 ? 1 : 0;
     if (britain.relation[us] != RELATION_WAR || britain.pp <= kPeacePointsMinimum) return;
     if (roll + 1 >= count_major_enemies(kBritain) + extra - nation_info[us].blocked_nations) return;
     britain.relation[us] = RELATION_NEUTRAL;
