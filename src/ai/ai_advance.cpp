@@ -24,7 +24,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kEasternCampaignArea = 272;
+constexpr int kEasternCampaignArea = kStPetersburg;
 constexpr int kCampaignNearby = 300;  // closer to the campaign area than this, the step is not taken
 
 bool winter() { return current_season() == 0; }

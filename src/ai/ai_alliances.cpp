@@ -31,7 +31,7 @@ constexpr int kTopZone = 3;
 constexpr int kRequestsInTopZone = 3;
 constexpr int kRequestsBelowTopZone = 2;
 constexpr int kLowestRollingTotal = -4;
-constexpr int kCoalitionHelpBefore = 1807;
+constexpr int kCoalitionHelpBefore = k1807;
 constexpr int kBeforeApril = 3;
 constexpr int kFranceAimsAtSea = 3;  // France's grand strategy that courts Spain and Russia
 

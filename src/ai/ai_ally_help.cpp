@@ -40,7 +40,7 @@ namespace ardensk {
 namespace {
 
 constexpr int kLoanDistance = 500;
-constexpr int kProvinceWarsaw = 79;
+constexpr int kProvinceWarsaw = kSouthPrussia;
 constexpr int kProvinceWestGalicia = 90;
 constexpr int kDominantPoints = 21;
 

@@ -26,8 +26,8 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kBorderMinor = 34;       ///< the minor whose conquest draws Russia's armies to area 272
-constexpr int kUnsettledMinor = 35;    ///< the free state whose unrest keeps area 272 guarded
+constexpr int kBorderMinor = kFinland;  ///< the minor whose conquest draws Russia's armies to area 272
+constexpr int kUnsettledMinor = kSweden;  ///< the free state whose unrest keeps area 272 guarded
 constexpr int kBorderAreas[] = {273, 274};
 constexpr int kWatchFloor = 5;
 constexpr int kUnrestFactors = 10;

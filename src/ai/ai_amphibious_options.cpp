@@ -23,7 +23,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kCoalitionYear = 1814;  ///< from this year the sea powers stop sparing the minors
+constexpr int kCoalitionYear = k1814;  ///< from this year the sea powers stop sparing the minors
 constexpr int kStrategyCoalitionAhead = 4;
 
 bool british(int nation) { return controlling_power(nation) == MAJOR_GREAT_BRITAIN; }

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kFixedShareNations[] = {7, 15, 26, 31, 33, 35, 40};
 constexpr int kBritishSeaRivals[] = {7, 15, 30, 33, 40};
-constexpr int kFleetThreatEndYear = 1813;
+constexpr int kFleetThreatEndYear = k1813;
 // Shares are written as decimal fractions; the margin keeps 0.35 x 20 at 7
 // although the binary fraction lies a hair below.
 constexpr double kShareMargin = 1e-9;

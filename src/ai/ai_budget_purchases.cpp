@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kFixedTypeNames[FACTOR_TYPE_COUNT] = {"Guard",     "Infantry", "Militia", "Cavalry",
                                                             "Artillery", "Hvy Ship", "Lt Ship", "Xport"};
-constexpr int kFrenchFleetArea = 93;
-constexpr int kRussianFleetArea = 223;
+constexpr int kFrenchFleetArea = kToulon;
+constexpr int kRussianFleetArea = kSevastopol;
 constexpr int kLandOrder[] = {FACTOR_ARTILLERY, FACTOR_GUARD, FACTOR_CAVALRY, FACTOR_INFANTRY};
 constexpr int kSeaOrder[] = {FACTOR_HEAVY_SHIPS, FACTOR_LIGHT_SHIPS, FACTOR_TRANSPORTS};
 constexpr int kSeaShare[] = {85, 15, 0};

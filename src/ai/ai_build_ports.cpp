@@ -57,8 +57,8 @@ int table_port(int nation, const PortChoice& row)
 // with the full limit.
 int french_port()
 {
-    constexpr int kMain = 117;
-    constexpr int kSecond = 93;
+    constexpr int kMain = kBrest;
+    constexpr int kSecond = kToulon;
     if (held_by(MAJOR_FRANCE, kMain)) return table_port(MAJOR_FRANCE, {kMain, kSecond, 6});
     const bool lost = ainfo.used(kMain) && ainfo[kMain].controller != MAJOR_FRANCE &&
                       find_nation_garrison_in_area(MAJOR_FRANCE, kMain) == -1;

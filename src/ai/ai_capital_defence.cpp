@@ -31,10 +31,10 @@ namespace ardensk {
 namespace {
 
 constexpr int kPotentialDangerDistance = 600;
-constexpr int kSpainsOwnAlly = 7;          ///< whose corps Spain does not fear in 1805
-constexpr int kFranceAtEaseUntil = 1813;   ///< France weighs the danger lightly before this year
-constexpr int kFranceGuardsFrom = 1806;    ///< France covers two outlying areas from this year
-constexpr int kFranceGuardsUntil = 1813;   ///< to this one
+constexpr int kSpainsOwnAlly = kPortugal;  ///< whose corps Spain does not fear in 1805
+constexpr int kFranceAtEaseUntil = k1813;  ///< France weighs the danger lightly before this year
+constexpr int kFranceGuardsFrom = k1806;   ///< France covers two outlying areas from this year
+constexpr int kFranceGuardsUntil = k1813;  ///< to this one
 constexpr int kFranceGuardedAreas[] = {404, 117};
 constexpr int kFranceGuardGoal = 5;
 constexpr double kFarShareAtHome = 0.1;    ///< France and Russia with few enemies at home

@@ -20,7 +20,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kCadizRival = 11;
+constexpr int kCadizRival = kMorocco;
 constexpr long double kLiftMargin = 1.25;
 
 bool held_by(int nation, int holder) { return holder == nation || controlling_power(holder) == nation; }

@@ -34,7 +34,7 @@ using area_scan::is_special;
 
 namespace {
 
-constexpr int kFirstCampaignYear = 1813;  // from this year France's far fronts are given up
+constexpr int kFirstCampaignYear = k1813;  // from this year France's far fronts are given up
 
 // What every rule looks at: the call, the search and the unit in its area.
 struct Candidate {

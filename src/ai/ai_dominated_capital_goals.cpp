@@ -22,10 +22,10 @@
 namespace ardensk {
 
 namespace {
-constexpr int kTurkishYear = 1805;
+constexpr int kTurkishYear = k1805;
 constexpr int kBalkanFirst = 40;   ///< Turkey's hold on nation 41 lasts while it leaves this one free
-constexpr int kBalkanSecond = 41;  ///< and on nation 42 while it leaves this one free
-constexpr int kBalkanThird = 42;
+constexpr int kBalkanSecond = kSyria;  ///< and on nation 42 while it leaves this one free
+constexpr int kBalkanThird = kArabia;
 
 constexpr const char* kCannotMuster = "Cannot Muster Enough Forces, Aborting Attack:";
 constexpr AiGoalTexts kHomeBorderTexts{"6", "Moving To Attack Enemy At:", "Attack", kCannotMuster};

@@ -24,16 +24,16 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kSpanishPort = 79;        ///< Spain's port area the armies gather at
-constexpr int kSpanishWatchArea = 432;  ///< enemies near it keep Spain's second gathering back
-constexpr int kSpanishFieldArea = 59;   ///< Spain's field army there counts toward the surplus
-constexpr int kSpanishReliefArea = 37;  ///< where the surplus goes
-constexpr int kFrontierCity = 70;       ///< its city French or besieged opens the relief
-constexpr int kTurkishTarget = 522;     ///< Turkey's target area
-constexpr int kSpainsNeighbour = 7;     ///< the minor whose fate opens Spain's first gathering in 1805
+constexpr int kSpanishPort = kCadiz;    ///< Spain's port area the armies gather at
+constexpr int kSpanishWatchArea = kTangier;  ///< enemies near it keep Spain's second gathering back
+constexpr int kSpanishFieldArea = kSeville;  ///< Spain's field army there counts toward the surplus
+constexpr int kSpanishReliefArea = kBadajoz;  ///< where the surplus goes
+constexpr int kFrontierCity = kMadrid;  ///< its city French or besieged opens the relief
+constexpr int kTurkishTarget = kAcre;   ///< Turkey's target area
+constexpr int kSpainsNeighbour = kPortugal;  ///< the minor whose fate opens Spain's first gathering in 1805
 constexpr int kSpainsQuietMinors[] = {kMorocco, 12, 37};
-constexpr int kTurkeysNeighbour = 40;   ///< held by another power, it opens Turkey's move
-constexpr int kTurkeysTarget = 41;      ///< whose territory Turkey's forces in it are sent from
+constexpr int kTurkeysNeighbour = kEgypt;  ///< held by another power, it opens Turkey's move
+constexpr int kTurkeysTarget = kSyria;  ///< whose territory Turkey's forces in it are sent from
 constexpr int kSpainsGathering = 5;     ///< factors of the first gathering
 constexpr int kSpainsFullPort = 15;     ///< Spanish field factors at the port that make it enough
 constexpr int kReliefKeeps = 5;         ///< field factors Spain keeps back from the relief

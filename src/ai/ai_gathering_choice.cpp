@@ -29,14 +29,14 @@ namespace ardensk {
 namespace {
 
 using area_scan::current_factor;
-constexpr int kStraitsMouth = 729;   ///< where fleets of the Mediterranean side gather
-constexpr int kHomeWaters = 80;      ///< where British fleets of the Channel side gather
-constexpr int kRussianNorth = 272;
-constexpr int kRussianSouth = 223;
-constexpr int kBalticSide = 272;     ///< the two seas a fleet never crosses between in one gathering
-constexpr int kSouthernSide = 572;
-constexpr int kFrenchNorth = 416;
-constexpr int kFrenchSouth = 462;
+constexpr int kStraitsMouth = kMalta;  ///< where fleets of the Mediterranean side gather
+constexpr int kHomeWaters = kGibraltar;  ///< where British fleets of the Channel side gather
+constexpr int kRussianNorth = kStPetersburg;
+constexpr int kRussianSouth = kSevastopol;
+constexpr int kBalticSide = kStPetersburg;  ///< the two seas a fleet never crosses between in one gathering
+constexpr int kSouthernSide = kConstantinople;
+constexpr int kFrenchNorth = kCopenhagen;
+constexpr int kFrenchSouth = kTunis;
 constexpr int kCrossingDistance = 1500;
 constexpr int kRussianReach = 1000;
 constexpr int kStraitsReach = 950;

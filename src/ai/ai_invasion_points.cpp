@@ -22,7 +22,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFranceFacesRussiaFrom = 1810;
+constexpr int kFranceFacesRussiaFrom = k1810;
 
 bool one_of(int value, std::initializer_list<int> values)
 {

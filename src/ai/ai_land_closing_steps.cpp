@@ -26,11 +26,11 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFranceWaitsUntil = 1807;   ///< before it France holds back against Prussia and Austria in coalition
+constexpr int kFranceWaitsUntil = k1807;  ///< before it France holds back against Prussia and Austria in coalition
 constexpr double kCoalitionShare = 0.75;  ///< of France's corps factors the coalition must not exceed
-constexpr int kQuietYear = 1805;          ///< the year most nations keep no peace-time garrison
-constexpr int kRussianGathering = 216;    ///< Russia's peace-time gathering area
-constexpr int kTurkishMusterArea = 617;
+constexpr int kQuietYear = k1805;         ///< the year most nations keep no peace-time garrison
+constexpr int kRussianGathering = kMinsk;  ///< Russia's peace-time gathering area
+constexpr int kTurkishMusterArea = kBosnia;
 constexpr int kTurkishMusterNation = 65;
 constexpr int kTurkishMusterFactors = 5;
 

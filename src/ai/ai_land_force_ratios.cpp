@@ -19,7 +19,7 @@ namespace ardensk {
 
 namespace {
 constexpr int kProvinceCount = 150;
-constexpr int kSouthernMarginUntil = 1813;
+constexpr int kSouthernMarginUntil = k1813;
 
 int seat_type_of(int nation)
 {

@@ -20,8 +20,8 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrenchAttackYear = 1805;
-constexpr int kCreatableState = 63;  ///< a state whose capital France and Russia treat as a major's
+constexpr int kFrenchAttackYear = k1805;
+constexpr int kCreatableState = kPoland;  ///< a state whose capital France and Russia treat as a major's
 
 constexpr int kRussianRoadAreas[] = {214, 216, 244, 280};  ///< France attacks these even when empty
 
@@ -102,9 +102,9 @@ bool ai_france_1805_gate(int nation, int area)
 {
     if (nation != MAJOR_FRANCE || game_state.year != kFrenchAttackYear) return true;
     constexpr int kPrussianFront[] = {146, 147};
-    constexpr int kPrussianGate = 410;
-    constexpr int kAustrianCapital = 169;
-    constexpr int kAustrianGate = 425;
+    constexpr int kPrussianGate = kMagdeburg;
+    constexpr int kAustrianCapital = kVienna;
+    constexpr int kAustrianGate = kLinz;
     const auto opened = [](int gate) {
         return (ainfo.used(gate) && ainfo[gate].city_controller == MAJOR_FRANCE) ||
                find_depot_unit_in_area(MAJOR_FRANCE, gate) >= 0;

@@ -21,14 +21,14 @@ namespace ardensk {
 namespace {
 
 using area_scan::maximum_factor;
-constexpr int kEasternRallyArea = 272;           // Russia's gathering point against the west
+constexpr int kEasternRallyArea = kStPetersburg;  // Russia's gathering point against the west
 constexpr int kWarsawBorderAreas[] = {273, 274};
 constexpr int kRussianBlackSeaShore[] = {223, 224, 253, 254, 289, 290};
-constexpr int kBalkanRallyArea = 225;            // Russia's gathering point against the Balkans
-constexpr int kBalkanTargetArea = 216;
-constexpr int kPolishTargetArea = 654;
-constexpr int kAustrianRallyArea = 424;          // Austria's gathering point on the road to Paris
-constexpr int kAustrianMeasureArea = 168;
+constexpr int kBalkanRallyArea = kKiev;          // Russia's gathering point against the Balkans
+constexpr int kBalkanTargetArea = kMinsk;
+constexpr int kPolishTargetArea = kHelsingfors;
+constexpr int kAustrianRallyArea = kMunich;      // Austria's gathering point on the road to Paris
+constexpr int kAustrianMeasureArea = kStrasbourg;
 constexpr int kLentForcesNations[] = {76, 77};   // their corps march whoever lent them
 constexpr int kGarrisonedMinors[] = {11, 12, 37, 38, 39, 40, 41, 42};
 constexpr int kRussianOnlyLands[] = {34, 35, 36};

@@ -32,7 +32,7 @@ using area_scan::belongs_to;
 using area_scan::current_factor;
 using area_scan::is_special;
 using area_scan::maximum_factor;
-constexpr int kGibraltarStrait = 729;
+constexpr int kGibraltarStrait = kMalta;
 constexpr int kStrongGarrison = 5;     ///< infantry and militia above this keep fleets for embarkation
 constexpr int kGarrisonDiscount = 20;  ///< strength a station keeps back while its own troops stand there
 constexpr int kLondonHomeFleet = 15;

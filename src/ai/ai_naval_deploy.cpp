@@ -23,8 +23,8 @@
 namespace ardensk {
 
 namespace {
-constexpr int kPomeranianCoast = 146;  ///< the first choice of the coast while Prussia fights
-constexpr int kPrussianCoast = 154;
+constexpr int kPomeranianCoast = kStettin;  ///< the first choice of the coast while Prussia fights
+constexpr int kPrussianCoast = kDanzig;
 constexpr int kCoastThreatLimit = 10;
 constexpr int kStrategyCoalitionAhead = 4;
 

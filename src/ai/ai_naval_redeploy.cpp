@@ -23,7 +23,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kEarlyYear = 1807;
+constexpr int kEarlyYear = k1807;
 
 int british_strategy() { return ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy; }
 bool winter() { return current_season() == SEASON_WINTER; }

@@ -21,9 +21,9 @@
 namespace ardensk {
 
 namespace {
-constexpr int kSouthCoast = 121;      ///< the coast it closes the Channel for
-constexpr int kBritishStraits = 697;  ///< Great Britain's station at the Danish straits
-constexpr int kRussianStraits = 703;  ///< Russia's
+constexpr int kSouthCoast = kKent;    ///< the coast it closes the Channel for
+constexpr int kBritishStraits = kKattegat;  ///< Great Britain's station at the Danish straits
+constexpr int kRussianStraits = kTheSound;  ///< Russia's
 constexpr long double kAttackMargin = 1.5;
 
 bool stations_empty(bool british_station_too)

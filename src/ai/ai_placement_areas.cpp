@@ -25,7 +25,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kLastWarYearOfTheEast = 1812;
+constexpr int kLastWarYearOfTheEast = k1812;
 
 bool one_of(int value, std::initializer_list<int> list)
 {

@@ -14,8 +14,8 @@ namespace ardensk {
 namespace {
 
 using R = AiRedeployRequest;
-constexpr int kCampaignRouteArea = 272;   // the northern road into Russia
-constexpr int kRussianFrontier = 763;     // where France gathers while it may not cross Prussia and Austria freely
+constexpr int kCampaignRouteArea = kStPetersburg;  // the northern road into Russia
+constexpr int kRussianFrontier = kWarsaw;  // where France gathers while it may not cross Prussia and Austria freely
 constexpr int kFrontierCities[] = {419, 409, 425, 417};  // the first of them France holds takes the place of 763
 constexpr int kLateDivisor = 3;
 

@@ -30,7 +30,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kLastHomeDefenceYear = 1813;
+constexpr int kLastHomeDefenceYear = k1813;
 constexpr int kLongestDepotRoute = 2;
 
 int maximum(const COUNTER& u, int type)

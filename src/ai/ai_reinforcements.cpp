@@ -83,9 +83,9 @@ void capital_garrison(int nation)
 // nation 33 and the French corps holding it goes to the force pool.
 void france_in_1813(int nation)
 {
-    constexpr int kArea = 696;
+    constexpr int kArea = kChristiania;
     constexpr int kCorps = 262;
-    constexpr int kGarrisonNation = 33;
+    constexpr int kGarrisonNation = kDenmark;
     if (nation != MAJOR_FRANCE || game_state.year != 1813 || is_computer_player(nation) != 1) return;
     if (!unit_info.used(kCorps) || unit_info[kCorps].area != kArea || !ainfo.valid_index(kArea)) return;
     const int size = 5 * ainfo[kArea].city_size;

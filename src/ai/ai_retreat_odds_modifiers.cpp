@@ -21,12 +21,12 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrenchRussianMinor = 63;
-constexpr int kSpanishCoastMinor = 7;
+constexpr int kFrenchRussianMinor = kPoland;
+constexpr int kSpanishCoastMinor = kPortugal;
 constexpr int kDeepRussiaDistance = 800;
 constexpr int kFarFromHome = 1000;
-constexpr int kBorodinoArea = 229;
-constexpr int kSmolenskRoadArea = 582;
+constexpr int kBorodinoArea = kSmolensk;
+constexpr int kSmolenskRoadArea = kJassy;
 constexpr int kFrenchRearAreas[] = {146, 776};
 constexpr float kGermanOutweighShare = 0.75F;
 constexpr double kInvasionMargin = 1.1;

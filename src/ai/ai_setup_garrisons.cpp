@@ -29,8 +29,8 @@ constexpr int kToulonCorps = 10;
 constexpr int kLondonCorps = 49;
 constexpr int kPortCorpsInfantry = 10;
 constexpr int kFewestFrenchFieldFactors = 20;
-constexpr int kTurkishMusterArea = 520;
-constexpr int kTurkishRival = 40;
+constexpr int kTurkishMusterArea = kGaza;
+constexpr int kTurkishRival = kEgypt;
 constexpr int kGarrisonSizePerCity = 5;
 constexpr int kInt8Most = 127;
 

@@ -13,10 +13,10 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kTurkishCapitalGate = 222;          // Russia's road to Constantinople runs through it
+constexpr int kTurkishCapitalGate = kIsmail;      // Russia's road to Constantinople runs through it
 constexpr int kRussianBlackSeaShore[] = {223, 224, 253, 254, 289, 290};
-constexpr int kPrussianCapital = 147;
-constexpr int kPolishMarch = 763;
+constexpr int kPrussianCapital = kBerlin;
+constexpr int kPolishMarch = kWarsaw;
 constexpr int kWarsawBorderAreas[] = {273, 274};
 
 bool one_of(int value, const auto& list)

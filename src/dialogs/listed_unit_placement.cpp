@@ -13,6 +13,7 @@
 #include "model/session/map_selection.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
 #include "rules/areas/area_rule_queries.h"
@@ -27,7 +28,7 @@ namespace ardensk {
 
 namespace {
 constexpr int kJanuary = 0;
-constexpr int kFrenchFleetMinor = 15;  ///< the minor whose fleets France places in its own ports in 1805
+constexpr int kFrenchFleetMinor = kHolland;  ///< the minor whose fleets France places in its own ports in 1805
 constexpr std::array<int, 6> k1813SetupNations = {3, 20, 23, 63, 64, 67};
 constexpr int kForcePool = -5;
 constexpr int kOffMap = -1;

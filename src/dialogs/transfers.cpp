@@ -8,6 +8,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
@@ -23,7 +24,7 @@ namespace ardensk {
 
 namespace {
 constexpr int kNoMilitiaRule = 5;
-constexpr int kGarrisonSetupYear = 1812;
+constexpr int kGarrisonSetupYear = k1812;
 
 bool valid_type(int t) { return t >= 0 && t < kXferTypes; }
 

@@ -17,6 +17,7 @@
 #include "model/store/database_catalogue.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/file_utils.h"
 #include "model/util/version.h"
@@ -26,8 +27,7 @@ namespace ardensk {
 namespace {
 
 constexpr int kMajorPower = 1;
-constexpr int kForcedMinorNation = 7;
-constexpr int kMajorCount = 7;
+constexpr int kForcedMinorNation = kPortugal;
 constexpr int kDeveloperHostSeat = 5;
 
 std::string database_path(int entry) { return std::string("Data\\databases\\") + game_def.database_files[entry]; }
@@ -58,7 +58,7 @@ bool is_email_type(int type) { return type == PLAYER_TYPE_EMAIL_HOST || type == 
 // scenario brought.
 bool all_majors_computer()
 {
-    for (int nation = 0; nation < kMajorCount; ++nation)
+    for (int nation = 0; nation < kMajorPowerCount; ++nation)
         if (player_staging[nation].type < PLAYER_TYPE_EASY_AI || player_staging[nation].type > PLAYER_TYPE_HARD_AI)
             return false;
     return true;
@@ -237,7 +237,7 @@ void fill_other_seats()
 void set_developer_test_seats()
 {
     if (!is_dev_build()) return;
-    for (int seat = 0; seat < kMajorCount; ++seat) {
+    for (int seat = 0; seat < kMajorPowerCount; ++seat) {
         PLAYER& p = player_staging[seat];
         const std::string digit = std::to_string(seat);
         set_text(p.name, digit.c_str());

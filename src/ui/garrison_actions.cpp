@@ -17,6 +17,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
 #include "rules/movement/move_stacks.h"
@@ -55,7 +56,7 @@ constexpr int kGarrisonPerCitySize = 5;
 
 constexpr int kFrench1812Nation = 69;
 constexpr std::array<int, 9> kFrench1812Provinces = {0, 1, 2, 3, 4, 5, 7, 72, 77};
-constexpr int kFrench1812Area = 768;
+constexpr int kFrench1812Area = kPillau;
 constexpr std::array<int, 9> kFrench1813Areas = {42, 45, 47, 51, 146, 151, 154, 158, 716};
 constexpr std::array<int, 2> kBritishAreas = {33, 37};
 

@@ -219,7 +219,7 @@ std::string dominance_text(int nation)
     if (!is_alternate_dominant_powers_on() || !is_major(nation)) return "";
     const int level = nation_info[nation].dominance;
     if (level <= 0) return "";
-    const bool leading = nation == 0 || nation == MAJOR_GREAT_BRITAIN;
+    const bool leading = nation == MAJOR_FRANCE || nation == MAJOR_GREAT_BRITAIN;
     if (level == 1) return leading ? "  - 0.50" : "  + 0.50";
     return leading ? "  - 1.00" : "  + 1.00";
 }

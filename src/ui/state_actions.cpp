@@ -10,6 +10,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/economy/province_sums.h"
@@ -36,7 +37,6 @@ constexpr int kNoKingdom = 69;
 constexpr int kLabelDowngraded = 79;
 constexpr int kLabelToNeutral = 36;
 constexpr int kLabelToConquered = 129;
-constexpr int kPoland = kStateAlwaysDissolved;
 constexpr int kConqueredDowngradeCost = 2;
 constexpr int kTestEventCreateKingdom = 9;
 constexpr int kTestEventDowngrade = 11;

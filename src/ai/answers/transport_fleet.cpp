@@ -14,7 +14,6 @@
 namespace ardensk {
 
 namespace {
-constexpr int kMajorPowers = 7;
 
 int ships(const COUNTER& u, int type)
 {
@@ -27,7 +26,7 @@ bool minor_fleet_free_to_serve(int nation, int fleet_nation)
 {
     if (is_major_power(fleet_nation)) return true;
     const int controller = controlling_power(fleet_nation);
-    for (int major = 0; major < kMajorPowers; ++major) {
+    for (int major = 0; major < kMajorPowerCount; ++major) {
         if (major == nation || !at_war_either_way(major, nation)) continue;
         if (!at_war_either_way(major, controller)) return false;
     }

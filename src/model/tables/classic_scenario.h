@@ -14,13 +14,13 @@ inline constexpr int kDenmark = 33;   ///< decides the Baltic blocks with Sweden
 inline constexpr int kFinland = 34;   ///< only Russia may invade it
 inline constexpr int kSweden = 35;    ///< decides the Baltic blocks with Denmark
 inline constexpr int kNorway = 36;    ///< may be held conquered by Denmark
-inline constexpr int kTunis = 37;     ///< a minor of Spain's group
 inline constexpr int kEgypt = 40;     ///< a minor of Turkey's group
 inline constexpr int kSyria = 41;     ///< a minor of Turkey's group
 inline constexpr int kArabia = 42;    ///< a minor of Turkey's group
 inline constexpr int kPoland = 63;    ///< the creatable state named "Poland"
 
-// Areas (AINFO records).
+// Areas (AINFO records). Where a minor and its capital share a name
+// (Gibraltar, Malta, Tunis, Tripoli), the name here is the area's.
 inline constexpr int kEnglishChannel = 12;  ///< sea
 inline constexpr int kBadajoz = 37;
 inline constexpr int kSeville = 59;
@@ -49,14 +49,14 @@ inline constexpr int kNarva = 269;
 inline constexpr int kStPetersburg = 272;  ///< Russia's alternate capital and Baltic base
 inline constexpr int kNovgorod = 279;
 inline constexpr int kMoscow = 311;  ///< Russia's capital
-inline constexpr int kAntwerp = 400;
 inline constexpr int kMagdeburg = 410;
+inline constexpr int kHolstein = 415;
 inline constexpr int kCopenhagen = 416;
 inline constexpr int kBreslau = 417;
 inline constexpr int kMunich = 424;
 inline constexpr int kLinz = 425;
 inline constexpr int kTangier = 432;
-inline constexpr int kTunisArea = 462;  ///< the capital of the nation kTunis
+inline constexpr int kTunis = 462;
 inline constexpr int kTripoli = 463;
 inline constexpr int kAlexandria = 513;
 inline constexpr int kGaza = 520;

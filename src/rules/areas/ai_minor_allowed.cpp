@@ -9,8 +9,8 @@
 namespace ardensk {
 
 namespace {
-constexpr int kOpenFromYear = 1806;       ///< nation 41 opens after the first year
-constexpr int kOpenLateNation = 41;
+constexpr int kOpenFromYear = k1806;      ///< nation 41 opens after the first year
+constexpr int kOpenLateNation = kSyria;
 constexpr int kOpenToTurkeyOnly = 70;
 constexpr int kClosedToTurkeyAndRussia = 69;
 

@@ -30,7 +30,7 @@
 namespace ardensk {
 
 namespace {
-constexpr int kFrenchWatchSea = 729;   // France crosses only while it holds the sea there
+constexpr int kFrenchWatchSea = kMalta;  // France crosses only while it holds the sea there
 constexpr int kTheatreLimit = 1500;    // how near an area must be to a theatre's centre
 constexpr int kLongestRoute = 255;     // depot routes reach at most 254 areas
 

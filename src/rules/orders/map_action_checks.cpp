@@ -12,6 +12,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
@@ -80,7 +81,7 @@ const KindTests kKindTable[] = {
 // they do not control.
 constexpr int kSpanishHomeNation = 69;
 constexpr int kFrench1812Provinces[] = {0, 1, 2, 3, 4, 5, 7, 72, 77};
-constexpr int kFrench1812Area = 768;
+constexpr int kFrench1812Area = kPillau;
 constexpr int kBritishSetupAreas[] = {33, 37};
 constexpr int kFrench1813Areas[] = {42, 45, 47, 51, 146, 151, 154, 158, 716};
 constexpr int kVictoryPointRule = 8;

@@ -16,13 +16,13 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kLoanYear = 1812;
+constexpr int kLoanYear = k1812;
 // The Prussian corps goes only while the campaign season lasts.
 constexpr int kLastPrussianLoanMonth = 7;
 constexpr int kLoanDistance = 1500;
 constexpr int kLoanFactors = 7;
-constexpr int kPrussianCorps = 123;
-constexpr int kAustrianCorps = 228;
+constexpr int kPrussianCorps = kPrussianFirstCorps;
+constexpr int kAustrianCorps = kAustrianFirstCorps;
 constexpr int kSubsidyPeaceMonths = 4;
 
 struct CorpsLoan {
