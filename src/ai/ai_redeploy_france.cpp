@@ -96,6 +96,7 @@ bool russia_alone(const R& r)
            !ai_france_at_war_with(MAJOR_AUSTRIA);
 }
 
+// After 1813 France spreads its army over its fronts.
 bool late_war_on_the_target(const R& r) { return ai_france_at_war_with(r.target) && game_state.year > k1813; }
 
 // The share for Spain: least while Prussia or Austria fights France, more

@@ -16,7 +16,7 @@ using R = AiRedeployRequest;
 bool russia_at_war(int nation) { return at_war(MAJOR_RUSSIA, nation); }
 bool france_at_war(int nation) { return ai_france_at_war_with(nation); }
 bool free_state_of(int nation) { return relation_of(nation, kPoland) == RELATION_FREE_STATE; }
-bool early() { return game_state.year <= k1813; }
+bool early() { return game_state.year <= k1813; }  // from 1814 on Russia marches on Paris
 
 // No French army stands within reach of the capital of Prussia or Austria.
 bool capital_clear(int nation) { return ai_friendly_factors_in_range(MAJOR_FRANCE, capital_area_of(nation)) == 0; }

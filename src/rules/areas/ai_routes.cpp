@@ -148,6 +148,7 @@ bool corps_fits(int nation, int port, int fleet, int unit)
     for (int special = SPECIAL_COSSACK; special <= SPECIAL_INSURRECTION; ++special)
         if (unit_has_special_type(unit, special) == 1) return false;
     const int infantry = current(u, FACTOR_INFANTRY);
+    // From 1813 on the corps tests of a crossing ease.
     if (game_state.year < k1813 &&
         (infantry <= 0 || u.factors[FACTOR_INFANTRY][COUNTER::factor_maximum] / 5 > infantry))
         return false;
