@@ -10,6 +10,7 @@
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_minor_allowed.h"
@@ -23,11 +24,7 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
-constexpr int kLisbon = 77;           // Britain measures its Iberian front from Lisbon
-constexpr int kMadrid = 70;
-constexpr int kEasternCampaignArea = 272;
+constexpr int kEasternCampaignArea = kStPetersburg;
 constexpr int kCampaignNearby = 300;  // closer to the campaign area than this, the step is not taken
 
 bool winter() { return current_season() == 0; }

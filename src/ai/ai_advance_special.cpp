@@ -7,6 +7,7 @@
 #include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "rules/economy/strength_sums.h"
@@ -17,7 +18,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kEasternCampaignArea = 272;
+constexpr int kEasternCampaignArea = kStPetersburg;
 constexpr int kJoinDistance = 600;  // a step this close to the objective is not taken: the corps stays with the one before
 
 bool eligible(int nation, int target, int unit)

@@ -12,6 +12,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/int_arrays.h"
 #include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/sphere_minors.h"
@@ -30,13 +31,8 @@ constexpr int kTopZone = 3;
 constexpr int kRequestsInTopZone = 3;
 constexpr int kRequestsBelowTopZone = 2;
 constexpr int kLowestRollingTotal = -4;
-constexpr int kOpeningYear = 1805;
-constexpr int kLateYear = 1812;
-constexpr int kCoalitionHelpBefore = 1807;
+constexpr int kCoalitionHelpBefore = k1807;
 constexpr int kBeforeApril = 3;
-constexpr int kNation33 = 33;
-constexpr int kNation35 = 35;
-constexpr int kNation40 = 40;
 constexpr int kFranceAimsAtSea = 3;  // France's grand strategy that courts Spain and Russia
 
 const char* name_of(int nation) { return nation_name_of(nation); }
@@ -121,7 +117,7 @@ int candidate_modifiers(int n, int p)
         debug_log(bounded_text("%s Is Winning Game (MOD = -2)", name_of(p)));
     }
     if (!computer(p)) {
-        const int human = game_state.year == kOpeningYear ? -3 : -1;
+        const int human = game_state.year == k1805 ? -3 : -1;
         mod += human;
         debug_log(bounded_text("%s Is Carbon Based Unit! All Humans Must Die!! (MOD = %d)", name_of(p), human));
     }
@@ -142,20 +138,20 @@ const OpeningCoalition kOpeningCoalitions[] = {
     {MAJOR_FRANCE, MAJOR_AUSTRIA, {MAJOR_RUSSIA, MAJOR_PRUSSIA}, false},
     {MAJOR_FRANCE, MAJOR_SPAIN, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
     {MAJOR_GREAT_BRITAIN, MAJOR_SPAIN, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
-    {MAJOR_GREAT_BRITAIN, kNation35, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, true},
-    {MAJOR_SPAIN, kNation40, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
+    {MAJOR_GREAT_BRITAIN, kSweden, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, true},
+    {MAJOR_SPAIN, kEgypt, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
     {MAJOR_TURKEY, MAJOR_RUSSIA, {MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
     {MAJOR_TURKEY, MAJOR_AUSTRIA, {MAJOR_PRUSSIA, MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
     {MAJOR_RUSSIA, MAJOR_PRUSSIA, {MAJOR_PRUSSIA, MAJOR_AUSTRIA}, false},
     {MAJOR_RUSSIA, MAJOR_TURKEY, {MAJOR_RUSSIA, MAJOR_AUSTRIA}, false},
-    {MAJOR_RUSSIA, kNation33, {MAJOR_PRUSSIA, MAJOR_AUSTRIA}, false},
-    {MAJOR_RUSSIA, kNation40, {MAJOR_GREAT_BRITAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA}, false},
+    {MAJOR_RUSSIA, kDenmark, {MAJOR_PRUSSIA, MAJOR_AUSTRIA}, false},
+    {MAJOR_RUSSIA, kEgypt, {MAJOR_GREAT_BRITAIN, MAJOR_PRUSSIA, MAJOR_AUSTRIA}, false},
     {MAJOR_AUSTRIA, MAJOR_TURKEY, {MAJOR_PRUSSIA, MAJOR_RUSSIA}, false},
 };
 
 int opening_coalitions(int n, int p)
 {
-    if (game_state.year != kOpeningYear || game_state.month >= kBeforeApril) return 0;
+    if (game_state.year != k1805 || game_state.month >= kBeforeApril) return 0;
     int sum = 0;
     for (const OpeningCoalition& c : kOpeningCoalitions) {
         if (computer(c.human) || !at_war(c.human, c.target) || !both_among(n, p, c.pair_among)) continue;
@@ -183,18 +179,18 @@ int situation_terms(int n, int p)
     const int year = game_state.year;
     const bool both = computer(n) && computer(p);
     int sum = 0;
-    if (both && year == kOpeningYear) {
+    if (both && year == k1805) {
         const int france_enemies = count_major_enemies(MAJOR_FRANCE);
         if (france_enemies == 1) sum -= 3;
         else if (france_enemies > 1) sum -= 1;
     }
-    if (computer(MAJOR_FRANCE) && pair_is(n, p, MAJOR_PRUSSIA, MAJOR_AUSTRIA) && year == kOpeningYear) sum -= 3;
+    if (computer(MAJOR_FRANCE) && pair_is(n, p, MAJOR_PRUSSIA, MAJOR_AUSTRIA) && year == k1805) sum -= 3;
     if (!computer(MAJOR_FRANCE) && (n == MAJOR_PRUSSIA || n == MAJOR_RUSSIA || n == MAJOR_AUSTRIA) &&
         year < kCoalitionHelpBefore) {
         if (seat_player_type(n) == PLAYER_TYPE_MED_AI) sum += 2;
         else if (seat_player_type(n) == PLAYER_TYPE_HARD_AI) sum += 3;
     }
-    if (both && year >= kLateYear) sum += 1;
+    if (both && year >= k1812) sum += 1;
     if (both && (pair_is(n, p, MAJOR_FRANCE, MAJOR_TURKEY) || pair_is(n, p, MAJOR_GREAT_BRITAIN, MAJOR_PRUSSIA)))
         sum += 2;
     sum += opening_coalitions(n, p);

@@ -15,6 +15,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
@@ -26,9 +27,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFirstYear = 1805;
-constexpr int kLateYear = 1813;            ///< France and Great Britain guard minors differently before this year
 constexpr double kPressedShare = 1.0;      ///< an allied capital with the enemy in or around it
 constexpr double kMinorShare = 0.25;
 constexpr double kFranceAheadShare = 0.25;
@@ -161,18 +159,18 @@ void guard_minor_capital(AiLandPlan& plan, int minor)
 
 bool ai_britain_guards_minor(int nation, int minor, int year)
 {
-    return nation == MAJOR_GREAT_BRITAIN && one_of(kMinorsBritainGuards, minor) && year < kLateYear;
+    return nation == MAJOR_GREAT_BRITAIN && one_of(kMinorsBritainGuards, minor) && year < k1813;
 }
 
 int ai_minor_capital_guard_need(const AiMinorGuard& guard)
 {
     int needed = truncated_product(guard.factors, guard.level_multiplier, kMinorShare);
     needed = std::min(needed, guard.minor_forces);
-    if (guard.nation == MAJOR_FRANCE && guard.year < kLateYear)
+    if (guard.nation == MAJOR_FRANCE && guard.year < k1813)
         needed = truncated_product(needed, guard.strategic_ratio != 0 ? kFranceAheadShare : kFranceBehindShare);
     if (ai_britain_guards_minor(guard.nation, guard.minor, guard.year))
         needed = std::max(truncated_product(guard.reach, kBritishReachScale, kBritishReachShare), kBritishFloor);
-    if (guard.nation == MAJOR_FRANCE && guard.year == kFirstYear) needed = 0;
+    if (guard.nation == MAJOR_FRANCE && guard.year == k1805) needed = 0;
     needed = ai_seat_need_reduction(needed, guard.seat_type);
     if (one_of(kMinorGuardedOnHalfReach, guard.minor)) needed = guard.reach / 2;
     return needed;

@@ -19,6 +19,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -41,8 +42,7 @@ namespace ardensk {
 namespace {
 
 constexpr int kLoanDistance = 500;
-constexpr int kPoland = 63;
-constexpr int kProvinceWarsaw = 79;
+constexpr int kProvinceWarsaw = kSouthPrussia;
 constexpr int kProvinceWestGalicia = 90;
 constexpr int kDominantPoints = 21;
 

@@ -15,6 +15,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
@@ -25,10 +26,9 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kBorderMinor = 34;       ///< the minor whose conquest draws Russia's armies to area 272
-constexpr int kUnsettledMinor = 35;    ///< the free state whose unrest keeps area 272 guarded
+constexpr int kBorderMinor = kFinland;  ///< the minor whose conquest draws Russia's armies to area 272
+constexpr int kUnsettledMinor = kSweden;  ///< the free state whose unrest keeps area 272 guarded
 constexpr int kBorderAreas[] = {273, 274};
-constexpr int kLateYear = 1812;
 constexpr int kWatchFloor = 5;
 constexpr int kUnrestFactors = 10;
 
@@ -39,7 +39,7 @@ constexpr const char* kDrawnText = "Moving Army To Alt Capital:";
 bool unrest_in_free_state()
 {
     return !at_war(MAJOR_RUSSIA, kUnsettledMinor) && free_state_status(kUnsettledMinor) == 1 &&
-           controlling_power(kUnsettledMinor) != MAJOR_RUSSIA && game_state.year < kLateYear;
+           controlling_power(kUnsettledMinor) != MAJOR_RUSSIA && game_state.year < k1812;
 }
 
 // The danger to area 272 in the plan's danger fields; false when none.
@@ -48,12 +48,12 @@ bool find_danger(AiLandPlan& plan)
     const int russia = MAJOR_RUSSIA;
     plan.capital_danger = ai_alt_capital_danger(russia, plan.danger_turns, plan.danger_from, plan.danger_factors);
     if (plan.capital_danger == -1) return false;
-    plan.danger_factors = std::max(plan.danger_factors, ai_friendly_factors_in_range(russia, kAltCapitalArea));
+    plan.danger_factors = std::max(plan.danger_factors, ai_friendly_factors_in_range(russia, kStPetersburg));
     if (plan.danger_turns < 2 && plan.danger_factors == 0) plan.danger_factors = 1;
-    if (game_state.year > kLateYear && (at_war(MAJOR_PRUSSIA, MAJOR_FRANCE) || at_war(MAJOR_AUSTRIA, MAJOR_FRANCE)))
+    if (game_state.year > k1812 && (at_war(MAJOR_PRUSSIA, MAJOR_FRANCE) || at_war(MAJOR_AUSTRIA, MAJOR_FRANCE)))
         --plan.danger_turns;
     if (plan.strategic_ratio > 1 && plan.operational_ratio > 1 &&
-        ai_friendly_factors_in_range(russia, kAltCapitalArea) == 0)
+        ai_friendly_factors_in_range(russia, kStPetersburg) == 0)
         plan.capital_danger = -1;
     return plan.capital_danger != -1 && plan.danger_factors > 0;
 }
@@ -61,7 +61,7 @@ bool find_danger(AiLandPlan& plan)
 void defend_against_danger(AiLandPlan& plan)
 {
     const int russia = MAJOR_RUSSIA;
-    const int area = kAltCapitalArea;
+    const int area = kStPetersburg;
     debug_log(bounded_text("2B. %s In Danger. Turns: %d From: %s Enemy Factors: %d", ai_area_name(area),
                            plan.danger_turns, ai_area_name(plan.danger_from), plan.danger_factors));
     plan.danger_factors =
@@ -109,7 +109,7 @@ void defend_against_danger(AiLandPlan& plan)
 void draw_armies_home()
 {
     const int russia = MAJOR_RUSSIA;
-    const int area = kAltCapitalArea;
+    const int area = kStPetersburg;
     if (relation_of(russia, kBorderMinor) == RELATION_CONQUERED) {
         const int first = sum_own_field_land_factors(russia, kBorderAreas[0]);
         const int second = sum_own_field_land_factors(russia, kBorderAreas[1]);
@@ -135,7 +135,7 @@ void draw_armies_home()
 
 void ai_defend_alt_capital(AiLandPlan& plan)
 {
-    if (plan.nation != MAJOR_RUSSIA || !ainfo.used(kAltCapitalArea)) return;
+    if (plan.nation != MAJOR_RUSSIA || !ainfo.used(kStPetersburg)) return;
     if (find_danger(plan)) defend_against_danger(plan);
     draw_armies_home();
 }

@@ -15,6 +15,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_routes.h"
@@ -34,7 +35,6 @@ constexpr int kLowestLandingArea = 6;          ///< landing areas below this are
 
 bool war(int a, int b) { return relation_of(a, b) == RELATION_WAR; }
 int year() { return game_state.year; }
-const char* name_of(int area) { return ainfo[area].name; }
 bool on_side_of(int nation, int major) { return controlling_power(nation) == major; }
 bool britain_withdrawn() { return nation_info[MAJOR_GREAT_BRITAIN].ai_grand_strategy == kBritishWithdrawalStrategy; }
 
@@ -74,11 +74,11 @@ bool beach_clear(int nation, const AmphibiousLanding& l)
     // Own ships at least 1.25 times the enemy's let the landing go on.
     if (find_enemy_fleet_at_sea(nation, l.sea) != -1 &&
         4 * nation_naval_strength(nation, unit_info[l.fleet].area) < 5 * enemy_at_beach)
-        return reject(bounded_text("<ENEMY FLEETS AT BEACH!> (LANDING AREA)%s (ENEMY FACTORS)%d", name_of(l.sea),
+        return reject(bounded_text("<ENEMY FLEETS AT BEACH!> (LANDING AREA)%s (ENEMY FACTORS)%d", area_name_of(l.sea),
                                    enemy_at_beach));
     if (find_depot_unit_in_area(nation, l.sea) != -1)
         return reject(
-            bounded_text("<SUPPLY FLEET AT BEACH!> (LANDING AREA)%s (CANNOT SUPPLY LANDING!)", name_of(l.sea)));
+            bounded_text("<SUPPLY FLEET AT BEACH!> (LANDING AREA)%s (CANNOT SUPPLY LANDING!)", area_name_of(l.sea)));
     return true;
 }
 
@@ -94,7 +94,7 @@ bool safe_at_home(int nation)
 void available(int& go, int landing_area)
 {
     go = 1;
-    debug_log(bounded_text("<AMPHIB OPTION AVAILABLE> (TARGET AREA)%s", name_of(landing_area)));
+    debug_log(bounded_text("<AMPHIB OPTION AVAILABLE> (TARGET AREA)%s", area_name_of(landing_area)));
 }
 
 // Whether the sea powers keep away from the target now.
@@ -116,12 +116,12 @@ bool sea_power_verdicts(int nation, int target, int landing_area, int& go)
 {
     if (restricted_target(nation, target)) {
         if (!((year() > 1813 || britain_withdrawn()) && is_one_of(target, {8, 15, 20, 33, 66, 67, 68, 78})))
-            return reject(bounded_text("<AMPHIB OPTION NOT AVAILABLE> (TARGET AREA)%s", name_of(landing_area)));
+            return reject(bounded_text("<AMPHIB OPTION NOT AVAILABLE> (TARGET AREA)%s", area_name_of(landing_area)));
         available(go, landing_area);
     }
     if (on_side_of(nation, MAJOR_GREAT_BRITAIN) &&
         is_one_of(target, {11, 12, 31, 37, 38, 39, 40, 43, 44, 45, 47, 74, 75}) &&
-        (year() > kOpeningYear || (year() == kOpeningYear && !war(MAJOR_SPAIN, target) && !war(MAJOR_TURKEY, target))))
+        (year() > k1805 || (year() == k1805 && !war(MAJOR_SPAIN, target) && !war(MAJOR_TURKEY, target))))
         available(go, landing_area);
     if ((on_side_of(nation, MAJOR_GREAT_BRITAIN) || on_side_of(nation, MAJOR_RUSSIA)) &&
         (is_one_of(target, {33, 34, 36}) ||
@@ -130,7 +130,7 @@ bool sea_power_verdicts(int nation, int target, int landing_area, int& go)
     if ((nation == MAJOR_GREAT_BRITAIN || nation == 7) &&
         relation_of(MAJOR_GREAT_BRITAIN, MAJOR_SPAIN) == RELATION_ALLIED && war(MAJOR_SPAIN, MAJOR_FRANCE) &&
         is_one_of(target, {11, 12, 37, 38, 39, 40}))
-        return reject(bounded_text("<AMPHIB OPTION NOT AVAILABLE> (TARGET AREA)%s", name_of(landing_area)));
+        return reject(bounded_text("<AMPHIB OPTION NOT AVAILABLE> (TARGET AREA)%s", area_name_of(landing_area)));
     return true;
 }
 
@@ -145,7 +145,7 @@ void ship_target(int nation, const AmphibiousLanding& l, int& go)
     go = held_in ? 0 : 1;
     debug_log(bounded_text(held_in ? "<AMPHIB OPTION AVAILABLE BUT PORT BLOCKADED!> (TARGET AREA)%s (SHIP TARGET)%s"
                                    : "<AMPHIB OPTION AVAILABLE> (TARGET AREA)%s (SHIP TARGET)%s",
-                           name_of(l.landing_area), name_of(l.sea)));
+                           area_name_of(l.landing_area), area_name_of(l.sea)));
 }
 
 // Own forces already fighting in the target's land but short of three
@@ -163,7 +163,7 @@ void reinforcement(int nation, int target, const AmphibiousLanding& l, int& go)
     go = held_in ? 0 : 1;
     debug_log(bounded_text(held_in ? "<AMPHIB REINF AVAILABLE BUT PORT BLOCKADED!> (TARGET AREA)%s (SHIP TARGET)%s"
                                    : "<AMPHIB REINF AVAILABLE> (TARGET AREA)%s (SHIP TARGET)%s",
-                           name_of(l.landing_area), name_of(l.sea)));
+                           area_name_of(l.landing_area), area_name_of(l.sea)));
 }
 
 }  // namespace

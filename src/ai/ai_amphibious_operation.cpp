@@ -15,6 +15,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/ai_routes.h"
 #include "rules/areas/ai_threat_range.h"
@@ -26,8 +27,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;       ///< the nation whose forces sail with Britain's from Iberian ports
 constexpr int kFleetStrategy = 2;  ///< Great Britain's grand strategy while its fleet seeks battle
 constexpr int kHeavyShips = FACTOR_HEAVY_SHIPS;
 constexpr int kEnemyFleetBases[] = {93, 92, 641};  ///< the enemy's main fleet bases Britain's support fleet watches
@@ -41,7 +40,7 @@ int forces_needed(int nation, int target)
     if (defence <= 0) return 1;
     int needed = defence;
     if (nation == MAJOR_GREAT_BRITAIN) needed -= 2;
-    if (game_state.year > kOpeningYear)
+    if (game_state.year > k1805)
         needed += ai_friendly_factors_in_range(nation, nation_info[target].capital_area);
     return needed;
 }

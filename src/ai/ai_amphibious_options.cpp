@@ -14,6 +14,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
@@ -22,23 +23,8 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
-constexpr int kDenmark = 33;
-constexpr int kFinland = 34;
-constexpr int kSweden = 35;
-constexpr int kNorway = 36;
-constexpr int kCoalitionYear = 1814;  ///< from this year the sea powers stop sparing the minors
+constexpr int kCoalitionYear = k1814;  ///< from this year the sea powers stop sparing the minors
 constexpr int kStrategyCoalitionAhead = 4;
-
-constexpr int kLondon = 122;
-constexpr int kGibraltar = 80;
-constexpr int kCopenhagen = 416;  ///< the base of nation 33
-constexpr int kStockholm = 665;   ///< the base of nation 35
-constexpr int kRussianAltCapital = 272;
-constexpr int kBalticPortA = 773;  ///< the Baltic ports raided while 416 is held
-constexpr int kBalticPortB = 774;
-constexpr int kBalticPortC = 775;
 
 bool british(int nation) { return controlling_power(nation) == MAJOR_GREAT_BRITAIN; }
 bool russian(int nation) { return controlling_power(nation) == MAJOR_RUSSIA; }
@@ -102,7 +88,7 @@ AiAmphibiousChoices fixed_target_pass(int nation, std::initializer_list<int> tar
 bool baltic_raid(int area)
 {
     const int holder = ainfo[kCopenhagen].city_controller;
-    return is_one_of(area, {kBalticPortA, kBalticPortB, kBalticPortC}) &&
+    return is_one_of(area, {kLubeck, kWismar, kRostock}) &&
            (holder == MAJOR_GREAT_BRITAIN || holder == MAJOR_RUSSIA);
 }
 
@@ -176,7 +162,7 @@ bool ai_amphibious_fixed_targets(int nation)
         return true;
     return russian(nation) &&
            (count_plain_corps(MAJOR_RUSSIA, kCopenhagen) > 1 || count_plain_corps(MAJOR_RUSSIA, kStockholm) > 1 ||
-            count_plain_corps(MAJOR_RUSSIA, kRussianAltCapital) >= 2);
+            count_plain_corps(MAJOR_RUSSIA, kStPetersburg) >= 2);
 }
 
 AiAmphibiousChoices ai_amphibious_options_w1(int nation)

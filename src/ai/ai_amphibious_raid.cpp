@@ -20,6 +20,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/ai_capital_danger.h"
@@ -155,7 +156,7 @@ void ai_amphibious_raid(int nation, int raid_area)
 {
     if (!nation_info.valid_index(nation) || !ainfo.valid_index(raid_area)) return;
     if (enemy_naval_strength(nation, raid_area) == 0 && sum_enemy_city_factors(nation, raid_area) == 0) return;
-    if (nation == MAJOR_GREAT_BRITAIN && game_state.year == kOpeningYear && (raid_area == 400 || raid_area == 404))
+    if (nation == MAJOR_GREAT_BRITAIN && game_state.year == k1805 && (raid_area == 400 || raid_area == 404))
         return;
     const RaidStart start = ai_find_raid_start(nation, raid_area);
     if (start.fleet == -1) return;

@@ -4,6 +4,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
@@ -27,7 +28,7 @@ bool france_invading_britain() { return nation_info[MAJOR_FRANCE].ai_grand_strat
 // Minors Great Britain leaves alone in 1805 while France holds them.
 bool french_minor_in_1805(int nation, int target)
 {
-    return nation == MAJOR_GREAT_BRITAIN && year() == kOpeningYear &&
+    return nation == MAJOR_GREAT_BRITAIN && year() == k1805 &&
            is_one_of(target, {7, 8, 11, 15, 19, 35, 43, 66, 67, 68}) && controlling_power(target) == MAJOR_FRANCE;
 }
 
@@ -35,7 +36,7 @@ bool french_minor_in_1805(int nation, int target)
 bool contested_minor_in_1805(int nation, int target)
 {
     return nation == MAJOR_GREAT_BRITAIN && controlling_power(target) == MAJOR_FRANCE &&
-           is_one_of(target, {11, 12, 31, 37, 38, 39, 40, 43, 44, 45, 47, 74, 75}) && year() == kOpeningYear &&
+           is_one_of(target, {11, 12, 31, 37, 38, 39, 40, 43, 44, 45, 47, 74, 75}) && year() == k1805 &&
            (war(MAJOR_SPAIN, target) || war(MAJOR_TURKEY, target));
 }
 

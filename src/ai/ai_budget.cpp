@@ -13,6 +13,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/library_queries.h"
@@ -29,9 +30,7 @@ namespace {
 
 constexpr int kFixedShareNations[] = {7, 15, 26, 31, 33, 35, 40};
 constexpr int kBritishSeaRivals[] = {7, 15, 30, 33, 40};
-constexpr int kOpeningYear = 1805;
-constexpr int kLateYear = 1812;
-constexpr int kFleetThreatEndYear = 1813;
+constexpr int kFleetThreatEndYear = k1813;
 // Shares are written as decimal fractions; the margin keeps 0.35 x 20 at 7
 // although the binary fraction lies a hair below.
 constexpr double kShareMargin = 1e-9;
@@ -259,7 +258,7 @@ void correct_split(AiBudget& b)
         b.land += b.sea;
         b.sea = 0;
     }
-    if (game_state.year > kLateYear) {
+    if (game_state.year > k1812) {
         b.land += b.sea / 2;
         b.sea /= 2;
     }
@@ -319,7 +318,7 @@ void ai_spend_budget(int nation)
                            b.militia, estimate));
     if (b.major) verdicts(b);
     double p = (random(4) + 1) * 0.01;
-    if (game_state.year == kOpeningYear) p = 0.01;
+    if (game_state.year == k1805) p = 0.01;
     if (b.major) split_major(b, estimate, p);
     else split_minor(b);
     correct_split(b);

@@ -9,6 +9,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/port_ship_orders.h"
 #include "rules/lookups/lookups_economy.h"
 #include "rules/nations/nation_codes.h"
@@ -19,9 +20,8 @@ namespace {
 
 constexpr const char* kFixedTypeNames[FACTOR_TYPE_COUNT] = {"Guard",     "Infantry", "Militia", "Cavalry",
                                                             "Artillery", "Hvy Ship", "Lt Ship", "Xport"};
-constexpr int kNation63 = 63;
-constexpr int kFrenchFleetArea = 93;
-constexpr int kRussianFleetArea = 223;
+constexpr int kFrenchFleetArea = kToulon;
+constexpr int kRussianFleetArea = kSevastopol;
 constexpr int kLandOrder[] = {FACTOR_ARTILLERY, FACTOR_GUARD, FACTOR_CAVALRY, FACTOR_INFANTRY};
 constexpr int kSeaOrder[] = {FACTOR_HEAVY_SHIPS, FACTOR_LIGHT_SHIPS, FACTOR_TRANSPORTS};
 constexpr int kSeaShare[] = {85, 15, 0};
@@ -41,7 +41,7 @@ LandShares land_shares(const AiBudget& b)
         s.pct[FACTOR_CAVALRY] = cavalry;
         s.pct[FACTOR_ARTILLERY] = artillery;
     };
-    if (b.nation == kNation63) set(15, 25, 60, 0);
+    if (b.nation == kPoland) set(15, 25, 60, 0);
     else if (b.major) b.guerrilla ? set(10, 55, 25, 10) : set(15, 40, 30, 15);
     else b.guerrilla ? set(0, 0, 100, 0) : set(0, 30, 70, 0);
     return s;

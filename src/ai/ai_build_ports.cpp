@@ -4,6 +4,7 @@
 #include "model/areas/force_pools.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
 
@@ -12,8 +13,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kCapitalPortLimit = 10;
-constexpr int kNation40 = 40;
-constexpr int kNation40Capital = 513;
 
 // One row of the port table: the main port, and the second port with its
 // own limit that is used while the main port's pool is full.
@@ -58,8 +57,8 @@ int table_port(int nation, const PortChoice& row)
 // with the full limit.
 int french_port()
 {
-    constexpr int kMain = 117;
-    constexpr int kSecond = 93;
+    constexpr int kMain = kBrest;
+    constexpr int kSecond = kToulon;
     if (held_by(MAJOR_FRANCE, kMain)) return table_port(MAJOR_FRANCE, {kMain, kSecond, 6});
     const bool lost = ainfo.used(kMain) && ainfo[kMain].controller != MAJOR_FRANCE &&
                       find_nation_garrison_in_area(MAJOR_FRANCE, kMain) == -1;
@@ -84,7 +83,7 @@ int ai_ship_build_port(int nation)
 int ai_capital_shipbuilding_port(int nation)
 {
     if (!nation_info.valid_index(nation)) return -1;
-    const int capital = nation == kNation40 ? kNation40Capital : nation_info[nation].capital_area;
+    const int capital = nation == kEgypt ? kAlexandria : nation_info[nation].capital_area;
     return is_port(capital) && ships_waiting(capital) < kCapitalPortLimit ? capital : -1;
 }
 

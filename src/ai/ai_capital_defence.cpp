@@ -17,6 +17,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_capital_danger.h"
@@ -30,11 +31,10 @@ namespace ardensk {
 namespace {
 
 constexpr int kPotentialDangerDistance = 600;
-constexpr int kSpainsOwnAlly = 7;          ///< whose corps Spain does not fear in 1805
-constexpr int kFirstYear = 1805;
-constexpr int kFranceAtEaseUntil = 1813;   ///< France weighs the danger lightly before this year
-constexpr int kFranceGuardsFrom = 1806;    ///< France covers two outlying areas from this year
-constexpr int kFranceGuardsUntil = 1813;   ///< to this one
+constexpr int kSpainsOwnAlly = kPortugal;  ///< whose corps Spain does not fear in 1805
+constexpr int kFranceAtEaseUntil = k1813;  ///< France weighs the danger lightly before this year
+constexpr int kFranceGuardsFrom = k1806;   ///< France covers two outlying areas from this year
+constexpr int kFranceGuardsUntil = k1813;  ///< to this one
 constexpr int kFranceGuardedAreas[] = {404, 117};
 constexpr int kFranceGuardGoal = 5;
 constexpr double kFarShareAtHome = 0.1;    ///< France and Russia with few enemies at home
@@ -50,7 +50,7 @@ bool fears_france(int nation)
     const int year = game_state.year;
     switch (nation) {
     case MAJOR_SPAIN:
-        return year > kFirstYear && (!at_war(nation, MAJOR_FRANCE) || !at_war(nation, MAJOR_GREAT_BRITAIN));
+        return year > k1805 && (!at_war(nation, MAJOR_FRANCE) || !at_war(nation, MAJOR_GREAT_BRITAIN));
     case MAJOR_PRUSSIA:
     case MAJOR_AUSTRIA: return !at_war(nation, MAJOR_FRANCE);
     default: return false;
@@ -60,7 +60,7 @@ bool fears_france(int nation)
 bool french_corps(int nation, const COUNTER& u)
 {
     if (u.nation != MAJOR_FRANCE && controlling_power(u.nation) != MAJOR_FRANCE) return false;
-    return !(nation == MAJOR_SPAIN && game_state.year == kFirstYear && u.nation == kSpainsOwnAlly);
+    return !(nation == MAJOR_SPAIN && game_state.year == k1805 && u.nation == kSpainsOwnAlly);
 }
 
 // A third of every land factor of the French corps in the field within 600
@@ -161,7 +161,7 @@ void ai_find_capital_danger(AiLandPlan& plan)
         else if (plan.strategic_ratio == 0 && plan.operational_ratio == 0)
             plan.danger_factors = truncated_product(plan.danger_factors, kFranceBehind);
     }
-    if (nation == MAJOR_FRANCE && game_state.year == kFirstYear) plan.capital_danger = -1;
+    if (nation == MAJOR_FRANCE && game_state.year == k1805) plan.capital_danger = -1;
     if (nation == MAJOR_RUSSIA) {
         if (plan.capital_danger != -1 && french_ally_at_war()) --plan.danger_turns;
         if (plan.strategic_ratio > 1 && plan.operational_ratio > 1 &&
@@ -191,7 +191,7 @@ void ai_defend_capital(AiLandPlan& plan)
         if (assigned < needed) plan.strategic_ratio = 0;
     } else if (plan.danger_turns >= 2 && plan.danger_turns <= kLastDangerTurn) {
         needed = ai_capital_defence_need(plan.danger_factors, m, far_share(nation), seat);
-        const bool quiet_1805 = game_state.year == kFirstYear && nation != MAJOR_FRANCE &&
+        const bool quiet_1805 = game_state.year == k1805 && nation != MAJOR_FRANCE &&
                                 nation != MAJOR_GREAT_BRITAIN && count_major_enemies(nation) == 0;
         if (sum_own_city_land_factors(nation, capital) >= needed || quiet_1805) needed = 0;
         plan.danger_factors = needed;

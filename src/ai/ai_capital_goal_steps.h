@@ -4,15 +4,16 @@
 
 #include "ai/ai_goal_procedure.h"
 #include "ai/ai_land_plan.h"
+#include "model/tables/classic_scenario.h"
 
 namespace ardensk {
 
-/// Russia's alternate capital, the area whose Russian field army decides
-/// whether it is retaken, and the areas that raise or keep its defence.
-inline constexpr int kAltCapitalArea = 272;
-inline constexpr int kAltCapitalGateArea = 279;
-inline constexpr int kAltCapitalWatchArea = 269;
-inline constexpr int kRussianHeartlandArea = 311;
+/// The area whose Russian field army decides whether Russia's alternate
+/// capital (kStPetersburg) is retaken, and the areas that raise or keep its
+/// defence.
+inline constexpr int kAltCapitalGateArea = kNovgorod;
+inline constexpr int kAltCapitalWatchArea = kNarva;
+inline constexpr int kRussianHeartlandArea = kMoscow;
 
 /// The goal number written on the corps that retake and defend capitals.
 inline constexpr int kRetakeCapitalGoal = 1;

@@ -10,6 +10,7 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
@@ -116,22 +117,22 @@ void ai_retake_capital(AiLandPlan& plan)
 
 void ai_retake_alt_capital(AiLandPlan& plan)
 {
-    if (plan.nation != MAJOR_RUSSIA || !ainfo.used(kAltCapitalArea)) return;
+    if (plan.nation != MAJOR_RUSSIA || !ainfo.used(kStPetersburg)) return;
     const int nation = plan.nation;
     // Only a field army that outweighs the enemy around area 279 goes back.
     if (ai_friendly_factors_in_range(nation, kAltCapitalGateArea) >=
         sum_own_field_land_factors(nation, kAltCapitalGateArea))
         return;
-    if (!lost_or_threatened(nation, kAltCapitalArea)) return;
+    if (!lost_or_threatened(nation, kStPetersburg)) return;
     plan.defence_emergency = 1;
-    const int base = sum_enemy_land_factors_in_area(nation, kAltCapitalArea) +
-                     sum_enemy_city_factors(nation, kAltCapitalArea) +
-                     ai_friendly_factors_in_range(nation, kAltCapitalArea);
+    const int base = sum_enemy_land_factors_in_area(nation, kStPetersburg) +
+                     sum_enemy_city_factors(nation, kStPetersburg) +
+                     ai_friendly_factors_in_range(nation, kStPetersburg);
     const int needed = truncated_product(base, plan.level_multiplier);
-    const int assigned = ai_assign_corps_to_operation(nation, nation, kAltCapitalArea, needed, kRetakeCapitalGoal);
-    ai_log_goal_move(kRetakeAltTexts, kRetakeAltTexts.moving, kAltCapitalArea, needed, assigned);
-    if (ai_judge_retake(plan, kAltCapitalArea, assigned, needed) >= 1) return;
-    goal_procedure_defence(plan, kRetakeAltTexts, kRetakeCapitalGoal, kAltCapitalArea, nation, needed, assigned, true,
+    const int assigned = ai_assign_corps_to_operation(nation, nation, kStPetersburg, needed, kRetakeCapitalGoal);
+    ai_log_goal_move(kRetakeAltTexts, kRetakeAltTexts.moving, kStPetersburg, needed, assigned);
+    if (ai_judge_retake(plan, kStPetersburg, assigned, needed) >= 1) return;
+    goal_procedure_defence(plan, kRetakeAltTexts, kRetakeCapitalGoal, kStPetersburg, nation, needed, assigned, true,
                            AiShortRedeploy::to_target);
 }
 
@@ -144,8 +145,8 @@ void ai_capital_goals(AiLandPlan& plan)
     ai_find_capital_danger(plan);
     ai_defend_capital(plan);
     ai_execute_unit_orders(plan.nation);
-    if (plan.nation == MAJOR_RUSSIA && ainfo.used(kAltCapitalArea) &&
-        ainfo[kAltCapitalArea].city_controller == MAJOR_RUSSIA) {
+    if (plan.nation == MAJOR_RUSSIA && ainfo.used(kStPetersburg) &&
+        ainfo[kStPetersburg].city_controller == MAJOR_RUSSIA) {
         ai_defend_alt_capital(plan);
         ai_execute_unit_orders(plan.nation);
     }

@@ -12,6 +12,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/area_battle_flags.h"
 #include "rules/nations/nation_codes.h"
@@ -19,9 +20,7 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kCadiz = 79;      ///< Spain's port that it leaves to nation 11's war
-constexpr int kCadizRival = 11;
+constexpr int kCadizRival = kMorocco;
 constexpr long double kLiftMargin = 1.25;
 
 bool held_by(int nation, int holder) { return holder == nation || controlling_power(holder) == nation; }

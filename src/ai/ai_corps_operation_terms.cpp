@@ -12,6 +12,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_codes.h"
@@ -23,12 +24,9 @@ using area_scan::current_factor;
 using area_scan::maximum_factor;
 
 namespace {
-
-constexpr int kWestphalia = 63;
-constexpr int kWestphalianCapital = 763;
 constexpr int kGoalPort = 4;
 
-bool major_or_westphalia(int nation) { return is_major_power(nation) || nation == kWestphalia; }
+bool major_or_westphalia(int nation) { return is_major_power(nation) || nation == kPoland; }
 
 // Against a city held by the enemy: the capital of a great power is worth
 // three times the factors asked, a lesser capital or a city of a great
@@ -63,7 +61,7 @@ int corps_operation_need(const CorpsOperation& op)
     if (sum_enemy_land_factors_in_area(op.nation, op.target) != 0) {
         const int majority = box_majority_nation(op.target, AREALOC_FIELD_FIRST);
         const bool strong = (majority >= 0 && is_major_power(majority)) ||
-                            (op.target == kWestphalianCapital && op.owner == kWestphalia);
+                            (op.target == kWarsaw && op.owner == kPoland);
         return strong ? 3 * op.factors : 2 * op.factors;
     }
     const int enemy_city = sum_enemy_city_factors(op.nation, op.target);

@@ -15,6 +15,7 @@
 #include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_minor_allowed.h"
@@ -33,10 +34,7 @@ using area_scan::is_special;
 
 namespace {
 
-constexpr int kFirstCampaignYear = 1813;  // from this year France's far fronts are given up
-constexpr int kWestphalia = 63;
-constexpr int kPortugal = 7;
-constexpr int kDenmark = 33;
+constexpr int kFirstCampaignYear = k1813;  // from this year France's far fronts are given up
 
 // What every rule looks at: the call, the search and the unit in its area.
 struct Candidate {
@@ -87,7 +85,7 @@ bool r2_spain_late(const Candidate& c)
 
 bool r3_prussia_late(const Candidate& c)
 {
-    return france_at_war(MAJOR_PRUSSIA) && one_of(c.op.owner, {MAJOR_PRUSSIA, kWestphalia}) &&
+    return france_at_war(MAJOR_PRUSSIA) && one_of(c.op.owner, {MAJOR_PRUSSIA, kPoland}) &&
            beyond_capital(c, MAJOR_PRUSSIA, 100) && france_side(c.u) && year() > 1812;
 }
 
@@ -169,7 +167,7 @@ bool r13_target_too_strong(const Candidate& c)
     const CorpsOperation& op = c.op;
     if (!offensive_goal(op.goal)) return false;
     const long long f = op.factors;
-    const bool strong_capital = capital_area_of(op.owner) >= 4 && (is_major_power(op.owner) || op.owner == kWestphalia);
+    const bool strong_capital = capital_area_of(op.owner) >= 4 && (is_major_power(op.owner) || op.owner == kPoland);
     if (c.search == CORPS_SEARCH_SECOND) return enemy_at_target(c) > (strong_capital ? 6 : 4) * f;
     if (op.nation == MAJOR_GREAT_BRITAIN && op.target == 154 && year() > 1812) return false;
     const int x = ai_friendly_factors_in_range(op.nation, op.target);

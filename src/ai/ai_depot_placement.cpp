@@ -19,6 +19,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/ai_routes.h"
 #include "rules/areas/ai_threat_range.h"
@@ -34,8 +35,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
 
 bool one_of(int area, std::initializer_list<int> areas)
 {

@@ -10,6 +10,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/library_queries.h"
@@ -20,11 +21,8 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kLateWarYear = 1813;
-constexpr int kPortugal = 7;  // the minor beside Spain
-constexpr int kPrussiaTreatyArea = 768;
-constexpr int kAustriaTreatyArea = 197;
+constexpr int kPrussiaTreatyArea = kPillau;
+constexpr int kAustriaTreatyArea = kLemberg;
 
 bool held(int area, int nation)
 {
@@ -109,13 +107,6 @@ bool applies(const KeyRow& row, int area)
     return row.extra == nullptr || row.extra(area);
 }
 
-constexpr int kFrance = MAJOR_FRANCE;
-constexpr int kBritain = MAJOR_GREAT_BRITAIN;
-constexpr int kSpain = MAJOR_SPAIN;
-constexpr int kPrussia = MAJOR_PRUSSIA;
-constexpr int kTurkey = MAJOR_TURKEY;
-constexpr int kRussia = MAJOR_RUSSIA;
-constexpr int kAustria = MAJOR_AUSTRIA;
 constexpr Hold kHeld = Hold::kNation;
 
 // The rows of the wars between France and the German powers, kept in the
@@ -123,10 +114,10 @@ constexpr Hold kHeld = Hold::kNation;
 const std::vector<KeyRow>& german_war_rows()
 {
     static const std::vector<KeyRow> rows = {
-        {kFrance, {417, 410}, kPrussia, kHeld},
-        {kPrussia, {417, 410}, kFrance, kHeld},
-        {kFrance, {719, 425}, kAustria, kHeld},
-        {kAustria, {719, 425}, kFrance, kHeld},
+        {MAJOR_FRANCE, {417, 410}, MAJOR_PRUSSIA, kHeld},
+        {MAJOR_PRUSSIA, {417, 410}, MAJOR_FRANCE, kHeld},
+        {MAJOR_FRANCE, {719, 425}, MAJOR_AUSTRIA, kHeld},
+        {MAJOR_AUSTRIA, {719, 425}, MAJOR_FRANCE, kHeld},
     };
     return rows;
 }
@@ -134,19 +125,19 @@ const std::vector<KeyRow>& german_war_rows()
 const std::vector<KeyRow>& trial_rows()
 {
     static const std::vector<KeyRow> rows = {
-        {kFrance, {214, 216, 244, 280, 763}},
-        {kFrance, {232}, -1, Hold::kAnyone, french_main_depot_missing},
-        {kFrance, {83}, kSpain},
-        {kBritain, {77}},
-        {kBritain, {33}, -1, Hold::kAnyone, spain_threatened},
-        {kSpain, {33}, kPortugal},
-        {kRussia, {216}, kFrance, kHeld},
-        {kRussia, {757}, kFrance, Hold::kNationOrItsStates},
-        {kRussia, {763}, kFrance, Hold::kAnyone, russia_holds_the_road_to_763},
-        {kTurkey, {584, 582, 222}, kRussia, kHeld},
-        {kRussia, {222, 584, 577}, kTurkey, kHeld},
-        {kPrussia, {152, 763}, kFrance, kHeld, prussia_beside_russia},
-        {kAustria, {180, 197}, kFrance, kHeld, austria_beside_russia},
+        {MAJOR_FRANCE, {214, 216, 244, 280, 763}},
+        {MAJOR_FRANCE, {232}, -1, Hold::kAnyone, french_main_depot_missing},
+        {MAJOR_FRANCE, {83}, MAJOR_SPAIN},
+        {MAJOR_GREAT_BRITAIN, {77}},
+        {MAJOR_GREAT_BRITAIN, {33}, -1, Hold::kAnyone, spain_threatened},
+        {MAJOR_SPAIN, {33}, kPortugal},
+        {MAJOR_RUSSIA, {216}, MAJOR_FRANCE, kHeld},
+        {MAJOR_RUSSIA, {757}, MAJOR_FRANCE, Hold::kNationOrItsStates},
+        {MAJOR_RUSSIA, {763}, MAJOR_FRANCE, Hold::kAnyone, russia_holds_the_road_to_763},
+        {MAJOR_TURKEY, {584, 582, 222}, MAJOR_RUSSIA, kHeld},
+        {MAJOR_RUSSIA, {222, 584, 577}, MAJOR_TURKEY, kHeld},
+        {MAJOR_PRUSSIA, {152, 763}, MAJOR_FRANCE, kHeld, prussia_beside_russia},
+        {MAJOR_AUSTRIA, {180, 197}, MAJOR_FRANCE, kHeld, austria_beside_russia},
     };
     return rows;
 }
@@ -154,17 +145,17 @@ const std::vector<KeyRow>& trial_rows()
 const std::vector<KeyRow>& second_pass_rows()
 {
     static const std::vector<KeyRow> rows = {
-        {kFrance, {214, 216, 244, 280, 763}},
-        {kFrance, {232}, -1, Hold::kAnyone, french_main_depot_missing},
-        {kFrance, {81}, kSpain, kHeld},
-        {kBritain, {77, 216}},
-        {kBritain, {33}, -1, Hold::kAnyone, spain_threatened},
-        {kRussia, {219, 222, 584, 577}, kTurkey, kHeld},
-        {kRussia, {216, 152, 763}, kFrance, kHeld},
-        {kTurkey, {584, 582, 222}, kRussia, kHeld},
-        {kAustria, {204}, kTurkey, kHeld},
-        {kPrussia, {152, 763}, kFrance, kHeld, prussia_beside_russia},
-        {kAustria, {180, 197}, kFrance, kHeld, austria_beside_russia},
+        {MAJOR_FRANCE, {214, 216, 244, 280, 763}},
+        {MAJOR_FRANCE, {232}, -1, Hold::kAnyone, french_main_depot_missing},
+        {MAJOR_FRANCE, {81}, MAJOR_SPAIN, kHeld},
+        {MAJOR_GREAT_BRITAIN, {77, 216}},
+        {MAJOR_GREAT_BRITAIN, {33}, -1, Hold::kAnyone, spain_threatened},
+        {MAJOR_RUSSIA, {219, 222, 584, 577}, MAJOR_TURKEY, kHeld},
+        {MAJOR_RUSSIA, {216, 152, 763}, MAJOR_FRANCE, kHeld},
+        {MAJOR_TURKEY, {584, 582, 222}, MAJOR_RUSSIA, kHeld},
+        {MAJOR_AUSTRIA, {204}, MAJOR_TURKEY, kHeld},
+        {MAJOR_PRUSSIA, {152, 763}, MAJOR_FRANCE, kHeld, prussia_beside_russia},
+        {MAJOR_AUSTRIA, {180, 197}, MAJOR_FRANCE, kHeld, austria_beside_russia},
     };
     return rows;
 }
@@ -172,18 +163,18 @@ const std::vector<KeyRow>& second_pass_rows()
 const std::vector<KeyRow>& third_pass_rows()
 {
     static const std::vector<KeyRow> rows = {
-        {kFrance, {214, 216, 244, 763}},
-        {kFrance, {83}, kSpain, kHeld},
-        {kBritain, {77}},
-        {kBritain, {33}, -1, Hold::kAnyone, spain_threatened},
-        {kSpain, {33}, kPortugal},
-        {kRussia, {219}, kTurkey, Hold::kAnyone, russia_lacks_222},
-        {kRussia, {222}, kTurkey, kHeld},
-        {kRussia, {216}, kFrance, kHeld},
-        {kRussia, {152, 763, 180, 197}, kFrance, Hold::kNationOrItsStates},
-        {kAustria, {204}, kTurkey, kHeld},
-        {kPrussia, {152, 763}, -1, kHeld, prussia_allied_to_russia},
-        {kAustria, {180, 197}, -1, kHeld, austria_allied_to_russia},
+        {MAJOR_FRANCE, {214, 216, 244, 763}},
+        {MAJOR_FRANCE, {83}, MAJOR_SPAIN, kHeld},
+        {MAJOR_GREAT_BRITAIN, {77}},
+        {MAJOR_GREAT_BRITAIN, {33}, -1, Hold::kAnyone, spain_threatened},
+        {MAJOR_SPAIN, {33}, kPortugal},
+        {MAJOR_RUSSIA, {219}, MAJOR_TURKEY, Hold::kAnyone, russia_lacks_222},
+        {MAJOR_RUSSIA, {222}, MAJOR_TURKEY, kHeld},
+        {MAJOR_RUSSIA, {216}, MAJOR_FRANCE, kHeld},
+        {MAJOR_RUSSIA, {152, 763, 180, 197}, MAJOR_FRANCE, Hold::kNationOrItsStates},
+        {MAJOR_AUSTRIA, {204}, MAJOR_TURKEY, kHeld},
+        {MAJOR_PRUSSIA, {152, 763}, -1, kHeld, prussia_allied_to_russia},
+        {MAJOR_AUSTRIA, {180, 197}, -1, kHeld, austria_allied_to_russia},
     };
     return rows;
 }
@@ -209,7 +200,7 @@ bool is_special_corps(int unit)
 
 bool ai_depot_late_war()
 {
-    return game_state.year >= kLateWarYear;
+    return game_state.year >= k1813;
 }
 
 int ai_depot_need(int nation, int area)

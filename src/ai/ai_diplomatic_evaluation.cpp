@@ -9,6 +9,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/diplomacy/standing_reactions.h"
 #include "rules/economy/nation_area_searches.h"
@@ -22,7 +23,7 @@ namespace ardensk {
 namespace {
 
 constexpr int kWeakLandPercent = 30;
-constexpr int kLastCallYear = 1812;
+constexpr int kLastCallYear = k1812;
 
 bool is_major(int nation)
 {

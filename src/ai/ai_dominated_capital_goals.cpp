@@ -15,19 +15,17 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
-
-constexpr int kLisbon = 77;     ///< Portugal's capital, where Great Britain redeploys while Spain is at peace
-constexpr int kGibraltar = 80;  ///< the second such capital, once Lisbon is lost
-constexpr int kTurkishYear = 1805;
+constexpr int kTurkishYear = k1805;
 constexpr int kBalkanFirst = 40;   ///< Turkey's hold on nation 41 lasts while it leaves this one free
-constexpr int kBalkanSecond = 41;  ///< and on nation 42 while it leaves this one free
-constexpr int kBalkanThird = 42;
+constexpr int kBalkanSecond = kSyria;  ///< and on nation 42 while it leaves this one free
+constexpr int kBalkanThird = kArabia;
 
 constexpr const char* kCannotMuster = "Cannot Muster Enough Forces, Aborting Attack:";
 constexpr AiGoalTexts kHomeBorderTexts{"6", "Moving To Attack Enemy At:", "Attack", kCannotMuster};

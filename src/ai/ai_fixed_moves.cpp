@@ -13,6 +13,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/library_queries.h"
@@ -23,18 +24,16 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kSpanishPort = 79;        ///< Spain's port area the armies gather at
-constexpr int kSpanishWatchArea = 432;  ///< enemies near it keep Spain's second gathering back
-constexpr int kSpanishFieldArea = 59;   ///< Spain's field army there counts toward the surplus
-constexpr int kSpanishReliefArea = 37;  ///< where the surplus goes
-constexpr int kFrontierCity = 70;       ///< its city French or besieged opens the relief
-constexpr int kTurkishTarget = 522;     ///< Turkey's target area
-constexpr int kSpainsNeighbour = 7;     ///< the minor whose fate opens Spain's first gathering in 1805
-constexpr int kPortugal = 11;           ///< the minor Spain's second and third gatherings watch
-constexpr int kSpainsQuietMinors[] = {kPortugal, 12, 37};
-constexpr int kTurkeysNeighbour = 40;   ///< held by another power, it opens Turkey's move
-constexpr int kTurkeysTarget = 41;      ///< whose territory Turkey's forces in it are sent from
-constexpr int kFirstYear = 1805;
+constexpr int kSpanishPort = kCadiz;    ///< Spain's port area the armies gather at
+constexpr int kSpanishWatchArea = kTangier;  ///< enemies near it keep Spain's second gathering back
+constexpr int kSpanishFieldArea = kSeville;  ///< Spain's field army there counts toward the surplus
+constexpr int kSpanishReliefArea = kBadajoz;  ///< where the surplus goes
+constexpr int kFrontierCity = kMadrid;  ///< its city French or besieged opens the relief
+constexpr int kTurkishTarget = kAcre;   ///< Turkey's target area
+constexpr int kSpainsNeighbour = kPortugal;  ///< the minor whose fate opens Spain's first gathering in 1805
+constexpr int kSpainsQuietMinors[] = {kMorocco, 12, 37};
+constexpr int kTurkeysNeighbour = kEgypt;  ///< held by another power, it opens Turkey's move
+constexpr int kTurkeysTarget = kSyria;  ///< whose territory Turkey's forces in it are sent from
 constexpr int kSpainsGathering = 5;     ///< factors of the first gathering
 constexpr int kSpainsFullPort = 15;     ///< Spanish field factors at the port that make it enough
 constexpr int kReliefKeeps = 5;         ///< field factors Spain keeps back from the relief
@@ -71,8 +70,8 @@ void fixed_move(int nation, const char* label, int area, int needed, bool muster
 bool spains_year_allows_gathering()
 {
     const int year = game_state.year;
-    if (year > kFirstYear) return true;
-    if (year < kFirstYear) return false;
+    if (year > k1805) return true;
+    if (year < k1805) return false;
     const int relation = relation_of(MAJOR_SPAIN, kSpainsNeighbour);
     if (at_war(MAJOR_SPAIN, kSpainsNeighbour) && controls(MAJOR_SPAIN, capital_area_of(kSpainsNeighbour))) return true;
     return relation == RELATION_CONQUERED || relation == RELATION_FREE_STATE;
@@ -96,10 +95,10 @@ void first_gathering()
 // Spain's forces standing in a quiet Portugal come half of them home.
 void second_gathering()
 {
-    if (!quiet_toward(MAJOR_SPAIN, kPortugal) || reach(MAJOR_SPAIN, kSpanishPort) != 0 ||
+    if (!quiet_toward(MAJOR_SPAIN, kMorocco) || reach(MAJOR_SPAIN, kSpanishPort) != 0 ||
         reach(MAJOR_SPAIN, kSpanishWatchArea) != 0)
         return;
-    const int abroad = strength_in_nation_territory(MAJOR_SPAIN, kPortugal);
+    const int abroad = strength_in_nation_territory(MAJOR_SPAIN, kMorocco);
     if (abroad > 0) fixed_move(MAJOR_SPAIN, "4E", kSpanishPort, abroad / 2, false, nullptr);
 }
 
@@ -107,9 +106,9 @@ void second_gathering()
 // against Portugal's defenders.
 void third_gathering()
 {
-    if (!spain_at_peace_by_sea() || !at_war(MAJOR_SPAIN, kPortugal)) return;
-    const int defenders = defender_strength(kPortugal);
-    const int abroad = strength_in_nation_territory(MAJOR_SPAIN, kPortugal);
+    if (!spain_at_peace_by_sea() || !at_war(MAJOR_SPAIN, kMorocco)) return;
+    const int defenders = defender_strength(kMorocco);
+    const int abroad = strength_in_nation_territory(MAJOR_SPAIN, kMorocco);
     if (defenders <= 0 || abroad <= 0) return;
     const int needed = defenders - abroad;
     if (needed > 0) fixed_move(MAJOR_SPAIN, "4E", kSpanishPort, needed, true, kNoUnits);
@@ -117,7 +116,7 @@ void third_gathering()
 
 bool turkeys_season()
 {
-    return game_state.year > kFirstYear || (game_state.year == kFirstYear && current_season() > SEASON_SPRING);
+    return game_state.year > k1805 || (game_state.year == k1805 && current_season() > SEASON_SPRING);
 }
 
 }  // namespace

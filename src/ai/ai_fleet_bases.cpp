@@ -14,6 +14,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/economy/strength_sums.h"
@@ -27,11 +28,8 @@ namespace {
 
 using area_scan::belongs_to;
 using area_scan::current_factor;
-
-constexpr int kLondon = 122;
-constexpr int kGibraltar = 80;
 constexpr int kLondonTransportsStrategy = 4;  ///< Great Britain's grand strategy of a landing on the continent
-constexpr int kLondonTransportsAfter = 1812;
+constexpr int kLondonTransportsAfter = k1812;
 constexpr int kFirstMinor = 7;
 constexpr int kBritishWinterTransport = 60;    ///< the transport Great Britain keeps at its bases in the first winter
 constexpr int kSkippedByBritain = 47;
@@ -86,8 +84,8 @@ int first_usable(int power, std::initializer_list<int> ports)
 // of 117 (while usable) or of 93 itself are there.
 int french_base()
 {
-    constexpr int kMain = 117;
-    constexpr int kNorth = 93;
+    constexpr int kMain = kBrest;
+    constexpr int kNorth = kToulon;
     const bool main_usable = usable(MAJOR_FRANCE, kMain);
     const int ships = port_ship_build_state(main_usable ? kMain : kNorth);
     if (controlled_by(MAJOR_FRANCE, kNorth) && !blockaded(kNorth) && ships > 0) return kNorth;
@@ -143,9 +141,9 @@ bool open_minor(int nation, int minor, bool stronger)
     if (ai_minor_allowed(nation, minor) >= 1) return true;
     for (const OpenPair& pair : kOpenMinors)
         if (pair.nation == nation && pair.minor == minor) return true;
-    constexpr int kTurkishShore = 522;
-    constexpr int kTurkishMinor = 41;
-    constexpr int kNeighbourMinor = 40;
+    constexpr int kTurkishShore = kAcre;
+    constexpr int kTurkishMinor = kSyria;
+    constexpr int kNeighbourMinor = kEgypt;
     const int holder = controlling_power(kNeighbourMinor);
     return stronger && nation == MAJOR_TURKEY && minor == kTurkishMinor &&
            count_friendly_mobile_corps(MAJOR_TURKEY, kTurkishShore) > 0 && holder != -1 && holder != MAJOR_TURKEY;

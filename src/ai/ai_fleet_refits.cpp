@@ -12,6 +12,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"
@@ -22,10 +23,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kLondon = 122;     ///< Great Britain's home port
-constexpr int kGibraltar = 80;   ///< its port at the Mediterranean's mouth
-constexpr int kFirstYear = 1805;
 constexpr int kHomeFleetHeavy = 11;  ///< a home fleet below this many heavy ships stays in 1805
 
 bool worn(const COUNTER& u)
@@ -45,7 +42,7 @@ bool pinned_in_port(int nation, int area)
 // London (strategy 1) or Gibraltar (strategy 2).
 bool kept_home_in_first_year(int nation, const COUNTER& u)
 {
-    if (nation != MAJOR_GREAT_BRITAIN || game_state.year != kFirstYear) return false;
+    if (nation != MAJOR_GREAT_BRITAIN || game_state.year != k1805) return false;
     if (u.factors[FACTOR_HEAVY_SHIPS][COUNTER::factor_current] >= kHomeFleetHeavy) return false;
     const int strategy = ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy;
     for (const auto& [port, wanted] : {std::pair{kLondon, 1}, std::pair{kGibraltar, 2}})

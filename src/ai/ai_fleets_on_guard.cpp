@@ -7,6 +7,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
@@ -18,10 +19,10 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kBalticMinor = 33;       ///< the minor whose capital the Baltic stations guard
-constexpr int kBlackSeaMinor = 35;
-constexpr int kBritishStation = 697;   ///< Great Britain's guard station
-constexpr int kRussianStation = 703;   ///< Russia's guard station
+constexpr int kBalticMinor = kDenmark;  ///< the minor whose capital the Baltic stations guard
+constexpr int kBlackSeaMinor = kSweden;
+constexpr int kBritishStation = kKattegat;  ///< Great Britain's guard station
+constexpr int kRussianStation = kTheSound;  ///< Russia's guard station
 
 void post_on_guard(int unit)
 {

@@ -8,6 +8,7 @@
 #include "model/areas/area_record.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_politics.h"
@@ -18,11 +19,11 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kLastYearOfRussianGermanRetreats = 1812;
+constexpr int kLastYearOfRussianGermanRetreats = k1812;
 constexpr int kForcedAccess = 2;
 constexpr int kVoluntaryAccess = 1;
 constexpr int kShortPeace = 3;          // months of enforced peace below which a German power may rejoin
-constexpr int kFrenchRussianMinor = 63; // the creatable state France treats as part of the Russian front
+constexpr int kFrenchRussianMinor = kPoland;  // the creatable state France treats as part of the Russian front
 
 int access_held(int nation, int other) { return nation_info[nation].access[other]; }
 

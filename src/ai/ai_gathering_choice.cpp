@@ -13,6 +13,7 @@
 #include "model/queries/carrier_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_minor_allowed.h"
@@ -28,17 +29,14 @@ namespace ardensk {
 namespace {
 
 using area_scan::current_factor;
-
-constexpr int kOpeningYear = 1805;
-constexpr int kLateYear = 1812;      ///< rules "after 1812" hold from 1813
-constexpr int kStraitsMouth = 729;   ///< where fleets of the Mediterranean side gather
-constexpr int kHomeWaters = 80;      ///< where British fleets of the Channel side gather
-constexpr int kRussianNorth = 272;
-constexpr int kRussianSouth = 223;
-constexpr int kBalticSide = 272;     ///< the two seas a fleet never crosses between in one gathering
-constexpr int kSouthernSide = 572;
-constexpr int kFrenchNorth = 416;
-constexpr int kFrenchSouth = 462;
+constexpr int kStraitsMouth = kMalta;  ///< where fleets of the Mediterranean side gather
+constexpr int kHomeWaters = kGibraltar;  ///< where British fleets of the Channel side gather
+constexpr int kRussianNorth = kStPetersburg;
+constexpr int kRussianSouth = kSevastopol;
+constexpr int kBalticSide = kStPetersburg;  ///< the two seas a fleet never crosses between in one gathering
+constexpr int kSouthernSide = kConstantinople;
+constexpr int kFrenchNorth = kCopenhagen;
+constexpr int kFrenchSouth = kTunis;
 constexpr int kCrossingDistance = 1500;
 constexpr int kRussianReach = 1000;
 constexpr int kStraitsReach = 950;
@@ -185,7 +183,7 @@ bool gathering_fleet(int nation, const COUNTER& u, int unit, bool free_state_nee
 // the fleet's own area).
 bool british_guard_kept(const FleetGathering& g, const COUNTER& u)
 {
-    if (!britain(g.nation) || game_state.year != kOpeningYear) return false;
+    if (!britain(g.nation) || game_state.year != k1805) return false;
     if (heavy(u) < 6 || heavy(u) > 10 || !british_corps_guarded(u.area)) return false;
     if (u.area != 122 && u.area != kHomeWaters) return true;
     const bool threatened = has_port(g.sea) || count_enemy_mobile_fleets(g.nation, g.sea) > 0;
@@ -202,16 +200,16 @@ bool british_fleet_kept(FleetGathering& g, const COUNTER& u)
         if (heavy(u) == 0 && enemy_heavy_in_channel_approaches()) return true;
         if (british_home_waters(u.area)) g.sea = kHomeWaters;
     }
-    if (british_computer(g.nation) && g.sea == kHomeWaters && year > kLateYear && heavy(u) == 0 &&
+    if (british_computer(g.nation) && g.sea == kHomeWaters && year > k1812 && heavy(u) == 0 &&
         count_nation_heavy_fleets(MAJOR_GREAT_BRITAIN, kHomeWaters) == 0)
         return true;
     if (!britain(g.nation)) return false;
     if (british_guard_kept(g, u)) return true;
-    if (year == kOpeningYear && u.area == kHomeWaters && g.sea == 122 && enemy_heavy_in_channel_approaches() &&
+    if (year == k1805 && u.area == kHomeWaters && g.sea == 122 && enemy_heavy_in_channel_approaches() &&
         british_strategy() == 1)
         return true;
-    if (year == kOpeningYear && u.area > 721 && heavy(u) >= 6 && heavy(u) <= 10 && british_strategy() == 2) return true;
-    return year > kLateYear && u.area == kHomeWaters && g.sea == 122 && british_corps_guarded(kHomeWaters) &&
+    if (year == k1805 && u.area > 721 && heavy(u) >= 6 && heavy(u) <= 10 && british_strategy() == 2) return true;
+    return year > k1812 && u.area == kHomeWaters && g.sea == 122 && british_corps_guarded(kHomeWaters) &&
            count_enemy_mobile_fleets(g.nation, g.sea) > 0 && british_strategy() == 2 &&
            sum_field_infantry_militia(MAJOR_GREAT_BRITAIN, kHomeWaters) / 2 < heavy(u);
 }
@@ -253,7 +251,7 @@ FleetChoice one_source_choice(FleetGathering& g, int unit)
     COUNTER& u = unit_info[unit];
     const int n = g.nation;
     if (u.movement_points <= 0 || u.intercept_mode != -1) return FleetChoice::leave;
-    if (britain(n) && in(g.sea, {92, 93, 641}) && u.area < 20 && game_state.year == kOpeningYear &&
+    if (britain(n) && in(g.sea, {92, 93, 641}) && u.area < 20 && game_state.year == k1805 &&
         current_season() == SEASON_WINTER)
         return FleetChoice::leave;
     if (!gathering_fleet(n, u, unit, true) || u.area != g.source || u.movement_points != u.movement)
@@ -298,13 +296,13 @@ FleetChoice mission_choice(FleetGathering& g, int unit)
         if (sum_enemy_factor_type_unless_blockaded(MAJOR_GREAT_BRITAIN, 93, FACTOR_HEAVY_SHIPS) > 0)
             return FleetChoice::leave;
         const bool guarded = british_corps_guarded(kHomeWaters) && british_strategy() == 2;
-        if (year == kOpeningYear && heavy(u) < 11) {
+        if (year == k1805 && heavy(u) < 11) {
             if (guarded && has_port(g.sea) && count_enemy_mobile_fleets(n, g.sea) > 0) return FleetChoice::leave;
             if (g.sea == 122 && (guarded || ai_friendly_naval_reach(MAJOR_GREAT_BRITAIN, kStraitsMouth) > 10))
                 return FleetChoice::leave;
         }
     }
-    if (britain(n) && g.sea == kHomeWaters && u.area < 20 && year == kOpeningYear && current_season() == SEASON_WINTER)
+    if (britain(n) && g.sea == kHomeWaters && u.area < 20 && year == k1805 && current_season() == SEASON_WINTER)
         return FleetChoice::leave;
     if (n == MAJOR_RUSSIA && russian_fleet_too_far(g.sea, u.area, true)) return FleetChoice::leave;
     if (g.enemy_heavy > 0 && heavy(u) == 0) return FleetChoice::leave;

@@ -8,6 +8,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_plan_fields.h"
@@ -17,9 +18,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kUndecided = -1;
-constexpr int kOpeningYear = 1805;
-constexpr int kNation15 = 15;          // a state France may hold as a free state, with its fleet
-constexpr int kNation63 = 63;          // the state an eastern coalition may raise
 constexpr int kBritishLandForLead = 50;
 constexpr int kAustrianLandToRoll = 60;
 
@@ -79,7 +77,7 @@ void choose_french()
 {
     const int year = game_state.year;
     int& value = strategy(MAJOR_FRANCE);
-    if (value == kUndecided && year == kOpeningYear) value = roll_choice({{1, 0}, {3, 1}, {5, 2}, {6, 3}});
+    if (value == kUndecided && year == k1805) value = roll_choice({{1, 0}, {3, 1}, {5, 2}, {6, 3}});
     if (value == 1 && year == 1807) value = roll_choice({{4, 0}, {6, 2}});
     if (value == 3 && year == 1809) value = roll_choice({{4, 0}, {6, 2}});
     if (allied(MAJOR_FRANCE, MAJOR_SPAIN) && allied(MAJOR_FRANCE, MAJOR_RUSSIA) &&
@@ -88,7 +86,7 @@ void choose_french()
         value = allied_fleets > 1.5 * fleet(MAJOR_GREAT_BRITAIN) ? 4 : kUndecided;
         nation_info[MAJOR_FRANCE].ai_grand_strategy = value;
     }
-    if (value == kUndecided && year > kOpeningYear) value = roll_choice({{4, 0}, {6, 2}});
+    if (value == kUndecided && year > k1805) value = roll_choice({{4, 0}, {6, 2}});
     set_coalition_counter(MAJOR_SPAIN);
     set_coalition_counter(MAJOR_RUSSIA);
 }
@@ -101,7 +99,7 @@ void choose_british()
         int enemy_fleets = fleet(MAJOR_FRANCE);
         if (at_war(MAJOR_GREAT_BRITAIN, MAJOR_SPAIN)) enemy_fleets += fleet(MAJOR_SPAIN);
         if (at_war(MAJOR_GREAT_BRITAIN, MAJOR_RUSSIA)) enemy_fleets += fleet(MAJOR_RUSSIA);
-        if (relation_of(MAJOR_FRANCE, kNation15) == RELATION_FREE_STATE) enemy_fleets += fleet(kNation15);
+        if (relation_of(MAJOR_FRANCE, kHolland) == RELATION_FREE_STATE) enemy_fleets += fleet(kHolland);
         const bool threatened = enemy_fleets > fleet(MAJOR_GREAT_BRITAIN) || strategy(MAJOR_FRANCE) == 4;
         set_british(threatened ? 3 : kUndecided);
     }
@@ -137,23 +135,23 @@ void choose_spanish()
 // Nation 63 is raised by an eastern coalition the computer plays whole.
 void set_nation_63_counter()
 {
-    if (!nation_info.used(kNation63)) return;
+    if (!nation_info.used(kPoland)) return;
     const bool coalition = allied(MAJOR_PRUSSIA, MAJOR_RUSSIA) && allied(MAJOR_AUSTRIA, MAJOR_RUSSIA) &&
-                           relation_of(MAJOR_RUSSIA, kNation63) != RELATION_FREE_STATE &&
+                           relation_of(MAJOR_RUSSIA, kPoland) != RELATION_FREE_STATE &&
                            is_computer_player(MAJOR_PRUSSIA) == 1 && is_computer_player(MAJOR_RUSSIA) == 1 &&
                            is_computer_player(MAJOR_AUSTRIA) == 1;
-    set_counter(kNation63, coalition);
+    set_counter(kPoland, coalition);
 }
 
 void choose_prussian()
 {
     const int year = game_state.year;
     int& value = strategy(MAJOR_PRUSSIA);
-    if (value == kUndecided && year == kOpeningYear) value = roll_choice({{3, 1}, {6, 2}});
+    if (value == kUndecided && year == k1805) value = roll_choice({{3, 1}, {6, 2}});
     if ((value == 1 || value == 2) &&
         (nation_info[MAJOR_PRUSSIA].enforced_peace[MAJOR_FRANCE] > 0 || year > 1806))
         value = 0;
-    if (value == kUndecided && year > kOpeningYear) value = 0;
+    if (value == kUndecided && year > k1805) value = 0;
     set_nation_63_counter();
 }
 

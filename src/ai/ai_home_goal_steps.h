@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ai/ai_land_plan.h"
+#include "model/tables/classic_scenario.h"
 
 namespace ardensk {
 
@@ -12,7 +13,7 @@ inline constexpr int kMinorGuardedOnHalfReach[] = {7, 15, 30};
 inline constexpr int kMinorRedeployedOnShort[] = {7, 15, 26, 30};
 inline constexpr int kMinorsBritainGuards[] = {7, 33};
 inline constexpr int kMinorsNeverGuarded[] = {76, 77};
-inline constexpr int kRussianGuardedMinor = 34;
+inline constexpr int kRussianGuardedMinor = kFinland;
 inline constexpr int kSouthernGuardedMinor = 47;
 
 /// What a controlled minor's capital is guarded with, one turn from danger.

@@ -18,6 +18,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_politics.h"
@@ -26,8 +27,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kLateYear = 1813;            ///< from this year France withdraws and needs more to stay
 constexpr int kVoluntaryAccess = 1;
 constexpr int kPeaceStillBinding = 4;      ///< months of enforced peace that keep a German power out
 constexpr long double kDefendersShare = 1.1L;
@@ -106,7 +105,7 @@ bool ai_threat_flag(int nation)
 
 bool ai_skips_first_retreat(const AiLandPlan& plan, bool threat)
 {
-    const bool lenient = plan.nation == MAJOR_FRANCE && game_state.year < kLateYear;
+    const bool lenient = plan.nation == MAJOR_FRANCE && game_state.year < k1813;
     const int strategic_floor = lenient ? 1 : 2;
     return plan.operational_ratio > 1 && plan.enemy_ratio <= 1 && !threat &&
            plan.strategic_ratio > strategic_floor;
@@ -156,7 +155,7 @@ void ai_home_province_goals(AiLandPlan& plan)
             ai_plan_retreats(nation, plan.strategic_ratio, plan.operational_ratio, plan.enemy_ratio);
         ai_after_first_retreat(plan, retreated);
     }
-    if (nation == MAJOR_FRANCE && game_state.year >= kLateYear) ai_withdraw_units(nation);
+    if (nation == MAJOR_FRANCE && game_state.year >= k1813) ai_withdraw_units(nation);
     ai_retake_home_provinces(plan);
     ai_execute_unit_orders(nation);
 }

@@ -6,6 +6,7 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_threat_range.h"
@@ -15,7 +16,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFirstFrenchHomelandYear = 1814;
+constexpr int kFirstFrenchHomelandYear = k1814;
 constexpr int kMostRouteCost = 3;
 
 bool homeland_invaded(int nation)

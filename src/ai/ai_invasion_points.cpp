@@ -13,6 +13,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
@@ -21,8 +22,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFranceFacesRussiaFrom = 1810;
-constexpr int kLateWarYear = 1813;
+constexpr int kFranceFacesRussiaFrom = k1810;
 
 bool one_of(int value, std::initializer_list<int> values)
 {
@@ -102,7 +102,7 @@ bool ai_takes_invasion_point(int nation, int target)
 int ai_invasion_point_weight(int nation, int target)
 {
     const int factors = corps_factors(nation);
-    const bool late = game_state.year >= kLateWarYear;
+    const bool late = game_state.year >= k1813;
     switch (nation) {
     case MAJOR_FRANCE: return france_weight(target, factors);
     case MAJOR_SPAIN: return target == MAJOR_FRANCE ? truncated_product(factors, late ? 0.75 : 0.5) : 0;

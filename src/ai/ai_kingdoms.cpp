@@ -11,6 +11,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/relations.h"
@@ -21,8 +22,8 @@ namespace ardensk {
 namespace {
 
 constexpr int kProvincesConsidered = 145;
-constexpr int kLastKingdomYear = 1811;
-constexpr int kEasternState = 63;  // the state the eastern powers may raise
+constexpr int kLastKingdomYear = k1811;
+constexpr int kEasternState = kPoland;  // the state the eastern powers may raise
 constexpr int kUntouchableOwners[] = {kEasternState, 76, 77};
 constexpr int kEasternStateRussianProvinces[] = {91, 92, 93, 105};
 constexpr int kEasternStateGateProvinces[] = {79, 90};

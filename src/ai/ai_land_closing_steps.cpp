@@ -13,6 +13,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
@@ -25,15 +26,13 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFranceWaitsUntil = 1807;   ///< before it France holds back against Prussia and Austria in coalition
+constexpr int kFranceWaitsUntil = k1807;  ///< before it France holds back against Prussia and Austria in coalition
 constexpr double kCoalitionShare = 0.75;  ///< of France's corps factors the coalition must not exceed
-constexpr int kPortugal = 7;              ///< the minor fought over beside Spain
-constexpr int kQuietYear = 1805;          ///< the year most nations keep no peace-time garrison
-constexpr int kRussianGathering = 216;    ///< Russia's peace-time gathering area
-constexpr int kTurkishMusterArea = 617;
+constexpr int kQuietYear = k1805;         ///< the year most nations keep no peace-time garrison
+constexpr int kRussianGathering = kMinsk;  ///< Russia's peace-time gathering area
+constexpr int kTurkishMusterArea = kBosnia;
 constexpr int kTurkishMusterNation = 65;
 constexpr int kTurkishMusterFactors = 5;
-constexpr int kLateWarYear = 1813;
 
 int reach(int nation, int area) { return ai_friendly_factors_in_range(nation, area); }
 
@@ -219,7 +218,7 @@ bool ai_final_retreats_due(const AiLandPlan& plan)
 {
     bool strong = false;
     if (plan.nation == MAJOR_FRANCE)
-        strong = plan.strategic_ratio > (game_state.year < kLateWarYear ? 1 : 2);
+        strong = plan.strategic_ratio > (game_state.year < k1813 ? 1 : 2);
     else
         strong = plan.first_strategic_ratio > 2;
     return !(plan.first_operational_ratio > 1 && plan.first_enemy_ratio < 2 && strong);

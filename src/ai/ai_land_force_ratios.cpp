@@ -7,6 +7,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/library_queries.h"
@@ -17,10 +18,8 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kRussianAltCapital = 272;  ///< Russia's second capital, watched as its first
 constexpr int kProvinceCount = 150;
-constexpr int kSouthernMarginUntil = 1813;
+constexpr int kSouthernMarginUntil = k1813;
 
 int seat_type_of(int nation)
 {
@@ -72,7 +71,7 @@ bool capitals_unthreatened(int nation)
 {
     const bool capital_safe = ai_friendly_factors_in_range(nation, nation_info[nation].capital_area) == 0;
     if (nation != MAJOR_RUSSIA) return capital_safe;
-    return capital_safe && ai_friendly_factors_in_range(nation, kRussianAltCapital) == 0;
+    return capital_safe && ai_friendly_factors_in_range(nation, kStPetersburg) == 0;
 }
 
 void log_situation(const AiLandPlan& plan)

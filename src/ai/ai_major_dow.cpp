@@ -17,6 +17,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/nation_area_searches.h"
@@ -41,11 +42,6 @@ constexpr int kEnforcedPeaceWatch = 4;  // Prussia and Austria look only at Fran
 const char* name_of(int nation)
 {
     return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
-const char* area_name(int area)
-{
-    return ainfo.valid_index(area) ? ainfo[area].name : "";
 }
 
 bool winter()
@@ -148,7 +144,7 @@ bool flank_secured(int nation, int target)
     const int year = game_state.year;
     if (nation == MAJOR_TURKEY && target == MAJOR_RUSSIA && year < 1807)
         return relation_of(MAJOR_TURKEY, 40) == RELATION_CONQUERED && strength_in_nation_territory(MAJOR_TURKEY, 40) <= 1;
-    if (nation == MAJOR_RUSSIA && target == MAJOR_TURKEY && year == kOpeningYear)
+    if (nation == MAJOR_RUSSIA && target == MAJOR_TURKEY && year == k1805)
         return relation_of(MAJOR_RUSSIA, 35) == RELATION_CONQUERED && strength_in_nation_territory(MAJOR_RUSSIA, 35) <= 1;
     return true;
 }
@@ -253,7 +249,7 @@ double level_share(int nation, double hard, double med, double easy)
 void log_preparation(int nation, int target)
 {
     debug_log(bounded_text("%s Preparing For War With %s", name_of(nation), name_of(target)));
-    debug_log(bounded_text("%s Is Invasion Base", area_name(ai_nation[nation].invasion_base[target])));
+    debug_log(bounded_text("%s Is Invasion Base", area_name_of(ai_nation[nation].invasion_base[target])));
 }
 
 bool land_area(int area)
@@ -317,7 +313,7 @@ void weigh_major(MajorDowRun& run, int target, int base)
             go = true;
         if (!go && invasion_base > 0) {
             debug_log(bounded_text("%s Continues Preparing For War With %s", name_of(nation), name_of(target)));
-            debug_log(bounded_text("%s Is Invasion Base", area_name(invasion_base)));
+            debug_log(bounded_text("%s Is Invasion Base", area_name_of(invasion_base)));
         }
     }
 
@@ -325,7 +321,7 @@ void weigh_major(MajorDowRun& run, int target, int base)
         const bool other = nation == MAJOR_GREAT_BRITAIN || prepares_against_another(nation, target);
         if (other || invasion_base > 0) return;
         const bool german = target == MAJOR_PRUSSIA || target == MAJOR_AUSTRIA;
-        const bool opening_france = nation == MAJOR_FRANCE && game_state.year == kOpeningYear;
+        const bool opening_france = nation == MAJOR_FRANCE && game_state.year == k1805;
         int bonus = 0;
         if (opening_france && german && game_state.month >= 6 &&
             !at_war(MAJOR_FRANCE, target == MAJOR_PRUSSIA ? MAJOR_AUSTRIA : MAJOR_PRUSSIA))

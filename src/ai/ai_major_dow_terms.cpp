@@ -9,6 +9,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_diplomacy.h"
@@ -127,7 +128,7 @@ int ai_major_dow_stance(int nation, int target)
         s -= 6;
         debug_log(bounded_text("%s - %s Std Stance %d", name_of(nation), name_of(target), s));
     }
-    if (year == kOpeningYear) {
+    if (year == k1805) {
         s -= 9;
         // France grows bolder as the first year goes on.
         if (nation == MAJOR_FRANCE && game_state.month >= 6) s += game_state.month + 1;
@@ -237,7 +238,7 @@ int ai_early_war_calls(int nation, int target)
     };
     const int year = game_state.year;
     int d = 0;
-    if (year == kOpeningYear && game_state.month < 3) {
+    if (year == k1805 && game_state.month < 3) {
         for (const Call& call : kCalls) {
             const bool called = call.called[0] == nation || call.called[1] == nation || call.called[2] == nation;
             if (call.aggressor != target || !called || !human(target)) continue;

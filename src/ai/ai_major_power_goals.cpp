@@ -13,14 +13,15 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
 
-constexpr int kFrenchAttackYear = 1805;
-constexpr int kCreatableState = 63;  ///< a state whose capital France and Russia treat as a major's
+constexpr int kFrenchAttackYear = k1805;
+constexpr int kCreatableState = kPoland;  ///< a state whose capital France and Russia treat as a major's
 
 constexpr int kRussianRoadAreas[] = {214, 216, 244, 280};  ///< France attacks these even when empty
 
@@ -38,7 +39,7 @@ bool capital_in_reach(int nation, int owner)
 
 bool is_capital_of(int owner, int area)
 {
-    return area == capital_area_of(owner) || (owner == MAJOR_RUSSIA && area == kAltCapitalArea);
+    return area == capital_area_of(owner) || (owner == MAJOR_RUSSIA && area == kStPetersburg);
 }
 
 bool counts_as_major(int nation, int owner)
@@ -101,9 +102,9 @@ bool ai_france_1805_gate(int nation, int area)
 {
     if (nation != MAJOR_FRANCE || game_state.year != kFrenchAttackYear) return true;
     constexpr int kPrussianFront[] = {146, 147};
-    constexpr int kPrussianGate = 410;
-    constexpr int kAustrianCapital = 169;
-    constexpr int kAustrianGate = 425;
+    constexpr int kPrussianGate = kMagdeburg;
+    constexpr int kAustrianCapital = kVienna;
+    constexpr int kAustrianGate = kLinz;
     const auto opened = [](int gate) {
         return (ainfo.used(gate) && ainfo[gate].city_controller == MAJOR_FRANCE) ||
                find_depot_unit_in_area(MAJOR_FRANCE, gate) >= 0;

@@ -14,6 +14,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/economy/strength_sums.h"
@@ -27,15 +28,15 @@ constexpr AiGoalTexts kCapitalTexts{"8", "Moving To Attack Minor Capital:", "Att
 constexpr AiGoalTexts kBorderTexts{"8B", "Moving To Attack Enemy At:", "Attack", "Cannot Find Prep Area For"};
 
 constexpr double kBritishMinorShare = 0.75;  ///< of the base, for a minor Great Britain may muster in
-constexpr int kCreatableState = 63;          ///< attacked only by France and Russia
+constexpr int kCreatableState = kPoland;     ///< attacked only by France and Russia
 constexpr int kFreeStates[] = {76, 77};      ///< free states that stand in for their provinces' previous owners
-constexpr int kPreparedMinor = 33;           ///< a minor prepared for from area 415 once its defenders are outweighed
-constexpr int kPreparedMinorArea = 415;
-constexpr int kRussianRedeployMinor = 34;    ///< Russia musters against it after a failure
-constexpr int kBritishLater = 1812;          ///< after this year Great Britain's Baltic attacks are sure
-constexpr int kBalticPort = 154;
+constexpr int kPreparedMinor = kDenmark;     ///< a minor prepared for from area 415 once its defenders are outweighed
+constexpr int kPreparedMinorArea = kHolstein;
+constexpr int kRussianRedeployMinor = kFinland;  ///< Russia musters against it after a failure
+constexpr int kBritishLater = k1812;         ///< after this year Great Britain's Baltic attacks are sure
+constexpr int kBalticPort = kDanzig;
 constexpr int kBalticCoast[] = {146, 151};   ///< sure too while the port holds no enemy city
-constexpr int kFrenchYear1812 = 1812;
+constexpr int kFrenchYear1812 = k1812;
 constexpr int kFrenchSkips1812[] = {219, 582};
 
 struct Protection {

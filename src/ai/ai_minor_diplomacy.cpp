@@ -12,6 +12,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/nation_area_searches.h"
 #include "rules/economy/province_sums.h"
 #include "rules/economy/sphere_minors.h"
@@ -34,7 +35,6 @@ namespace ardensk {
 namespace {
 
 constexpr int kNeverManipulated = 32;  // a minor the computer leaves to the rules
-constexpr int kOpeningYear = 1805;
 constexpr int kLowestFreeingZone = 2;
 constexpr int kFreeingStrength = 25;
 constexpr int kBritishFreeingStrength = 10;
@@ -182,7 +182,7 @@ void ai_downgrade_free_states(int major)
 
 void ai_create_free_states(int major)
 {
-    if (!nation_info.valid_index(major) || game_state.year <= kOpeningYear) return;
+    if (!nation_info.valid_index(major) || game_state.year <= k1805) return;
     const bool britain = major == MAJOR_GREAT_BRITAIN;
     const int strength = britain ? land_strength_percent(major, 1) : land_strength_percent(major, 0);
     if (strength < (britain ? kBritishFreeingStrength : kFreeingStrength)) return;

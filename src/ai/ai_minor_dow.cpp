@@ -18,6 +18,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/diplomacy/relation_entries.h"
 #include "rules/economy/nation_area_searches.h"
@@ -63,7 +64,7 @@ bool money_allows(int nation)
     debug_log(bounded_text("%s Is Broke! ESC $%d > Money $%d NO MINOR DOWs!", name_of(nation), reserve, money));
     // France, and Turkey while it leaves nation 40 alone, open the game
     // whatever their purse.
-    const bool opening = game_state.year == kOpeningYear &&
+    const bool opening = game_state.year == k1805 &&
                          (nation == MAJOR_FRANCE || (nation == MAJOR_TURKEY && !at_war(MAJOR_TURKEY, 40)));
     return opening;
 }
@@ -162,10 +163,10 @@ int strategy_terms(int nation, int minor)
     const int year = game_state.year;
     int d = 0;
     if (nation == MAJOR_GREAT_BRITAIN) {
-        const bool opening = year == kOpeningYear;
+        const bool opening = year == k1805;
         if (strategy == 1 && minor == 33 && opening) d += 4;
         if (strategy == 1 && minor == 35 && opening && is_computer_player(MAJOR_RUSSIA) != 1) d += 4;
-        if (strategy != 1 && minor == 33 && year > kOpeningYear && sum_field_infantry_militia(nation, 80) > 10 &&
+        if (strategy != 1 && minor == 33 && year > k1805 && sum_field_infantry_militia(nation, 80) > 10 &&
             nation_has_fleet_in_area(nation, 80) == 1)
             d += 4;
         if (strategy == 2 && minor == 7 && opening && is_computer_player(MAJOR_SPAIN) != 1) d += 4;
@@ -204,12 +205,12 @@ void declare(int nation, int minor)
 // Spain prepares its war on nation 7 from the frontier fortress.
 void prepare_against_portugal(int nation, int minor)
 {
-    if (nation != MAJOR_SPAIN || minor != 7 || game_state.year != kOpeningYear) return;
+    if (nation != MAJOR_SPAIN || minor != 7 || game_state.year != k1805) return;
     const int base = frontier_fortress(MAJOR_SPAIN, 7);
     ai_nation[MAJOR_SPAIN].invasion_base[7] = base;
     if (base <= 0) return;
     debug_log(bounded_text("%s Preparing For War With %s", name_of(nation), name_of(minor)));
-    debug_log(bounded_text("%s Is Invasion Base", ainfo.valid_index(base) ? ainfo[base].name : ""));
+    debug_log(bounded_text("%s Is Invasion Base", area_name_of(base)));
 }
 
 // The fleet's area of the invasion by sea chosen so far, for the naval

@@ -10,6 +10,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_routes.h"
@@ -106,7 +107,7 @@ bool land_route(int nation, int minor, int& d)
         debug_log(bounded_text("No Units In Range Of %s", name_of(minor)));
         return false;
     }
-    const int reach = nation == MAJOR_TURKEY && game_state.year == kOpeningYear
+    const int reach = nation == MAJOR_TURKEY && game_state.year == k1805
                           ? ai_count_reach_factors_dow(nation, minor, 1, -1)
                           : ai_count_reach_factors(nation, minor, 1, -1);
     int need = reinforcements_due(minor) + ai_friendly_factors_in_range(nation, capital_area_of(minor)) / 2;
@@ -137,11 +138,11 @@ bool skip_after_reach(int nation, int minor)
     if (nation == MAJOR_PRUSSIA && is_one_of(minor, {66, 67}) && relation_of(MAJOR_PRUSSIA, 20) != RELATION_CONQUERED)
         return true;
     if (nation == MAJOR_GREAT_BRITAIN) {
-        if (minor == 7 && year == kOpeningYear) return true;
+        if (minor == 7 && year == k1805) return true;
         const int hold = relation_of(MAJOR_GREAT_BRITAIN, 33);
         if (is_one_of(minor, {34, 35}) && hold != RELATION_CONQUERED && hold != RELATION_FREE_STATE) return true;
     }
-    return nation == MAJOR_TURKEY && minor == 30 && winter() && year == kOpeningYear &&
+    return nation == MAJOR_TURKEY && minor == 30 && winter() && year == k1805 &&
            ai_nation[MAJOR_TURKEY].grand_strategy == 2;
 }
 
@@ -178,7 +179,7 @@ bool sea_route_closed(int nation, int minor)
             relation_of(MAJOR_GREAT_BRITAIN, MAJOR_SPAIN) == RELATION_ALLIED && at_war(MAJOR_SPAIN, MAJOR_FRANCE))
             return true;
         if (is_one_of(minor, {70, 73})) return true;
-        if (game_state.year == kOpeningYear && is_computer_player(MAJOR_FRANCE) != 1 &&
+        if (game_state.year == k1805 && is_computer_player(MAJOR_FRANCE) != 1 &&
             (controlling_power(7) == MAJOR_FRANCE || controlling_power(33) == MAJOR_FRANCE ||
              controlling_power(35) == MAJOR_FRANCE))
             return true;
@@ -253,7 +254,7 @@ bool sea_route(int nation, int minor, MinorDowSea& sea, int& d)
         debug_log("Cannot Reach!");
         return false;
     }
-    if (nation == MAJOR_FRANCE && game_state.year == kOpeningYear) {
+    if (nation == MAJOR_FRANCE && game_state.year == k1805) {
         debug_log("Amphib Invasion Too Risky!");
         return false;
     }

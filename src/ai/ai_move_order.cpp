@@ -13,6 +13,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
@@ -57,7 +58,7 @@ bool stays_first(int nation, int index)
     if (count_major_enemies(nation) == 0 && phase_type_at(index) == PHASE_NAVAL_MOVE && percentile() <= 39) return true;
     if (nation != MAJOR_GREAT_BRITAIN) return false;
     if (nation_info[nation].dominance == 2) return true;
-    return game_state.year == kOpeningYear && france_controls(15) &&
+    return game_state.year == k1805 && france_controls(15) &&
            (france_controls(7) || france_controls(33) || france_controls(35));
 }
 

@@ -7,6 +7,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_minor_allowed.h"
@@ -20,19 +21,14 @@ namespace ardensk {
 namespace {
 
 using area_scan::maximum_factor;
-
-constexpr int kPortugal = 7;
-constexpr int kLisbon = 77;
-constexpr int kDuchyOfWarsaw = 34;
-constexpr int kEasternRallyArea = 272;           // Russia's gathering point against the west
+constexpr int kEasternRallyArea = kStPetersburg;  // Russia's gathering point against the west
 constexpr int kWarsawBorderAreas[] = {273, 274};
 constexpr int kRussianBlackSeaShore[] = {223, 224, 253, 254, 289, 290};
-constexpr int kBalkanRallyArea = 225;            // Russia's gathering point against the Balkans
-constexpr int kBalkanTargetArea = 216;
-constexpr int kWestphalia = 63;
-constexpr int kPolishTargetArea = 654;
-constexpr int kAustrianRallyArea = 424;          // Austria's gathering point on the road to Paris
-constexpr int kAustrianMeasureArea = 168;
+constexpr int kBalkanRallyArea = kKiev;          // Russia's gathering point against the Balkans
+constexpr int kBalkanTargetArea = kMinsk;
+constexpr int kPolishTargetArea = kHelsingfors;
+constexpr int kAustrianRallyArea = kMunich;      // Austria's gathering point on the road to Paris
+constexpr int kAustrianMeasureArea = kStrasbourg;
 constexpr int kLentForcesNations[] = {76, 77};   // their corps march whoever lent them
 constexpr int kGarrisonedMinors[] = {11, 12, 37, 38, 39, 40, 41, 42};
 constexpr int kRussianOnlyLands[] = {34, 35, 36};
@@ -81,7 +77,7 @@ bool held_in_campaign_minor(const MusterCase& c, int owner)
     if (is_one_of(c.nation, kBritishLateAllies) && is_one_of(owner, kLateFrontMinors) && c.target_nation == MAJOR_FRANCE &&
         c.target_area == capital(MAJOR_FRANCE) && game_state.year > 1813)
         return false;
-    if (c.nation == MAJOR_RUSSIA && c.target_area == kEasternRallyArea && owner == kDuchyOfWarsaw) return false;
+    if (c.nation == MAJOR_RUSSIA && c.target_area == kEasternRallyArea && owner == kFinland) return false;
     const bool british = c.nation == MAJOR_GREAT_BRITAIN || controlling_power(c.nation) == MAJOR_GREAT_BRITAIN;
     if (british && at_war(MAJOR_FRANCE, MAJOR_GREAT_BRITAIN) && at_war(MAJOR_FRANCE, MAJOR_SPAIN) &&
         strength_in_nation_territory(MAJOR_FRANCE, MAJOR_SPAIN) != 0)
@@ -141,7 +137,7 @@ MusterGates muster_gates(int nation, int target_nation, int target_area)
 {
     MusterGates g{nation, target_nation, target_area};
     if (nation == MAJOR_RUSSIA && target_nation == MAJOR_RUSSIA && target_area == kEasternRallyArea) {
-        g.only_from_warsaw = strength_in_nation_territory(MAJOR_RUSSIA, kDuchyOfWarsaw) >= 1;
+        g.only_from_warsaw = strength_in_nation_territory(MAJOR_RUSSIA, kFinland) >= 1;
         g.only_from_border = sum_own_field_land_factors(MAJOR_RUSSIA, kWarsawBorderAreas[0]) >= 1 ||
                              sum_own_field_land_factors(MAJOR_RUSSIA, kWarsawBorderAreas[1]) >= 1;
     }
@@ -157,7 +153,7 @@ bool muster_may_take(const MusterGates& g, int unit)
         return false;
     if (u.order_target >= 0 || u.intercept_mode >= 0) return false;
     const int owner = ainfo[u.area].nation;
-    if (g.only_from_warsaw && owner != kDuchyOfWarsaw) return false;
+    if (g.only_from_warsaw && owner != kFinland) return false;
     if (g.only_from_border && !is_one_of(u.area, kWarsawBorderAreas)) return false;
     if (!is_major_power(u.nation)) {
         const int home = capital(u.nation);
@@ -181,9 +177,9 @@ int muster_redirect(const MusterCase& c)
     const int owner = area_owner(c.unit);
     int target = c.target_area;
     if (c.nation == MAJOR_RUSSIA) {
-        if ((target == kBalkanTargetArea || target == capital(kWestphalia)) && is_one_of(area, kRussianBlackSeaShore))
+        if ((target == kBalkanTargetArea || target == capital(kPoland)) && is_one_of(area, kRussianBlackSeaShore))
             target = kBalkanRallyArea;
-        if ((target == kPolishTargetArea || target == capital(kDuchyOfWarsaw)) &&
+        if ((target == kPolishTargetArea || target == capital(kFinland)) &&
             area_distance(area, kWarsawBorderAreas[0]) > area_distance(kEasternRallyArea, kWarsawBorderAreas[0]) &&
             owner == MAJOR_RUSSIA && area != kWarsawBorderAreas[1])
             target = kEasternRallyArea;

@@ -4,12 +4,14 @@
 // of the 1812 and 1813 starts) and the month-end evaluation of the majors.
 #pragma once
 
+#include "model/tables/classic_scenario.h"
+
 namespace ardensk {
 
 /// Area whose city, held by France, lets France's campaign objective be
 /// rolled; and the area whose French garrison sets it back to 0.
-inline constexpr int kCampaignRollArea = 244;
-inline constexpr int kCampaignGarrisonArea = 272;
+inline constexpr int kCampaignRollArea = kVilna;
+inline constexpr int kCampaignGarrisonArea = kStPetersburg;
 
 /// Resets all 100 computer player records (the requests and the
 /// initialisation mark are kept).

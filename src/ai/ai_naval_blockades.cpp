@@ -10,6 +10,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_naval_reach.h"
@@ -20,8 +21,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFirstYear = 1805;
 constexpr int kFirstBritishMinorPort = 92;  ///< two ports only Great Britain blockades, in the second pass
 constexpr int kSecondBritishMinorPort = 93;
 
@@ -98,7 +97,7 @@ int ai_blockade_need(int nation, int area, bool second_pass)
     if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return 0;
     const int need = 2 * enemy_heavy_ships(nation, area);
     if (nation != MAJOR_GREAT_BRITAIN) return truncated_product(need, 1.25);
-    const bool first_year = game_state.year == kFirstYear;
+    const bool first_year = game_state.year == k1805;
     if (second_pass) return first_year ? need : truncated_product(need, 1.1);
     if (first_year) return truncated_product(need, 1.1);
     const int scaled = truncated_product(need, 1.2);

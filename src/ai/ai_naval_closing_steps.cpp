@@ -12,6 +12,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_naval_reach.h"
 #include "rules/areas/port_searches.h"
@@ -31,13 +32,7 @@ using area_scan::belongs_to;
 using area_scan::current_factor;
 using area_scan::is_special;
 using area_scan::maximum_factor;
-
-constexpr int kLondon = 122;
-constexpr int kGibraltar = 80;
-constexpr int kGibraltarStrait = 729;
-constexpr int kCadiz = 79;
-constexpr int kSevastopol = 223;
-constexpr int kFirstYear = 1805;
+constexpr int kGibraltarStrait = kMalta;
 constexpr int kStrongGarrison = 5;     ///< infantry and militia above this keep fleets for embarkation
 constexpr int kGarrisonDiscount = 20;  ///< strength a station keeps back while its own troops stand there
 constexpr int kLondonHomeFleet = 15;
@@ -49,7 +44,7 @@ bool fleet_on_map(int unit)
 
 bool at_sea(int unit) { return ainfo[unit_info[unit].area].port == 0; }
 
-bool winter_of_1805() { return game_state.year == kFirstYear && current_season() == SEASON_WINTER; }
+bool winter_of_1805() { return game_state.year == k1805 && current_season() == SEASON_WINTER; }
 
 bool blockaded(int area) { return ainfo[area].portblockade != 0; }
 
@@ -87,7 +82,7 @@ void hold_for_embarkation(int nation)
                                  sum_own_field_land_factors(nation, f.area) > 0;
         if (troops <= kStrongGarrison && !british_few) continue;
         constexpr int kStationFleet = 15;
-        const bool home_station = nation == MAJOR_GREAT_BRITAIN && game_state.year == kFirstYear &&
+        const bool home_station = nation == MAJOR_GREAT_BRITAIN && game_state.year == k1805 &&
                                   current_factor(f, FACTOR_HEAVY_SHIPS) > kStationFleet &&
                                   (f.area == kGibraltar || f.area == kLondon) && troops > kStrongGarrison;
         if (!home_station && corps_fits_aboard(nation, fleet)) f.movement_points = 0;
@@ -119,7 +114,6 @@ bool neutral_or_influenced(int relation) { return relation == RELATION_NEUTRAL |
 
 void station_at_cadiz()
 {
-    constexpr int kPortugal = 7;
     if (!ainfo.used(kCadiz) || ainfo[kCadiz].controller != MAJOR_SPAIN || blockaded(kCadiz)) return;
     if (count_major_enemies(MAJOR_SPAIN) != 0) return;
     const bool portugal_held = held_or_free(relation_of(MAJOR_GREAT_BRITAIN, kPortugal)) ||
@@ -176,7 +170,7 @@ void guard_london()
             ai_gather_fleets(MAJOR_GREAT_BRITAIN, kLondon, kLondonHomeFleet, 0, 0, 0) > 0)
             debug_log("Moving Free Fleet To Port Of London");
     }
-    if (game_state.year <= kFirstYear) return;
+    if (game_state.year <= k1805) return;
     const bool home_pressed = ai_friendly_naval_reach(MAJOR_GREAT_BRITAIN, kLondon) >
                               ai_enemy_naval_reach(MAJOR_GREAT_BRITAIN, kLondon);
     const bool strait_held = ai_enemy_naval_reach(MAJOR_GREAT_BRITAIN, kGibraltarStrait) >

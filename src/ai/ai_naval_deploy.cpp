@@ -13,6 +13,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/economy/nation_port_searches.h"
@@ -22,17 +23,8 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kDenmark = 33;
-constexpr int kFinland = 34;
-constexpr int kSweden = 35;
-constexpr int kNorway = 36;
-constexpr int kLondon = 122;
-constexpr int kGibraltar = 80;
-constexpr int kCopenhagen = 416;
-constexpr int kStockholm = 665;
-constexpr int kPomeranianCoast = 146;  ///< the first choice of the coast while Prussia fights
-constexpr int kPrussianCoast = 154;
+constexpr int kPomeranianCoast = kStettin;  ///< the first choice of the coast while Prussia fights
+constexpr int kPrussianCoast = kDanzig;
 constexpr int kCoastThreatLimit = 10;
 constexpr int kStrategyCoalitionAhead = 4;
 

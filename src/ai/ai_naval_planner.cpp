@@ -28,6 +28,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
@@ -36,8 +37,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kRussianAltCapital = 272;  ///< Russia's second capital, watched as its first
 constexpr int kStrategyCoalitionAhead = 4;  ///< Great Britain's plan that lets it count on the coalition
 
 void log_header(int nation)
@@ -92,7 +91,7 @@ bool capitals_unthreatened(int nation)
 {
     const bool safe = ai_friendly_factors_in_range(nation, nation_info[nation].capital_area) == 0;
     if (nation != MAJOR_RUSSIA) return safe;
-    return safe && ai_friendly_factors_in_range(nation, kRussianAltCapital) == 0;
+    return safe && ai_friendly_factors_in_range(nation, kStPetersburg) == 0;
 }
 
 // The land situation only feeds two lines of the log.

@@ -11,6 +11,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/port_searches.h"
 #include "rules/economy/strength_sums.h"
@@ -22,24 +23,7 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kBavaria = 40;
-constexpr int kDenmark = 33;
-constexpr int kSweden = 35;
-constexpr int kLisbon = 77;
-constexpr int kCadiz = 79;          ///< Spain's home port when it holds it
-constexpr int kConstantinople = 572;
-constexpr int kLondon = 122;
-constexpr int kCopenhagen = 416;
-constexpr int kStockholm = 665;
-constexpr int kMunich = 513;
-constexpr int kAleppo = 522;
-constexpr int kMalta = 729;         ///< where Britain's Mediterranean corps gather
-constexpr int kGibraltar = 80;
-constexpr int kBalticPortA = 773;
-constexpr int kBalticPortB = 774;
-constexpr int kLateYear = 1813;
-constexpr int kEarlyYear = 1807;
+constexpr int kEarlyYear = k1807;
 
 int british_strategy() { return ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy; }
 bool winter() { return current_season() == SEASON_WINTER; }
@@ -80,7 +64,7 @@ bool northern_free_state_ready(int minor, int base)
 bool british_trigger(const HomeRatios& r)
 {
     const int strategy = british_strategy();
-    if (game_state.year < kLateYear && (r.q4 < 1 || count_corps_in_british_areas(MAJOR_GREAT_BRITAIN) == 0))
+    if (game_state.year < k1813 && (r.q4 < 1 || count_corps_in_british_areas(MAJOR_GREAT_BRITAIN) == 0))
         return true;
     if (r.h3 < 1 && guerrilla_target_enemy(MAJOR_GREAT_BRITAIN) != -1) return true;
     if (strategy == 3 || strategy == 4) return true;
@@ -102,10 +86,10 @@ bool spanish_trigger(const HomeRatios& r)
 
 bool turkish_trigger(const HomeRatios& r)
 {
-    const int holder = controlling_power(kBavaria);
+    const int holder = controlling_power(kEgypt);
     if (game_state.year < kEarlyYear) {
-        if (holder == MAJOR_TURKEY && own_field(MAJOR_TURKEY, kMunich) > 0) return true;
-        if (holder != -1 && holder != MAJOR_TURKEY && own_field(MAJOR_TURKEY, kAleppo) > 0) return true;
+        if (holder == MAJOR_TURKEY && own_field(MAJOR_TURKEY, kAlexandria) > 0) return true;
+        if (holder != -1 && holder != MAJOR_TURKEY && own_field(MAJOR_TURKEY, kAcre) > 0) return true;
     }
     const bool eastern_war = at_war(MAJOR_TURKEY, MAJOR_RUSSIA) || at_war(MAJOR_TURKEY, MAJOR_AUSTRIA);
     return eastern_war ? r.h3 < 1 : r.q3 < 1;
@@ -131,9 +115,9 @@ bool listed_pair(int nation, int minor)
     case MAJOR_GREAT_BRITAIN: return is_one_of(minor, {7, 33, 35});
     case MAJOR_SPAIN: return is_one_of(minor, {7, 30});
     case MAJOR_TURKEY: {
-        const int holder = controlling_power(kBavaria);
+        const int holder = controlling_power(kEgypt);
         return is_one_of(minor, {30, 40}) ||
-               (minor == 41 && own_field(MAJOR_TURKEY, kAleppo) > 0 && holder != -1 && holder != MAJOR_TURKEY);
+               (minor == 41 && own_field(MAJOR_TURKEY, kAcre) > 0 && holder != -1 && holder != MAJOR_TURKEY);
     }
     case MAJOR_RUSSIA: return is_one_of(minor, {33, 34, 35});
     default: return false;
@@ -168,8 +152,8 @@ int british_home(int minor)
 {
     if (is_one_of(minor, {4, 26, 27, 39, 40, 41, 42, 65, 74, 75})) return kMalta;
     if (is_one_of(minor, {5, 12, 28, 29, 30, 31, 37, 38, 43, 44, 45})) return kGibraltar;
-    if (game_state.year < kLateYear || !british_city(kBalticPortA)) return kLondon;
-    return british_city(kBalticPortB) ? kBalticPortB : kBalticPortA;
+    if (game_state.year < k1813 || !british_city(kLubeck)) return kLondon;
+    return british_city(kWismar) ? kWismar : kLubeck;
 }
 
 int redeploy_destination(int nation, int minor, int base)

@@ -13,6 +13,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_codes.h"
@@ -20,13 +21,9 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kChannel = 12;          ///< the sea Great Britain closes
-constexpr int kSouthCoast = 121;      ///< the coast it closes the Channel for
-constexpr int kBritishStraits = 697;  ///< Great Britain's station at the Danish straits
-constexpr int kRussianStraits = 703;  ///< Russia's
-constexpr int kDenmark = 33;
-constexpr int kSweden = 35;
+constexpr int kSouthCoast = kKent;    ///< the coast it closes the Channel for
+constexpr int kBritishStraits = kKattegat;  ///< Great Britain's station at the Danish straits
+constexpr int kRussianStraits = kTheSound;  ///< Russia's
 constexpr long double kAttackMargin = 1.5;
 
 bool stations_empty(bool british_station_too)
@@ -76,7 +73,7 @@ bool fleet_at_sea(const AiNavalPlan& plan, int area)
 int ai_channel_block_target(const AiNavalPlan& plan)
 {
     if (plan.nation != MAJOR_GREAT_BRITAIN || plan.invasion_watch[kSouthCoast] == -1) return -1;
-    return nation_has_fleet_in_area(MAJOR_GREAT_BRITAIN, kChannel) == -1 ? kChannel : -1;
+    return nation_has_fleet_in_area(MAJOR_GREAT_BRITAIN, kEnglishChannel) == -1 ? kEnglishChannel : -1;
 }
 
 int ai_denmark_block_target(int nation, bool second_rule)

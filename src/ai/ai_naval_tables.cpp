@@ -9,6 +9,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/economy/strength_sums.h"
@@ -19,10 +20,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kDenmark = 33;  ///< Great Britain leaves its waters alone in the first year
-constexpr int kSweden = 35;   ///< so does Russia these
-constexpr int kFirstYear = 1805;
 
 // The other nation stands in the relation toward the nation, or the nation
 // toward it, directly or through the other's controlling power.
@@ -49,7 +46,7 @@ bool another_major_fights_for(int nation, int minor)
 // those of Sweden, while that minor's own fleet is the enemy there.
 bool spared_first_year_waters(int nation, int area)
 {
-    if (game_state.year != kFirstYear) return false;
+    if (game_state.year != k1805) return false;
     int minor = -1;
     if (nation == MAJOR_GREAT_BRITAIN) minor = kDenmark;
     if (nation == MAJOR_RUSSIA) minor = kSweden;

@@ -14,6 +14,7 @@
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
@@ -26,15 +27,15 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFirstLateFrenchYear = 1813;  // France weighs its odds from a strategic ratio of 2 on
-constexpr int kFrenchRussianYear = 1812;
-constexpr int kFrenchRussianMinor = 63;
+constexpr int kFirstLateFrenchYear = k1813;  // France weighs its odds from a strategic ratio of 2 on
+constexpr int kFrenchRussianYear = k1812;
+constexpr int kFrenchRussianMinor = kPoland;
 constexpr int kRussianFrontAreas[] = {214, 215, 216, 232, 244, 768};
 constexpr int kAdvanceGoal = 15;
 constexpr int kCapitalHoldOdds = 4;
-constexpr int kBalticMinor = 35;
-constexpr int kBritishWatchArea = 154;
-constexpr int kBritishHomeArea = 147;
+constexpr int kBalticMinor = kSweden;
+constexpr int kBritishWatchArea = kDanzig;
+constexpr int kBritishHomeArea = kBerlin;
 constexpr int kBritishWatchMargin = 100;
 constexpr int kGermanCapitalReach = 400;
 constexpr int kPercentiles = 100;

@@ -21,7 +21,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kMajorPowers = 7;
 
 int light(const COUNTER& u)
 {
@@ -76,7 +75,7 @@ int trade_of(int target)
 
 void add_privateers(int nation)
 {
-    for (int target = 0; target < kMajorPowers; ++target) {
+    for (int target = 0; target < kMajorPowerCount; ++target) {
         if (target == nation || target == MAJOR_GREAT_BRITAIN || !nation_info.used(target)) continue;
         if (!at_war(nation, target) || !at_war(target, nation) || trade_of(target) == 0) continue;
         if (light_ships_at(nation, false, LOCATION_PIRACY, [target](int s) { return s == target; }) > 3) continue;

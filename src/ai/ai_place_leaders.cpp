@@ -5,6 +5,7 @@
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_threat_range.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kMostOddsToLead = 3;
 constexpr int kOddsToRetreat = 3;
 constexpr int kHeavyShipsForAdmiral = 10;
-constexpr int kCautiousBritainUntil = 1813;
+constexpr int kCautiousBritainUntil = k1813;
 
 int factor(const COUNTER& u, int type, int which)
 {

@@ -13,6 +13,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_threat_range.h"
@@ -24,12 +25,7 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
-constexpr int kDenmark = 33;
-constexpr int kSweden = 35;
-constexpr int kPoland = 63;
-constexpr int kLastWarYearOfTheEast = 1812;
+constexpr int kLastWarYearOfTheEast = k1812;
 
 bool one_of(int value, std::initializer_list<int> list)
 {

@@ -3,14 +3,13 @@
 // the coalition against France grows and the years pass, and a third
 // against any other power they are at war with.
 #include "ai/ai_redeploy_rules.h"
+#include "model/tables/classic_scenario.h"
 
 namespace ardensk {
 
 namespace {
 
 using R = AiRedeployRequest;
-
-constexpr int kPortugal = 7;
 
 // The peninsula's defenders (Britain's and Spain's corps in Spain and
 // Portugal and Spain's defenders at home) outweigh the French there.

@@ -5,6 +5,7 @@
 
 #include "model/areas/area_enemy_sums.h"
 #include "model/queries/nation_queries.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/nations/nation_record.h"
 
@@ -13,13 +14,9 @@ namespace ardensk {
 namespace {
 
 using R = AiRedeployRequest;
-
-constexpr int kPortugal = 7;
-constexpr int kWestphalia = 63;
-constexpr int kCampaignRouteArea = 272;   // the northern road into Russia
-constexpr int kRussianFrontier = 763;     // where France gathers while it may not cross Prussia and Austria freely
+constexpr int kCampaignRouteArea = kStPetersburg;  // the northern road into Russia
+constexpr int kRussianFrontier = kWarsaw;  // where France gathers while it may not cross Prussia and Austria freely
 constexpr int kFrontierCities[] = {419, 409, 425, 417};  // the first of them France holds takes the place of 763
-constexpr int kLateYear = 1813;           // after it France spreads its army over its fronts
 constexpr int kLateDivisor = 3;
 
 bool allied_with(int nation) { return relation_of(MAJOR_FRANCE, nation) == RELATION_ALLIED; }
@@ -99,7 +96,8 @@ bool russia_alone(const R& r)
            !ai_france_at_war_with(MAJOR_AUSTRIA);
 }
 
-bool late_war_on_the_target(const R& r) { return ai_france_at_war_with(r.target) && game_state.year > kLateYear; }
+// After 1813 France spreads its army over its fronts.
+bool late_war_on_the_target(const R& r) { return ai_france_at_war_with(r.target) && game_state.year > k1813; }
 
 // The share for Spain: least while Prussia or Austria fights France, more
 // while only Russia does, most while neither.
@@ -169,9 +167,9 @@ void march_on_russia(R& r)
         if (!through_prussia && !through_austria) gather_at_the_frontier(r);
     }
     r.amount -= ai_strength_in(MAJOR_FRANCE, MAJOR_RUSSIA);
-    if (relation_of(MAJOR_RUSSIA, kWestphalia) == RELATION_FREE_STATE) {
-        r.destination = capital_area_of(kWestphalia);
-        r.target = kWestphalia;
+    if (relation_of(MAJOR_RUSSIA, kPoland) == RELATION_FREE_STATE) {
+        r.destination = capital_area_of(kPoland);
+        r.target = kPoland;
         r.amount = ai_pool_share(r, 0.75);
     }
 }

@@ -4,6 +4,7 @@
 #include "ai/ai_redeploy_rules.h"
 
 #include "model/areas/area_unit_sums.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 
 namespace ardensk {
@@ -12,13 +13,10 @@ namespace {
 
 using R = AiRedeployRequest;
 
-constexpr int kWestphalia = 63;
-constexpr int kLastEarlyYear = 1813;  // from 1814 on Russia marches on Paris
-
 bool russia_at_war(int nation) { return at_war(MAJOR_RUSSIA, nation); }
 bool france_at_war(int nation) { return ai_france_at_war_with(nation); }
-bool free_state_of(int nation) { return relation_of(nation, kWestphalia) == RELATION_FREE_STATE; }
-bool early() { return game_state.year <= kLastEarlyYear; }
+bool free_state_of(int nation) { return relation_of(nation, kPoland) == RELATION_FREE_STATE; }
+bool early() { return game_state.year <= k1813; }  // from 1814 on Russia marches on Paris
 
 // No French army stands within reach of the capital of Prussia or Austria.
 bool capital_clear(int nation) { return ai_friendly_factors_in_range(MAJOR_FRANCE, capital_area_of(nation)) == 0; }
@@ -66,7 +64,7 @@ bool coalition_and_turkey(const R& r) { return grand_coalition(r) && russia_at_w
 bool westphalia_draws_russia()
 {
     if (!free_state_of(MAJOR_FRANCE)) return false;
-    const int capital = capital_area_of(kWestphalia);
+    const int capital = capital_area_of(kPoland);
     if (!ainfo.valid_index(capital)) return false;
     return ainfo[capital].siege != 1 || sum_own_field_land_factors(MAJOR_RUSSIA, capital) == 0;
 }
@@ -78,7 +76,7 @@ template <int Toward, AiRedeployShare Share, int Divisor>
 void march_toward(R& r)
 {
     int toward = Toward;
-    if (westphalia_draws_russia()) toward = kWestphalia;
+    if (westphalia_draws_russia()) toward = kPoland;
     r.destination = capital_area_of(toward);
     r.target = toward;
     r.amount = ai_pool_share(r, Share(r)) - ai_strength_in(MAJOR_RUSSIA, toward) / Divisor;
@@ -86,8 +84,8 @@ void march_toward(R& r)
 
 void to_westphalia(R& r)
 {
-    r.destination = capital_area_of(kWestphalia);
-    r.target = kWestphalia;
+    r.destination = capital_area_of(kPoland);
+    r.target = kPoland;
     r.amount = ai_pool_share(r, 0.75);
 }
 
@@ -96,7 +94,7 @@ double first_year_share(const R&) { return game_state.year == 1805 ? 0.9 : 0.75;
 constexpr AiRedeployRule kRussiaRules[] = {
     ai_send_rule(ai_at_war_with_target<MAJOR_TURKEY>, MAJOR_TURKEY,
                  ai_balkan_share<75, MAJOR_FRANCE, MAJOR_PRUSSIA, MAJOR_AUSTRIA>, MAJOR_TURKEY),
-    ai_rule_against_france(france_fights_russia, ai_share_after<kLastEarlyYear, 90, 75>),
+    ai_rule_against_france(france_fights_russia, ai_share_after<k1813, 90, 75>),
     ai_step_rule(with_prussia_not_austria, march_toward<MAJOR_PRUSSIA, first_year_share, 2>),
     ai_step_rule(with_austria_not_prussia, march_toward<MAJOR_AUSTRIA, first_year_share, 2>),
     ai_step_rule(march_on_paris, march_toward<MAJOR_FRANCE, ai_fixed_share<90>, 1>),

@@ -14,6 +14,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/nations/library_queries.h"
@@ -28,9 +29,7 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kLondon = 122;
-constexpr int kLastHomeDefenceYear = 1813;
+constexpr int kLastHomeDefenceYear = k1813;
 constexpr int kLongestDepotRoute = 2;
 
 int maximum(const COUNTER& u, int type)
@@ -134,7 +133,7 @@ bool may_place_for(const COUNTER& u)
 
 bool home_guard_at_station(const COUNTER& u, int unit)
 {
-    if (u.nation != MAJOR_GREAT_BRITAIN || game_state.year != kOpeningYear) return false;
+    if (u.nation != MAJOR_GREAT_BRITAIN || game_state.year != k1805) return false;
     if (unit != 46 && unit != 47) return false;
     const int infantry = current(u, FACTOR_INFANTRY);
     return unit_in_supply(unit) >= 0 && is_one_of(u.area, {80, kLondon}) && infantry >= 6 && infantry <= 10;

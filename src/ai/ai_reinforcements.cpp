@@ -24,6 +24,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/movement/unit_moves.h"
@@ -82,9 +83,9 @@ void capital_garrison(int nation)
 // nation 33 and the French corps holding it goes to the force pool.
 void france_in_1813(int nation)
 {
-    constexpr int kArea = 696;
+    constexpr int kArea = kChristiania;
     constexpr int kCorps = 262;
-    constexpr int kGarrisonNation = 33;
+    constexpr int kGarrisonNation = kDenmark;
     if (nation != MAJOR_FRANCE || game_state.year != 1813 || is_computer_player(nation) != 1) return;
     if (!unit_info.used(kCorps) || unit_info[kCorps].area != kArea || !ainfo.valid_index(kArea)) return;
     const int size = 5 * ainfo[kArea].city_size;
@@ -101,7 +102,7 @@ void port_garrisons(int nation)
     if (nation == MAJOR_GREAT_BRITAIN) {
         ai_place_garrison_factors(nation, 122);
         ai_place_garrison_factors(nation, 120);
-        if (!(game_state.year == kOpeningYear && home_guard_in_supply())) ai_place_garrison_factors(nation, 80);
+        if (!(game_state.year == k1805 && home_guard_in_supply())) ai_place_garrison_factors(nation, 80);
         return;
     }
     for (const PortList& list : kGarrisonedPorts) {

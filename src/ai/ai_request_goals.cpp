@@ -19,6 +19,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_reach_factors.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr AiGoalTexts kRequestTexts{"12", "Answering Request To Attack", "Attack", nullptr};
 constexpr double kRequestPrepShare = 0.85;
 constexpr int kNavalStrategy = 4;  ///< the grand strategy that stages corps at the fleet base
-constexpr int kFreeStateWatched = 63;          ///< France's free state that keeps Russia from Prussia and Austria
+constexpr int kFreeStateWatched = kPoland;     ///< France's free state that keeps Russia from Prussia and Austria
 constexpr int kNavalTargetPort = 3;            ///< best_naval_target's kind for a port the corps can reach
 constexpr int kStagingFieldLimit = 5;          ///< own field factors at the port below which more are sent
 constexpr int kLargeStaging = 10;

@@ -13,6 +13,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 
@@ -20,7 +21,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kLastRussianDepthYear = 1812;
+constexpr int kLastRussianDepthYear = k1812;
 constexpr int kMostRouteCost = 3;
 constexpr int kNearDepth = 300;
 constexpr int kFarDepth = 600;

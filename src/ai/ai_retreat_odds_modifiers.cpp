@@ -8,6 +8,7 @@
 #include "model/areas/geography.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/lookups/lookups_politics.h"
@@ -20,14 +21,12 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrenchRussianMinor = 63;
-constexpr int kSpanishCoastMinor = 7;
-constexpr int kMoscowArea = 311;
-constexpr int kAltCapitalArea = 272;
+constexpr int kFrenchRussianMinor = kPoland;
+constexpr int kSpanishCoastMinor = kPortugal;
 constexpr int kDeepRussiaDistance = 800;
 constexpr int kFarFromHome = 1000;
-constexpr int kBorodinoArea = 229;
-constexpr int kSmolenskRoadArea = 582;
+constexpr int kBorodinoArea = kSmolensk;
+constexpr int kSmolenskRoadArea = kJassy;
 constexpr int kFrenchRearAreas[] = {146, 776};
 constexpr float kGermanOutweighShare = 0.75F;
 constexpr double kInvasionMargin = 1.1;
@@ -68,7 +67,7 @@ bool on_the_retreat_road(const OddsCase& c)
     return (c.area >= 214 && c.area <= 219) || c.area == kSmolenskRoadArea;
 }
 
-bool deep_in_russia(const OddsCase& c) { return area_distance(c.area, kMoscowArea) < kDeepRussiaDistance; }
+bool deep_in_russia(const OddsCase& c) { return area_distance(c.area, kMoscow) < kDeepRussiaDistance; }
 
 bool late_french_front(const OddsCase& c, int german)
 {
@@ -138,8 +137,8 @@ const OddsModifier kOddsModifiers[] = {
     {[](const OddsCase& c) { return russian_1812(c) && c.area == kBorodinoArea; }, +2},
     {[](const OddsCase& c) { return france_in_russia(c) && winter() && deep_in_russia(c); }, +2},
     {[](const OddsCase& c) {
-         return france_in_russia(c) && winter() && ainfo[kAltCapitalArea].city_controller != MAJOR_FRANCE &&
-                ainfo[kMoscowArea].city_controller != MAJOR_FRANCE && !deep_in_russia(c);
+         return france_in_russia(c) && winter() && ainfo[kStPetersburg].city_controller != MAJOR_FRANCE &&
+                ainfo[kMoscow].city_controller != MAJOR_FRANCE && !deep_in_russia(c);
      },
      +1},
     {[](const OddsCase& c) { return late_french_front(c, MAJOR_PRUSSIA); }, +1},

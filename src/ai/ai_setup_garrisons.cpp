@@ -10,6 +10,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_reach_factors.h"
@@ -23,19 +24,13 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
-constexpr int kLisbon = 77;
-constexpr int kBrest = 117;
-constexpr int kToulon = 93;
-constexpr int kLondon = 122;
 constexpr int kBrestCorps = 9;
 constexpr int kToulonCorps = 10;
 constexpr int kLondonCorps = 49;
 constexpr int kPortCorpsInfantry = 10;
 constexpr int kFewestFrenchFieldFactors = 20;
-constexpr int kTurkishMusterArea = 520;
-constexpr int kTurkishRival = 40;
+constexpr int kTurkishMusterArea = kGaza;
+constexpr int kTurkishRival = kEgypt;
 constexpr int kGarrisonSizePerCity = 5;
 
 // Adds `amount` current infantry to the garrison (a negative amount takes

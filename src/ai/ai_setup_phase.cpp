@@ -17,6 +17,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/paths.h"
@@ -33,8 +34,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;
 constexpr int kGarrisonSizePerCity = 5;
 constexpr int kLastPoolFactorType = FACTOR_LIGHT_SHIPS;
 

@@ -16,6 +16,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
@@ -34,10 +35,10 @@ using namespace area_scan;
 
 constexpr int kGoalSpecialUnits = 15;
 constexpr int kJoinReach = 500;           // how far a special corps looks for plain corps to join
-constexpr int kRussianInterior = 311;     // France's special corps in Russia keep their faces toward it
-constexpr int kSpanishStaging = 432;      // Spain's staging area, given up for area 79 while Spain holds it
-constexpr int kSpanishHeld = 79;
-constexpr int kSpanishClient = 11;
+constexpr int kRussianInterior = kMoscow;  // France's special corps in Russia keep their faces toward it
+constexpr int kSpanishStaging = kTangier;  // Spain's staging area, given up for area 79 while Spain holds it
+constexpr int kSpanishHeld = kCadiz;
+constexpr int kSpanishClient = kMorocco;
 
 // What one call keeps: the lone enemy depots (their nation per area), the
 // areas that cut such a depot's supply, and the units already dealt with.

@@ -6,17 +6,17 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
 
-constexpr int kTurkishCapitalGate = 222;          // Russia's road to Constantinople runs through it
+constexpr int kTurkishCapitalGate = kIsmail;      // Russia's road to Constantinople runs through it
 constexpr int kRussianBlackSeaShore[] = {223, 224, 253, 254, 289, 290};
-constexpr int kPrussianCapital = 147;
-constexpr int kPolishMarch = 763;
-constexpr int kDuchyOfWarsaw = 34;                // Russia marches around it to Prussia
+constexpr int kPrussianCapital = kBerlin;
+constexpr int kPolishMarch = kWarsaw;
 constexpr int kWarsawBorderAreas[] = {273, 274};
 
 bool one_of(int value, const auto& list)
@@ -54,7 +54,7 @@ bool enterable(int nation, int target, int from, int b)
     if (border_type(from, b) == BORDER_STRAIT && owner != MAJOR_RUSSIA) return false;
     if (area.terrain == TERRAIN_MARSH && owner != nation) return false;
     if (nation == MAJOR_RUSSIA && (target == kPrussianCapital || target == kPolishMarch) &&
-        (owner == kDuchyOfWarsaw || one_of(b, kWarsawBorderAreas)))
+        (owner == kFinland || one_of(b, kWarsawBorderAreas)))
         return false;
     if (border_type(b, target) != BORDER_NONE && sum_enemy_land_factors_in_area(nation, target) > 0) return false;
     if (sum_enemy_land_factors_in_area(nation, b) > 0) return false;

@@ -14,6 +14,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/diplomacy/cessions.h"
@@ -36,8 +37,6 @@ constexpr int kNoRequest = 0;
 constexpr int kConditional = 1;
 constexpr int kUnconditional = 3;
 constexpr int kKeepsFighting = 10;
-constexpr int kOpeningYear = 1805;
-constexpr int kPortugal = 7;
 
 const char* name_of(int nation)
 {
@@ -139,7 +138,7 @@ void WarWeighing::capital_safety()
         if (pressed && with_britain && !british_here) h_ += 15;
     }
     if (n_ == MAJOR_RUSSIA) {
-        const bool alternate_open = !besieged(kRussianAltCapitalArea) && enemy_factors_at(n_, cap_) == 0;
+        const bool alternate_open = !besieged(kStPetersburg) && enemy_factors_at(n_, cap_) == 0;
         h_ += alternate_open ? 25 : 10;
     }
 }
@@ -177,10 +176,10 @@ void WarWeighing::capital_danger(int enemy_in_mine)
     int area = 0;
     int factors = 0;
     int danger = ai_capital_danger(n_, turns, area, factors);
-    if (n_ != MAJOR_RUSSIA || city_holder(kRussianAltCapitalArea) != MAJOR_RUSSIA) return;
+    if (n_ != MAJOR_RUSSIA || city_holder(kStPetersburg) != MAJOR_RUSSIA) return;
     danger = ai_alt_capital_danger(MAJOR_RUSSIA, turns, area, factors);
     const int army = sum_forces(MAJOR_RUSSIA, kForceCorps);
-    const int threat = ai_friendly_factors_in_range(MAJOR_RUSSIA, kRussianAltCapitalArea);
+    const int threat = ai_friendly_factors_in_range(MAJOR_RUSSIA, kStPetersburg);
     if (threat > factors) {
         turns = 1;
         factors = threat;
@@ -202,8 +201,8 @@ void WarWeighing::other_majors()
 void WarWeighing::strength_left()
 {
     int s = land_strength_percent(n_, 0);
-    if (game_state.year == kOpeningYear) s *= 2;
-    const bool exposed = game_state.year > kOpeningYear && is_eastern_power(n_);
+    if (game_state.year == k1805) s *= 2;
+    const bool exposed = game_state.year > k1805 && is_eastern_power(n_);
     if (s < 50) h_ -= 5;
     if (s < 20) h_ -= exposed ? 10 : 5;
     if (s < 10) h_ -= exposed ? 10 : 5;
@@ -215,12 +214,12 @@ void WarWeighing::sieges()
     const bool no_army = count_corps_on_land(n_) <= 0;
     const bool russia = n_ == MAJOR_RUSSIA;
     if (n_ != MAJOR_SPAIN && no_army && besieged(cap_)) h_ -= 50;
-    if (russia && no_army && besieged(kRussianAltCapitalArea)) h_ -= 50;
+    if (russia && no_army && besieged(kStPetersburg)) h_ -= 50;
     if (besieged(cap_)) {
         request() = kUnconditional;
         log_with_break(bounded_text("<CAPITAL UNDER SIEGE BY %s>", name_of(j_)));
     }
-    if (russia && besieged(kRussianAltCapitalArea)) {
+    if (russia && besieged(kStPetersburg)) {
         request() = kUnconditional;
         log_with_break(bounded_text("<CAPITAL UNDER SIEGE BY %s>", name_of(j_)));
     }
@@ -229,7 +228,7 @@ void WarWeighing::sieges()
                enemy_factors_at(n_, area) > sum_own_city_land_factors(n_, area);
     };
     if (n_ != MAJOR_SPAIN && outnumbered(cap_)) h_ -= 50;
-    if (russia && outnumbered(kRussianAltCapitalArea)) h_ -= 50;
+    if (russia && outnumbered(kStPetersburg)) h_ -= 50;
 }
 
 void WarWeighing::season_and_zone()

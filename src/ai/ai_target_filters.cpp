@@ -14,11 +14,10 @@ namespace ardensk {
 namespace {
 
 constexpr long double kRivalDistanceMargin = 1.1L;
-constexpr int kMajorCount = 7;
 
 // rivals[nation][owner]: 1 when the nation keeps its campaigns against the
 // owner within the distance to the owner's capital.
-constexpr int kRivals[kMajorCount][kMajorCount] = {
+constexpr int kRivals[kMajorPowerCount][kMajorPowerCount] = {
     {0, 0, 1, 1, 0, 1, 1},  // France: Spain, Prussia, Russia, Austria
     {0, 0, 0, 0, 0, 0, 0},  // Great Britain: none
     {1, 0, 0, 0, 1, 0, 1},  // Spain: France, Turkey, Austria
@@ -30,7 +29,7 @@ constexpr int kRivals[kMajorCount][kMajorCount] = {
 
 bool is_rival(int nation, int owner)
 {
-    return nation >= 0 && nation < kMajorCount && owner >= 0 && owner < kMajorCount && kRivals[nation][owner] == 1;
+    return nation >= 0 && nation < kMajorPowerCount && owner >= 0 && owner < kMajorPowerCount && kRivals[nation][owner] == 1;
 }
 
 bool lifts_against(int rival, int controller)

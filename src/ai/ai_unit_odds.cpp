@@ -6,6 +6,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
@@ -16,7 +17,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kLastLevelledYear = 1812;
+constexpr int kLastLevelledYear = k1812;
 constexpr float kAlliedShare = 0.75F;
 
 // France's seat level raises its strength and its enemies' threat; the

@@ -15,6 +15,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"
@@ -33,15 +34,15 @@ namespace {
 using area_scan::current_factor;
 using area_scan::land_factors;
 
-constexpr int kSpanishFrontArea = 70;
-constexpr int kPrussianFrontArea = 776;
-constexpr int kAustrianFrontArea = 647;
+constexpr int kSpanishFrontArea = kMadrid;
+constexpr int kPrussianFrontArea = kStralsund;
+constexpr int kAustrianFrontArea = kVenice;
 constexpr int kFrontReach = 500;
 constexpr int kKingdomOfTheConquered = 77;  // its land in Russia was taken for France
 constexpr int kPeaceRunningOut = 3;         // months of enforced peace below which a war may come
-constexpr int kFirstGatheringArea = 107;
-constexpr int kPrussianGatheringArea = 425;  // when Austria's front holds on
-constexpr int kAustrianGatheringArea = 410;  // when Prussia's front holds on
+constexpr int kFirstGatheringArea = kParis;
+constexpr int kPrussianGatheringArea = kLinz;  // when Austria's front holds on
+constexpr int kAustrianGatheringArea = kMagdeburg;  // when Prussia's front holds on
 constexpr int kWithdrawalGoal = 3;
 constexpr int kMostOrders = 15;
 constexpr int kNoCorpsBound = 4000;  // a corps farther than this from the gathering area is never the nearest

@@ -9,6 +9,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/areas/port_searches.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr int kNeighbours = 20;
 constexpr int kAccessForced = 2;
-constexpr int kBritishSpanishFallback = 77;
-constexpr int kFrenchRussianFallback = 763;
+constexpr int kBritishSpanishFallback = kLisbon;
+constexpr int kFrenchRussianFallback = kWarsaw;
 
 bool holds(int nation, int area) { return ainfo.used(area) && ainfo[area].city_controller == nation; }
 
@@ -42,7 +43,7 @@ bool allied(int nation, int other) { return relation_of(nation, other) == RELATI
 // ally: the fixed area on the Spanish coast.
 bool british_spanish_fallback(int owner)
 {
-    constexpr int kCoastNation = 7;
+    constexpr int kCoastNation = kPortugal;
     const int tie = relation_of(MAJOR_GREAT_BRITAIN, kCoastNation);
     return (holds(MAJOR_GREAT_BRITAIN, kBritishSpanishFallback) || tie == RELATION_FREE_STATE ||
             tie == RELATION_CONQUERED) &&
@@ -114,7 +115,7 @@ int russian_target(int area, int target)
             distance_or_none(area, capital) > distance_or_none(p, capital))
             target = p;
     }
-    constexpr int kPolishProvince = 106;
+    constexpr int kPolishProvince = kSmolenskProvince;
     if (holds(MAJOR_RUSSIA, 260) && (ainfo[area].nation == MAJOR_RUSSIA || ainfo[area].province == kPolishProvince) &&
         distance_or_none(area, 279) > distance_or_none(260, 279) && distance_or_none(area, 216) > 150 &&
         distance_or_none(area, 235) > 500)

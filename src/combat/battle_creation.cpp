@@ -106,9 +106,9 @@ void set_naval_die_modifiers(BATTLE& b, int area)
         const int nation = battle_side_nation(b, side);
         const int lender = get_side_lender_nation(area, 0, side);
         int& modifier = b.die_modifier[side];
-        if ((nation == 1 || lender == 1) && nation_info[1].dominance == 2) modifier = 0;
-        if (nation == 3 && nation_info[3].dominance == 2) modifier = 1;
-        if (nation == 6 && nation_info[6].dominance == 2) modifier = 1;
+        if ((nation == MAJOR_GREAT_BRITAIN || lender == MAJOR_GREAT_BRITAIN) && nation_info[MAJOR_GREAT_BRITAIN].dominance == 2) modifier = 0;
+        if (nation == MAJOR_PRUSSIA && nation_info[MAJOR_PRUSSIA].dominance == 2) modifier = 1;
+        if (nation == MAJOR_AUSTRIA && nation_info[MAJOR_AUSTRIA].dominance == 2) modifier = 1;
     }
     tally_battle_side_factors(area, 0);
     const int superior = heavy_ship_superior_side(area, 0);

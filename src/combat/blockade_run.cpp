@@ -26,8 +26,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kNavalBattleSound = 8;
-
 bool at_war_both_ways(int a, int b) { return at_war(a, b) && at_war(b, a); }
 
 // The seats of the two sides' powers, put back whichever way the run ends.
@@ -78,7 +76,7 @@ bool warring_pair(int area, int& port, int& blockader)
 
 void fight_as_human(int area)
 {
-    play_sound(kNavalBattleSound);
+    play_sound(SOUND_NAVAL_BATTLE_INTRO);
     previous_edit_area = Edit_Area;
     Edit_Area = area;
     battle_slot = 0;

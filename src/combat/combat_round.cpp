@@ -13,6 +13,7 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/lookups/lookups_combat_mods.h"
+#include "rules/nations/nation_codes.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {
@@ -113,7 +114,7 @@ void apply_cavalry_bonus(BATTLE& b)
 void record_naval_dominance_bonus(int a, int s, const BATTLE& b)
 {
     const auto dominant = [](int nation) {
-        return (nation == 3 || nation == 6) && nation_info.valid_index(nation) && nation_info[nation].dominance == 2;
+        return (nation == MAJOR_PRUSSIA || nation == MAJOR_AUSTRIA) && nation_info.valid_index(nation) && nation_info[nation].dominance == 2;
     };
     if (!(dominant(b.attacker) || dominant(b.defender)) || get_side_minor_nation(a, s, 0) != -1) return;
     constexpr int kAttackerBonus = 2;

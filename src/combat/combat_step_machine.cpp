@@ -231,7 +231,7 @@ int press_pursuit_button()
     const int previous = combat_step;
     const int pursuer = combat_step == STEP_ATTACKER_PURSUIT ? 0 : 1;
     const int beaten = 1 - pursuer;
-    play_sound(11);
+    play_sound(SOUND_PURSUIT);
     apply_pending_casualties(0);
     apply_pending_casualties(1);
     PursuitOutcome out;

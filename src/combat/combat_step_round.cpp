@@ -116,15 +116,15 @@ int withdraw_chit(BATTLE& b, int area, int slot, const std::string& attack, bool
 void round_sound(const BATTLE& b)
 {
     if (b.type == BATTLE_TYPE_SIEGE) {
-        play_sound(15);
+        play_sound(SOUND_LAND_BATTLE_SIEGE);
         return;
     }
     if (b.type != BATTLE_TYPE_FIELD && b.type != BATTLE_TYPE_GARRISON_ATTACK && b.type != BATTLE_TYPE_TRIVIAL) {
         play_sound(SOUND_NAVAL_BATTLE);
         return;
     }
-    if (b.tally[0][0][FACTOR_ARTILLERY] > 0) play_sound(12);
-    if (b.tally[1][0][FACTOR_ARTILLERY] > 0) play_sound(13);
+    if (b.tally[0][0][FACTOR_ARTILLERY] > 0) play_sound(SOUND_CANNONS_LEFT);
+    if (b.tally[1][0][FACTOR_ARTILLERY] > 0) play_sound(SOUND_CANNONS_RIGHT);
     play_sound(SOUND_LAND_BATTLE);
 }
 

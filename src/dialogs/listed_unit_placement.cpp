@@ -13,6 +13,7 @@
 #include "model/session/map_selection.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
 #include "rules/areas/area_rule_queries.h"
@@ -26,12 +27,8 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFrance = 0;
-constexpr int kSpain = 2;
-constexpr int kRussia = 5;
 constexpr int kJanuary = 0;
-constexpr int kFrenchFleetMinor = 15;  ///< the minor whose fleets France places in its own ports in 1805
+constexpr int kFrenchFleetMinor = kHolland;  ///< the minor whose fleets France places in its own ports in 1805
 constexpr std::array<int, 6> k1813SetupNations = {3, 20, 23, 63, 64, 67};
 constexpr int kForcePool = -5;
 constexpr int kOffMap = -1;
@@ -101,14 +98,14 @@ bool setup_exception(int unit, int v, int n, int area)
 {
     const int year = game_state.year;
     const int current = game_state.current_nation;
-    if (not_major(v) && controlling_power(v) == kFrance && free_state_status(v) != 0 &&
+    if (not_major(v) && controlling_power(v) == MAJOR_FRANCE && free_state_status(v) != 0 &&
         unit_kind(unit) == UNIT_KIND_CORPS && nation_info.used(n) && nation_info[n].kind == NATION_KIND_CREATABLE)
         return true;
-    if ((year == 1812 || year == 1813) && n == kSpain && count_enemy_corps_in_area(current, area) == 0) return true;
+    if ((year == 1812 || year == 1813) && n == MAJOR_SPAIN && count_enemy_corps_in_area(current, area) == 0) return true;
     if (year == 1813 && std::find(k1813SetupNations.begin(), k1813SetupNations.end(), n) != k1813SetupNations.end())
         return true;
-    if (year == 1813 && current == kRussia && unit_has_special_type(unit, SPECIAL_COSSACK) != 0) return true;
-    return year == 1805 && current == kFrance && n == kFrance && v == kFrenchFleetMinor &&
+    if (year == 1813 && current == MAJOR_RUSSIA && unit_has_special_type(unit, SPECIAL_COSSACK) != 0) return true;
+    return year == 1805 && current == MAJOR_FRANCE && n == MAJOR_FRANCE && v == kFrenchFleetMinor &&
            unit_kind(unit) == UNIT_KIND_FLEET && ainfo[area].port != 0;
 }
 

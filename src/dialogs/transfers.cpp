@@ -8,6 +8,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
@@ -22,10 +23,8 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFrance = 0;
 constexpr int kNoMilitiaRule = 5;
-constexpr int kGarrisonSetupYear = 1812;
+constexpr int kGarrisonSetupYear = k1812;
 
 bool valid_type(int t) { return t >= 0 && t < kXferTypes; }
 
@@ -57,7 +56,7 @@ int garrison_reduction(int from, int to)
     int reduction = sum_box_land_factors(dest.area, dest.slot) - current_of(dest, FACTOR_INFANTRY) -
                     current_of(dest, FACTOR_MILITIA);
     if (current_phase_type() == PHASE_SETUP && game_state.year == kGarrisonSetupYear &&
-        game_state.current_nation == kFrance && setup_supplies_unit_area(dest.area) == 1)
+        game_state.current_nation == MAJOR_FRANCE && setup_supplies_unit_area(dest.area) == 1)
         reduction = sum_box_land_factors(dest.area, -1);
     if (unit_info.used(from) && units_can_meet(from, to) == 1) return 0;
     return reduction;

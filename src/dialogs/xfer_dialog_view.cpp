@@ -21,8 +21,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kPrussia = 3;
 constexpr int kUp = 1;
 constexpr int kDown = 2;
 constexpr int kButtonUp = 0;
@@ -47,7 +45,7 @@ bool is_build() { return xfer_type == XTbuildships || xfer_type == XTbuildland; 
 bool is_shared(int t) { return t == FACTOR_INFANTRY || t == FACTOR_MILITIA; }
 
 // A human Prussia keeps its builds' manpower in its reserve.
-bool uses_reserve(int nation) { return nation == kPrussia && is_computer_player(kPrussia) == 0; }
+bool uses_reserve(int nation) { return nation == MAJOR_PRUSSIA && is_computer_player(MAJOR_PRUSSIA) == 0; }
 
 int& manpower_field(NATION& n, int nation) { return uses_reserve(nation) ? n.manpower_reserve : n.manpower; }
 

@@ -18,6 +18,7 @@
 #include "model/store/database_catalogue.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/file_utils.h"
 #include "model/util/version.h"
@@ -27,8 +28,7 @@ namespace ardensk {
 namespace {
 
 constexpr int kMajorPower = 1;
-constexpr int kForcedMinorNation = 7;
-constexpr int kMajorCount = 7;
+constexpr int kForcedMinorNation = kPortugal;
 constexpr int kDeveloperHostSeat = 5;
 
 PLAYER* selected_seat()
@@ -45,7 +45,7 @@ bool is_email_type(int type) { return type == PLAYER_TYPE_EMAIL_HOST || type == 
 // scenario brought.
 bool all_majors_computer()
 {
-    for (int nation = 0; nation < kMajorCount; ++nation)
+    for (int nation = 0; nation < kMajorPowerCount; ++nation)
         if (player_staging[nation].type < PLAYER_TYPE_EASY_AI || player_staging[nation].type > PLAYER_TYPE_HARD_AI)
             return false;
     return true;
@@ -192,7 +192,7 @@ void fill_other_seats()
 void set_developer_test_seats()
 {
     if (!is_dev_build()) return;
-    for (int seat = 0; seat < kMajorCount; ++seat) {
+    for (int seat = 0; seat < kMajorPowerCount; ++seat) {
         PLAYER& p = player_staging[seat];
         const std::string digit = std::to_string(seat);
         set_text(p.name, digit.c_str());

@@ -4,11 +4,13 @@
 // the history of those years leaves at the start of the game.
 #pragma once
 
+#include "model/tables/classic_scenario.h"
+
 namespace ardensk {
 
 /// The campaign years whose starts bring special conditions.
-inline constexpr int kCampaign1812 = 1812;
-inline constexpr int kCampaign1813 = 1813;
+inline constexpr int kCampaign1812 = k1812;
+inline constexpr int kCampaign1813 = k1813;
 
 /// The leader who starts the 1812 campaign a prisoner of France.
 inline constexpr int kCaptiveSpanishLeader = 120;

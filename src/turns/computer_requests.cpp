@@ -2,11 +2,14 @@
 
 #include "ai/ai_lapse.h"
 #include "ai/ai_surrender_check.h"
+#include "ai/ai_unit_moves.h"
 #include "model/store/store.h"
 
 namespace ardensk {
 
 std::vector<std::string> ask_computer_ally(const AllyRequest& request) { return send_ally_request(request); }
+
+void play_computer_unit_move(int nation, int unit, int destination) { ai_move_unit(nation, unit, destination); }
 
 void run_computer_surrender_check(int nation)
 {

@@ -31,6 +31,7 @@
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/util/number_text.h"
 #include "model/util/version.h"
 #include "platform/paths.h"
@@ -45,7 +46,7 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kForcedMinorNation = 7;
+constexpr int kForcedMinorNation = kPortugal;
 
 StartOutcome refused_with_status(const std::string& status)
 {

@@ -6,6 +6,7 @@
 #include "model/queries/game_clock.h"
 #include "model/session/game_host.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/phases/play_order.h"
@@ -21,7 +22,7 @@ constexpr int kEconomicIndex = 7;
 constexpr int kDiplomacyIndex = 1;
 // A scenario starting in this year jumps from its setup to the economic
 // record.
-constexpr int kJumpToEconomicYear = 1813;
+constexpr int kJumpToEconomicYear = k1813;
 
 // The test of the search: the turn tests are waived for the record the 1813
 // setup jump lands on.

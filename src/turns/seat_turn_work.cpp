@@ -31,8 +31,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kNavalMoveSound = 14;
-constexpr int kLandMoveSound = 10;
 
 }  // namespace
 
@@ -101,7 +99,7 @@ void open_part_after_person_end(int nation, int local)
         update_nation_supply(nation);
     }
     if (type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) {
-        play_sound(type == PHASE_NAVAL_MOVE ? kNavalMoveSound : kLandMoveSound);
+        play_sound(type == PHASE_NAVAL_MOVE ? SOUND_START_SEA : SOUND_START_LAND);
         // Between machines the part opens as the machine that reads this
         // part's file opens it, or the two would part.
         if (is_email_play()) {

@@ -16,8 +16,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kGreatBritain = 1;
 constexpr int kSeptember = 8;
 
 int colour_of(int value) { return value < 0 ? SUMMARY_RED : value == 0 ? SUMMARY_WHITE : SUMMARY_LIME; }
@@ -47,28 +45,28 @@ std::string figure_line(const char* format, int value) { return bounded_text(for
 // Great Britain's colonial trade; "NA" for every other nation.
 void colonial_trade_line(Statement& statement, int nation)
 {
-    if (nation != kGreatBritain) {
+    if (nation != MAJOR_GREAT_BRITAIN) {
         statement.line("Label16", 72, "Colonial Trade  \t\tNA", SUMMARY_WHITE);
         return;
     }
-    statement.add("Label16", 72, figure_line("Colonial Trade  \t\t%d", colonial_trade_income(kGreatBritain)),
-                  colonial_trade_income(kGreatBritain));
+    statement.add("Label16", 72, figure_line("Colonial Trade  \t\t%d", colonial_trade_income(MAJOR_GREAT_BRITAIN)),
+                  colonial_trade_income(MAJOR_GREAT_BRITAIN));
 }
 
 // American trade: none for Great Britain itself; denied by Great Britain, or
 // cut by its war with the United States, it brings nothing.
 void american_trade_line(Statement& statement, int nation)
 {
-    if (nation == kGreatBritain) {
+    if (nation == MAJOR_GREAT_BRITAIN) {
         statement.line("Label15", 88, "American Trade     \tNA", SUMMARY_WHITE);
         return;
     }
-    if (nation_info[kGreatBritain].us_trade_denied[nation] == 1) {
+    if (nation_info[MAJOR_GREAT_BRITAIN].us_trade_denied[nation] == 1) {
         statement.line("Label15", 88, "American Trade     \tDenied", SUMMARY_WHITE);
         return;
     }
     const int united_states = find_nation("United States");
-    if (united_states >= 0 && at_war(kGreatBritain, united_states)) {
+    if (united_states >= 0 && at_war(MAJOR_GREAT_BRITAIN, united_states)) {
         statement.line("Label15", 88, "American Trade     \t   -  ", SUMMARY_WHITE);
         return;
     }

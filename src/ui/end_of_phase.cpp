@@ -29,7 +29,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kMajorPowers = 7;
 constexpr int kViewMode = 13;
 
 // The end of the part on the map: the received moves shown to their end,
@@ -94,10 +93,10 @@ int hand_over(MapClickWindow& window)
 
 std::string final_manpower_headline()
 {
-    static const char* const kPowers[kMajorPowers] = {"France", "Great Britain", "Spain", "Prussia",
+    static const char* const kPowers[kMajorPowerCount] = {"France", "Great Britain", "Spain", "Prussia",
                                                       "Turkey", "Russia",        "Austria"};
     std::string text;
-    for (int n = 0; n < kMajorPowers; ++n) {
+    for (int n = 0; n < kMajorPowerCount; ++n) {
         char line[80];
         if (std::snprintf(line, sizeof line, "%s Final Manpower Level =%d\n", kPowers[n], sum_forces(n, kForceCorps)) < 0)
             line[0] = '\0';

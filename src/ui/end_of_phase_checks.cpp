@@ -83,10 +83,6 @@ PhaseEndCheck ask_to_go_on(int nation, const std::string& question, const char* 
 namespace {
 
 constexpr int kFactorTypes = 8;
-constexpr int kFrance = 0;
-constexpr int kPrussia = 3;
-constexpr int kRussia = 5;
-constexpr int kAustria = 6;
 constexpr int kRelationAllied = 2;
 constexpr int kVoluntaryAccess = 1;
 constexpr int kFreeStateRelation = 3;
@@ -327,8 +323,8 @@ PhaseEndCheck check_unplaced_unit(MapClickWindow&)
 PhaseEndCheck check_insurrection_ready(MapClickWindow&)
 {
     const int type = phase_type();
-    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || current() != kAustria) return {};
-    if (find_ready_insurrection_unit(kAustria) < 0 || count_enemy_corps_in_homeland(kAustria) <= 0) return {};
+    if ((type != PHASE_SETUP && type != PHASE_BUILDS) || current() != MAJOR_AUSTRIA) return {};
+    if (find_ready_insurrection_unit(MAJOR_AUSTRIA) < 0 || count_enemy_corps_in_homeland(MAJOR_AUSTRIA) <= 0) return {};
     return ask_to_go_on(current(), "Insurrection Units Ready!", "Proceed?");
 }
 
@@ -414,17 +410,17 @@ PhaseEndCheck check_awaiting_replies(MapClickWindow&)
 // units with infantry or militia wait in its pool.
 PhaseEndCheck check_insurrection_areas(MapClickWindow&)
 {
-    if (phase_type() != PHASE_DIPLOMACY || get_local_nation() != kAustria) return {};
-    if (count_insurrection_areas(kAustria) != 0) return {};
+    if (phase_type() != PHASE_DIPLOMACY || get_local_nation() != MAJOR_AUSTRIA) return {};
+    if (count_insurrection_areas(MAJOR_AUSTRIA) != 0) return {};
     bool waiting = false;
     for (int u : unit_info.used_indices()) {
         const COUNTER& unit = unit_info[u];
-        if (unit.nation != kAustria || unit.area != -5 || !unit_has_special_type(u, SPECIAL_INSURRECTION)) continue;
+        if (unit.nation != MAJOR_AUSTRIA || unit.area != -5 || !unit_has_special_type(u, SPECIAL_INSURRECTION)) continue;
         if (area_scan::current_factor(unit, FACTOR_INFANTRY) > 0 || area_scan::current_factor(unit, FACTOR_MILITIA) > 0)
             waiting = true;
     }
     if (!waiting) return {};
-    return ask_to_go_on(kAustria, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
+    return ask_to_go_on(MAJOR_AUSTRIA, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
 }
 
 // A human Prussia or Austria at war with France beside a computer Russia
@@ -432,24 +428,24 @@ PhaseEndCheck check_insurrection_areas(MapClickWindow&)
 PhaseEndCheck check_access_for_russia(int nation, const char* question)
 {
     if (phase_type() != PHASE_DIPLOMACY || current() != nation) return {};
-    if (is_computer_player(nation) != 0 || is_computer_player(kRussia) == 0) return {};
-    if (!at_war(nation, kFrance) || !at_war(kRussia, kFrance)) return {};
-    if (relation_of(nation, kRussia) != kRelationAllied) return {};
-    if (nation_info[nation].access[kRussia] == kVoluntaryAccess) return {};
+    if (is_computer_player(nation) != 0 || is_computer_player(MAJOR_RUSSIA) == 0) return {};
+    if (!at_war(nation, MAJOR_FRANCE) || !at_war(MAJOR_RUSSIA, MAJOR_FRANCE)) return {};
+    if (relation_of(nation, MAJOR_RUSSIA) != kRelationAllied) return {};
+    if (nation_info[nation].access[MAJOR_RUSSIA] == kVoluntaryAccess) return {};
     const int answer = ask_yes_no(nation, question, "Grant Access For Help Against France?");
     if (answer == ANSWER_CANCEL) return {};
-    if (answer == ANSWER_YES) set_access(kRussia, nation, kVoluntaryAccess);
+    if (answer == ANSWER_YES) set_access(MAJOR_RUSSIA, nation, kVoluntaryAccess);
     return {true, question};
 }
 
 PhaseEndCheck check_prussian_access(MapClickWindow&)
 {
-    return check_access_for_russia(kPrussia, "Prussia Has Not Granted Russia Access.");
+    return check_access_for_russia(MAJOR_PRUSSIA, "Prussia Has Not Granted Russia Access.");
 }
 
 PhaseEndCheck check_austrian_access(MapClickWindow&)
 {
-    return check_access_for_russia(kAustria, "Austria Has Not Granted Russia Access.");
+    return check_access_for_russia(MAJOR_AUSTRIA, "Austria Has Not Granted Russia Access.");
 }
 
 // A trade request made while another nation's no-trade peace term binds the

@@ -12,6 +12,7 @@
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/orders/garrison_orders.h"

@@ -2,7 +2,6 @@
 // modes.
 #include <cstdio>
 
-#include "ai/ai_unit_moves.h"
 #include "dialogs/listed_unit_placement.h"
 #include "games/local_seat.h"
 #include "model/areas/area_scan.h"
@@ -29,6 +28,7 @@
 #include "rules/questions/questions.h"
 #include "rules/supply/unit_supply.h"
 #include "rules/units/leaders.h"
+#include "turns/computer_requests.h"
 #include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
 #include "ui/unit_supply_line.h"
@@ -180,7 +180,7 @@ void click_mode_move(MapClickWindow& window, int area)
     count_entry_events(u.nation, area);
     MovePathResult walked = MovePathResult::carried_out;
     if (!carry_out_planned_move(unit, walked)) return;
-    if (walked == MovePathResult::computer_moves) ai_move_unit(u.nation, unit, u.intercept_mode);
+    if (walked == MovePathResult::computer_moves) play_computer_unit_move(u.nation, unit, u.intercept_mode);
     set_land_unit_supply(unit);
     if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);
     window.redraw_map_overlays();

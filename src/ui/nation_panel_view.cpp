@@ -30,8 +30,6 @@ namespace ardensk {
 namespace {
 
 constexpr const char* kEmptyList = "NONE.";
-constexpr int kBritain = 1;
-constexpr int kPrussia = 3;
 constexpr int kZoneTextLine = 34;
 // The kingdoms whose lands' wars the current-nation panel leaves out.
 constexpr int kFirstKingdom = 76;
@@ -58,7 +56,7 @@ void close_list(std::vector<std::string>& list)
 
 bool is_major(int nation) { return nation_info.used(nation) && nation_info[nation].kind == NATION_KIND_MAJOR; }
 
-bool human_prussia() { return nation_info.used(kPrussia) && !is_computer_player(kPrussia); }
+bool human_prussia() { return nation_info.used(MAJOR_PRUSSIA) && !is_computer_player(MAJOR_PRUSSIA); }
 
 std::string months_entry(int nation, int months)
 {
@@ -101,7 +99,7 @@ void fill_lists(int q, CurrentNationPanelView& view)
     const NATION& us = nation_info[q];
     const int united_states = united_states_nation();
     view.enforced_peace_caption = name_of_nation(q);
-    if (q == kBritain && nation_info.used(united_states) && us.enforced_peace[united_states] != 0)
+    if (q == MAJOR_GREAT_BRITAIN && nation_info.used(united_states) && us.enforced_peace[united_states] != 0)
         view.enforced_peace.push_back(months_entry(united_states, us.enforced_peace[united_states]));
     for (int i = 0; i < kNationCount; ++i) {
         if (!nation_info.used(i)) continue;
@@ -221,7 +219,7 @@ std::string dominance_text(int nation)
     if (!is_alternate_dominant_powers_on() || !is_major(nation)) return "";
     const int level = nation_info[nation].dominance;
     if (level <= 0) return "";
-    const bool leading = nation == 0 || nation == kBritain;
+    const bool leading = nation == MAJOR_FRANCE || nation == MAJOR_GREAT_BRITAIN;
     if (level == 1) return leading ? "  - 0.50" : "  + 0.50";
     return leading ? "  - 1.00" : "  + 1.00";
 }
@@ -248,18 +246,18 @@ std::string trade_report(int q)
     // Without the United States in the scenario there is no American trade
     // to report.
     if (!nation_info.used(united_states)) return report;
-    const bool britain_at_war = nation_info.used(kBritain) && at_war(kBritain, united_states);
-    if (q == kBritain && n.us_trade == 1) {
-        const int c = colonial_trade_income(kBritain);
+    const bool britain_at_war = nation_info.used(MAJOR_GREAT_BRITAIN) && at_war(MAJOR_GREAT_BRITAIN, united_states);
+    if (q == MAJOR_GREAT_BRITAIN && n.us_trade == 1) {
+        const int c = colonial_trade_income(MAJOR_GREAT_BRITAIN);
         if (c > 0)
             report += bounded_text("\nColonial Trade: $%d", c) +
                       (britain_at_war ? "\nGreat Britain AT WAR With United States"
                                       : "\nGreat Britain Not At War With United States");
     }
-    const bool denied = nation_info.used(kBritain) && nation_info[kBritain].us_trade_denied[q] != 0;
-    if (q == kBritain || britain_at_war || denied) {
-        if (q != kBritain && britain_at_war) report += "\nNo American Trade";
-        if (q != kBritain && denied) report += "\nAmerican Trade Denied";
+    const bool denied = nation_info.used(MAJOR_GREAT_BRITAIN) && nation_info[MAJOR_GREAT_BRITAIN].us_trade_denied[q] != 0;
+    if (q == MAJOR_GREAT_BRITAIN || britain_at_war || denied) {
+        if (q != MAJOR_GREAT_BRITAIN && britain_at_war) report += "\nNo American Trade";
+        if (q != MAJOR_GREAT_BRITAIN && denied) report += "\nAmerican Trade Denied";
     } else {
         report += bounded_text("\nAmerican Trade Active: $%d", american_trade_income(q));
     }
@@ -277,7 +275,7 @@ CurrentNationPanelView current_nation_panel_view()
     view.funds = bounded_text("Funds: $%d", n.money);
     view.income = bounded_text("Income: $%d", nation_income(q, 1));
     const int manpower = nation_manpower(q);
-    view.manpower = q == kPrussia && human_prussia() ? bounded_text("Manpower: %d (%d)", manpower, n.special_counter)
+    view.manpower = q == MAJOR_PRUSSIA && human_prussia() ? bounded_text("Manpower: %d (%d)", manpower, n.special_counter)
                                                       : bounded_text("Manpower: %d", manpower);
     view.vps = bounded_text("VPs: %d", n.vp);
     view.zone = label_text(kZoneTextLine + std::clamp(get_political_status_zone(q), 0, 3));
@@ -298,7 +296,7 @@ SelectedNationPanelView selected_nation_panel_view(int a)
     view.status = selected_status(a);
     view.figures = selected_figures(a);
     view.diplomacy_caption = "To Influence/Ally:";
-    if (a == kPrussia) {
+    if (a == MAJOR_PRUSSIA) {
         view.diplomacy_numbers_shown = true;
         view.diplomacy_caption = "Saved Manpower";
         view.diplomacy_numbers = bounded_text("     (%d)", n.special_counter);

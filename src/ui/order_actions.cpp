@@ -19,9 +19,6 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
 constexpr int kBritishFixedPhase = 3;
 constexpr int kFrenchFixedPhase = 4;
 constexpr int kFixedDominance = 2;
@@ -35,7 +32,7 @@ void add_kind(StandingOrderKinds& kinds, int kind)
 bool move_order_fixed(int nation, int phase)
 {
     if (!nation_info.used(nation) || nation_info[nation].dominance != kFixedDominance) return false;
-    return (nation == kBritain && phase == kBritishFixedPhase) || (nation == kFrance && phase == kFrenchFixedPhase);
+    return (nation == MAJOR_GREAT_BRITAIN && phase == kBritishFixedPhase) || (nation == MAJOR_FRANCE && phase == kFrenchFixedPhase);
 }
 
 }  // namespace

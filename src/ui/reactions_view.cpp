@@ -17,8 +17,6 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kFrance = MAJOR_FRANCE;
-constexpr int kBritain = MAJOR_GREAT_BRITAIN;
 // Columns of the row tables that carry a major power.
 constexpr int kRowColumns = 10;
 
@@ -231,7 +229,7 @@ void ReactionsDialog::click(int list, int item, bool ticked)
 void ReactionsDialog::click_alliance(int item, bool ticked)
 {
     const int n = lists[REACTION_ALLIANCE].nations[static_cast<std::size_t>(item)];
-    const bool british_french = (nation == kFrance && n == kBritain) || (nation == kBritain && n == kFrance);
+    const bool british_french = (nation == MAJOR_FRANCE && n == MAJOR_GREAT_BRITAIN) || (nation == MAJOR_GREAT_BRITAIN && n == MAJOR_FRANCE);
     if (british_french && no_british_french_alliance_option_on()) {
         show_game_message(nation, kBritishFrenchAllianceRefusal, true);
         return;

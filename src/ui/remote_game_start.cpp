@@ -2,6 +2,7 @@
 
 #include "games/seat_checks.h"
 #include "model/session/program_texts.h"
+#include "model/tables/classic_scenario.h"
 
 namespace ardensk {
 

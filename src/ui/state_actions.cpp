@@ -8,6 +8,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "platform/window_seam.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"

@@ -14,12 +14,6 @@
 
 namespace ardensk {
 
-namespace {
-
-constexpr int kPrussia = 3;
-
-}  // namespace
-
 ZoneColour zone_colour(int zone)
 {
     return zone >= 0 && zone <= 3 ? static_cast<ZoneColour>(zone) : ZoneColour::white;
@@ -34,7 +28,7 @@ int top_bar_manpower(int nation)
 {
     if (!nation_info.used(nation)) return 0;
     if (current_phase_type() != PHASE_ECONOMIC) return nation_manpower(nation);
-    if (nation == kPrussia && !is_computer_player(kPrussia)) return nation_info[kPrussia].manpower_reserve;
+    if (nation == MAJOR_PRUSSIA && !is_computer_player(MAJOR_PRUSSIA)) return nation_info[MAJOR_PRUSSIA].manpower_reserve;
     return nation_info[nation].manpower;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
@@ -27,7 +28,7 @@ std::string depot_text(int unit, int depot)
     if (depot == unit) return "Supply Not Required!";
     if (unit_info[unit].forage_status != 0) return "Forced March!";
     const int area = unit_info[depot].area;
-    return bounded_text("[DEPOT] %s / $%2.1f", ainfo.valid_index(area) ? ainfo[area].name : "",
+    return bounded_text("[DEPOT] %s / $%2.1f", area_name_of(area),
                         static_cast<double>(unit_supply_cost(unit)));
 }
 

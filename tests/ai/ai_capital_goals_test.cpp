@@ -14,6 +14,7 @@
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "support/golden_text.h"
 #include "support/unit_fixtures.h"
 
@@ -262,10 +263,10 @@ TEST_P(AiAltCapitalGate, RussiaRetakesItsSecondCapitalOnlyWhenItsArmyAt279Outwei
 {
     const GateCase& c = GetParam();
     s.nation(MAJOR_RUSSIA, "Russia", NATION_KIND_MAJOR);
-    s.land_area(kAltCapitalArea, "Second Capital", MAJOR_RUSSIA, 9);
+    s.land_area(kStPetersburg, "Second Capital", MAJOR_RUSSIA, 9);
     s.land_area(kAltCapitalGateArea, "Gate", MAJOR_RUSSIA, 9);
     s.land_area(kAltCapitalGateArea + 1, "Beyond The Gate", MAJOR_RUSSIA, 9);
-    give_city(kAltCapitalArea, 2).city_controller = MAJOR_FRANCE;
+    give_city(kStPetersburg, 2).city_controller = MAJOR_FRANCE;
     set_at_war(MAJOR_RUSSIA, MAJOR_FRANCE);
     plan_for(MAJOR_RUSSIA);
     corps(1, MAJOR_RUSSIA, kAltCapitalGateArea, c.russian_factors);

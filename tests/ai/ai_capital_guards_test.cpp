@@ -19,6 +19,7 @@ namespace ardensk {
 namespace {
 
 using namespace home_front;
+using home_front::kVienna;  // the test map's Vienna, not the classic scenario's
 
 constexpr int kSaxony = 45;
 

@@ -23,7 +23,6 @@ const std::set<std::string> kMarkingComputerFiles = {
     "src/ai/ai_surrender_check.cpp",
     "src/ai/answers/ai_chit_picks.cpp",
     "src/ai/answers/unit_operations.cpp",
-    "src/ai/unit_support_check.cpp",
 };
 
 TEST(ComputerMarkingList, NoFileOfTheComputerPlayerStartsToMarkRecords)

@@ -148,18 +148,10 @@ TEST(Layering, EveryIncludePointsDownTheLayers)
 }
 
 // The includes of the computer's play from above the turn walk that stand
-// in src/ui today: what a window shows of the computer (its requests, its
-// planned moves, the developer's commands) and the flows that are still to
-// leave src/ui for the turn walk. The list only shrinks.
+// in src/ui: only what a window shows of the computer (the counters of a
+// move it is showing). The list only shrinks.
 const std::set<Include> kWindowIncludesOfTheComputersPlay = {
-    {"src/ui/ally_requests_view.cpp", "src/ai/ai_ally_requests.h"},
     {"src/ui/counter_look.cpp", "src/ai/ai_move_display.h"},
-    {"src/ui/developer_dialog_commands.cpp", "src/ai/ai_lapse.h"},
-    {"src/ui/developer_dialog_commands.cpp", "src/ai/ai_surrender_check.h"},
-    {"src/ui/end_of_phase_checks.cpp", "src/ai/unit_support_check.h"},
-    {"src/ui/map_click_modes.cpp", "src/ai/ai_unit_moves.h"},
-    {"src/ui/new_game_start.cpp", "src/ai/ai_nation_setup.h"},
-    {"src/ui/new_game_start.cpp", "src/ai/ai_phase_driver.h"},
 };
 
 TEST(Layering, OnlyTheTurnWalkIncludesTheComputersPlay)

@@ -1,12 +1,13 @@
 #include "ai/answers/strategy_counters.h"
 
+#include "model/tables/classic_scenario.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
 
-constexpr int kEasternState = 63;  // the state an eastern coalition may raise
+constexpr int kEasternState = kPoland;  // the state an eastern coalition may raise
 
 }  // namespace
 

@@ -7,15 +7,13 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
-
-constexpr int kOpeningYear = 1805;
-constexpr int kMajorPowers = 7;
 
 int ships(const COUNTER& u, int type)
 {
@@ -28,7 +26,7 @@ bool minor_fleet_free_to_serve(int nation, int fleet_nation)
 {
     if (is_major_power(fleet_nation)) return true;
     const int controller = controlling_power(fleet_nation);
-    for (int major = 0; major < kMajorPowers; ++major) {
+    for (int major = 0; major < kMajorPowerCount; ++major) {
         if (major == nation || !at_war_either_way(major, nation)) continue;
         if (!at_war_either_way(major, controller)) return false;
     }
@@ -39,7 +37,7 @@ bool minor_fleet_free_to_serve(int nation, int fleet_nation)
 // in area 122 (grand strategy 1) or 80 (grand strategy 2).
 bool kept_home_by_britain(int nation, int area, const COUNTER& fleet)
 {
-    if (nation != MAJOR_GREAT_BRITAIN || game_state.year != kOpeningYear) return false;
+    if (nation != MAJOR_GREAT_BRITAIN || game_state.year != k1805) return false;
     if (ships(fleet, FACTOR_HEAVY_SHIPS) > 10) return false;
     const int strategy = ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy;
     const bool guarded = (area == 122 && strategy == 1) || (area == 80 && strategy == 2);

@@ -125,6 +125,11 @@ const char* nation_name_of(int nation)
     return nation_info.valid_index(nation) ? nation_info[nation].name : "";
 }
 
+const char* area_name_of(int area)
+{
+    return ainfo.valid_index(area) ? ainfo[area].name : "";
+}
+
 int find_nation(const char* name)
 {
     if (name == nullptr) return -1;

@@ -1,7 +1,7 @@
-// The questions almost every rule asks of a nation: its name, who controls
-// it, its political status, whether the computer plays it, whether it stands
-// as a valid free state, the political-point clamp, lookups by name and kind, and
-// the nation played at this machine.
+// The questions almost every rule asks of a nation: its name (and an area's),
+// who controls it, its political status, whether the computer plays it,
+// whether it stands as a valid free state, the political-point clamp, lookups
+// by name and kind, and the nation played at this machine.
 #pragma once
 
 #include "model/store/store_state.h"
@@ -43,6 +43,10 @@ int clamp_political_points(int nation);
 /// The nation's name; an empty text for a number outside the table, so that
 /// a text never reads a record that is not there.
 const char* nation_name_of(int nation);
+
+/// The area's name (AINFO.name), read the same way: an empty text for a
+/// number outside the table.
+const char* area_name_of(int area);
 
 /// The first nation whose name equals `name` exactly, or -1.
 int find_nation(const char* name);

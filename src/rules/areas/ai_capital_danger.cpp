@@ -11,6 +11,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/ai_minor_allowed.h"
@@ -37,11 +38,6 @@ struct CapitalCase {
 const char* nation_name(int nation)
 {
     return nation_info.valid_index(nation) ? nation_info[nation].name : "";
-}
-
-const char* area_name(int area)
-{
-    return ainfo.valid_index(area) ? ainfo[area].name : "";
 }
 
 // A major stands behind its own corps; a minor's partner stands behind it.
@@ -99,7 +95,7 @@ int capital_danger(const CapitalCase& c, int& turns, int& area, int& factors)
     }
     const int holder = ainfo[q].city_controller;
     if (at_war(c.nation, holder)) {
-        debug_log(bounded_text("<%s ENEMY OCCUPIED> %s %s CONTROLLED BY %s", c.tag, area_name(q), nation_name(c.nation),
+        debug_log(bounded_text("<%s ENEMY OCCUPIED> %s %s CONTROLLED BY %s", c.tag, area_name_of(q), nation_name(c.nation),
                                nation_name(holder)));
         set_out(turns, area, factors, -1, q, sum_enemy_land_factors_in_area(c.nation, q));
         return holder;
@@ -117,8 +113,8 @@ int capital_danger(const CapitalCase& c, int& turns, int& area, int& factors)
         const COUNTER& u = unit_info[unit];
         if (u.area == q) {
             const int at_capital = sum_enemy_land_factors_in_area(c.nation, q);
-            debug_log(bounded_text("<%s UNDER SIEGE> %s (FROM)%s (IN)%s (FACTORS)%d", c.tag, area_name(q),
-                                   nation_name(u.nation), area_name(q), at_capital));
+            debug_log(bounded_text("<%s UNDER SIEGE> %s (FROM)%s (IN)%s (FACTORS)%d", c.tag, area_name_of(q),
+                                   nation_name(u.nation), area_name_of(q), at_capital));
             set_out(turns, area, factors, 0, q, at_capital);
             return threatening_nation(u.nation);
         }
@@ -133,7 +129,7 @@ int capital_danger(const CapitalCase& c, int& turns, int& area, int& factors)
         const bool logged = c.own ? best_turns <= 2 && best_factors >= 1 : best_turns < 3;
         if (logged)
             debug_log(bounded_text("<%s IN DANGER> [%d TURNS] %s (FROM)%s (IN)%s (FACTORS)%d", c.tag, best_turns,
-                                   area_name(q), nation_name(u.nation), area_name(u.area), best_factors));
+                                   area_name_of(q), nation_name(u.nation), area_name_of(u.area), best_factors));
     }
     if (nearest == -1) {
         set_out(turns, area, factors, -1, -1, -1);
@@ -156,7 +152,7 @@ bool ai_britain_safe_at_home()
 {
     if (count_enemy_corps_in_homeland(MAJOR_GREAT_BRITAIN) != 0) return false;
     if (get_option_value("Use Lille Sea Crossing") < 1) return true;
-    return nation_has_fleet_in_area(MAJOR_GREAT_BRITAIN, kChannelSeaArea) == 1;
+    return nation_has_fleet_in_area(MAJOR_GREAT_BRITAIN, kEnglishChannel) == 1;
 }
 
 int ai_capital_danger_turns(int cost, int allowance)
@@ -180,7 +176,7 @@ int ai_capital_danger(int nation, int& turns, int& area, int& factors)
 int ai_alt_capital_danger(int nation, int& turns, int& area, int& factors)
 {
     if (nation != MAJOR_RUSSIA) return -1;
-    return capital_danger({nation, kRussianAltCapitalArea, "ALT CAPITAL", false}, turns, area, factors);
+    return capital_danger({nation, kStPetersburg, "ALT CAPITAL", false}, turns, area, factors);
 }
 
 int ai_prov_capital_danger(int province, int& turns, int& area, int& factors)

@@ -6,11 +6,6 @@
 
 namespace ardensk {
 
-/// Russia's alternate capital, and Great Britain's sea area off the
-/// Channel coast that "Use Lille Sea Crossing" watches.
-inline constexpr int kRussianAltCapitalArea = 272;
-inline constexpr int kChannelSeaArea = 12;
-
 /// Routes of this length (areas, start included) or longer are no threat.
 inline constexpr int kCapitalDangerPathLimit = 8;
 

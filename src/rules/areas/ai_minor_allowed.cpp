@@ -2,16 +2,15 @@
 
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
-
-constexpr int kPortugal = 7;              ///< the peninsula's other land, opened with Spain
-constexpr int kOpenFromYear = 1806;       ///< nation 41 opens after the first year
-constexpr int kOpenLateNation = 41;
+constexpr int kOpenFromYear = k1806;      ///< nation 41 opens after the first year
+constexpr int kOpenLateNation = kSyria;
 constexpr int kOpenToTurkeyOnly = 70;
 constexpr int kClosedToTurkeyAndRussia = 69;
 

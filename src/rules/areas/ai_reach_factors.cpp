@@ -9,6 +9,7 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
@@ -26,8 +27,6 @@ namespace {
 // aim at, the corps they take, the points they judge with and what a corps
 // adds.
 enum class ReachKind { corps, factors_dow, factors_war, factors };
-
-constexpr int kOpeningYear = 1805;
 
 // Targets the factor counts of war declarations never aim at.
 bool excluded_dow_target(int target)
@@ -92,7 +91,7 @@ bool candidate(int unit, int area, int nation, int target, ReachKind kind)
     }
     case ReachKind::factors:
         if (get_unit_area_if_enemy(unit) != -1) return false;
-        return !(game_state.year == kOpeningYear && sum_enemy_city_factors(nation, u.area) > 0);
+        return !(game_state.year == k1805 && sum_enemy_city_factors(nation, u.area) > 0);
     default: return true;
     }
 }

@@ -11,6 +11,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/ai_capital_danger.h"
@@ -29,10 +30,7 @@
 namespace ardensk {
 
 namespace {
-
-constexpr int kOpeningYear = 1805;
-constexpr int kLastEarlyYear = 1813;   // from this year on the corps tests of a crossing ease
-constexpr int kFrenchWatchSea = 729;   // France crosses only while it holds the sea there
+constexpr int kFrenchWatchSea = kMalta;  // France crosses only while it holds the sea there
 constexpr int kTheatreLimit = 1500;    // how near an area must be to a theatre's centre
 constexpr int kLongestRoute = 255;     // depot routes reach at most 254 areas
 
@@ -100,11 +98,11 @@ int distance_limit(int nation)
 // A capital port whose own capital is in danger keeps its troops at home.
 bool capital_port_in_danger(int nation, int port)
 {
-    if (is_capital_area(port) != 1 && port != kRussianAltCapitalArea) return false;
+    if (is_capital_area(port) != 1 && port != kStPetersburg) return false;
     int turns = 0;
     int area = 0;
     int factors = 0;
-    const int danger = port == kRussianAltCapitalArea ? ai_alt_capital_danger(nation, turns, area, factors)
+    const int danger = port == kStPetersburg ? ai_alt_capital_danger(nation, turns, area, factors)
                                                       : ai_capital_danger(nation, turns, area, factors);
     if (danger < 0) return false;
     return !(nation == MAJOR_GREAT_BRITAIN && ai_britain_safe_at_home());
@@ -134,8 +132,8 @@ bool port_may_send_corps(int nation, int port)
     if (!threat_discounted && ai_friendly_factors_in_range(nation, port) > 0) return false;
     const int year = game_state.year;
     const bool home_test = (nation != MAJOR_FRANCE && nation != MAJOR_GREAT_BRITAIN && nation != MAJOR_TURKEY &&
-                            year < kLastEarlyYear) ||
-                           (nation == MAJOR_TURKEY && year > kOpeningYear);
+                            year < k1813) ||
+                           (nation == MAJOR_TURKEY && year > k1805);
     if (!home_test) return true;
     int home = defender_strength(nation);
     if (nation == MAJOR_SPAIN) home += strength_in_nation_territory(MAJOR_SPAIN, 7);
@@ -150,10 +148,11 @@ bool corps_fits(int nation, int port, int fleet, int unit)
     for (int special = SPECIAL_COSSACK; special <= SPECIAL_INSURRECTION; ++special)
         if (unit_has_special_type(unit, special) == 1) return false;
     const int infantry = current(u, FACTOR_INFANTRY);
-    if (game_state.year < kLastEarlyYear &&
+    // From 1813 on the corps tests of a crossing ease.
+    if (game_state.year < k1813 &&
         (infantry <= 0 || u.factors[FACTOR_INFANTRY][COUNTER::factor_maximum] / 5 > infantry))
         return false;
-    if (nation == MAJOR_GREAT_BRITAIN && game_state.year == kOpeningYear) {
+    if (nation == MAJOR_GREAT_BRITAIN && game_state.year == k1805) {
         const int strategy = ai_nation[MAJOR_GREAT_BRITAIN].grand_strategy;
         if (infantry > 5 && ((port == 122 && strategy == 1) || (port == 80 && strategy == 2))) return false;
         if (infantry + current(u, FACTOR_MILITIA) < 8) return false;
@@ -178,8 +177,8 @@ bool outweighs_minor(int nation, int target, int port)
     const int at_capital = sum_enemy_land_factors_in_area(nation, capital);
     const int threat = ai_friendly_factors_in_range(nation, capital);
     const bool war = at_war(nation, target);
-    if (game_state.year == kOpeningYear) return war ? own >= at_capital - 2 : !(due > 0 && own < due - 2);
-    if (game_state.year > kOpeningYear) return war ? at_capital + threat / 2 <= own : !(due > 0 && due + threat / 2 > own);
+    if (game_state.year == k1805) return war ? own >= at_capital - 2 : !(due > 0 && own < due - 2);
+    if (game_state.year > k1805) return war ? at_capital + threat / 2 <= own : !(due > 0 && due + threat / 2 > own);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/nations/nation_codes.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr int kScanReach = 600;           ///< nothing farther is ever counted
 constexpr int kNearReach = 375;           ///< the threat radius in most cases
 constexpr int kWarWithFranceReach = 500;  ///< the wider radius of France's enemies
-constexpr int kWideReachUntil = 1814;     ///< from this year everybody uses the near radius
+constexpr int kWideReachUntil = k1814;    ///< from this year everybody uses the near radius
 constexpr int kFrenchOwnReach = 500;
 constexpr int kFrenchShadowReach = 450;   ///< French armies this near worry a neighbour at peace
 constexpr int kPeaceEndingMonths = 3;     ///< enforced peace with fewer months left is ending

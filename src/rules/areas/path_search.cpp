@@ -14,6 +14,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/move_costs.h"
 #include "rules/diplomacy/area_entry_status.h"
@@ -24,8 +25,8 @@ namespace ardensk {
 namespace {
 
 // The pair of areas whose border the search always treats as a port link.
-constexpr int kLinkedPortArea = 463;
-constexpr int kLinkedSeaArea = 730;
+constexpr int kLinkedPortArea = kTripoli;
+constexpr int kLinkedSeaArea = kGulfOfSidra;
 constexpr int kMoveSelectedUnitMode = 4;  ///< map_action_mode while a selected unit is being moved
 
 bool naval_type(int type) { return type == PATH_NAVAL || type == PATH_NAVAL_TO_PORT; }

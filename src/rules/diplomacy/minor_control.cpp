@@ -13,6 +13,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "platform/window_seam.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/diplomacy/diplomacy_texts.h"
@@ -37,7 +38,6 @@ constexpr int kAtWarBonus = 2;
 /// The nation that never rolls for a minor, and the computer's points test.
 constexpr int kNeverRolls = 7;
 constexpr int kComputerPointsNeeded = 20;
-constexpr int kFirstYear = 1805;
 
 bool war_or_declaring(int nation, int minor)
 {
@@ -64,7 +64,7 @@ bool costs_a_point_more(int minor)
 bool britain_waits_in_1805(int major, int minor)
 {
     return major == MAJOR_GREAT_BRITAIN && is_computer_player(MAJOR_GREAT_BRITAIN) == 1 &&
-           is_computer_player(MAJOR_RUSSIA) == 1 && (minor == 34 || minor == 35) && game_state.year == kFirstYear;
+           is_computer_player(MAJOR_RUSSIA) == 1 && (minor == 34 || minor == 35) && game_state.year == k1805;
 }
 
 // Whether the major takes part in the roll for the minor; its at-war bonus
@@ -74,7 +74,7 @@ bool rolls_for(int major, int minor, int& bonus)
     const NATION& m = nation_info[major];
     if (m.status != NATION_STATUS_NORMAL || war_or_declaring(major, minor)) return false;
     const bool computer = is_computer_player(major) == 1;
-    if (computer && game_state.year == kFirstYear && ai_count_reach_factors_dow(major, minor, 1, -1) > 0) {
+    if (computer && game_state.year == k1805 && ai_count_reach_factors_dow(major, minor, 1, -1) > 0) {
         debug_log(bounded_text("%s Has Forces In Range of %s", m.name, nation_name_of(minor)));
         return false;
     }

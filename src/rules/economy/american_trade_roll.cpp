@@ -7,6 +7,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/trade.h"
 #include "rules/questions/questions.h"
 
@@ -14,7 +15,7 @@ namespace ardensk {
 namespace {
 
 // From this year on a roll equal to the count of blocked nations starts the war too.
-constexpr int kLateRollYear = 1811;
+constexpr int kLateRollYear = k1811;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/american_trade_roll.h"
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/piracy.h"
@@ -20,20 +21,18 @@
 namespace ardensk {
 namespace {
 
-constexpr int kBritain = MAJOR_GREAT_BRITAIN;
 constexpr int kPeacePointsMinimum = 30;
 constexpr int kPeacePointsCost = 5;
-constexpr int kLateWarYear = 1810;
 
 // Britain at war with a major allied to France takes that major's American
 // trade of the last phase for itself and shuts it out of the American trade.
 void block_american_trade(int us)
 {
-    NATION& britain = nation_info[kBritain];
+    NATION& britain = nation_info[MAJOR_GREAT_BRITAIN];
     for (int i = MAJOR_SPAIN; i < kMajorPowerCount; ++i) {
         if (!nation_info.used(i) || britain.relation[i] != RELATION_WAR) continue;
         if (relation_of(MAJOR_FRANCE, i) != RELATION_ALLIED || britain.us_trade_denied[i] != 0) continue;
-        block_american_trade_of(kBritain, i, us);
+        block_american_trade_of(MAJOR_GREAT_BRITAIN, i, us);
     }
 }
 
@@ -43,16 +42,16 @@ void british_american_peace(int us)
 {
     const int roll = roll_dice(0, 6);
     if (us < 0 || us >= kNationCount) return;
-    NATION& britain = nation_info[kBritain];
-    const int extra = game_state.year > kLateWarYear ? 1 : 0;
+    NATION& britain = nation_info[MAJOR_GREAT_BRITAIN];
+    const int extra = game_state.year > k1810 ? 1 : 0;
     if (britain.relation[us] != RELATION_WAR || britain.pp <= kPeacePointsMinimum) return;
-    if (roll + 1 >= count_major_enemies(kBritain) + extra - nation_info[us].blocked_nations) return;
+    if (roll + 1 >= count_major_enemies(MAJOR_GREAT_BRITAIN) + extra - nation_info[us].blocked_nations) return;
     britain.relation[us] = RELATION_NEUTRAL;
-    nation_info[us].relation[kBritain] = RELATION_NEUTRAL;
+    nation_info[us].relation[MAJOR_GREAT_BRITAIN] = RELATION_NEUTRAL;
     add_headline(bounded_text("%s Is At Peace With %s", britain.name, nation_info[us].name));
     britain.pp = static_cast<std::int8_t>(britain.pp - kPeacePointsCost);
-    clamp_political_points(kBritain);
-    mark_nation_changed(kBritain);
+    clamp_political_points(MAJOR_GREAT_BRITAIN);
+    mark_nation_changed(MAJOR_GREAT_BRITAIN);
     mark_nation_changed(us);
 }
 
@@ -69,7 +68,7 @@ bool pays_as_dependant(int nation)
 void run_economic_turn()
 {
     const int us = united_states_nation();
-    if (nation_info.used(kBritain) && is_computer_player(kBritain) != 0) {
+    if (nation_info.used(MAJOR_GREAT_BRITAIN) && is_computer_player(MAJOR_GREAT_BRITAIN) != 0) {
         block_american_trade(us);
         british_american_peace(us);
     }

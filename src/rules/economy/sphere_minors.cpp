@@ -3,6 +3,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
@@ -63,7 +64,7 @@ constexpr SphereRow kSpheres[] = {
 
 // The creatable state whose minor points count only while its special
 // counter is 0.
-constexpr int kCreatableState = 63;
+constexpr int kCreatableState = kPoland;
 
 // The points a minor the other nation holds is worth against the major.
 int held_minor_points(int a, int b, int minor)

@@ -7,6 +7,7 @@
 #include "model/areas/force_pools.h"
 #include "model/areas/geography.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 
@@ -20,7 +21,7 @@ using area_scan::land_factors;
 using area_scan::maximum_factor;
 using area_scan::ship_strength;
 
-constexpr int kAreaOfNavalWatch = 572;  ///< the sea the computer player keeps its fleets near
+constexpr int kAreaOfNavalWatch = kConstantinople;  ///< the sea the computer player keeps its fleets near
 constexpr int kNavalWatchRange = 1500;  ///< how near, in map pixels
 constexpr int kLowestCountedLocation = LOCATION_ANTI_PIRACY;  ///< losses count from area -4 up
 

@@ -8,6 +8,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kFirstNeutralBorrower = 76;  ///< nations 76 and 77 hold lent units as their own
 constexpr int kSecondNeutralBorrower = 77;
-constexpr int kRussianFallbackFrom = 584;  ///< where Russia's units leaving Turkish land look for a city from
+constexpr int kRussianFallbackFrom = kBucharest;  ///< where Russia's units leaving Turkish land look for a city from
 
 // Outcome of handling one unit: go on with the next, or stop the call.
 enum class Handled { go_on, failed };

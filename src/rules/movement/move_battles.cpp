@@ -25,7 +25,6 @@
 namespace ardensk {
 namespace {
 
-constexpr int kBattleSound = 8;
 constexpr int kInterceptionAtSea = 12;
 
 // In e-mail play the defender's seat is played by the computer while a
@@ -65,7 +64,7 @@ bool fight_move_battle(MoveStepContext& move, int a)
         ai_resolve_battle(game_state.current_nation, target, 0);
         return false;
     }
-    play_sound(kBattleSound);
+    play_sound(SOUND_NAVAL_BATTLE_INTRO);
     previous_edit_area = Edit_Area;
     Edit_Area = target;
     const bool computer_moves = is_computer_player(move.nation) == 1;
@@ -118,7 +117,7 @@ StepOutcome intercept_at_sea(int a)
         ai_resolve_battle(game_state.current_nation, a, 0);
         return StepOutcome::go_on;
     }
-    play_sound(kBattleSound);
+    play_sound(SOUND_NAVAL_BATTLE_INTRO);
     battles[a][0].attacker = interceptor;
     battles[a][0].defender = game_state.current_nation;
     {

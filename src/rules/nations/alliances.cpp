@@ -10,6 +10,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/loans.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/prisoner_release.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr int kCallAcceptedPoints = 3;
 /// Nation 4's special counter is set when its war with nation 40 lapses.
 constexpr int kLapseCounterMajor = 4;
-constexpr int kLapseCounterMinor = 40;
+constexpr int kLapseCounterMinor = kEgypt;
 
 bool holds_as_free_state_or_dependant(int holder, int nation)
 {

@@ -12,6 +12,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/area_control.h"
 #include "rules/nations/nation_falls.h"
@@ -183,7 +184,7 @@ int find_creatable_state(int province, int major)
         if (!is_creatable(j) || !lists_province(j, province)) continue;
         if (nation_owns_province(j) == -1) {
             const bool held_back = j == kStateAlwaysDissolved && nation_info[j].special_counter == 0 &&
-                                   major == kNationSpain && is_computer_player(kNationSpain) != 0;
+                                   major == MAJOR_RUSSIA && is_computer_player(MAJOR_RUSSIA) != 0;
             if (held_back) continue;
             settle_undecided_capital(j);
             if (creatable_now(j, major)) return j;
@@ -315,8 +316,8 @@ int capital_held_by_enemy(int nation)
     settle_capital(cap);
     const int holder = ainfo[cap].city_controller;
     if (holder != -1) return at_war(nation, holder) ? holder : -1;
-    if (nation == kNationSpain && ainfo.used(kSpainFallbackCapital)) {
-        const int fallback = ainfo[kSpainFallbackCapital].city_controller;
+    if (nation == MAJOR_RUSSIA && ainfo.used(kStPetersburg)) {
+        const int fallback = ainfo[kStPetersburg].city_controller;
         if (at_war(nation, fallback)) return fallback;
     }
     return -1;

@@ -5,12 +5,12 @@
 // nation's capital.
 #pragma once
 
+#include "model/tables/classic_scenario.h"
+
 namespace ardensk {
 
 /// Nations fixed by the rules of creatable states.
-inline constexpr int kNationSpain = 5;           ///< its capital falls back on area 272
-inline constexpr int kStateAlwaysDissolved = 63;  ///< dissolved whatever provinces it holds
-inline constexpr int kSpainFallbackCapital = 272;  ///< held in Spain's stead when its capital has no holder
+inline constexpr int kStateAlwaysDissolved = kPoland;  ///< dissolved whatever provinces it holds
 
 /// 1 when the state's entry for the province is 1, else 0.
 int is_kingdom_province(int province, int state);

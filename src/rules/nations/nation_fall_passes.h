@@ -2,16 +2,18 @@
 // small sums and point changes they share with the handing over of lands.
 #pragma once
 
+#include "model/tables/classic_scenario.h"
+
 namespace ardensk {
 
 /// Fixed numbers of the scenario the falls rely on.
 inline constexpr int kNationNeverFalls = 32;     ///< never resolved as a falling nation
-inline constexpr int kCreatableState63 = 63;     ///< a creatable state with its own areas and capital
-inline constexpr int kState63FirstArea = 763;    ///< first of nation 63's own areas 763..765
-inline constexpr int kState63LastArea = 765;
+inline constexpr int kCreatableState63 = kPoland;  ///< a creatable state with its own areas and capital
+inline constexpr int kState63FirstArea = kWarsaw;  ///< first of nation 63's own areas 763..765
+inline constexpr int kState63LastArea = kKalisz;
 inline constexpr int kFreeState76 = 76;          ///< free states created in play that fall back
 inline constexpr int kFreeState77 = 77;
-inline constexpr int kProvinceFollowingCity = 79;  ///< the city of area 763 follows its controller
+inline constexpr int kProvinceFollowingCity = kSouthPrussia;  ///< the city of area 763 follows its controller
 
 /// The capital the falls look at: areas 625, 654 and 696 for nations 31,
 /// 34 and 36, else NATION.capital_area; -1 when it is no area in use.

@@ -14,6 +14,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/movement/unit_moves.h"
@@ -30,11 +31,6 @@
 namespace ardensk {
 
 namespace {
-
-// In 1805 a computer-played Turkey feeds its corps in these two minors for
-// nothing while it holds neither.
-constexpr int kTurkishBorderMinorA = 40;
-constexpr int kTurkishBorderMinorB = 41;
 
 // The nation itself or a nation it controls.
 bool commands(int nation, int other) { return supply_terms::controlled_by(other, nation); }
@@ -56,7 +52,6 @@ bool fed_by(int nation, int unit)
 
 const char* nation_name(int nation) { return nation_info.used(nation) ? nation_info[nation].name : ""; }
 
-const char* area_name(int area) { return ainfo.valid_index(area) ? ainfo[area].name : ""; }
 
 // The unit starved: it leaves the map for the pool.
 void eliminate(int unit)
@@ -86,10 +81,10 @@ bool siege_forage(int unit)
     }
     if (r != 0) return false;
     add_headline(bounded_text("%s %s Failed Forage At %s, Lost %d Factors", nation, get_unit_display_name(unit),
-                              area_name(area), loss));
+                              area_name_of(area), loss));
     if (unit_has_no_strength(unit) == -1 && u.area != LOCATION_FORCE_POOL) return true;
     add_headline(bounded_text("%s %s Eliminated At %s Due To Failed Forage", nation, get_unit_display_name(unit),
-                              area_name(area)));
+                              area_name_of(area)));
     eliminate(unit);
     return true;
 }
@@ -113,7 +108,9 @@ float payment(int unit, float money, bool turkish_rule)
     const float cost = unit_supply_cost(unit);
     if (turkish_rule && ainfo.valid_index(u.area)) {
         const int home = ainfo[u.area].nation;
-        if (home == kTurkishBorderMinorA || home == kTurkishBorderMinorB) return 0.5f;
+        // In 1805 a computer-played Turkey feeds its corps in Egypt and Syria
+        // for nothing while it holds neither.
+        if (home == kEgypt || home == kSyria) return 0.5f;
     }
     if (cost < 0 || money - cost < 0) return -1;
     return cost == 0 ? 0.5f : cost;
@@ -180,7 +177,7 @@ void forage_nation(int nation)
 {
     if (!nation_info.used(nation)) return;
     const bool turkish_rule = nation == MAJOR_TURKEY && is_computer_player(MAJOR_TURKEY) == 1 &&
-                              game_state.year == 1805 && !supply_terms::holds(MAJOR_TURKEY, kTurkishBorderMinorA);
+                              game_state.year == 1805 && !supply_terms::holds(MAJOR_TURKEY, kEgypt);
     float money = static_cast<float>(nation_info[nation].money);
     float paid = 0;
     const DepotMarks depots_before = depot_marks();

@@ -12,6 +12,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
@@ -78,11 +79,9 @@ const KindTests kKindTable[] = {
 
 // The 1812 and 1813 setups let France and Great Britain set up in places
 // they do not control.
-constexpr int kFrance = 0;
-constexpr int kBritain = 1;
 constexpr int kSpanishHomeNation = 69;
 constexpr int kFrench1812Provinces[] = {0, 1, 2, 3, 4, 5, 7, 72, 77};
-constexpr int kFrench1812Area = 768;
+constexpr int kFrench1812Area = kPillau;
 constexpr int kBritishSetupAreas[] = {33, 37};
 constexpr int kFrench1813Areas[] = {42, 45, 47, 51, 146, 151, 154, 158, 716};
 constexpr int kVictoryPointRule = 8;
@@ -109,17 +108,17 @@ bool setup_exception(int area_index)
     if (area == nullptr) return false;
     const int year = game_state.year;
     const int current = game_state.current_nation;
-    if ((year == 1812 || year == 1813) && current == kBritain) return one_of(area_index, kBritishSetupAreas);
-    if (year == 1812 && current == kFrance)
+    if ((year == 1812 || year == 1813) && current == MAJOR_GREAT_BRITAIN) return one_of(area_index, kBritishSetupAreas);
+    if (year == 1812 && current == MAJOR_FRANCE)
         return area->nation == kSpanishHomeNation || one_of(area->province, kFrench1812Provinces) ||
                area_index == kFrench1812Area;
-    if (year == 1813 && current == kFrance) return one_of(area_index, kFrench1813Areas);
+    if (year == 1813 && current == MAJOR_FRANCE) return one_of(area_index, kFrench1813Areas);
     return false;
 }
 
 bool britain_and_france(int a, int b)
 {
-    return (a == kFrance && b == kBritain) || (a == kBritain && b == kFrance);
+    return (a == MAJOR_FRANCE && b == MAJOR_GREAT_BRITAIN) || (a == MAJOR_GREAT_BRITAIN && b == MAJOR_FRANCE);
 }
 
 // Whether the acting nation commands units of the nation: its own, those

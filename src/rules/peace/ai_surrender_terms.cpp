@@ -9,6 +9,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/cessions.h"
@@ -21,7 +22,7 @@
 namespace ardensk {
 namespace {
 
-constexpr int kRussianKeptProvince = 96;
+constexpr int kRussianKeptProvince = kMuscovy;
 
 // Offers a loser makes for a conditional surrender ("Surrender" rows 0..4).
 enum : int { OFFER_KEEP_ARMY = 0, OFFER_NO_REPARATIONS = 1, OFFER_NO_ENFORCED_PEACE = 2, OFFER_FREE_TRADE = 3,

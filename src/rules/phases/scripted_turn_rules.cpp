@@ -7,6 +7,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/nation_codes.h"
@@ -15,14 +16,13 @@ namespace ardensk {
 
 namespace {
 
-constexpr int kLoanYear = 1812;
+constexpr int kLoanYear = k1812;
 // The Prussian corps goes only while the campaign season lasts.
 constexpr int kLastPrussianLoanMonth = 7;
-constexpr int kMoscowArea = 311;
 constexpr int kLoanDistance = 1500;
 constexpr int kLoanFactors = 7;
-constexpr int kPrussianCorps = 123;
-constexpr int kAustrianCorps = 228;
+constexpr int kPrussianCorps = kPrussianFirstCorps;
+constexpr int kAustrianCorps = kAustrianFirstCorps;
 constexpr int kSubsidyPeaceMonths = 4;
 
 struct CorpsLoan {
@@ -39,7 +39,7 @@ bool lend_corps(const CorpsLoan& loan)
     COUNTER* u = unit_info.find(loan.unit);
     const NATION* lender = nation_info.find(loan.lender);
     if (u == nullptr || lender == nullptr || u->area <= 0 || lender->enforced_peace[MAJOR_FRANCE] <= 0) return false;
-    if (area_distance(u->area, kMoscowArea) >= kLoanDistance) return false;
+    if (area_distance(u->area, kMoscow) >= kLoanDistance) return false;
     int strength = current_factors(*u, FACTOR_INFANTRY) + current_factors(*u, FACTOR_CAVALRY);
     if (loan.militia_counts) strength += current_factors(*u, FACTOR_MILITIA);
     if (strength <= kLoanFactors) return false;

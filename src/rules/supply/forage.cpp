@@ -13,6 +13,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/city_control.h"
 #include "rules/movement/leader_moves.h"
@@ -28,8 +29,8 @@ using namespace supply_terms;
 
 namespace {
 
-constexpr int kTurkishForageArea = 520;
-constexpr int kPrussianForageArea = 417;
+constexpr int kTurkishForageArea = kGaza;
+constexpr int kPrussianForageArea = kBreslau;
 constexpr int kFixedForageValue = 5;
 
 void set_message(const std::string& text)

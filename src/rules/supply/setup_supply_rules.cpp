@@ -7,14 +7,11 @@
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 
 namespace {
-
-constexpr int kFrance = 0;
-constexpr int kPrussia = 3;
-constexpr int kSpain = 2;
 
 bool among(int value, std::initializer_list<int> list)
 {
@@ -30,10 +27,10 @@ int setup_supplies_unit_area(int area)
     if (!ainfo.used(area)) return 0;
     const AINFO& a = ainfo[area];
     const int c = game_state.current_nation;
-    if (setup_of(1812) && c == kFrance)
+    if (setup_of(1812) && c == MAJOR_FRANCE)
         return a.nation == 69 || among(a.province, {0, 1, 2, 3, 4, 5, 7, 72, 77}) || area == 768 ? 1 : 0;
-    if (setup_of(1813) && c == kFrance) return among(area, {41, 69, 70, 408, 410, 420, 421}) ? 1 : 0;
-    if (setup_of(1813) && c == kPrussia) return among(area, {418, 419, 712}) ? 1 : 0;
+    if (setup_of(1813) && c == MAJOR_FRANCE) return among(area, {41, 69, 70, 408, 410, 420, 421}) ? 1 : 0;
+    if (setup_of(1813) && c == MAJOR_PRUSSIA) return among(area, {418, 419, 712}) ? 1 : 0;
     return 0;
 }
 
@@ -42,7 +39,7 @@ int setup_supplies_area(int area)
     if (!ainfo.used(area) || current_phase_type() != PHASE_SETUP) return 0;
     const int year = game_state.year;
     const int home = ainfo[area].nation;
-    if ((year == 1812 || year == 1813) && home == kSpain &&
+    if ((year == 1812 || year == 1813) && home == MAJOR_SPAIN &&
         count_enemy_corps_in_area(game_state.current_nation, area) == 0)
         return 1;
     return year == 1813 && among(home, {3, 20, 23, 63, 64, 67}) ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/supply/depot_range.h"
 #include "rules/supply/siege_supply.h"
@@ -23,9 +24,6 @@ namespace ardensk {
 using namespace supply_terms;
 
 namespace {
-
-constexpr int kTurkishBorderMinorA = 40;
-constexpr int kTurkishBorderMinorB = 41;
 
 // The depots whose supply a unit may pay for: its nation's, its lender's,
 // its controller's, an ally's of either, or a free state's of its nation.
@@ -167,7 +165,7 @@ int reckon_supply_cost(int nation)
     for (int unit : unit_info.used_indices())
         if (is_depot(unit)) unit_info[unit].supply_state = 0;
     const bool turkish_rule = game_state.year == 1805 && nation == MAJOR_TURKEY && is_computer_player(MAJOR_TURKEY) == 1 &&
-                              !holds(MAJOR_TURKEY, kTurkishBorderMinorA);
+                              !holds(MAJOR_TURKEY, kEgypt);
     double sum = 0;
     for (int unit : unit_info.used_indices()) {
         COUNTER& u = unit_info[unit];
@@ -175,7 +173,7 @@ int reckon_supply_cost(int nation)
         if (!pays_for(u, nation)) continue;
         float cost = unit_supply_cost(unit);
         const int home = ainfo[u.area].nation;
-        if (turkish_rule && (home == kTurkishBorderMinorA || home == kTurkishBorderMinorB)) cost = 0;
+        if (turkish_rule && (home == kEgypt || home == kSyria)) cost = 0;
         if (cost > -1) {
             sum += cost;
         } else if (u.supply_state != 2 && u.supply_state != 3) {

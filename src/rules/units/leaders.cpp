@@ -3,6 +3,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/lookups/lookups_politics.h"
 #include "rules/movement/leader_moves.h"
@@ -12,7 +13,7 @@ namespace ardensk {
 namespace {
 
 constexpr int kFirstLeaderBoxEntries = 10;
-constexpr int kSharedFreeStateNation = 35;
+constexpr int kSharedFreeStateNation = kSweden;
 
 bool is_leader(int unit) { return unit_is_kind(unit, UNIT_KIND_LEADER); }
 

@@ -11,6 +11,7 @@
 #include "model/store/database_catalogue.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/table_project_file.h"
 #include "model/util/file_utils.h"
@@ -32,8 +33,8 @@ constexpr const char* kNewScenarioDescription = "New Scenario Description";
 constexpr const char* kNewScenarioYear = "1805";
 // The three digits of the slot's number and ".ged" end a map's value.
 constexpr std::size_t kNumberAndExtension = 7;
-constexpr int kFirstResetYear = 1806;
-constexpr int kLastResetYear = 1815;
+constexpr int kFirstResetYear = k1806;
+constexpr int kLastResetYear = k1815;
 
 // The whole number a text begins with (its leading digits); 0 for none.
 int leading_number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 10)); }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/tables/classic_scenario.h"
 #include "ui/editor/scenario_editor.h"
 
 namespace ardensk {
@@ -20,7 +21,7 @@ extern const char* const kAttributeNames[kAttributeCount];
 
 /// The year that availability numbers count from: turn n is month n mod 12
 /// of year 1805 + n / 12, as the game's turns count.
-inline constexpr int kAvailabilityBaseYear = 1805;
+inline constexpr int kAvailabilityBaseYear = k1805;
 
 /// What the unit panel shows for one unit.
 struct EditorUnitView {

@@ -9,6 +9,7 @@
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
+#include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/nations/nation_codes.h"
 #include "support/golden_text.h"
@@ -137,10 +138,10 @@ class AiBritainSafeAtHome : public AiCapitalDanger, public ::testing::WithParamI
 TEST_P(AiBritainSafeAtHome, DependsOnTheChannelFleetOnlyWhileLilleCrossingIsOn)
 {
     const BritainCase& c = GetParam();
-    s.sea_area(kChannelSeaArea, "Channel");
+    s.sea_area(kEnglishChannel, "Channel");
     s.unit_class(1, "Fleet", UNIT_KIND_FLEET, MAJOR_GREAT_BRITAIN);
     if (c.option >= 0) s.option(0, "Use Lille Sea Crossing", c.option == 1);
-    if (c.fleet_off_the_coast) s.unit(3, "Fleet", MAJOR_GREAT_BRITAIN, 1, kChannelSeaArea, AREALOC_PORT);
+    if (c.fleet_off_the_coast) s.unit(3, "Fleet", MAJOR_GREAT_BRITAIN, 1, kEnglishChannel, AREALOC_PORT);
     EXPECT_EQ(ai_britain_safe_at_home(), c.safe);
 }
 

@@ -17,6 +17,10 @@ namespace ardensk {
 namespace {
 
 using namespace query_scenario;
+// The test map's places, not the classic scenario's.
+using query_scenario::kBerlin;
+using query_scenario::kMunich;
+using query_scenario::kParis;
 
 constexpr int kRhine = 70;          ///< a creatable state listing Bavaria and Saxony
 constexpr int kBavarianCorps = 30;  ///< stands in Munich

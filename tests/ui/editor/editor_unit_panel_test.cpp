@@ -11,6 +11,9 @@ namespace ardensk::test {
 namespace {
 
 using namespace query_scenario;
+// The test map's places, not the classic scenario's.
+using query_scenario::kKent;
+using query_scenario::kParis;
 
 constexpr int kLeader = 3;
 constexpr int kCorps = 5;

@@ -15,6 +15,7 @@ namespace ardensk::test {
 namespace {
 
 using namespace query_scenario;
+using query_scenario::kParis;  // the test map's Paris, not the classic scenario's
 
 constexpr int kCorps = 5;
 constexpr int kPooled = 7;
