@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kNoUnitsToFree = 67;
 constexpr int kNoKingdom = 69;
-constexpr int kPoland = kStateAlwaysDissolved;
 constexpr int kTestEventCreateKingdom = 9;
 constexpr int kTestEventDowngrade = 11;
 constexpr const char* kSelectAlly = "Select Ally...";

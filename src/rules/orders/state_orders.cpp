@@ -31,7 +31,6 @@ constexpr int kNoKingdom = 69;
 constexpr int kLabelDowngraded = 79;
 constexpr int kLabelToNeutral = 36;
 constexpr int kLabelToConquered = 129;
-constexpr int kPoland = kStateAlwaysDissolved;
 constexpr int kConqueredDowngradeCost = 2;
 constexpr int kProvinceSlots = 150;
 
