@@ -5,9 +5,6 @@
 
 namespace ardensk {
 
-/// The land order number of the advance.
-inline constexpr int kAiGoalAdvance = 15;
-
 /// Orders the nation's free infantry corps on or beside the target's land
 /// one to three steps toward its capital; returns the number ordered.
 int ai_advance(int nation, int target);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ai/ai_advance.h"
 #include "ai/ai_land_force_ratios.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"

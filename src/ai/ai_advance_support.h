@@ -1,10 +1,14 @@
 // What the two advance routines share: the balance of forces that allows
-// an advance, the tests of a unit's eligibility and its land order.
+// an advance, the tests of a unit's eligibility and its land order; the
+// land step costs, which the muster of corps reads too.
 #pragma once
 
 #include "model/units/unit_record.h"
 
 namespace ardensk {
+
+/// The land order number of the advance (its own and a special unit's).
+inline constexpr int kAiGoalAdvance = 15;
 
 /// The nation's field factors (and, with `with_city`, its city factors) in
 /// every area whose province borders the target nation.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ai/ai_advance.h"
+#include "ai/ai_advance_support.h"
 #include "ai/ai_step_toward.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"

@@ -17,11 +17,19 @@ constexpr const char* kLayoutFiles = R"(src/(.*_(record|blocks|codes|state)\.(h|
 // clicks do (`<window>_input`).
 constexpr const char* kTwinFiles = R"(src/.*_(view|input)\.(h|cpp))";
 
-// The computer's play, and the turn walk above it, the one layer that calls
-// it: the twins and windows higher up only show what it did (the layering
-// test names where they include it).
-constexpr const char* kComputerPlay = R"(src/ai/.*)";
-constexpr const char* kTurnWalk = R"(src/turns/.*)";
+// The ranks, within layer 5, of the computer's play (its rooms, 5.3.1 ..
+// 5.3.7) and of the turn walk above it, the one layer that calls it: the
+// twins and windows higher up only show what it did (the layering test
+// names where they include it).
+constexpr int kComputerPlayFirstRank = 31;
+constexpr int kComputerPlayLastRank = 37;
+constexpr int kTurnWalkRank = 40;
+
+bool is_computer_play(const LayerRule* rule)
+{
+    return rule != nullptr && rule->layer == 5 && rule->rank >= kComputerPlayFirstRank &&
+           rule->rank <= kComputerPlayLastRank;
+}
 
 // Tried from the top: a file's own role (a record layout, a form, a form's
 // twin) decides before the folder it sits in. Apart from the two suffix
@@ -62,10 +70,26 @@ const LayerRule kRules[] = {
     // autosave and the e-mail files down. The rules ask the computer only
     // through its answers; only the turn walk calls its play.
     {R"(src/ai/answers/.*)", 5, nullptr, 0},
-    {R"(src/(rules|combat)/.*)", 5, nullptr, 1},
-    {R"(src/(games|dialogs)/.*)", 5, nullptr, 2},
-    {kComputerPlay, 5, nullptr, 3},
-    {kTurnWalk, 5, nullptr, 4},
+    {R"(src/(rules|combat)/.*)", 5, nullptr, 10},
+    {R"(src/(games|dialogs)/.*)", 5, nullptr, 20},
+    // The computer's play stands in rooms, each over the ones before it.
+    // 5.3.1: what it knows (its records, fixed lists, odds, force ratios,
+    // the coalition balance, its reading of the diplomatic world). 5.3.2: its
+    // move walk (a unit's move and what entering an area starts, standing
+    // orders, steps and musters toward a target). 5.3.3: economy and builds
+    // (budget, reinforcements, leaders, garrisons, placements). 5.3.4:
+    // diplomacy. 5.3.5: the naval planner with the amphibious operations,
+    // embarkation and landings, which the land planner calls. 5.3.6: the land
+    // planner. 5.3.7: the phase driver at src/ai's own top, one entry per
+    // kind of phase.
+    {R"(src/ai/knowledge/.*)", 5, nullptr, 31},
+    {R"(src/ai/moves/.*)", 5, nullptr, 32},
+    {R"(src/ai/economy/.*)", 5, nullptr, 33},
+    {R"(src/ai/diplomacy/.*)", 5, nullptr, 34},
+    {R"(src/ai/naval/.*)", 5, nullptr, 35},
+    {R"(src/ai/land/.*)", 5, nullptr, 36},
+    {R"(src/ai/.*)", 5, nullptr, 37},
+    {R"(src/turns/.*)", 5, nullptr, 40},
     // 6: logic-side window state and the headless twins of the forms; the
     // scenario editor's twins have a folder of their own.
     {R"(src/ui/editor/.*)", 6},
@@ -109,9 +133,9 @@ bool is_twin_file(const std::string& path)
 std::optional<std::string> computer_play_break(const std::string& includer, const std::string& included)
 {
     const LayerRule* to = rule_of(included);
-    if (to == nullptr || to->pattern != kComputerPlay) return std::nullopt;
+    if (!is_computer_play(to)) return std::nullopt;
     const LayerRule* from = rule_of(includer);
-    if (from != nullptr && (from->pattern == kComputerPlay || from->pattern == kTurnWalk)) return std::nullopt;
+    if (is_computer_play(from) || (from != nullptr && from->layer == 5 && from->rank == kTurnWalkRank)) return std::nullopt;
     return "only the turn walk (src/turns/) includes the computer's play (src/ai/ outside src/ai/answers/)";
 }
 
@@ -123,8 +147,12 @@ std::optional<std::string> include_break(const std::string& includer, const std:
     if (to == nullptr) return included + " has no layer";
     if (from->only != nullptr && !matches(from->only, included))
         return includer + " may include only " + from->only;
+    // A rank's tens are its place in the layer, its ones the room within
+    // that place: rank 35 is "5.3.5", rank 10 is "5.1".
     const auto name = [](const LayerRule& rule) {
-        return std::to_string(rule.layer) + (rule.layer == 5 ? "." + std::to_string(rule.rank) : "");
+        if (rule.layer != 5) return std::to_string(rule.layer);
+        const std::string place = "5." + std::to_string(rule.rank / 10);
+        return rule.rank % 10 == 0 ? place : place + "." + std::to_string(rule.rank % 10);
     };
     if (to->layer > from->layer || (to->layer == from->layer && to->rank > from->rank))
         return "layer " + name(*from) + " includes layer " + name(*to);

@@ -14,7 +14,7 @@ struct LayerRule {
     const char* pattern;             ///< a regular expression the whole project-relative path must match
     int layer;                       ///< 1 (the platform) .. 9 (the program and the data builders)
     const char* only = nullptr;      ///< when set, the files of the rule include nothing but paths matching it
-    int rank = 0;                    ///< the inner order within the layer (5.0 .. 5.4 for the rules); 0 elsewhere
+    int rank = 0;                    ///< the inner order within the layer, tens and rooms (0 .. 40 for the rules: 5.0 .. 5.4, the computer's rooms 31 .. 37 = 5.3.1 .. 5.3.7); 0 elsewhere
 };
 
 // Every rule of the table, tried in order from the first.
