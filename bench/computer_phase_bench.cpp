@@ -11,7 +11,7 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "ai/ai_phase_driver.h"
+#include "ai/phase_driver.h"
 #include "demo_computer_start.h"
 #include "model/context/game_context.h"
 #include "model/queries/dice.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ai/ai_nation_record.h"
+#include "ai/knowledge/nation_record.h"
 #include "games/autosave.h"
 #include "games/comm_admin.h"
 #include "games/comm_admin_edits.h"

@@ -1,8 +1,8 @@
 #include "turns/computer_requests.h"
 
-#include "ai/ai_lapse.h"
-#include "ai/ai_surrender_check.h"
-#include "ai/ai_unit_moves.h"
+#include "ai/diplomacy/surrender_check.h"
+#include "ai/land/lapse.h"
+#include "ai/moves/unit_moves.h"
 #include "model/store/store.h"
 
 namespace ardensk {

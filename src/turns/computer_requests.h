@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_ally_requests.h"
+#include "ai/diplomacy/ally_requests.h"
 
 namespace ardensk {
 

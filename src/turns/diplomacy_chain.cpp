@@ -1,6 +1,6 @@
 #include "turns/diplomacy_chain.h"
 
-#include "ai/ai_dow_withdrawals.h"
+#include "ai/diplomacy/dow_withdrawals.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"

@@ -2,7 +2,7 @@
 // and after the calendar step.
 #include <cstdint>
 
-#include "ai/ai_nation_setup.h"
+#include "ai/diplomacy/nation_setup.h"
 #include "combat/battle_lists.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"

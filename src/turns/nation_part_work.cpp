@@ -1,7 +1,7 @@
 // The work of end_player_phase around a nation's part of a phase: the end
 // of its part (and of its combat), the end of the phase, and the start of
 // the next nation's part with the victory test.
-#include "ai/ai_dominant_power.h"
+#include "ai/economy/dominant_power.h"
 #include "combat/battle_files.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"

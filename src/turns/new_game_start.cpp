@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "ai/ai_nation_setup.h"
-#include "ai/ai_phase_driver.h"
+#include "ai/diplomacy/nation_setup.h"
+#include "ai/phase_driver.h"
 #include "combat/battle_lists.h"
 #include "dialogs/option_effects.h"
 #include "games/comm_admin_records.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "ai/ai_nation_record.h"
-#include "ai/ai_nation_setup.h"
-#include "ai/ai_setup_phase.h"
+#include "ai/diplomacy/nation_setup.h"
+#include "ai/knowledge/nation_record.h"
+#include "ai/setup_phase.h"
 #include "games/local_seat.h"
 #include "games/pbem_admin.h"
 #include "model/headlines/headline_log.h"

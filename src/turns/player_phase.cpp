@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "ai/ai_phase_driver.h"
-#include "ai/ai_phase_entries.h"
 #include "ai/answers/computer_setup_requests.h"
+#include "ai/phase_driver.h"
+#include "ai/phase_entries.h"
 #include "combat/phase_battles.h"
 #include "games/autosave.h"
 #include "games/comm_admin.h"

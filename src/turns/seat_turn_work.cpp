@@ -4,7 +4,7 @@
 // the opening of a movement part that every machine of a game by e-mail
 // does alike; and the opening of the part to play after this machine's
 // person ended his.
-#include "ai/ai_occupation_markers.h"
+#include "ai/moves/occupation_markers.h"
 #include "combat/battle_lists.h"
 #include "combat/phase_battles.h"
 #include "model/areas/area_neighbours.h"

@@ -1,6 +1,6 @@
 #include "ui/ally_requests_view.h"
 
-#include "ai/ai_request_codes.h"
+#include "ai/knowledge/request_codes.h"
 #include "model/areas/area_record.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"

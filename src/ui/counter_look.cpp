@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "ai/ai_move_display.h"
+#include "ai/moves/move_display.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_advance.h"
-#include "ai/ai_advance_support.h"
-#include "ai/ai_step_toward.h"
+#include "ai/land/advance.h"
+#include "ai/moves/advance_support.h"
+#include "ai/moves/step_toward.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_alliances.h"
+#include "ai/diplomacy/alliances.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

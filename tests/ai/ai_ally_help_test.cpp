@@ -6,8 +6,8 @@
 // province's owner.
 #include <gtest/gtest.h>
 
-#include "ai/ai_diplomacy_steps.h"
-#include "ai/ai_nation_record.h"
+#include "ai/diplomacy/diplomacy_steps.h"
+#include "ai/knowledge/nation_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "ai/ai_ally_requests.h"
-#include "ai/ai_request_codes.h"
+#include "ai/diplomacy/ally_requests.h"
+#include "ai/knowledge/request_codes.h"
 #include "model/areas/area_record.h"
 #include "model/queries/dice.h"
 #include "model/session/map_selection.h"

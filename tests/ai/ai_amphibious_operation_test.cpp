@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_amphibious_operation.h"
-#include "ai/ai_amphibious_raid.h"
-#include "ai/ai_amphibious_sailing.h"
+#include "ai/naval/amphibious_operation.h"
+#include "ai/naval/amphibious_raid.h"
+#include "ai/naval/amphibious_sailing.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

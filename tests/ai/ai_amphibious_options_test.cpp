@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_amphibious_options.h"
-#include "ai/ai_nation_record.h"
+#include "ai/knowledge/nation_record.h"
+#include "ai/naval/amphibious_options.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ai/ai_army_muster.h"
-#include "ai/ai_unit_orders.h"
+#include "ai/moves/army_muster.h"
+#include "ai/moves/unit_orders.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

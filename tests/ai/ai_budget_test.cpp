@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_budget.h"
-#include "ai/ai_build_ports.h"
+#include "ai/economy/budget.h"
+#include "ai/economy/build_ports.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

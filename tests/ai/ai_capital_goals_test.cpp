@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_capital_goal_steps.h"
-#include "ai/ai_land_plan.h"
+#include "ai/knowledge/land_plan.h"
+#include "ai/land/capital_goal_steps.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

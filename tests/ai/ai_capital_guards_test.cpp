@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_home_goal_steps.h"
+#include "ai/land/home_goal_steps.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

@@ -4,7 +4,7 @@
 // already occupying an area held by the area's enemy is found.
 #include <gtest/gtest.h>
 
-#include "ai/ai_city_boxes.h"
+#include "ai/knowledge/city_boxes.h"
 #include "model/store/store.h"
 #include "support/unit_fixtures.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_phase_entries.h"
+#include "ai/phase_entries.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/units/unit_classes.h"

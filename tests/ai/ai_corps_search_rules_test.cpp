@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "ai/ai_corps_operation_terms.h"
-#include "ai/ai_corps_search_rules.h"
+#include "ai/land/corps_operation_terms.h"
+#include "ai/land/corps_search_rules.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_corps_operation_terms.h"
-#include "ai/ai_corps_to_operation.h"
+#include "ai/land/corps_operation_terms.h"
+#include "ai/land/corps_to_operation.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

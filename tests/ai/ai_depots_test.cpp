@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_depots.h"
+#include "ai/land/depots.h"
 #include "model/areas/force_pools.h"
 #include "model/context/game_context.h"
 #include "model/headlines/debug_log.h"

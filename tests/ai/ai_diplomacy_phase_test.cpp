@@ -5,9 +5,9 @@
 // "Majoralliances" names Spain its traditional ally and Russia its enemy.
 #include <gtest/gtest.h>
 
-#include "ai/ai_diplomacy_phase.h"
-#include "ai/ai_diplomatic_evaluation.h"
-#include "ai/ai_stance_codes.h"
+#include "ai/diplomacy/diplomacy_phase.h"
+#include "ai/knowledge/diplomatic_evaluation.h"
+#include "ai/knowledge/stance_codes.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_dominant_power.h"
+#include "ai/economy/dominant_power.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "support/diplomacy_fixture.h"

@@ -2,7 +2,7 @@
 // a French and a Prussian province of one area each.
 #include <gtest/gtest.h>
 
-#include "ai/ai_dow_withdrawals.h"
+#include "ai/diplomacy/dow_withdrawals.h"
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"
 

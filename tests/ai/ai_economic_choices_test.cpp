@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_economic_choices.h"
+#include "ai/economy/economic_choices.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_phase_entries.h"
+#include "ai/phase_entries.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_embarkation.h"
+#include "ai/naval/embarkation.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ai/ai_transfer_factors.h"
-#include "ai/ai_unit_odds.h"
+#include "ai/economy/transfer_factors.h"
+#include "ai/knowledge/unit_odds.h"
 #include "model/areas/area_record.h"
 #include "support/unit_fixtures.h"
 

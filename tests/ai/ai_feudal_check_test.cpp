@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_feudal_check.h"
+#include "ai/land/feudal_check.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "support/unit_fixtures.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "ai/ai_invader_goal_steps.h"
-#include "ai/ai_land_plan.h"
+#include "ai/knowledge/land_plan.h"
+#include "ai/land/invader_goal_steps.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "ai/ai_fleet_bases.h"
+#include "ai/naval/fleet_bases.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
 #include "support/case_print.h"

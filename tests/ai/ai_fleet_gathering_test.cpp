@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ai/ai_fleet_gathering.h"
+#include "ai/naval/fleet_gathering.h"
 #include "combat/battle_record.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"

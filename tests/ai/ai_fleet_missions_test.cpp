@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ai/ai_diplomacy_steps.h"
+#include "ai/diplomacy/diplomacy_steps.h"
 #include "support/unit_fixtures.h"
 
 namespace ardensk {

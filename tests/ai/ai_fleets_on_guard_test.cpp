@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_fleets_on_guard.h"
-#include "ai/ai_landings.h"
+#include "ai/naval/fleets_on_guard.h"
+#include "ai/naval/landings.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

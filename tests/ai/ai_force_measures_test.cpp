@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ai/ai_coalition_balance.h"
-#include "ai/ai_unit_odds.h"
+#include "ai/knowledge/coalition_balance.h"
+#include "ai/knowledge/unit_odds.h"
 #include "games/player_record.h"
 #include "model/store/store.h"
 #include "support/unit_fixtures.h"

@@ -3,7 +3,7 @@
 // ways holds, Paris itself as soon as it borders one.
 #include <gtest/gtest.h>
 
-#include "ai/ai_placement_areas.h"
+#include "ai/economy/placement_areas.h"
 #include "model/areas/geography.h"
 #include "model/store/store.h"
 #include "support/unit_fixtures.h"

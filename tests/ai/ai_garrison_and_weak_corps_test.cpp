@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_ineffective_corps.h"
-#include "ai/ai_reinforce_garrison.h"
+#include "ai/economy/reinforce_garrison.h"
+#include "ai/land/ineffective_corps.h"
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/units/unit_names.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ai/ai_garrison_factors.h"
-#include "ai/ai_phase_entries.h"
+#include "ai/economy/garrison_factors.h"
+#include "ai/phase_entries.h"
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/force_pools.h"

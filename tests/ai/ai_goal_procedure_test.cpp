@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ai/ai_goal_procedure.h"
-#include "ai/ai_target_filters.h"
+#include "ai/land/goal_procedure.h"
+#include "ai/land/target_filters.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

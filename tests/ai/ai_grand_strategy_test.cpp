@@ -3,7 +3,7 @@
 // diplomacy tests.
 #include <gtest/gtest.h>
 
-#include "ai/ai_grand_strategy.h"
+#include "ai/diplomacy/grand_strategy.h"
 #include "model/queries/dice.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"

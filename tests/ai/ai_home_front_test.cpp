@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "ai/ai_home_goal_steps.h"
-#include "ai/ai_land_force_ratios.h"
+#include "ai/knowledge/land_force_ratios.h"
+#include "ai/land/home_goal_steps.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

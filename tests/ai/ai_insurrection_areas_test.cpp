@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai/ai_insurrection_areas.h"
+#include "ai/diplomacy/insurrection_areas.h"
 #include "model/areas/geography.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "ai/ai_invader_goal_steps.h"
-#include "ai/ai_land_plan.h"
+#include "ai/knowledge/land_plan.h"
+#include "ai/land/invader_goal_steps.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_kingdoms.h"
+#include "ai/economy/kingdoms.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_land_closing_steps.h"
-#include "ai/ai_land_plan.h"
+#include "ai/knowledge/land_plan.h"
+#include "ai/land/land_closing_steps.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/carrier_queries.h"
 #include "model/store/store.h"

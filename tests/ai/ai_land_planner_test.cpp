@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_land_force_ratios.h"
-#include "ai/ai_land_planner.h"
+#include "ai/knowledge/land_force_ratios.h"
+#include "ai/land/land_planner.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

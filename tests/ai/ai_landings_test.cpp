@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_landings.h"
+#include "ai/naval/landings.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/map_selection.h"

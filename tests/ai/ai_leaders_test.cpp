@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "ai/ai_assign_leaders.h"
-#include "ai/ai_place_leaders.h"
+#include "ai/economy/assign_leaders.h"
+#include "ai/economy/place_leaders.h"
 #include "model/headlines/debug_log.h"
 #include "support/unit_fixtures.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_dow_withdrawals.h"
-#include "ai/ai_major_dow.h"
-#include "ai/ai_war_force_ratios.h"
+#include "ai/diplomacy/dow_withdrawals.h"
+#include "ai/diplomacy/major_dow.h"
+#include "ai/knowledge/war_force_ratios.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_minor_diplomacy.h"
+#include "ai/diplomacy/minor_diplomacy.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_dow_withdrawals.h"
-#include "ai/ai_minor_dow.h"
+#include "ai/diplomacy/dow_withdrawals.h"
+#include "ai/diplomacy/minor_dow.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_move_order.h"
+#include "ai/moves/move_order.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_unit_moves.h"
+#include "ai/moves/unit_moves.h"
 #include "combat/battle_record.h"
 #include "combat/naval_evasion.h"
 #include "games/player_record.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_move_display.h"
-#include "ai/ai_unit_moves.h"
+#include "ai/moves/move_display.h"
+#include "ai/moves/unit_moves.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/store/store.h"

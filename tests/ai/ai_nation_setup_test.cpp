@@ -1,8 +1,8 @@
 // The computer player's records at game start and at the month end.
 #include <gtest/gtest.h>
 
-#include "ai/ai_minor_diplomacy.h"
-#include "ai/ai_nation_setup.h"
+#include "ai/diplomacy/minor_diplomacy.h"
+#include "ai/diplomacy/nation_setup.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"

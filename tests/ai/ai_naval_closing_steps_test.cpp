@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "ai/ai_naval_closing_steps.h"
+#include "ai/naval/naval_closing_steps.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

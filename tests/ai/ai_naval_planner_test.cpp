@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_naval_plan.h"
-#include "ai/ai_naval_planner.h"
-#include "ai/ai_naval_tables.h"
+#include "ai/naval/naval_plan.h"
+#include "ai/naval/naval_planner.h"
+#include "ai/naval/naval_tables.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"

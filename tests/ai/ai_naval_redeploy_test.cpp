@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_nation_record.h"
-#include "ai/ai_naval_redeploy.h"
+#include "ai/knowledge/nation_record.h"
+#include "ai/naval/naval_redeploy.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

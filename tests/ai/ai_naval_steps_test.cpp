@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_coastal_defence.h"
-#include "ai/ai_fleet_refits.h"
-#include "ai/ai_naval_blockades.h"
-#include "ai/ai_naval_plan.h"
-#include "ai/ai_naval_stations_and_attacks.h"
+#include "ai/naval/coastal_defence.h"
+#include "ai/naval/fleet_refits.h"
+#include "ai/naval/naval_blockades.h"
+#include "ai/naval/naval_plan.h"
+#include "ai/naval/naval_stations_and_attacks.h"
 #include "combat/battle_record.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"

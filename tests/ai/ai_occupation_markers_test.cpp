@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_occupation_markers.h"
+#include "ai/moves/occupation_markers.h"
 #include "model/areas/area_record.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_land_plan.h"
-#include "ai/ai_offensive_goal_steps.h"
+#include "ai/knowledge/land_plan.h"
+#include "ai/land/offensive_goal_steps.h"
 #include "games/player_record.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"

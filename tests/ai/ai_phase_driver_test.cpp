@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ai/ai_phase_driver.h"
+#include "ai/phase_driver.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/change_marks.h"

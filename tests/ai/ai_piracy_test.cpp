@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ai/ai_piracy.h"
+#include "ai/naval/piracy.h"
 #include "model/headlines/debug_log.h"
 #include "support/unit_fixtures.h"
 

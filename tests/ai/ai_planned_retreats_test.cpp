@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_ineffective_corps.h"
-#include "ai/ai_planned_retreats.h"
+#include "ai/land/ineffective_corps.h"
+#include "ai/land/planned_retreats.h"
 #include "ai/retreat_fixture.h"
 #include "model/queries/dice.h"
 #include "support/golden_text.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ai/ai_planning_checks.h"
+#include "ai/land/planning_checks.h"
 #include "model/areas/area_record.h"
 #include "rules/economy/province_sums.h"
 #include "support/unit_fixtures.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ai/ai_prep_area.h"
+#include "ai/land/prep_area.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/ai_redeploy_rules.h"
+#include "ai/land/redeploy_rules.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ai/ai_redeploy.h"
+#include "ai/land/redeploy.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

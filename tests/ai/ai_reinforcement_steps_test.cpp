@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "ai/ai_phase_entries.h"
-#include "ai/ai_reinforcement_steps.h"
+#include "ai/economy/reinforcement_steps.h"
+#include "ai/phase_entries.h"
 #include "model/areas/area_record.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/debug_log.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_land_plan.h"
-#include "ai/ai_request_codes.h"
-#include "ai/ai_request_goal_steps.h"
-#include "ai/ai_request_goals.h"
+#include "ai/knowledge/land_plan.h"
+#include "ai/knowledge/request_codes.h"
+#include "ai/land/request_goal_steps.h"
+#include "ai/land/request_goals.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"

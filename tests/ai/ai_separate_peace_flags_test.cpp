@@ -2,7 +2,7 @@
 // Russia with Prussia and Austria, its allies, at war with France.
 #include <gtest/gtest.h>
 
-#include "ai/ai_separate_peace_flags.h"
+#include "ai/knowledge/separate_peace_flags.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_phase_entries.h"
-#include "ai/ai_placement_areas.h"
-#include "ai/ai_setup_phase.h"
+#include "ai/economy/placement_areas.h"
+#include "ai/phase_entries.h"
+#include "ai/setup_phase.h"
 #include "games/setup_files.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/force_pools.h"

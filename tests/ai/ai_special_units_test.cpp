@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ai/ai_special_units.h"
+#include "ai/land/special_units.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/layout/record_layout.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_supply_and_forage.h"
+#include "ai/land/supply_and_forage.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

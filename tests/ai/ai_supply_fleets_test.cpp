@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_supply_fleets.h"
+#include "ai/naval/supply_fleets.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

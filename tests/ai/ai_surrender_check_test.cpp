@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_surrender_check.h"
+#include "ai/diplomacy/surrender_check.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"

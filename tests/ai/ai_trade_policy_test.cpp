@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_stance_codes.h"
-#include "ai/ai_trade_policy.h"
+#include "ai/diplomacy/trade_policy.h"
+#include "ai/knowledge/stance_codes.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_transport_escorts.h"
+#include "ai/naval/transport_escorts.h"
 #include "model/headlines/debug_log.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"

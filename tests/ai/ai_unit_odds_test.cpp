@@ -3,7 +3,7 @@
 // the units that have no odds at all.
 #include <gtest/gtest.h>
 
-#include "ai/ai_unit_odds.h"
+#include "ai/knowledge/unit_odds.h"
 #include "support/unit_fixtures.h"
 
 namespace ardensk {

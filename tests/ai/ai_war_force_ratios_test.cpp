@@ -2,7 +2,7 @@
 // small diplomatic world with a few corps in one area.
 #include <gtest/gtest.h>
 
-#include "ai/ai_war_force_ratios.h"
+#include "ai/knowledge/war_force_ratios.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "support/diplomacy_fixture.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ai/ai_withdrawal.h"
+#include "ai/land/withdrawal.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/area_scan.h"

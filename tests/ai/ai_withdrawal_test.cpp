@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ai/ai_withdrawal.h"
+#include "ai/land/withdrawal.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_landings.h"
-#include "ai/ai_naval_planner.h"
+#include "ai/naval/landings.h"
+#include "ai/naval/naval_planner.h"
 #include "content_support.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_land_planner.h"
+#include "ai/land/land_planner.h"
 #include "content_support.h"
 #include "games/player_record.h"
 #include "model/areas/area_record.h"

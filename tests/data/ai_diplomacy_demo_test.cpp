@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_diplomacy_phase.h"
+#include "ai/diplomacy/diplomacy_phase.h"
 #include "content_support.h"
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"

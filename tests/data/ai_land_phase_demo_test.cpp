@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_phase_driver.h"
+#include "ai/phase_driver.h"
 #include "content_support.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_naval_planner.h"
+#include "ai/naval/naval_planner.h"
 #include "content_support.h"
 #include "model/headlines/debug_log.h"
 #include "model/store/store.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "built_scenario.h"
-#include "ai/ai_phase_entries.h"
+#include "ai/phase_entries.h"
 #include "combat/battle_lists.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_window_steps.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ai/ai_corps_operation_terms.h"
+#include "ai/land/corps_operation_terms.h"
 #include "built_scenario.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "ai/ai_request_codes.h"
+#include "ai/knowledge/request_codes.h"
 #include "demo_program.h"
 #include "games/player_record.h"
 #include "layout_expectation.h"

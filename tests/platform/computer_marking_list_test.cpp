@@ -15,12 +15,12 @@ namespace {
 // Every file of src/ai that marked records when the list was made. A file
 // that no longer marks anything leaves the list.
 const std::set<std::string> kMarkingComputerFiles = {
-    "src/ai/ai_budget.cpp",
-    "src/ai/ai_kingdoms.cpp",
-    "src/ai/ai_land_upkeep.cpp",
-    "src/ai/ai_minor_diplomacy.cpp",
-    "src/ai/ai_move_encounters.cpp",
-    "src/ai/ai_surrender_check.cpp",
+    "src/ai/economy/budget.cpp",
+    "src/ai/economy/kingdoms.cpp",
+    "src/ai/land/land_upkeep.cpp",
+    "src/ai/diplomacy/minor_diplomacy.cpp",
+    "src/ai/moves/move_encounters.cpp",
+    "src/ai/diplomacy/surrender_check.cpp",
     "src/ai/answers/ai_chit_picks.cpp",
     "src/ai/answers/unit_operations.cpp",
 };

@@ -98,12 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The inner order of the rules: the rules ask the computer's answers,
         // the turn walk calls the computer's play, and not the other way.
         VerdictCase{"src/rules/peace/peace_resolution.cpp", "src/ai/answers/ai_peace_answers.h", true},
-        VerdictCase{"src/turns/player_phase.cpp", "src/ai/ai_phase_driver.h", true},
+        VerdictCase{"src/turns/player_phase.cpp", "src/ai/phase_driver.h", true},
         VerdictCase{"src/games/saved_games.cpp", "src/rules/phases/play_order.h", true},
-        VerdictCase{"src/rules/movement/execute_move_path.cpp", "src/ai/ai_unit_moves.h", false},
+        VerdictCase{"src/rules/movement/execute_move_path.cpp", "src/ai/moves/unit_moves.h", false},
         VerdictCase{"src/ai/answers/ai_chit_picks.cpp", "src/combat/combat_round.h", false},
         VerdictCase{"src/combat/combat_continue.cpp", "src/games/pbem_turn_flow.h", false},
-        VerdictCase{"src/ai/ai_phase_driver.cpp", "src/turns/player_phase.h", false},
+        VerdictCase{"src/ai/phase_driver.cpp", "src/turns/player_phase.h", false},
         // A form's twin stands above the logic beside it, below the form.
         VerdictCase{"src/combat/battle_screen_fields.cpp", "src/combat/combat_step_machine.h", true},
         VerdictCase{"src/combat/forms/battle_window.cpp", "src/combat/battle_window_input.h", true},
@@ -151,7 +151,7 @@ TEST(Layering, EveryIncludePointsDownTheLayers)
 // in src/ui: only what a window shows of the computer (the counters of a
 // move it is showing). The list only shrinks.
 const std::set<Include> kWindowIncludesOfTheComputersPlay = {
-    {"src/ui/counter_look.cpp", "src/ai/ai_move_display.h"},
+    {"src/ui/counter_look.cpp", "src/ai/moves/move_display.h"},
 };
 
 TEST(Layering, OnlyTheTurnWalkIncludesTheComputersPlay)

@@ -1,6 +1,6 @@
 #include "support/computer_turns.h"
 
-#include "ai/ai_phase_driver.h"
+#include "ai/phase_driver.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "ai/ai_land_plan.h"
+#include "ai/knowledge/land_plan.h"
 #include "support/road_fixture.h"
 
 namespace ardensk::home_front {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ai/ai_move_display.h"
+#include "ai/moves/move_display.h"
 
 namespace ardensk {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_dow_withdrawals.h"
+#include "ai/diplomacy/dow_withdrawals.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"

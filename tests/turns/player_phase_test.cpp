@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ai/ai_phase_driver.h"
+#include "ai/phase_driver.h"
 #include "combat/battle_record.h"
 #include "games/comm_admin.h"
 #include "model/store/store.h"

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "ai/ai_request_codes.h"
+#include "ai/knowledge/request_codes.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"

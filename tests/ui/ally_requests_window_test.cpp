@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ai/ai_request_codes.h"
+#include "ai/knowledge/request_codes.h"
 #include "dialog_windows.h"
 #include "games/player_record.h"
 #include "model/queries/dice.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai/ai_move_display.h"
+#include "ai/moves/move_display.h"
 #include "model/session/map_selection.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_phase_driver.h"
+#include "ai/phase_driver.h"
 #include "demo_hot_seat.h"
 #include "games/player_record.h"
 #include "model/areas/force_pools.h"

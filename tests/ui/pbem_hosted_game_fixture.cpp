@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "ai/ai_phase_entries.h"
+#include "ai/phase_entries.h"
 #include "combat/battle_record.h"
 #include "combat/combat_step_machine.h"
 #include "demo_hot_seat.h"

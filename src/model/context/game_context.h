@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "ai/computer_play_state.h"
+#include "ai/knowledge/computer_play_state.h"
 #include "combat/combat_state.h"
 #include "dialogs/dialog_state.h"
 #include "dialogs/transfer_state.h"

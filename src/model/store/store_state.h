@@ -3,7 +3,7 @@
 // database holds. Plain data; the game context holds one of each.
 #pragma once
 
-#include "ai/ai_nation_record.h"
+#include "ai/knowledge/nation_record.h"
 #include "combat/battle_record.h"
 #include "dialogs/option_record.h"
 #include "games/change_marks_record.h"

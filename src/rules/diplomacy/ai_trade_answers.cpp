@@ -1,6 +1,6 @@
 #include "rules/diplomacy/ai_trade_answers.h"
 
-#include "ai/ai_stance_codes.h"
+#include "ai/knowledge/stance_codes.h"
 #include "model/layout/record_layout.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "ai/ai_nation_record.h"
 #include "ai/answers/ai_peace_answers.h"
+#include "ai/knowledge/nation_record.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "ai/ai_unit_moves.h"
+#include "ai/moves/unit_moves.h"
 #include "model/areas/area_record.h"
 #include "model/areas/path_buffer.h"
 #include "model/session/map_selection.h"

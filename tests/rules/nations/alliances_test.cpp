@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/ai_nation_record.h"
+#include "ai/knowledge/nation_record.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
