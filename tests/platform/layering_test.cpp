@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"src/ai/answers/ai_chit_picks.cpp", "src/combat/combat_round.h", false},
         VerdictCase{"src/combat/combat_continue.cpp", "src/games/pbem_turn_flow.h", false},
         VerdictCase{"src/ai/phase_driver.cpp", "src/turns/player_phase.h", false},
+        // The rooms of the computer's play, from what it knows up to its
+        // phase driver: the land planner calls the naval one's landings,
+        // and not the other way.
+        VerdictCase{"src/ai/moves/unit_moves.cpp", "src/ai/knowledge/diplomatic_evaluation.h", true},
+        VerdictCase{"src/ai/land/land_planner.cpp", "src/ai/naval/landings.h", true},
+        VerdictCase{"src/ai/phase_entries.cpp", "src/ai/land/land_planner.h", true},
+        VerdictCase{"src/ai/knowledge/land_force_ratios.cpp", "src/ai/moves/unit_moves.h", false},
+        VerdictCase{"src/ai/economy/budget.cpp", "src/ai/diplomacy/diplomacy_phase.h", false},
+        VerdictCase{"src/ai/naval/naval_planner.cpp", "src/ai/land/land_planner.h", false},
+        VerdictCase{"src/ai/land/advance.cpp", "src/ai/phase_entries.h", false},
         // A form's twin stands above the logic beside it, below the form.
         VerdictCase{"src/combat/battle_screen_fields.cpp", "src/combat/combat_step_machine.h", true},
         VerdictCase{"src/combat/forms/battle_window.cpp", "src/combat/battle_window_input.h", true},
@@ -127,6 +137,21 @@ TEST(Layering, EveryRuleButTheSuffixRulesNamesWholeFolders)
         if (!whole_folders) file_rules += pattern + "\n";
     }
     EXPECT_TRUE(file_rules.empty()) << "rules naming files:\n" << file_rules;
+}
+
+// The rule of the phase driver, at src/ai's top, would take a new folder
+// of the computer's play in without a place among its rooms.
+TEST(Layering, EveryFolderOfTheComputersPlayHasARuleOfItsOwn)
+{
+    std::string unruled;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(ARDENSK_SOURCE_DIR) / "src/ai")) {
+        if (!entry.is_directory()) continue;
+        const std::string folder_rule = "src/ai/" + entry.path().filename().string() + "/.*";
+        bool ruled = false;
+        for (const LayerRule& rule : layer_rules()) ruled = ruled || folder_rule == rule.pattern;
+        if (!ruled) unruled += folder_rule + "\n";
+    }
+    EXPECT_TRUE(unruled.empty()) << "folders of src/ai without a rule:\n" << unruled;
 }
 
 TEST(Layering, TheTablePlacesEveryFileOfTheProgram)
