@@ -23,7 +23,7 @@
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 #include "rules/questions/questions.h"
 #include "rules/units/unassign_leader.h"
 #include "rules/units/unit_entry_checks.h"

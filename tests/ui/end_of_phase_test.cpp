@@ -18,7 +18,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 #include "rules/phases/phase_codes.h"
 #include "support/null_map_window.h"
 #include "support/sequencing_fixture.h"

@@ -16,6 +16,7 @@
 #include "games/saved_games.h"
 #include "games/setup_files.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
@@ -174,7 +175,7 @@ void TMap::connect_handlers()
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
     headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
-    headline_menu->addAction("Replay Headlines", [] {});
+    headline_menu->addAction("Replay Headlines", [] { replay_headlines(); });
     headline_menu->addAction("Clear Selected Headlines", [this] { Clearselectedheadlines1Click(); });
     headline_menu->addAction("Clear All Headlines", [this] { Clearallheadlines1Click(); });
     headline_list->setContextMenuPolicy(Qt::CustomContextMenu);
