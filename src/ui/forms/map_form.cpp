@@ -484,9 +484,7 @@ void TMap::Timer2Timer()
 void TMap::filewatcherTimer()
 {
     file_watch_timer.set_enabled(false);
-    // Integrated compression is an option of play by e-mail; until it is
-    // there the watcher has nothing to unpack.
-    file_watcher_tick(false);
+    file_watcher_tick(is_integrated_compression_on());
     file_watch_timer.set_enabled(true);
 }
 
