@@ -72,6 +72,13 @@ int build(const fs::path& sources, const fs::path& game, const fs::path& preview
         std::fprintf(stderr, "error: the scenario database cannot be written into %s\n", game.string().c_str());
         return 1;
     }
+    // The alternate start: the same scenario under the header and clock that
+    // its own source gives, for the scenario editor's New to start from.
+    fill_scenario_header(read_source_file(sources / "alternate.txt"), coast.projection);
+    if (write_scenario_database(kAlternateScenarioDatabase) != DB_OK) {
+        std::fprintf(stderr, "error: the alternate scenario database cannot be written into %s\n", game.string().c_str());
+        return 1;
+    }
     // The player's preferences start as the scenario's own options.
     if (!write_default_settings(kDefaultSettingsFile)) {
         std::fprintf(stderr, "error: the options defaults file cannot be written into %s\n", game.string().c_str());

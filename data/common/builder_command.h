@@ -52,4 +52,8 @@ void prepare_game_folder(const std::filesystem::path& game);
 /// The scenario database of the demo data set, as a game path.
 inline constexpr const char* kDemoScenarioDatabase = "Data\\databases\\wqmnw001.ged";
 
+/// The alternate start the scenario editor's New offers beside the classic
+/// one, as a game path.
+inline constexpr const char* kAlternateScenarioDatabase = "Data\\databases\\wqmnw002.ged";
+
 }  // namespace ardensk::data

@@ -1,7 +1,10 @@
 #include "combat/battle_window_view.h"
 
+#include <utility>
+
 #include "combat/battle_picks.h"
 #include "combat/guard.h"
+#include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -198,6 +201,7 @@ BattleStepView show_combat_step_view(int area, int slot, int step, const std::ve
     }
 
     step_row(area, slot, *b, step, view);
+    view.side_labels = std::exchange(game_context.combat.side_label_news, {});
 
     if (is_naval_battle_type(b->type) || b->type == BATTLE_TYPE_SIEGE || b->type == BATTLE_TYPE_GARRISON_ATTACK)
         see(1, 1);

@@ -5,6 +5,7 @@
 // The form applies these views to its controls and its screen layout.
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,13 +44,15 @@ struct BattleStepView {
     int diagram_picture[2]{-1, -1};  ///< [side] result picture (6 winner, 7 loser) for the diagram, -1 none
     bool attack_diagram_reset = false;  ///< the attack diagram shows the empty chit picture again
     bool chit_diagrams_drawn = false;   ///< the chosen chits' pictures are drawn into the diagrams
+    std::array<std::string, 2> side_labels{};  ///< [side] new text of the side's label (Label1, Label2); empty: as it stands
 };
 
 /// The step's view: caption (line `step` of `captions`, or "%s, Remove
 /// Factors" with the acting side's nation in the loss steps), the controls
 /// of the step's row and the side buttons. Sets the combat block's seen
 /// flags (chit_chosen) and, in steps 11 and 12, the outflank made by a side
-/// that chose one. An empty view for a battle outside.
+/// that chose one; takes the side labels' texts the last steps gave. An
+/// empty view for a battle outside.
 BattleStepView show_combat_step_view(int area, int slot, int step, const std::vector<std::string>& captions);
 
 /// The reinforcement and guard buttons of the step into `view`.

@@ -31,6 +31,10 @@ struct CombatState {
     int seat_on_loan = -1;          ///< seat whose player type a battle start gave to the computer, -1 none
     std::vector<std::string> log_list;  ///< the battle window's log list, newest line first
     std::string log_hint;           ///< the log list's hint: the line put on top last; empty none
+    /// [side] a text a step of the battle gave that side's label of the
+    /// battle window (the attacker's, the defender's), taken by the window
+    /// when it shows the step; empty none.
+    std::array<std::string, 2> side_label_news{};
     /// The battle layouts' shown flags as they were when the battle window
     /// opened, put back when it closes; empty while no window is open.
     std::vector<BattleLayoutFlags> layout_flags_at_open;

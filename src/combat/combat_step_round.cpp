@@ -11,11 +11,15 @@
 #include "combat/naval_evasion.h"
 #include "combat/round_groups.h"
 #include "combat/round_log.h"
+#include "model/context/developer_dice_switches.h"
+#include "model/context/game_context.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/program_texts.h"
 #include "model/session/sounds.h"
+#include "model/session/systems_test_log.h"
 #include "model/store/store.h"
 #include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/diplomatic_texts.h"
@@ -24,6 +28,9 @@
 namespace ardensk {
 
 namespace {
+
+// The label line a side's label shows once its outflankers arrive.
+constexpr int kOutflankArrivedLabel = 111;
 
 const char* side_name(const BATTLE& b, int side) { return nation_name_of(battle_side_nation(b, side)); }
 
@@ -65,7 +72,11 @@ bool roll_outflanks(BATTLE& b, int area, const std::string& defense)
                          b.strategic[side] + mod, die, made ? "SUCCESSFUL!" : "FAILURE!");
         show_game_message(battle_side_nation(b, side), text, false);
         append_battle_log(text);
-        if (made) combat_block.outflank_made[side] = 1;
+        if (made) {
+            combat_block.outflank_made[side] = 1;
+            game_context.combat.side_label_news[static_cast<std::size_t>(side)] = label_text(kOutflankArrivedLabel);
+            if (side == 0 && systems_test_switch_on()) count_systems_test_event(SYSTEMS_TEST_OUTFLANK);
+        }
         if (side == 0 && !made) attacker_failed = true;
     }
     return attacker_failed;
@@ -162,6 +173,7 @@ int fight_round_step(int area, int slot)
         if ((attack == "Probe" || attack == "Outflank") && outflank_failed) {
             tell_locally(bounded_text("%s Automatic Withdraw Since %s Outflankers Failed To Arrive!", side_name(b, 1),
                                       side_name(b, 0)));
+            if (systems_test_switch_on()) count_systems_test_event(SYSTEMS_TEST_WITHDRAW);
             const int step = defender_withdrew(b);
             post_battle_retreats(1);
             ainfo[area].battle_pending = 0;

@@ -62,7 +62,10 @@ void add_side_lines(std::vector<std::string>& lines, const BATTLE& b, int area, 
     for (int unit = 0; unit < kUnitCount; ++unit) {
         if (b.units[side][unit] == -1 || !unit_info.used(unit)) continue;
         const COUNTER& u = unit_info[unit];
-        lines.push_back(bounded_text("~u%d%s  T:%d  S:%d  M%2.2f", u.id, get_unit_display_name(unit), u.tactical_rating,
+        // A blank ends the unit number, so that a name that begins with a
+        // digit never reads as part of it; the reader still takes a number
+        // followed directly by a name.
+        lines.push_back(bounded_text("~u%d %s  T:%d  S:%d  M%2.2f", u.id, get_unit_display_name(unit), u.tactical_rating,
                                      u.strategic_rating, static_cast<double>(get_unit_morale(unit))));
         for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
             lines.push_back(bounded_text("~%c%d", kFactorKeys[t], u.factors[t][COUNTER::factor_current]));

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "dialogs/transfers.h"
 #include "games/comm_admin_key.h"
 #include "games/player_record.h"
 #include "games/seat_password.h"
@@ -351,6 +352,8 @@ int load_game(const char* path)
         show_message_box(kTableProjectNotFound);
     }
     return_provinces_to_owners();
+    // The transfers count the force pools of the loaded game, not the last one.
+    if (current_phase_type() == PHASE_BUILDS) refresh_pool_counts();
     const int nation = game_state.current_nation;
     if (first_pending_interaction(nation) >= 0) open_pending_interaction(nation);
     return SAVE_OK;

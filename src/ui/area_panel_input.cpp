@@ -6,6 +6,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
@@ -36,7 +37,7 @@ bool may_move_now(int unit)
 {
     const COUNTER& u = unit_info[unit];
     const int current = game_state.current_nation;
-    if (u.nation != current && controlling_power(u.nation) != current) return false;
+    if (u.nation != current && relation_of(u.nation, current) != RELATION_FREE_STATE) return false;
     if (u.movement_points == 0) return false;
     const int phase = current_phase_type();
     return (phase == PHASE_NAVAL_MOVE && u.naval_flag) || (phase == PHASE_LAND_MOVE && u.land_flag);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
@@ -11,6 +13,9 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/memory_status.h"
+#include "platform/paths.h"
+#include "platform/text_lines.h"
+#include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
 #include "rules/minicode/minicode_record.h"
@@ -45,6 +50,20 @@ std::string area_line(int area)
 
 bool selected_unit_valid() { return unit_selected >= 0 && unit_selected < kUnitCount; }
 
+// While the optional log file is there, it stands in for the run's own log:
+// its lines replace the log at each activation. A file that cannot be read
+// whole leaves the log as it is.
+void load_developer_log_file()
+{
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(kDeveloperLogFile), kLargestTextFileBytes);
+    if (!file || !file->complete() || file->too_large()) return;
+    const std::span<const std::byte> bytes = file->bytes();
+    const std::vector<std::string> lines =
+        split_text_lines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    clear_debug_log();
+    for (const std::string& line : lines) debug_log(line);
+}
+
 }  // namespace
 
 std::string developer_unit_line(int unit)
@@ -61,6 +80,7 @@ std::string developer_box_text(int box)
 
 DeveloperDialogView activate_developer_dialog()
 {
+    load_developer_log_file();
     DeveloperDialogView view;
     const MemoryStatus memory = memory_status();
     view.memory_line = "Total Memory = " + std::to_string(memory.total) +

@@ -10,6 +10,10 @@
 
 namespace ardensk {
 
+/// The optional developer log file: while it exists, every activation of the
+/// dialog replaces the log with its lines. The game only reads it.
+inline constexpr const char* kDeveloperLogFile = ".\\Data\\wqmnw.log";
+
 /// The line of the area and of the unit when nothing is selected.
 inline constexpr const char* kNothingSelectedLine = "None!";
 
@@ -17,7 +21,8 @@ inline constexpr const char* kNothingSelectedLine = "None!";
 inline constexpr std::array<const char*, 7> kDeveloperNationItems = {
     "France", "Great Britain", "Spain", "Prussia", "Turkey", "Russia", "Austria"};
 
-/// What the dialog shows on activation.
+/// What the dialog shows on activation. The log file, when there, first
+/// replaces the developer log.
 struct DeveloperDialogView {
     std::string phase_text;             ///< "Edit1": the phase index
     std::string nation_text;            ///< "Edit6": the current nation

@@ -37,7 +37,7 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/building_ports.h"
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/rules_library.h"

@@ -46,6 +46,12 @@ FreeMemory free_memory()
     return m;
 }
 
+std::string map_tile_memory_problem(const FreeMemory& memory)
+{
+    if (memory.physical <= 0 || memory.physical >= kMapTileFreeMemory) return {};
+    return map_tile_memory_problem_text(memory.physical);
+}
+
 MainMenuStart start_main_menu(const FreeMemory& memory)
 {
     MainMenuStart start;

@@ -18,6 +18,12 @@ struct FreeMemory {
 // This machine's memory as the start-up check reads it.
 FreeMemory free_memory();
 
+// Why a map tile that could not be loaded ends the program: the
+// "System Memory Problem!" text while less than 160 MB of physical memory
+// is free (a reading of 0 says nothing); empty when the tile is only left
+// without its picture.
+std::string map_tile_memory_problem(const FreeMemory& memory);
+
 // What the main menu shows once it is created.
 struct MainMenuStart {
     bool enough_memory = true;      ///< false: the memory message is shown and the program ends

@@ -62,4 +62,15 @@ std::string memory_problem_text(long long total, long long free_physical, long l
     return text;
 }
 
+std::string map_tile_memory_problem_text(long long free_physical)
+{
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "You Do Not Have Enough Available Memory!\nPlease Exit More Programs And Then Restart.\nIf Problem "
+                  "Persists Then Reboot PC and Restart.\nTry To Free Approximately 160 MB!\nFree Memory %lld\nTalvane "
+                  "Engine Version %s [%s]",
+                  free_physical, kProgramVersion, version_type());
+    return text;
+}
+
 }  // namespace ardensk

@@ -21,6 +21,10 @@ inline constexpr const char* kMemoryProblemTitle = "System Memory Problem!";
 // Less free memory than this (and more than none) ends the program at start.
 inline constexpr long long kRequiredFreeMemory = 256000000;
 std::string memory_problem_text(long long total, long long free_physical, long long free_virtual);
+// A map tile that cannot be loaded with less free physical memory than this
+// (and more than none) ends the program.
+inline constexpr long long kMapTileFreeMemory = 160000000;
+std::string map_tile_memory_problem_text(long long free_physical);
 
 // A file the main menu or the map window needs could not be read: its
 // creation ends with this message.

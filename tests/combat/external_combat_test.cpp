@@ -4,6 +4,8 @@
 // changed, the file name made safe, and the battle start's dialog choices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -118,6 +120,29 @@ TEST_F(ExternalCombat, ResultsWithAWinnerSetTheFactorsAndConcludeTheBattle)
     EXPECT_EQ(unit_info[kAustrianCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 9);
     EXPECT_TRUE(has_headline("External Combat System Results Above"));
     EXPECT_FALSE(battles[kField][0].in_use() && battles[kField][0].undecided == 1) << "the battle is concluded";
+}
+
+// The battle file as written, with the winner filled in and one factor
+// changed as a person would edit it, read back as the results.
+TEST_F(ExternalCombat, AUnitWhoseNameBeginsWithADigitReadsBackAsItsOwnNumber)
+{
+    std::snprintf(unit_info[kFrenchCorps].name, sizeof unit_info[kFrenchCorps].name, "%s", "FR 3rd");
+    ASSERT_EQ(write_external_combat_file(kField, 0, external_battle_file_path(kField, 0)), 1);
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(resolve_game_path(external_battle_file_path(kField, 0)));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    bool french_corps = false;
+    for (std::string& line : lines) {
+        if (line == "~w") line = "~w0";
+        if (line.rfind("~u", 0) == 0) french_corps = line.rfind("~u10 3rd Corps", 0) == 0;
+        if (french_corps && line.rfind("~i", 0) == 0) line = "~i7";
+    }
+    ASSERT_TRUE(std::find(lines.begin(), lines.end(), "~i7") != lines.end()) << "the French corps is written";
+    write_results(lines);
+    EXPECT_EQ(read(), EXTERNAL_RESULTS_APPLIED);
+    EXPECT_EQ(unit_info[kFrenchCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 7);
 }
 
 struct RefusedResults {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "built_scenario.h"
@@ -12,6 +13,7 @@
 #include "combat/battle_loss_allocation.h"
 #include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
+#include "combat/battle_window_view.h"
 #include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
 #include "combat/combat_step_parts.h"
@@ -19,6 +21,7 @@
 #include "model/queries/dice.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
+#include "model/session/systems_test_log.h"
 #include "model/tables/rules_table_record.h"
 #include "model/tables/table_project_file.h"
 #include "model/util/version.h"
@@ -285,6 +288,59 @@ TEST_F(StepMachine, AGarrisonAttacksRoundIsFoughtWithoutAChitLookup)
     for (const auto& shown : seam.messages)
         EXPECT_EQ(shown.text.find("tb_wqm_get_nation_combat_mod"), std::string::npos) << shown.text;
     EXPECT_EQ(b.round, 1) << "the round was fought";
+}
+
+
+// The day's second round with the attacker's outflank chosen and not yet
+// made, the systems-test switch on (a developer build reads it, so elsewhere
+// nothing is counted).
+class OutflankRound : public StepMachine {
+protected:
+    void SetUp() override
+    {
+        StepMachine::SetUp();
+        folder = std::make_unique<TempGameFolder>();
+        game_context.end_of_phase.systems_test_switch = 1;
+        BATTLE& b = armies();
+        roll_day(6, 1);
+        b.round = 1;
+        combat_block.outflank_chosen[0] = 1;
+        combat_block.outflank_made[0] = 0;
+        combat_step = STEP_ROUND;
+    }
+
+    static int counted(int event) { return systems_test.counts[event]; }
+    static int when_read() { return is_dev_build() ? 1 : 0; }
+
+    std::unique_ptr<TempGameFolder> folder;  // the systems-test file is written here
+};
+
+TEST_F(OutflankRound, ArrivingOutflankersShowTheirLabelLineAndCountTheEvent)
+{
+    combat_block.attack_chit = ATTACK_CHIT_OUTFLANK;
+    combat_block.defense_chit = DEFENSE_CHIT_DEFEND;
+    battle_dice.outflank_die[0] = 1;
+    battles[kField][0].strategic[0] = 4;
+    fight_round_step(kField, 0);
+    EXPECT_EQ(combat_block.outflank_made[0], 1);
+    EXPECT_EQ(counted(SYSTEMS_TEST_OUTFLANK), when_read());
+    const BattleStepView view = show_combat_step_view(kField, 0, combat_step, {});
+    ASSERT_FALSE(label_text(111).empty());
+    EXPECT_EQ(view.side_labels[0], label_text(111));
+    EXPECT_EQ(view.side_labels[1], "");
+    EXPECT_EQ(show_combat_step_view(kField, 0, combat_step, {}).side_labels[0], "") << "shown once";
+}
+
+TEST_F(OutflankRound, AWithdrawalWhenTheOutflankersFailCountsTheEvent)
+{
+    combat_block.attack_chit = ATTACK_CHIT_PROBE;
+    combat_block.defense_chit = DEFENSE_CHIT_WITHDRAW;
+    battle_dice.outflank_die[0] = 6;
+    battles[kField][0].strategic[0] = 0;
+    EXPECT_EQ(fight_round_step(kField, 0), STEP_OVER);
+    EXPECT_EQ(counted(SYSTEMS_TEST_WITHDRAW), when_read());
+    EXPECT_EQ(counted(SYSTEMS_TEST_OUTFLANK), 0);
+    EXPECT_EQ(show_combat_step_view(kField, 0, combat_step, {}).side_labels[0], "");
 }
 
 }  // namespace

@@ -27,6 +27,20 @@ TEST(BuiltScenarioDatabase, LoadsWithTheGameReader)
     EXPECT_STREQ(db_header.scenario_name, "1805 Classic");
 }
 
+// The scenario editor's New offers the classic start and an alternate one;
+// the alternate is the same Europe under its own name and clock.
+TEST(BuiltScenarioDatabase, TheEditorsAlternateStartLoadsUnderItsOwnName)
+{
+    ASSERT_EQ(test::load_built_scenario(), DB_OK);
+    const int classic_units = unit_info.count_used();
+    const std::filesystem::path alternate = test::built_game_folder() / "Data" / "databases" / "wqmnw002.ged";
+    ASSERT_EQ(read_scenario_database(alternate.string().c_str()), DB_OK);
+    EXPECT_STREQ(db_header.scenario_name, "1805 Alternate");
+    EXPECT_STREQ(game_state.game_name, "1805 Alternate");
+    EXPECT_EQ(game_state.year, 1805);
+    EXPECT_EQ(unit_info.count_used(), classic_units);
+}
+
 TEST(BuiltScenarioDatabase, WrittenBackIsEqualByteForByte)
 {
     ASSERT_EQ(test::load_built_scenario(), DB_OK);

@@ -15,7 +15,7 @@
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/standing_answers.h"
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"

@@ -5,6 +5,7 @@
 
 #include "map_action_fixture.h"
 #include "model/areas/force_pools.h"
+#include "model/queries/nation_queries.h"
 #include "rules/areas/port_ship_orders.h"
 #include "ui/map_action_mode_codes.h"
 
@@ -55,6 +56,32 @@ TEST_F(AreaPanelClicks, APickedCellSelectsItsUnitAndPutsItOnTopOfItsBox)
     EXPECT_EQ(window.count("unit panel " + std::to_string(kSecond)), 1);
     select_stack_grid_cell(window, 5, 1);
     EXPECT_EQ(unit_selected, kSecond) << "an empty cell changes nothing";
+}
+
+// In a land move a picked unit that may move now is made ready to move: the
+// current nation's own and its free state's, not a minor it holds conquered.
+TEST_F(AreaPanelClicks, APickedUnitIsReadiedToMoveOnlyWhenItIsOwnOrAFreeStates)
+{
+    nation_info[kSaxony].relation[kFrance] = RELATION_CONQUERED;
+    nation_info[kFrance].relation[kSaxony] = RELATION_CONQUERED;
+    ASSERT_EQ(controlling_power(kSaxony), kFrance);
+    const struct {
+        int nation;
+        bool readied;
+    } cases[] = {{kFrance, true}, {kBavaria, true}, {kSaxony, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(nation_info[c.nation].name);
+        phase(PHASE_LAND_MOVE);
+        map_action_mode = 0;
+        unit_selected = -1;
+        unit_info[kSecond].nation = c.nation;
+        unit_info[kSecond].movement_points = 4;
+        unit_info[kSecond].land_flag = 1;
+        press_stack_grid_box(AREALOC_FIELD_FIRST);
+        select_stack_grid_cell(window, 1, 0);
+        EXPECT_EQ(unit_selected, kSecond);
+        EXPECT_EQ(map_action_mode == kMapModeMoveUnit, c.readied);
+    }
 }
 
 struct ScuttleCase {

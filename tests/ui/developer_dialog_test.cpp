@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"
+#include "support/temp_folder.h"
 #include "ui/developer_dialog.h"
 
 namespace ardensk {
@@ -62,6 +65,26 @@ TEST_F(DeveloperDialog, WithNothingSelectedBothLinesReadNone)
     EXPECT_FALSE(view.area_selected);
     EXPECT_EQ(view.phase_text, "4");
     EXPECT_EQ(view.nation_text, "0");
+}
+
+TEST_F(DeveloperDialog, WhileTheLogFileIsThereEachActivationShowsItsLinesInPlaceOfTheRunsLog)
+{
+    TempGameFolder folder;
+    std::filesystem::create_directories(folder.path() / "Data");
+    const std::filesystem::path file = folder.path() / "Data" / "wqmnw.log";
+    std::ofstream(file) << "France Goal 1\r\nFrance Rolls 4\n";
+    debug_log("logged in this run");
+    activate_developer_dialog();
+    EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"France Goal 1", "France Rolls 4"}));
+    debug_log("logged after the first activation");
+    activate_developer_dialog();
+    EXPECT_EQ(debug_log_lines(), (std::vector<std::string>{"France Goal 1", "France Rolls 4"}));
+
+    std::filesystem::remove(file);
+    debug_log("logged without the file");
+    activate_developer_dialog();
+    EXPECT_EQ(debug_log_lines(),
+              (std::vector<std::string>{"France Goal 1", "France Rolls 4", "logged without the file"}));
 }
 
 TEST_F(DeveloperDialog, ActivationShowsTheSelectionTheRecordSizesAndEveryUnitRecord)

@@ -73,6 +73,21 @@ TEST_F(MainMenuStartup, MemoryThatIsUnknownOrEnoughLetsTheStartGoOn)
     }
 }
 
+TEST(MapTileMemory, AFailedTileEndsTheProgramOnlyWhileLessThan160MbAreFree)
+{
+    const struct {
+        long long physical;
+        bool ends;
+    } cases[] = {{0, false}, {100 * kMegabyte, true}, {159999999, true}, {160000000, false}, {300 * kMegabyte, false}};
+    for (const auto& c : cases) {
+        const std::string problem = map_tile_memory_problem({.total = 512 * kMegabyte, .physical = c.physical});
+        EXPECT_EQ(!problem.empty(), c.ends) << c.physical;
+        if (c.ends) {
+            EXPECT_NE(problem.find("Free Memory " + std::to_string(c.physical) + "\n"), std::string::npos) << problem;
+        }
+    }
+}
+
 TEST_F(MainMenuStartup, DefinitionIsLoadedAndWrittenBackWithTheDatabasesFound)
 {
     write_definition("Ardensk", true);

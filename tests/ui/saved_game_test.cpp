@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "demo_hot_seat.h"
+#include "dialogs/transfers.h"
 #include "games/autosave.h"
 #include "games/comm_admin.h"
 #include "games/player_record.h"
@@ -30,6 +31,7 @@
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
@@ -159,6 +161,26 @@ TEST_F(SavedGames, AGameLoadedIntoAFreshProgramIsEqualInEveryRecord)
     EXPECT_STREQ(save_header.play_hours, "3");
     EXPECT_STREQ(save_header.play_minutes, "41");
     EXPECT_STREQ(save_header.version, "1.27.04");
+}
+
+// Every nation's counted force pools, in one list.
+std::vector<int> counted_pools()
+{
+    const int* first = &pool_counts[0][0];
+    return {first, first + sizeof pool_counts / sizeof(int)};
+}
+
+TEST_F(SavedGames, AGameLoadedInItsBuildsPhaseCountsTheForcePoolsOfTheLoadedGame)
+{
+    for (int i = 0; i < 60 && current_phase_type() != PHASE_BUILDS; ++i) test::play_phases(1);
+    ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
+    save();
+    refresh_pool_counts();
+    const std::vector<int> expected = counted_pools();
+    ASSERT_NE(expected, std::vector<int>(expected.size(), 0)) << "forces are due in the builds";
+    test::restart_program();
+    ASSERT_EQ(load_game(save_path.c_str()), 1);
+    EXPECT_EQ(counted_pools(), expected);
 }
 
 // The state file's byte of the administrator's unsent edits, where every

@@ -359,6 +359,8 @@ void Tcombatscr::show_combat_step(int step)
 {
     const BattleStepView view = show_combat_step_view(area_, slot_, step, step_captions);
     apply_controls(view);
+    if (!view.side_labels[0].empty()) Label1->setText(QString::fromStdString(view.side_labels[0]));
+    if (!view.side_labels[1].empty()) Label2->setText(QString::fromStdString(view.side_labels[1]));
     const char* layout = layout_of(area_, slot_);
     screen_set_label_text(layout, "Message", view.caption);
     screen_set_element_visible(layout, kScreenControls, "AOunits", view.outflank_group_shown[0]);

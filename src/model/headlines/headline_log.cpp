@@ -4,10 +4,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/queries/forces_due_texts.h"
+#include "model/queries/game_clock.h"
+#include "model/queries/nation_queries.h"
+#include "model/queries/relation_reads.h"
 #include "model/session/game_host.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
+#include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
+#include "rules/nations/nation_record.h"
 
 namespace ardensk {
 
@@ -132,6 +140,19 @@ bool delete_key_on_headlines(int local_nation)
 
 StatusLine& status_line() { return game_context.headlines.status; }
 
+namespace {
+
+// What is left to place: for the free state whose area is selected when the
+// local nation holds it so, else for the local nation.
+std::string forces_due_prompt()
+{
+    const int local = get_local_nation();
+    const int home = ainfo.used(Edit_Area) ? ainfo[Edit_Area].nation : -1;
+    return forces_due_text(home >= 0 && relation_of(local, home) == RELATION_FREE_STATE ? home : local);
+}
+
+}  // namespace
+
 void show_status(const std::string& text)
 {
     status_line() = StatusLine{text, false, -1};
@@ -145,10 +166,20 @@ void show_error(int number, bool beep, const std::string& detail)
     if (beep) window_seam().beep();
 }
 
-void show_mode_status(int map_action_mode)
+void show_mode_status(int mode)
 {
-    if (map_action_mode == kMapModeNone) return;
-    show_status(map_action_mode == kMapModeMoveUnit ? label_text(kMoveUnitPromptLine) : std::string());
+    const int nation = game_state.current_nation;
+    const int message = first_pending_interaction(nation);
+    if (message >= 0) {
+        show_status(pending_interactions[nation][message].text);
+        return;
+    }
+    if (mode == kMapModeNone) {
+        const int type = current_phase_type();
+        if (type == PHASE_SETUP || type == PHASE_BUILDS) show_status(forces_due_prompt());
+        return;
+    }
+    show_status(mode == kMapModeMoveUnit ? label_text(kMoveUnitPromptLine) : std::string());
 }
 
 }  // namespace ardensk

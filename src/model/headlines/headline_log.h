@@ -86,9 +86,12 @@ inline constexpr int kMapModeNone = 0;
 inline constexpr int kMapModeMoveUnit = 4;
 inline constexpr int kMoveUnitPromptLine = 49;
 
-// Shows the prompt of the current map mode: the move prompt (label line 49)
-// in mode 4, an empty line in modes other than 0; mode 0 leaves the line
-// as it is until the forces-due texts of the rules are there.
-void show_mode_status(int map_action_mode);
+// Shows the prompt of the current map mode. A message waiting for the
+// current nation comes first; in mode 0 the forces still due (of the
+// selected area's nation when the local nation holds it as a free state,
+// else of the local nation), in the setup and builds phases only (other
+// phases leave the line as it is); the move prompt (label line 49) in
+// mode 4; an empty line in any other mode.
+void show_mode_status(int mode);
 
 }  // namespace ardensk

@@ -8,7 +8,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
 #include "rules/phases/play_order.h"

@@ -15,6 +15,7 @@
 #include "games/scenario_loading.h"
 #include "games/setup_files.h"
 #include "model/headlines/headline_log.h"
+#include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
@@ -117,9 +118,9 @@ std::vector<gui::ComponentRow> TMap::component_table()
     for (const char* name : {"Label94", "Label90", "Label91"}) rows.push_back(component_row<gui::Label>("toppanel", name));
     for (int i = 14; i <= 19; ++i)
         rows.push_back(component_row<gui::SpeedButton>("Panel3", "SpeedButton" + std::to_string(i)));
-    rows.push_back(component_row<gui::SpeedButton>("Panel4", "SpeedButton31"));
     rows.push_back(component_row<gui::SpeedButton>("Panel5", "SpeedButton12"));
     rows.push_back(component_row<gui::SpeedButton>("Panel8", "SpeedButton11"));
+    rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton31"));
     rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton13"));
     rows.push_back(component_row<gui::SpeedButton>("Panel9", "SpeedButton28"));
     rows.push_back(component_row<gui::ImageBox>("Panel7", "Image1", &overview_picture));
@@ -163,7 +164,7 @@ void TMap::connect_handlers()
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
     headline_menu->addAction("Copy To Clipboard", [this] { SelectAll1Click(); });
-    headline_menu->addAction("Replay Headlines", [] {});
+    headline_menu->addAction("Replay Headlines", [] { replay_headlines(); });
     headline_menu->addAction("Clear Selected Headlines", [this] { Clearselectedheadlines1Click(); });
     headline_menu->addAction("Clear All Headlines", [this] { Clearallheadlines1Click(); });
     headline_list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -172,6 +173,10 @@ void TMap::connect_handlers()
     headline_list->on_click = [this] { ListBox5Click(); };
     headline_list->on_double_click = [this] { ListBox5DblClick(); };
     full_log_list->on_double_click = [this] { ListBox5DblClick(); };
+    // The log window's own double click and its close button show or hide
+    // it as the headline list's double click does.
+    log_window->on_double_click = [this] { ListBox5DblClick(); };
+    named<gui::SpeedButton>("SpeedButton31")->on_click = [this] { ListBox5DblClick(); };
     headline_list->on_key_down = [this](int key) { ListBox5KeyDown(key); };
     map_surface->on_paint = [this] { refresh_map(); };
     map_surface->on_mouse_down = [this](int x, int y, bool right) { PaintBox1MouseDown(right ? 1 : 0, x, y); };
@@ -399,7 +404,10 @@ void TMap::lay_out_panels()
         const char* picture = side == selected_nation_panel ? "snbkimage" : side == current_nation_panel ? "cnbkimage" : side == free_state_panel ? "freestateimg" : "logtextbkgnd";
         side->resize(background(picture)->size());
     }
-    full_log_list->setGeometry(4, 4, log_window->width() - 8, log_window->height() - 8);
+    gui::SpeedButton* log_close = named<gui::SpeedButton>("SpeedButton31");
+    log_close->move(log_window->width() - log_close->width() - 4, 3);
+    const int log_top = log_close->y() + log_close->height() + 2;
+    full_log_list->setGeometry(4, log_top, log_window->width() - 8, log_window->height() - log_top - 4);
     log_window->move((screen.width() - log_window->width()) / 2, (screen.height() - log_window->height()) / 2);
     const int top = top_bar->y() + top_bar->height() + 2;
     selected_nation_panel->move(screen.width() - selected_nation_panel->width() - 2, top);
@@ -465,9 +473,7 @@ void TMap::Timer2Timer()
 void TMap::filewatcherTimer()
 {
     file_watch_timer.set_enabled(false);
-    // Integrated compression is an option of play by e-mail; until it is
-    // there the watcher has nothing to unpack.
-    file_watcher_tick(false);
+    file_watcher_tick(is_integrated_compression_on());
     file_watch_timer.set_enabled(true);
 }
 

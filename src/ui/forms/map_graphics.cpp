@@ -1,15 +1,20 @@
 #include "ui/forms/map_graphics.h"
 
+#include <QApplication>
 #include <QRegion>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/units/counter_pictures.h"
 #include "ui/forms/map_overview.h"
+#include "ui/main_menu_startup.h"
 #include "ui/map_view.h"
+#include "ui/shell_texts.h"
 
 namespace ardensk {
 
@@ -31,6 +36,22 @@ void free_map_tiles()
     map_tiles_ready = 0;
 }
 
+namespace {
+
+// A tile that would not load may be a sign that memory ran out: then the
+// player is told, and the program ends rather than play on a broken map.
+bool ended_for_short_memory()
+{
+    const std::string problem = map_tile_memory_problem(free_memory());
+    if (problem.empty()) return false;
+    window_seam().show_message(kMemoryProblemTitle, problem, false);
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    if (QApplication::instance()) QApplication::instance()->exit(1);
+    return true;
+}
+
+}  // namespace
+
 void create_map_tiles()
 {
     free_map_tiles();
@@ -40,7 +61,11 @@ void create_map_tiles()
             char file[kMessageBufferSize + 20];
             std::snprintf(file, sizeof file, "Graphics\\maps\\%s", map_layout.tile_file[c][r]);
             gui::Bitmap& picture = g.map_tile_pictures[c][r];
-            if (map_layout.tile_file[c][r][0] == '\0' || !picture.load(file)) continue;
+            if (map_layout.tile_file[c][r][0] == '\0') continue;
+            if (!picture.load(file)) {
+                if (ended_for_short_memory()) return;
+                continue;
+            }
             // Three bytes a pixel, as in the file: a quarter less memory
             // than four, and every colour drawn on the map is opaque.
             picture.image() = picture.image().convertToFormat(QImage::Format_RGB888);

@@ -327,7 +327,6 @@ void lay_out_nation_panels(const gui::Form& map)
     // The close buttons stand at the top right corners.
     map.named<gui::SpeedButton>("SpeedButton12")->move(282, 3);
     map.named<gui::SpeedButton>("SpeedButton11")->move(282, 3);
-    map.named<gui::SpeedButton>("SpeedButton31")->move(282, 3);
 
     label(map, "Label24")->setFont(QFont("Small Fonts", 11, QFont::Bold));
     label(map, "Label93")->setFont(QFont("Small Fonts", 10));

@@ -44,7 +44,6 @@ void TMap::connect_nation_panel_handlers()
     named<gui::UpDown>("UpDown2")->on_click = [this] { UpDown2Click(); };
     named<gui::SpeedButton>("SpeedButton11")->on_click = [this] { SpeedButton11Click(); };
     named<gui::SpeedButton>("SpeedButton12")->on_click = [this] { SpeedButton12Click(); };
-    named<gui::SpeedButton>("SpeedButton31")->on_click = [this] { selected_nation_panel->hide(); };
     actions.set("showselnation", [this] { showselnationExecute(); });
     actions.set("showcurrnation", [this] { showcurrnationExecute(); });
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "games/interaction_record.h"
+#include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/session/map_selection.h"
+#include "model/session/pending_interactions.h"
+#include "model/tables/game_definition_file.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
+#include "support/query_scenario.h"
 #include "support/scenario_builder.h"
 
 namespace ardensk {
@@ -98,6 +104,63 @@ TEST_F(HeadlineLogTest, StatusLineShowsErrorsInRedAndModePrompts)
     EXPECT_FALSE(status_line().is_error);
     show_mode_status(7);
     EXPECT_EQ(status_line().text, "");
+}
+
+
+// The mode-0 prompt says what is left to place: France has 3 infantry due,
+// its free state Bavaria 2 cavalry; phase 0 is the setup, phase 1 a move.
+class ModeStatus : public HeadlineLogTest {
+protected:
+    static constexpr int kBavaria = 20;
+    static constexpr int kMunich = 5;
+    static constexpr int kParis = 6;
+
+    void SetUp() override
+    {
+        HeadlineLogTest::SetUp();
+        ScenarioBuilder b;  // a fresh store
+        b.nation(MAJOR_FRANCE, "France", NATION_KIND_MAJOR);
+        b.nation(kBavaria, "Bavaria", NATION_KIND_MINOR);
+        b.land_area(kParis, "Paris", MAJOR_FRANCE, 0);
+        b.land_area(kMunich, "Munich", kBavaria, 1);
+        nation_info[MAJOR_FRANCE].relation[kBavaria] = RELATION_FREE_STATE;
+        query_scenario::free_force_pools();
+        game_state.turn = 4;
+        (void)force_pool_add(MAJOR_FRANCE, 4, FACTOR_INFANTRY, 3);
+        (void)force_pool_add(kBavaria, 4, FACTOR_CAVALRY, 2);
+        phase_defs[0].type = PHASE_SETUP;
+        phase_defs[1].type = PHASE_LAND_MOVE;
+        game_state.phase = 0;
+    }
+};
+
+TEST_F(ModeStatus, NothingSelectedShowsTheForcesDueOfTheSelectedFreeStateOrOfTheLocalNation)
+{
+    Edit_Area = kParis;
+    show_mode_status(kMapModeNone);
+    EXPECT_EQ(status_line().text, "3i (FS)2c");
+    Edit_Area = kMunich;
+    show_mode_status(kMapModeNone);
+    EXPECT_EQ(status_line().text, "(Bavaria) 2c");
+    nation_info[MAJOR_FRANCE].relation[kBavaria] = RELATION_ALLIED;
+    show_mode_status(kMapModeNone);
+    EXPECT_EQ(status_line().text, "3i") << "only a free state's forces are the local nation's to place";
+
+    game_state.phase = 1;
+    show_status("as it was");
+    show_mode_status(kMapModeNone);
+    EXPECT_EQ(status_line().text, "as it was") << "outside the setup and the builds the line stays";
+}
+
+TEST_F(ModeStatus, AMessageWaitingForTheCurrentNationComesBeforeEveryMode)
+{
+    game_state.phase = 1;
+    phase_defs[1].type = PHASE_LAND_COMBAT;
+    ASSERT_GE(add_pending_interaction(MAJOR_FRANCE, INTERACTION_KIND_MESSAGE, 40, 0, 2, "Awaiting Results"), 0);
+    for (int mode : {kMapModeNone, kMapModeMoveUnit, 7}) {
+        show_mode_status(mode);
+        EXPECT_EQ(status_line().text, "Awaiting Results") << "mode " << mode;
+    }
 }
 
 }  // namespace

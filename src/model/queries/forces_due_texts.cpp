@@ -1,4 +1,4 @@
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 
 #include <array>
 #include <cstdio>

@@ -5,7 +5,7 @@
 
 #include "model/areas/force_pools.h"
 #include "model/store/store.h"
-#include "rules/nations/forces_due_texts.h"
+#include "model/queries/forces_due_texts.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
