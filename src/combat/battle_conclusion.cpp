@@ -85,7 +85,7 @@ void attacker_won(int a, int s)
     } else if (b.type == BATTLE_TYPE_INTERCEPTION) {
         settle_port_fleets_after_battle(a, s, 0);
     } else {
-        post_battle_retreats(1);
+        post_battle_retreats(a, s, 1);
     }
     ainfo[a].battle_pending = 0;
     if (b.type == BATTLE_TYPE_TRIVIAL) capture_trivial_depots(a, b);
@@ -124,7 +124,7 @@ void defender_won(int a, int s)
     } else {
         reassign_loser_leaders(a, s);
         if (b.type != BATTLE_TYPE_SIEGE && b.type != BATTLE_TYPE_PORT_ATTACK && b.type != BATTLE_TYPE_GARRISON_ATTACK)
-            post_battle_retreats(0);
+            post_battle_retreats(a, s, 0);
         if (b.type == BATTLE_TYPE_FLEET_ENTRY) ainfo[a].battle_pending = 0;
     }
     const bool naval_stop = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION;
@@ -135,16 +135,16 @@ void tie(int a, int s)
 {
     const BATTLE& b = battles[a][s];
     if (combat_block.attacker_retreated != 0) {
-        post_battle_retreats(0);
+        post_battle_retreats(a, s, 0);
         add_headline(format_text("%s %s", nation_name_of(b.attacker), label_text(kLabelRetreats).c_str()));
     } else if (combat_block.evaded != 0) {
-        post_battle_retreats(1);
+        post_battle_retreats(a, s, 1);
         add_headline(format_text("%s %s", nation_name_of(b.defender), label_text(kLabelRetreats).c_str()));
     } else if (b.type == BATTLE_TYPE_SIEGE || b.type == BATTLE_TYPE_GARRISON_ATTACK) {
         ainfo[a].city_controller = combat_block.city_controller_at_start;
         reset_capital_status(a);
     } else {
-        post_battle_retreats(0);
+        post_battle_retreats(a, s, 0);
     }
 }
 

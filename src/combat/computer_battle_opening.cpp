@@ -132,13 +132,13 @@ void fight_human_defence(ComputerBattle& fight)
     if (b.in_use()) {
         const int type = b.type;
         if (b.winner == b.attacker) {
-            if (combat_block.land_strength[1] != 0) post_battle_retreats(1);
+            if (combat_block.land_strength[1] != 0) post_battle_retreats(area, slot, 1);
         } else if (b.winner == b.defender) {
             const bool stays = type == BATTLE_TYPE_SIEGE || type == BATTLE_TYPE_INTERCEPTION ||
                                type == BATTLE_TYPE_GARRISON_ATTACK || type == 11;
-            if (!stays && combat_block.land_strength[0] != 0) post_battle_retreats(0);
+            if (!stays && combat_block.land_strength[0] != 0) post_battle_retreats(area, slot, 0);
         } else {
-            post_battle_retreats(0);
+            post_battle_retreats(area, slot, 0);
         }
         fight.winner = b.winner;
         conclude_battle(area, slot);
