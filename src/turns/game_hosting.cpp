@@ -154,20 +154,21 @@ bool host_version_matches(const COMM_HEADER& header)
 // game's key, and replays the host's options. Empty when it was taken.
 std::string take_game_start_file(const std::string& start_file)
 {
-    if (read_comm_header(start_file) != kCommDone) return kPbemFileProblemText;
-    if (!host_version_matches(comm_header) && !is_dev_build())
-        return bounded_text(kHostVersionText, version_text(comm_header.version).c_str());
+    COMM_HEADER header{};
+    if (read_comm_header(start_file, header) != kCommDone) return kPbemFileProblemText;
+    if (!host_version_matches(header) && !is_dev_build())
+        return bounded_text(kHostVersionText, version_text(header.version).c_str());
     // Only a game-start file may set up a game: any other kind would put
     // its records into the game before one exists.
-    if (comm_header.type != COMM_GAME_START) return kPbemFileProblemText;
+    if (header.type != COMM_GAME_START) return kPbemFileProblemText;
     // No host names a game so that its files could not be named from it.
-    if (!usable_game_name(std::string(comm_header.game_name))) return kPbemFileProblemText;
+    if (!usable_game_name(std::string(header.game_name))) return kPbemFileProblemText;
     if (apply_comm_file(start_file, false) != kCommDone) return kPbemFileProblemText;
     // The host's seats go live before its commands are replayed: only the
     // host's seat may send the game's options.
     trim_staged_player_names();
     commit_player_records();
-    if (process_comm_message() == 0) return kPbemFileProblemText;
+    if (process_comm_message(header) == 0) return kPbemFileProblemText;
     return {};
 }
 
