@@ -16,7 +16,6 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
@@ -231,17 +230,10 @@ void conclude_battle(int area, int slot)
     ainfo[area].battle_pending = 0;
     if (b.type == BATTLE_TYPE_SIEGE) ainfo[area].siege_battle_done = 1;
 
-    // The retreats work on the current battle: this one, for the time of the conclusion.
-    const int current_area = Edit_Area;
-    const int current_slot = battle_slot;
-    Edit_Area = area;
-    battle_slot = slot;
     const bool decided = b.winner != kBattleNoWinner;
     if (decided && b.winner == b.attacker) attacker_won(area, slot);
     else if (decided && b.winner == b.defender) defender_won(area, slot);
     else tie(area, slot);
-    Edit_Area = current_area;
-    battle_slot = current_slot;
 
     if (decided) {
         add_headline(format_text("%s %s %s", nation_name_of(b.winner), label_text(kBattleWonLabel).c_str(),

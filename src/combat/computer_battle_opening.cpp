@@ -22,7 +22,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
-#include "model/session/map_selection.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
@@ -126,9 +125,6 @@ void fight_human_defence(ComputerBattle& fight)
         fight_prepared_battle(area, slot);
     }
     game_host().redraw_map();
-    // The retreats work on the current battle, which the window may have moved.
-    Edit_Area = area;
-    battle_slot = slot;
     if (b.in_use()) {
         const int type = b.type;
         if (b.winner == b.attacker) {
