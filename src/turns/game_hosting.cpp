@@ -27,7 +27,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
-#include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
@@ -97,9 +96,11 @@ void begin_part_to_play()
     if (is_computer_player(nation) == 0) reset_nation_turn_fields(nation);
 }
 
-void enter_view_mode_when_watching()
+// The map's mode once a game between machines starts: only watching while
+// no seat of this machine plays the part.
+int watching_map_mode()
 {
-    map_action_mode = is_pbem_view_mode() == 1 ? kMapModeViewOnly : 0;
+    return is_pbem_view_mode() == 1 ? kMapModeViewOnly : 0;
 }
 
 // The host's options for the others to replay; false after its message.
@@ -203,7 +204,7 @@ StartOutcome start_hosted_pbem_game(int entry, const std::string& game_name, con
         return refused_with_message(kGameStartFileFailedText, true);
     game_state = game_state_staging;
     begin_part_to_play();
-    enter_view_mode_when_watching();
+    outcome.map_mode = watching_map_mode();
     start_log_at_present(local);
     autosave_pbem_game();
     const int type = current_phase_type();
@@ -251,7 +252,7 @@ StartOutcome start_joined_pbem_game(const std::string& email, const std::string&
     game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
     set_text(game_state.game_name, game_name.c_str());
     begin_part_to_play();
-    enter_view_mode_when_watching();
+    outcome.map_mode = watching_map_mode();
     const int local = get_local_nation();
     outcome.status.clear();
     if (!local_password_given(local)) return outcome;
@@ -281,7 +282,7 @@ StartOutcome start_hosted_ip_game(int entry, const std::string& game_name, const
     if (write_comm_file(COMM_GAME_START, local, -1, -1, -1) != kCommDone)
         return refused_with_message(kGameStartFileFailedText, true);
     run_ai_players();
-    enter_view_mode_when_watching();
+    outcome.map_mode = watching_map_mode();
     outcome.started = true;
     return outcome;
 }
