@@ -28,7 +28,6 @@
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/option_queries.h"
-#include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/number_text.h"
@@ -94,13 +93,6 @@ void begin_part_to_play()
 {
     const int nation = game_state.current_nation;
     if (is_computer_player(nation) == 0) reset_nation_turn_fields(nation);
-}
-
-// The map's mode once a game between machines starts: only watching while
-// no seat of this machine plays the part.
-int watching_map_mode()
-{
-    return is_pbem_view_mode() == 1 ? kMapModeViewOnly : 0;
 }
 
 // The host's options for the others to replay; false after its message.
