@@ -44,7 +44,6 @@ const std::map<std::string, int> kSelectionWriters = {
     {"src/rules/movement/move_stacks.cpp", 2},
     {"src/rules/movement/move_step_context.cpp", 1},
     {"src/rules/movement/port_evacuation.cpp", 3},
-    {"src/rules/orders/battle_orders.cpp", 1},
     {"src/rules/supply/forage.cpp", 2},
     {"src/turns/nation_part_work.cpp", 2},
     {"src/turns/phase_start_work.cpp", 2},
