@@ -16,7 +16,6 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
@@ -85,7 +84,7 @@ void attacker_won(int a, int s)
     } else if (b.type == BATTLE_TYPE_INTERCEPTION) {
         settle_port_fleets_after_battle(a, s, 0);
     } else {
-        post_battle_retreats(1);
+        post_battle_retreats(a, s, 1);
     }
     ainfo[a].battle_pending = 0;
     if (b.type == BATTLE_TYPE_TRIVIAL) capture_trivial_depots(a, b);
@@ -124,7 +123,7 @@ void defender_won(int a, int s)
     } else {
         reassign_loser_leaders(a, s);
         if (b.type != BATTLE_TYPE_SIEGE && b.type != BATTLE_TYPE_PORT_ATTACK && b.type != BATTLE_TYPE_GARRISON_ATTACK)
-            post_battle_retreats(0);
+            post_battle_retreats(a, s, 0);
         if (b.type == BATTLE_TYPE_FLEET_ENTRY) ainfo[a].battle_pending = 0;
     }
     const bool naval_stop = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION;
@@ -135,16 +134,16 @@ void tie(int a, int s)
 {
     const BATTLE& b = battles[a][s];
     if (combat_block.attacker_retreated != 0) {
-        post_battle_retreats(0);
+        post_battle_retreats(a, s, 0);
         add_headline(format_text("%s %s", nation_name_of(b.attacker), label_text(kLabelRetreats).c_str()));
     } else if (combat_block.evaded != 0) {
-        post_battle_retreats(1);
+        post_battle_retreats(a, s, 1);
         add_headline(format_text("%s %s", nation_name_of(b.defender), label_text(kLabelRetreats).c_str()));
     } else if (b.type == BATTLE_TYPE_SIEGE || b.type == BATTLE_TYPE_GARRISON_ATTACK) {
         ainfo[a].city_controller = combat_block.city_controller_at_start;
         reset_capital_status(a);
     } else {
-        post_battle_retreats(0);
+        post_battle_retreats(a, s, 0);
     }
 }
 
@@ -231,17 +230,10 @@ void conclude_battle(int area, int slot)
     ainfo[area].battle_pending = 0;
     if (b.type == BATTLE_TYPE_SIEGE) ainfo[area].siege_battle_done = 1;
 
-    // The retreats work on the current battle: this one, for the time of the conclusion.
-    const int current_area = Edit_Area;
-    const int current_slot = battle_slot;
-    Edit_Area = area;
-    battle_slot = slot;
     const bool decided = b.winner != kBattleNoWinner;
     if (decided && b.winner == b.attacker) attacker_won(area, slot);
     else if (decided && b.winner == b.defender) defender_won(area, slot);
     else tie(area, slot);
-    Edit_Area = current_area;
-    battle_slot = current_slot;
 
     if (decided) {
         add_headline(format_text("%s %s %s", nation_name_of(b.winner), label_text(kBattleWonLabel).c_str(),

@@ -100,8 +100,8 @@ void activate_battle_window(int area, int slot)
     if ((combat_block.resumed & 0xff) == 0) {
         preroll_battle_dice();
     } else {
-        select_battle_chit(0, combat_block.attack_chit);
-        select_battle_chit(1, combat_block.defense_chit);
+        select_battle_chit(area, slot, 0, combat_block.attack_chit);
+        select_battle_chit(area, slot, 1, combat_block.defense_chit);
     }
     compute_battle_modifiers(area, slot);
     tally_battle_side_factors(area, slot);
@@ -109,7 +109,7 @@ void activate_battle_window(int area, int slot)
     if (combat_step == STEP_ATTACKER && selected_battle_chit(0) == -1 && b.type == BATTLE_TYPE_FIELD &&
         computer_attacker) {
         if (b.start_counts[5] < 1) b.start_counts[5] = 1;
-        select_battle_chit(0, computer_pick_chit(area, slot, 0));
+        select_battle_chit(area, slot, 0, computer_pick_chit(area, slot, 0));
         combat_step = STEP_DEFENDER;
         combat_block.chit_chosen[0] = 0;
         combat_block.chit_chosen[1] = 1;

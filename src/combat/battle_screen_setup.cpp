@@ -212,8 +212,8 @@ void setup_battle_screen(int area, int slot)
     if ((combat_block.resumed & 0xff) == 0) {
         start_values(b, area, slot);
     } else if (b.type == BATTLE_TYPE_FIELD) {
-        select_battle_chit(0, combat_block.attack_chit);
-        select_battle_chit(1, combat_block.defense_chit);
+        select_battle_chit(area, slot, 0, combat_block.attack_chit);
+        select_battle_chit(area, slot, 1, combat_block.defense_chit);
     }
 }
 

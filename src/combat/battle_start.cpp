@@ -91,9 +91,9 @@ void finish_naval_for_computer(int area, int slot)
     if (is_computer_player(b.attacker) == 1 || is_computer_player(b.defender) != 1) return;
     if (phase != PHASE_NAVAL_MOVE && phase != PHASE_NAVAL_COMBAT) return;
     if (b.winner == b.attacker && b.type != BATTLE_TYPE_PORT_ATTACK) {
-        if (!(ainfo[area].portblockade == 1 && ainfo[area].city_controller == b.defender)) post_battle_retreats(1);
+        if (!(ainfo[area].portblockade == 1 && ainfo[area].city_controller == b.defender)) post_battle_retreats(area, slot, 1);
     } else if (b.winner == b.defender || b.winner == kBattleNoWinner) {
-        post_battle_retreats(0);
+        post_battle_retreats(area, slot, 0);
     }
     clear_battle(area, slot);
 }
@@ -107,7 +107,7 @@ bool asked_off(int nation, int area, int slot)
         const int answer = is_computer_player(nation) == 1 ? ANSWER_YES : ask_player(area, nation, QUESTION_USE_GUERRILLAS);
         if (question_ends_start(area, answer)) return true;
     }
-    if (is_option_on("Third Party Combat System") && run_external_combat() != EXTERNAL_COMBAT_IN_WINDOW) return true;
+    if (is_option_on("Third Party Combat System") && run_external_combat(area, slot) != EXTERNAL_COMBAT_IN_WINDOW) return true;
     if (b.type == BATTLE_TYPE_GARRISON_ATTACK) {
         // The besieger's own attack on the garrison is its siege.
         const int besieger = city_besieger(area);

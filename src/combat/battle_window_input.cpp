@@ -135,11 +135,11 @@ bool toggle_naval_pursuit(const BATTLE& b, int unit)
 }
 
 // The second click on the picked unit, or a first click that picks one.
-void loss_step_click(const SCREEN& s, int control, int unit, int side)
+void loss_step_click(const BATTLE& b, const SCREEN& s, int control, int unit, int side)
 {
     if (s.control_visible[control] == 0) return;
     if (unit != -1 && unit == combat_block.picked_unit) {
-        take_casualty_pick(Edit_Area, battle_slot);
+        take_casualty_pick(b.area, b.slot);
         return;
     }
     const int first = screen_control_index(s.control_name[control]);
@@ -151,9 +151,9 @@ void loss_step_click(const SCREEN& s, int control, int unit, int side)
 
 }  // namespace
 
-BattleFieldRedraw battle_field_press(int button, int x, int y)
+BattleFieldRedraw battle_field_press(int area, int slot, int button, int x, int y)
 {
-    BATTLE* b = find_battle(Edit_Area, battle_slot);
+    BATTLE* b = find_battle(area, slot);
     if (b == nullptr) return FIELD_UNCHANGED;
     if (combat_map_view == 1) {
         combat_map_view = 0;
@@ -162,7 +162,7 @@ BattleFieldRedraw battle_field_press(int button, int x, int y)
     const int step = combat_step;
     const int acting = acting_side_of_step(step);
     if (button == 2) {
-        if (loss_step(step)) undo_casualty_pick(Edit_Area, battle_slot, acting);
+        if (loss_step(step)) undo_casualty_pick(area, slot, acting);
         else clear_selections();
         return FIELD_REDRAWN;
     }
@@ -190,7 +190,7 @@ BattleFieldRedraw battle_field_press(int button, int x, int y)
         if (!side_list(side, list)) combat_block.picked_unit = -1;
     }
     if (loss_step(step)) {
-        loss_step_click(*s, control, unit, acting);
+        loss_step_click(*b, *s, control, unit, acting);
         return FIELD_REDRAWN;
     }
     if (b->type == BATTLE_TYPE_NAVAL && unit != -1) {
@@ -200,9 +200,9 @@ BattleFieldRedraw battle_field_press(int button, int x, int y)
     return FIELD_UNCHANGED;
 }
 
-bool battle_field_double_click()
+bool battle_field_double_click(int area, int slot)
 {
-    BATTLE* b = find_battle(Edit_Area, battle_slot);
+    BATTLE* b = find_battle(area, slot);
     const int p = combat_block.picked_unit;
     if (b == nullptr || !unit_info.used(p)) return false;
     if (combat_step == 2 || combat_step == 3) return move_outflank_unit(*b, combat_step - 2, p);
@@ -210,16 +210,16 @@ bool battle_field_double_click()
     return toggle_naval_pursuit(*b, p);
 }
 
-std::string press_guard_button(int commitment, int& side)
+std::string press_guard_button(int area, int slot, int commitment, int& side)
 {
     side = (combat_step == 0 || combat_step == 5 || combat_step == 11) ? 0 : 1;
-    return commit_guard(Edit_Area, battle_slot, side, commitment);
+    return commit_guard(area, slot, side, commitment);
 }
 
-std::vector<int> press_reinforcement_button()
+std::vector<int> press_reinforcement_button(int area, int slot)
 {
     std::vector<int> offered;
-    const BATTLE* b = find_battle_const(Edit_Area, battle_slot);
+    const BATTLE* b = find_battle_const(area, slot);
     const int side = combat_step == 5 ? 0 : combat_step == 6 ? 1 : -1;
     if (b == nullptr || side == -1 || b->type != BATTLE_TYPE_FIELD) return offered;
     const int nation = battle_side_nation(*b, side);
@@ -230,9 +230,9 @@ std::vector<int> press_reinforcement_button()
                           true);
         return offered;
     }
-    apply_pending_casualties(side);
+    apply_pending_casualties(area, slot, side);
     if (combat_block.reinforcement_state[side] == 0) {
-        roll_reinforcement(Edit_Area, battle_slot, side);
+        roll_reinforcement(area, slot, side);
         combat_block.reinforcement_state[side] = 1;
     }
     reset_unit_pick_list();
@@ -244,9 +244,9 @@ std::vector<int> press_reinforcement_button()
     return offered;
 }
 
-bool join_battle_reinforcement(int unit)
+bool join_battle_reinforcement(int area, int slot, int unit)
 {
-    BATTLE* b = find_battle(Edit_Area, battle_slot);
+    BATTLE* b = find_battle(area, slot);
     const int side = combat_step == 5 ? 0 : combat_step == 6 ? 1 : -1;
     if (b == nullptr || side == -1 || !unit_info.used(unit) || unit_marks[static_cast<std::size_t>(unit)] != 1) {
         window_seam().beep();
@@ -254,17 +254,17 @@ bool join_battle_reinforcement(int unit)
     }
     unit_selected = unit;
     int room = kBattleListRoom - screen_count_units(main_list(side));
-    if (!bring_reinforcement(*b, Edit_Area, battle_slot, side, unit, AREALOC_FIELD_OPPOSING, layout_name(), room)) {
+    if (!bring_reinforcement(*b, area, slot, side, unit, AREALOC_FIELD_OPPOSING, layout_name(), room)) {
         window_seam().beep();
         return false;
     }
     int penalty = 0;
-    get_side_ratings(Edit_Area, battle_slot, 0, penalty);
-    get_side_ratings(Edit_Area, battle_slot, 1, penalty);
-    b->corps_count[0] = count_battle_side_corps(Edit_Area, battle_slot, 1);
-    b->corps_count[1] = count_battle_side_corps(Edit_Area, battle_slot, 0);
-    tally_battle_side_factors(Edit_Area, battle_slot);
-    compute_battle_modifiers(Edit_Area, battle_slot);
+    get_side_ratings(area, slot, 0, penalty);
+    get_side_ratings(area, slot, 1, penalty);
+    b->corps_count[0] = count_battle_side_corps(area, slot, 1);
+    b->corps_count[1] = count_battle_side_corps(area, slot, 0);
+    tally_battle_side_factors(area, slot);
+    compute_battle_modifiers(area, slot);
     return true;
 }
 

@@ -2,8 +2,9 @@
 // clicks and double clicks on the battle field (leader, outflank and
 // casualty picks with their undo, the leader swap, a fleet's pursuit order,
 // list pages, the map shown inside the field) and the guard and
-// reinforcement buttons. The battle is always [Edit_Area][battle_slot] on
-// the current layout; the form redraws what each operation says.
+// reinforcement buttons. Each takes the battle the window shows,
+// battles[area][slot], on the current layout; the form redraws what each
+// operation says.
 #pragma once
 
 #include <string>
@@ -25,27 +26,27 @@ inline constexpr const char* kViewingMapText = "Viewing Map, Click Map To Return
 /// A press on the battle field at field pixels (x, y): button 1 left, 2
 /// right. A right click in a loss step takes back the acting side's last
 /// casualty pick, elsewhere clears the layout's selections.
-BattleFieldRedraw battle_field_press(int button, int x, int y);
+BattleFieldRedraw battle_field_press(int area, int slot, int button, int x, int y);
 
 /// A double click on the battle field, on the picked unit: in the outflank
 /// steps 2 and 3 it joins or leaves its side's outflanking group; in the
 /// side's chit and loss steps a leader swaps with the side's commander of
 /// the same seniority ("Leaders Swapped"); at sea a winning fleet's pursuit
 /// order is switched. True when anything changed.
-bool battle_field_double_click();
+bool battle_field_double_click(int area, int slot);
 
 /// The guard buttons: commits the guard (2 all in, 1 in support) of the
 /// attacker in steps 0, 5 and 11 and of the defender in the other steps;
 /// the text of the side's label, empty when nothing was committed.
 /// `side` receives the side.
-std::string press_guard_button(int commitment, int& side);
+std::string press_guard_button(int area, int slot, int commitment, int& side);
 
 /// The reinforcement button in the loss steps 5 (attacker) and 6
 /// (defender): refused with a warning while losses are owed; otherwise the
 /// picks are made final, the side rolls once a round, and the units that
 /// may join are returned (empty, with "No Reinforcements Available!", when
 /// none may). Nothing in other steps.
-std::vector<int> press_reinforcement_button();
+std::vector<int> press_reinforcement_button(int area, int slot);
 
 /// A unit offered by the reinforcement button (unit_marks 1) joins the side
 /// of the loss step (5 attacker, 6 defender): it goes into the side's main
@@ -56,6 +57,6 @@ std::vector<int> press_reinforcement_button();
 /// corps counts, tallies and modifiers are recounted. False, with a beep,
 /// for a unit not offered, outside those steps, or when the list or the
 /// move refuses it (the unit is then taken off the list again).
-bool join_battle_reinforcement(int unit);
+bool join_battle_reinforcement(int area, int slot, int unit);
 
 }  // namespace ardensk

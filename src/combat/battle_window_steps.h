@@ -12,8 +12,9 @@ void setup_battle_screen(int area, int slot);
 /// before the slot may be cleared.
 void conclude_battle(int area, int slot);
 
-/// Side 0 (attacker) or 1 (defender) of the current battle retreats when it
-/// still has forces, or surrenders when it has nowhere to go.
-void post_battle_retreats(int side);
+/// Side 0 (attacker) or 1 (defender) of the battle battles[area][slot]
+/// retreats when it still has forces, or surrenders when it has nowhere to
+/// go; nothing for a battle that is none.
+void post_battle_retreats(int area, int slot, int side);
 
 }  // namespace ardensk

@@ -15,7 +15,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/session/screen_layouts.h"
 #include "model/session/sounds.h"
@@ -61,7 +60,7 @@ void end_battle(int area, int slot)
     const bool defender_evaded = side_is_computer(b, 1) && combat_block.evaded == 1;
     if (!computer_resolves) conclude_battle(area, slot);
     if (defender_evaded) {
-        post_battle_retreats(1);
+        post_battle_retreats(area, slot, 1);
         b.undecided = 0;
         ainfo[area].battle_pending = 0;
     }
@@ -113,10 +112,8 @@ bool pbem_hand_over(int area, int slot, int step, int previous_step)
     return false;
 }
 
-ContinueOutcome press_continue_button()
+ContinueOutcome press_continue_button(int area, int slot)
 {
-    const int area = Edit_Area;
-    const int slot = battle_slot;
     if (combat_step == STEP_HANDED_OVER) {
         close_battle_window(area);
         return ContinueOutcome::closes;
@@ -134,7 +131,7 @@ ContinueOutcome press_continue_button()
         screen.label_clicked = 0;
     }
     const int previous = combat_step;
-    const int step = advance_combat_step();
+    const int step = advance_combat_step(area, slot);
     if (pbem_between_humans(battles[area][slot])) {
         return pbem_hand_over(area, slot, step, previous) ? ContinueOutcome::closes : ContinueOutcome::stays_open;
     }
@@ -154,10 +151,10 @@ void close_battle_window(int area)
     game_context.combat.layout_flags_at_open.clear();
 }
 
-bool developer_end_battle()
+bool developer_end_battle(int area, int slot)
 {
     if (std::strcmp(version_type(), "DEV") != 0) return false;
-    BATTLE* b = find_battle(Edit_Area, battle_slot);
+    BATTLE* b = find_battle(area, slot);
     if (b == nullptr || !b->in_use()) return false;
     combat_step = STEP_OVER;
     return true;

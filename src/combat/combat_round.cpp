@@ -7,7 +7,6 @@
 #include "combat/round_steps.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/rules_tables.h"
 #include "model/units/unit_classes.h"
@@ -217,10 +216,8 @@ int tb_wqm_get_chit_interaction(const char* x, const char* y)
     return 0;
 }
 
-void resolve_combat_round(const char* attack_chit, const char* defense_chit)
+void resolve_combat_round(int a, int s, const char* attack_chit, const char* defense_chit)
 {
-    const int a = Edit_Area;
-    const int s = battle_slot;
     if (!battle_index_valid(a, s)) return;
     // The combat block keeps six days; a battle is over after its sixth.
     if (battle_day_row(battles[a][s]) < 0) return;

@@ -1,4 +1,4 @@
-// One round of the battle being fought (battles[Edit_Area][battle_slot]):
+// One round of the battle being fought (battles[area][slot]):
 // the die modifiers of both sides, the interaction of the two chits, and the
 // round itself, which leaves the losses each side owes, the morale lost and,
 // when a side breaks, the winner. Side 0 is the attacker, side 1 the defender.
@@ -8,9 +8,10 @@
 
 namespace ardensk {
 
-/// Fights one round of the current battle with the two chit names: naval
-/// battles by the wind gauge, land battles through the combat tables.
-void resolve_combat_round(const char* attack_chit, const char* defense_chit);
+/// Fights one round of the battle battles[area][slot] with the two chit
+/// names: naval battles by the wind gauge, land battles through the combat
+/// tables; nothing for a battle that is none.
+void resolve_combat_round(int area, int slot, const char* attack_chit, const char* defense_chit);
 
 /// Recomputes the sides' factor totals, dominant troop types, die modifiers
 /// (kept in -1..1) and the side whose cavalry doubles the other's.

@@ -48,13 +48,13 @@ void pursue_trivial_combat(const BATTLE& b, int area, int slot)
     const int result = resolve_pursuit(area, slot, winner, out);
     if (result == PURSUIT_FAILED) return;
     if (result == PURSUIT_ELIMINATED) {
-        apply_pending_casualties(loser);
+        apply_pending_casualties(area, slot, loser);
         eliminate_side_factors(area, slot, loser);
         capture_after_battle(area, slot, loser);
     } else if (result == PURSUIT_LOSSES_OWED && combat_block.losses_owed[loser] != 0) {
         merge_outflank_group(area, slot, 0);
         merge_outflank_group(area, slot, 1);
-        apply_pending_casualties(loser);
+        apply_pending_casualties(area, slot, loser);
         if (loser == 1) allocate_pursuit_losses_by_state(area, slot, loser);
         else allocate_pursuit_losses(area, slot, loser);
     }

@@ -13,7 +13,6 @@
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
@@ -78,8 +77,8 @@ void eliminate_pursued_side(int area, int slot, int beaten)
 // resolved, the beaten side then removes its pursuit losses.
 int computer_pursues(const BATTLE& b, int area, int slot, int pursuer)
 {
-    apply_pending_casualties(0);
-    apply_pending_casualties(1);
+    apply_pending_casualties(area, slot, 0);
+    apply_pending_casualties(area, slot, 1);
     PursuitOutcome out;
     const int result = resolve_pursuit(area, slot, pursuer, out);
     if (result == PURSUIT_ELIMINATED) eliminate_pursued_side(area, slot, 1 - pursuer);
@@ -92,7 +91,7 @@ int pursuit_losses_removed(int area, int slot, int side, int step)
 {
     BATTLE& b = battles[area][slot];
     b.round = 4;
-    apply_pending_casualties(side);
+    apply_pending_casualties(area, slot, side);
     if (combat_block.losses_owed[side] != 0) {
         window_seam().beep();
         return step;
@@ -105,7 +104,7 @@ int pursuit_losses_removed(int area, int slot, int side, int step)
 // removes its own at once.
 int attacker_losses_removed(BATTLE& b, int area, int slot)
 {
-    apply_pending_casualties(0);
+    apply_pending_casualties(area, slot, 0);
     report_round_losses(area, slot, 0, b.round - 1);
     compute_battle_modifiers(area, slot);
     int step = STEP_ATTACKER_DONE;
@@ -113,7 +112,7 @@ int attacker_losses_removed(BATTLE& b, int area, int slot)
     if (!computer_defender_owes) {
         if (b.undecided == 0) step = STEP_DEFENDER_DONE;
     } else {
-        apply_pending_casualties(1);
+        apply_pending_casualties(area, slot, 1);
         allocate_combat_losses(area, slot, 1);
         report_round_losses(area, slot, 1, b.round - 1);
         if (combat_block.land_strength[1] == 0) b.undecided = 0;
@@ -129,7 +128,7 @@ int attacker_losses_removed(BATTLE& b, int area, int slot)
 // Step 6 done with the battle decided: pursuit, or the end.
 int decided_battle_after_losses(const BATTLE& b, int area, int slot)
 {
-    apply_pending_casualties(1);
+    apply_pending_casualties(area, slot, 1);
     if (b.winner == kBattleNoWinner) return STEP_OVER;
     const int winner_side = b.winner == b.attacker ? 0 : 1;
     if (pursuit_allowed(area, slot, winner_side) == 0 || pursued_in_round(b, winner_side)) return STEP_OVER;
@@ -196,7 +195,7 @@ bool after_round_losses(BATTLE& b, int area, int slot, int& step)
             ask_to_fight_on(b, 1);
             return true;
         }
-        apply_pending_casualties(1);
+        apply_pending_casualties(area, slot, 1);
         report_round_losses(area, slot, 1, b.round - 1);
         step = STEP_DEFENDER_OUTFLANK;
         return false;
@@ -221,10 +220,8 @@ std::string pursuit_button_text(const BATTLE& b, int pursuer, int result, const 
 
 }  // namespace
 
-int press_pursuit_button()
+int press_pursuit_button(int area, int slot)
 {
-    const int area = Edit_Area;
-    const int slot = battle_slot;
     BATTLE* b = find_battle(area, slot);
     if (b == nullptr || (combat_step != STEP_ATTACKER_PURSUIT && combat_step != STEP_DEFENDER_PURSUIT))
         return combat_step;
@@ -232,8 +229,8 @@ int press_pursuit_button()
     const int pursuer = combat_step == STEP_ATTACKER_PURSUIT ? 0 : 1;
     const int beaten = 1 - pursuer;
     play_sound(SOUND_PURSUIT);
-    apply_pending_casualties(0);
-    apply_pending_casualties(1);
+    apply_pending_casualties(area, slot, 0);
+    apply_pending_casualties(area, slot, 1);
     PursuitOutcome out;
     const int result = resolve_pursuit(area, slot, pursuer, out);
     const std::string text = pursuit_button_text(*b, pursuer, result, out);
@@ -244,7 +241,7 @@ int press_pursuit_button()
     if (side_is_computer(*b, beaten)) {
         merge_outflank_group(area, slot, 0);
         merge_outflank_group(area, slot, 1);
-        apply_pending_casualties(beaten);
+        apply_pending_casualties(area, slot, beaten);
         allocate_combat_losses(area, slot, beaten);
         report_round_losses(area, slot, beaten, 3);
     }
@@ -254,10 +251,8 @@ int press_pursuit_button()
     return combat_step;
 }
 
-int advance_combat_step()
+int advance_combat_step(int area, int slot)
 {
-    const int area = Edit_Area;
-    const int slot = battle_slot;
     BATTLE* found = find_battle(area, slot);
     if (found == nullptr || !found->in_use()) return combat_step;
     BATTLE& b = *found;

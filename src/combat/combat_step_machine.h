@@ -31,27 +31,28 @@ enum class ContinueOutcome {
     closes,        ///< the battle is concluded (or handed over) and the window closes with OK
 };
 
-/// The side's chit list selection in the window (0 attack, 1 defence):
-/// the chit index, -1 to clear it. A chit outside the list is refused
-/// (false) and the selection stays.
-bool select_battle_chit(int side, int chit);
+/// The side's chit list selection in the window (0 attack, 1 defence) for
+/// the battle battles[area][slot]: the chit index, -1 to clear it. A chit
+/// outside the list is refused (false) and the selection stays.
+bool select_battle_chit(int area, int slot, int side, int chit);
 
 /// The side's current chit selection, -1 none.
 int selected_battle_chit(int side);
 
-/// One move of the machine for the battle [Edit_Area][battle_slot]; the new
-/// step. Waiting steps return unchanged.
-int advance_combat_step();
+/// One move of the machine for the battle battles[area][slot]; the new
+/// step. Waiting steps, and a battle that is none, return unchanged.
+int advance_combat_step(int area, int slot);
 
-/// The continue button: clears the screen's selections, moves the machine,
-/// hands an e-mail battle over, and at step 14 concludes the battle.
-ContinueOutcome press_continue_button();
+/// The continue button of the window showing battles[area][slot]: clears
+/// the screen's selections, moves the machine, hands an e-mail battle over,
+/// and at step 14 concludes the battle. A battle that is none stays open.
+ContinueOutcome press_continue_button(int area, int slot);
 
 /// The pursuit button in the pursuit steps 7 (attacker) and 8 (defender):
 /// the pursuit resolved and told to all, then the beaten side removes its
 /// pursuit losses (step 10 or 9; a computer side at once). The new step;
-/// other steps are left as they are.
-int press_pursuit_button();
+/// other steps, and a battle that is none, are left as they are.
+int press_pursuit_button(int area, int slot);
 
 /// The first unit shown in "Aunits" (side 0) or "Dunits" (side 1) of the
 /// current screen becomes the picked unit; nothing when none shows.
@@ -72,9 +73,9 @@ bool battle_window_may_close();
 /// they showed before the window opened; the window then closes with OK.
 void close_battle_window(int area);
 
-/// The developer's quick end of a battle (a double click on the day label):
-/// only in a developer build ("DEV"); the battle goes to step 14. False and
-/// nothing changed otherwise.
-bool developer_end_battle();
+/// The developer's quick end of the battle battles[area][slot] (a double
+/// click on the day label): only in a developer build ("DEV"); the battle
+/// goes to step 14. False and nothing changed otherwise.
+bool developer_end_battle(int area, int slot);
 
 }  // namespace ardensk

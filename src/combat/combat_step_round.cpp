@@ -104,13 +104,13 @@ int withdraw_chit(BATTLE& b, int area, int slot, const std::string& attack, bool
 {
     if (attack == "Probe" && b.round == 0) {
         tell_locally(bounded_text("%s Withdraw Due To Probe/Outflank Vs Withdraw", side_name(b, 1)));
-        post_battle_retreats(1);
+        post_battle_retreats(area, slot, 1);
         ainfo[area].battle_pending = 0;
         return defender_withdrew(b);
     }
     if (attack == "Outflank" && b.round > 0 && combat_block.outflank_chosen[0] != 0 && outflank_failed) {
         tell_locally(bounded_text("%s Withdraw Due To Probe/Outflank Vs Withdraw", side_name(b, 1)));
-        post_battle_retreats(1);
+        post_battle_retreats(area, slot, 1);
         ainfo[area].battle_pending = 0;
         return defender_withdrew(b);
     }
@@ -143,7 +143,7 @@ void round_sound(const BATTLE& b)
 void computer_attacker_pays(const BATTLE& b, int area, int slot)
 {
     combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
-    apply_pending_casualties(0);
+    apply_pending_casualties(area, slot, 0);
     allocate_combat_losses(area, slot, 0);
     report_round_losses(area, slot, 0, b.round - 1);
 }
@@ -153,7 +153,7 @@ int forced_naval_retreat(BATTLE& b, int side)
 {
     combat_block.land_strength[side] = 1;
     tell_battle_event(bounded_text("%s Forced to Retreat From %s", side_name(b, side), side_name(b, 1 - side)));
-    post_battle_retreats(side);
+    post_battle_retreats(b.area, b.slot, side);
     b.undecided = 0;
     return STEP_OVER;
 }
@@ -175,7 +175,7 @@ int fight_round_step(int area, int slot)
                                       side_name(b, 0)));
             if (systems_test_switch_on()) count_systems_test_event(SYSTEMS_TEST_WITHDRAW);
             const int step = defender_withdrew(b);
-            post_battle_retreats(1);
+            post_battle_retreats(area, slot, 1);
             ainfo[area].battle_pending = 0;
             return step;
         }
@@ -184,7 +184,7 @@ int fight_round_step(int area, int slot)
     }
     round_sound(b);
     const int round = b.round;
-    resolve_combat_round(attack.c_str(), defense.c_str());
+    resolve_combat_round(area, slot, attack.c_str(), defense.c_str());
     if (round >= 2) combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
     if (b.undecided == 0)
         for (int side = 0; side < 2; ++side)
@@ -231,11 +231,11 @@ int naval_start_step(int area, int slot)
         combat_block.evaded = 1;
         return forced_naval_retreat(b, 1);
     }
-    resolve_combat_round("", "");
+    resolve_combat_round(area, slot, "", "");
     combat_block.chit_chosen[0] = combat_block.chit_chosen[1] = 1;
     int step = STEP_ATTACKER_DONE;
     if (side_is_computer(b, 0)) {
-        apply_pending_casualties(0);
+        apply_pending_casualties(area, slot, 0);
         allocate_combat_losses(area, slot, 0);
         report_round_losses(area, slot, 0, b.round);
         step = (!side_is_computer(b, 1) && combat_block.losses_owed[1] != 0) ? STEP_DEFENDER_DONE : STEP_ATTACKER_DONE;

@@ -12,7 +12,6 @@
 #include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/questions/question_codes.h"
@@ -45,14 +44,14 @@ int fights_on(const BATTLE& b, int side)
 
 }  // namespace
 
-bool select_battle_chit(int side, int chit)
+bool select_battle_chit(int area, int slot, int side, int chit)
 {
     if (!valid_side(side) || chit < -1 || chit >= chit_count(side)) return false;
     if (chit != -1 && battle_chit_name(side, chit).empty()) return false;
     selection(side) = chit;
     if (chit == -1) return true;
     (side == 0 ? combat_block.attack_chit : combat_block.defense_chit) = chit;
-    const BATTLE* b = find_battle_const(Edit_Area, battle_slot);
+    const BATTLE* b = find_battle_const(area, slot);
     const int row = b != nullptr ? combat_day_row(b->day) : -1;
     if (row != -1) combat_block.day_chit[row][side] = chit;
     return true;

@@ -22,7 +22,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
-#include "model/session/map_selection.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
@@ -126,19 +125,16 @@ void fight_human_defence(ComputerBattle& fight)
         fight_prepared_battle(area, slot);
     }
     game_host().redraw_map();
-    // The retreats work on the current battle, which the window may have moved.
-    Edit_Area = area;
-    battle_slot = slot;
     if (b.in_use()) {
         const int type = b.type;
         if (b.winner == b.attacker) {
-            if (combat_block.land_strength[1] != 0) post_battle_retreats(1);
+            if (combat_block.land_strength[1] != 0) post_battle_retreats(area, slot, 1);
         } else if (b.winner == b.defender) {
             const bool stays = type == BATTLE_TYPE_SIEGE || type == BATTLE_TYPE_INTERCEPTION ||
                                type == BATTLE_TYPE_GARRISON_ATTACK || type == 11;
-            if (!stays && combat_block.land_strength[0] != 0) post_battle_retreats(0);
+            if (!stays && combat_block.land_strength[0] != 0) post_battle_retreats(area, slot, 0);
         } else {
-            post_battle_retreats(0);
+            post_battle_retreats(area, slot, 0);
         }
         fight.winner = b.winner;
         conclude_battle(area, slot);

@@ -35,7 +35,7 @@ void pay_owed_losses(const ComputerBattle& fight)
 {
     for (int side = 0; side < 2; ++side) {
         if (combat_block.losses_owed[side] == 0) continue;
-        apply_pending_casualties(side);
+        apply_pending_casualties(fight.area, fight.slot, side);
         allocate_combat_losses(fight.area, fight.slot, side);
     }
 }
@@ -66,7 +66,7 @@ std::string pursue_beaten_side(const ComputerBattle& fight, int pursuer)
     const int beaten = 1 - pursuer;
     PursuitOutcome out;
     if (resolve_pursuit(fight.area, fight.slot, pursuer, out) == PURSUIT_ELIMINATED) {
-        apply_pending_casualties(beaten);
+        apply_pending_casualties(fight.area, fight.slot, beaten);
         eliminate_side_factors(fight.area, fight.slot, beaten);
         capture_after_battle(fight.area, fight.slot, beaten);
         return bounded_text("%s Pursuit Totally Eliminated %s Forces!", nation_name_of(fight.side_nation[pursuer]),
@@ -75,7 +75,7 @@ std::string pursue_beaten_side(const ComputerBattle& fight, int pursuer)
     if (combat_block.losses_owed[beaten] > 0) {
         merge_outflank_group(fight.area, fight.slot, beaten);
         merge_outflank_group(fight.area, fight.slot, pursuer);
-        apply_pending_casualties(beaten);
+        apply_pending_casualties(fight.area, fight.slot, beaten);
         allocate_pursuit_losses(fight.area, fight.slot, beaten);
     }
     return bounded_text("%s Pursuit: Class:%d  Die:%d Mod:%d Net:%d Perc Loss:%d\nCav:%d/Inf:%d/Mil:%d",
@@ -91,7 +91,7 @@ FightEnd fight_city_rounds(ComputerBattle& fight)
     BATTLE& b = *begun;
     while (b.undecided != 0 && b.round < kRoundsOfADay) {
         const int round = b.round;
-        resolve_combat_round(kTrivialChitKey, kTrivialChitKey);
+        resolve_combat_round(fight.area, fight.slot, kTrivialChitKey, kTrivialChitKey);
         log_computer_round(fight, round, bounded_text("<COMBAT> (ROUND) %d", round));
         allocate_round_losses(fight.area, fight.slot, 0);
         allocate_round_losses(fight.area, fight.slot, 1);
@@ -103,8 +103,8 @@ FightEnd fight_city_rounds(ComputerBattle& fight)
         if (b.undecided != 0 && b.round == round) {
             pay_owed_losses(fight);
             ++b.round;
-            apply_pending_casualties(0);
-            apply_pending_casualties(1);
+            apply_pending_casualties(fight.area, fight.slot, 0);
+            apply_pending_casualties(fight.area, fight.slot, 1);
         }
     }
     // Three rounds without a break end the fight for this phase.

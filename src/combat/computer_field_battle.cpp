@@ -90,7 +90,7 @@ void withdraw_defender(ComputerBattle& fight, BATTLE& b)
     b.winner = kBattleNoWinner;
     // Before any round the strengths are not counted yet; the retreat needs them.
     sum_side_land_strengths(fight.area, fight.slot);
-    post_battle_retreats(1);
+    post_battle_retreats(fight.area, fight.slot, 1);
     ainfo[fight.area].battle_pending = 0;
 }
 
@@ -107,7 +107,7 @@ void after_the_decision(const ComputerBattle& fight, const BATTLE& b)
         if (pursuit_allowed(fight.area, fight.slot, side) == 1 && b.type != BATTLE_TYPE_GARRISON_ATTACK)
             debug_log(pursue_beaten_side(fight, side));
         else
-            post_battle_retreats(1 - side);
+            post_battle_retreats(fight.area, fight.slot, 1 - side);
     }
 }
 
@@ -115,7 +115,7 @@ void pay_owed_round_losses(const ComputerBattle& fight)
 {
     for (int side = 0; side < 2; ++side) {
         if (combat_block.losses_owed[side] == 0) continue;
-        apply_pending_casualties(side);
+        apply_pending_casualties(fight.area, fight.slot, side);
         allocate_round_losses(fight.area, fight.slot, side);
     }
 }
@@ -130,12 +130,12 @@ bool fight_field_round(ComputerBattle& fight, BATTLE& b)
         return false;
     }
     const int round = b.round;
-    apply_pending_casualties(0);
-    apply_pending_casualties(1);
-    resolve_combat_round(fight.attack_name.c_str(), fight.defense_name.c_str());
+    apply_pending_casualties(fight.area, fight.slot, 0);
+    apply_pending_casualties(fight.area, fight.slot, 1);
+    resolve_combat_round(fight.area, fight.slot, fight.attack_name.c_str(), fight.defense_name.c_str());
     log_computer_round(fight, round, bounded_text("COMBAT ROUND %d", round + 1));
     for (int side = 0; side < 2; ++side) {
-        apply_pending_casualties(side);
+        apply_pending_casualties(fight.area, fight.slot, side);
         allocate_round_losses(fight.area, fight.slot, side);
     }
     if (b.undecided == 0) {
@@ -178,8 +178,8 @@ bool attacker_fights_on(const ComputerBattle& fight, const BATTLE& b)
 // The day is over undecided: true when both sides fight on into a new day.
 bool next_day_follows(const ComputerBattle& fight, BATTLE& b)
 {
-    apply_pending_casualties(0);
-    apply_pending_casualties(1);
+    apply_pending_casualties(fight.area, fight.slot, 0);
+    apply_pending_casualties(fight.area, fight.slot, 1);
     const bool attacker_on = attacker_fights_on(fight, b);
     const bool defender_on = static_cast<double>(b.morale[1]) > kFightOnMorale * static_cast<double>(b.morale[0]);
     combat_block.attacker_retreated = attacker_on ? 0 : 1;

@@ -49,7 +49,7 @@ void record_chit(const BATTLE& b, int side, int chit)
 int drawn_chit(const ComputerBattle& fight, int side, std::string& name)
 {
     const int nation = fight.side_nation[side];
-    return side == 0 ? ai_pick_attack_chit(nation, name) : ai_pick_defense_chit(nation, name);
+    return side == 0 ? ai_pick_attack_chit(nation, name) : ai_pick_defense_chit(nation, fight.area, name);
 }
 
 }  // namespace

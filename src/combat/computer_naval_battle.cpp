@@ -64,7 +64,7 @@ bool forced_retreat(const ComputerBattle& fight, BATTLE& b)
     if (side == -1) return false;
     combat_block.land_strength[side] = 1;
     add_headline(bounded_text("%s Forced to Retreat From %s", side_name(fight, side), side_name(fight, 1 - side)));
-    post_battle_retreats(side);
+    post_battle_retreats(fight.area, fight.slot, side);
     b.undecided = 0;
     return true;
 }
@@ -97,7 +97,7 @@ bool pay_round_losses(const ComputerBattle& fight, const BATTLE& b)
     bool owed = false;
     for (int side = 0; side < 2; ++side) {
         if (combat_block.losses_owed[side] == 0) continue;
-        apply_pending_casualties(side);
+        apply_pending_casualties(fight.area, fight.slot, side);
         allocate_combat_losses(fight.area, fight.slot, side);
         owed = owed || combat_block.losses_owed[side] != 0;
     }
@@ -109,9 +109,9 @@ bool pay_round_losses(const ComputerBattle& fight, const BATTLE& b)
 void loser_retreats(const BATTLE& b)
 {
     if (b.winner == b.attacker) {
-        if (b.type != BATTLE_TYPE_PORT_ATTACK) post_battle_retreats(1);
+        if (b.type != BATTLE_TYPE_PORT_ATTACK) post_battle_retreats(b.area, b.slot, 1);
     } else if (b.type != BATTLE_TYPE_INTERCEPTION) {
-        post_battle_retreats(0);
+        post_battle_retreats(b.area, b.slot, 0);
     }
 }
 
@@ -135,7 +135,7 @@ FightEnd fight_naval_battle(ComputerBattle& fight)
         }
         if (forced_retreat(fight, b)) break;
         const int round = b.round;
-        resolve_combat_round("", "");
+        resolve_combat_round(fight.area, fight.slot, "", "");
         if (b.round == round) ++b.round;
         fire_port_guns(fight, b);
         b.winner = combat_block.losses_owed[0] < combat_block.losses_owed[1] ? b.attacker : b.defender;

@@ -3,16 +3,13 @@
 #include "combat/external_combat.h"
 #include "model/headlines/headline_log.h"
 #include "model/session/game_host.h"
-#include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "platform/window_seam.h"
 
 namespace ardensk {
 
-int run_external_combat()
+int run_external_combat(int area, int slot)
 {
-    const int area = Edit_Area;
-    const int slot = battle_slot;
     switch (game_host().choose_external_combat(area, slot)) {
         case 0: {
             if (write_external_combat_file(area, slot, external_battle_file_path(area, slot)) != 1)

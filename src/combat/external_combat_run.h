@@ -16,10 +16,10 @@ enum EXTERNAL_COMBAT_CHOICE : int {
 /// The label line the status line shows once the battle file is written.
 inline constexpr int kBattleFileWrittenLabel = 165;
 
-/// For the battle battles[Edit_Area][battle_slot]: asks the player through
+/// For the battle battles[area][slot]: asks the player through
 /// the game host's external combat dialog and does what he chose. Creating
 /// the battle file writes it; loading reads the results file. A write that fails is told and gives
 /// EXTERNAL_COMBAT_CANCELLED, never "written".
-int run_external_combat();
+int run_external_combat(int area, int slot);
 
 }  // namespace ardensk

@@ -13,7 +13,6 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -265,10 +264,8 @@ void settle_lifted_siege(int a, const BATTLE& b)
 
 }  // namespace
 
-void post_battle_retreats(int side)
+void post_battle_retreats(int a, int s, int side)
 {
-    const int a = Edit_Area;
-    const int s = battle_slot;
     if (!battle_index_valid(a, s) || (side != 0 && side != 1)) return;
     if (combat_block.land_strength[side] == 0) return;
     reassign_loser_leaders(a, s);

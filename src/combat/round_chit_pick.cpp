@@ -21,10 +21,10 @@ int listed_units(const BATTLE& b, int side)
     return count;
 }
 
-int drawn_chit(int side, int nation, std::string& name, const ChitDraw& draw)
+int drawn_chit(int area, int side, int nation, std::string& name, const ChitDraw& draw)
 {
     if (draw) return draw(nation, name);
-    return side == 0 ? ai_pick_attack_chit(nation, name) : ai_pick_defense_chit(nation, name);
+    return side == 0 ? ai_pick_attack_chit(nation, name) : ai_pick_defense_chit(nation, area, name);
 }
 
 void record_chit(const BATTLE& b, int side, int chit)
@@ -67,7 +67,7 @@ int computer_pick_chit(int area, int slot, int side, const ChitDraw& draw)
     // number of times, so that a nation whose draws never suit still fights.
     for (int draws = 0; chit == -1 && draws < kMostChitDraws; ++draws) {
         std::string name;
-        const int drawn = drawn_chit(side, nation, name, draw);
+        const int drawn = drawn_chit(area, side, nation, name, draw);
         if (drawn >= 0 && !computer_chit_refused(side, name, count, ratio)) chit = drawn;
     }
     if (chit == -1) chit = default_computer_chit(side);

@@ -90,7 +90,7 @@ void defender_takes_losses_now(int a, int s)
     const bool computer_against_human = computer(b.attacker) && !computer(b.defender);
     if ((all_lost && computer_against_human) || (combat_block.losses_owed[0] == 0 && all_lost) || computer(b.defender)) {
         ++b.round;
-        apply_pending_casualties(1);
+        apply_pending_casualties(a, s, 1);
         allocate_combat_losses(a, s, 1);
         report_round_losses(a, s, 1, b.round - 1);
         compute_battle_modifiers(a, s);
@@ -98,8 +98,8 @@ void defender_takes_losses_now(int a, int s)
     }
     if (computer_against_human && combat_block.land_strength[1] > 0) {
         ++b.round;
-        apply_pending_casualties(0);
-        apply_pending_casualties(1);
+        apply_pending_casualties(a, s, 0);
+        apply_pending_casualties(a, s, 1);
     }
 }
 

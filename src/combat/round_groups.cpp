@@ -2,7 +2,6 @@
 
 #include "combat/capture.h"
 #include "model/queries/battle_records.h"
-#include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -137,10 +136,10 @@ void lose_unescorted_transports(int area, int slot, int side)
     surrender_side_transports(area, slot, side, find_nearest_controlled_port(battle_side_nation(b, 1 - side), area));
 }
 
-void apply_pending_casualties(int side)
+void apply_pending_casualties(int area, int slot, int side)
 {
     if (!side_valid(side)) return;
-    const BATTLE* b = battle_index_valid(Edit_Area, battle_slot) ? &battles[Edit_Area][battle_slot] : nullptr;
+    const BATTLE* b = battle_index_valid(area, slot) ? &battles[area][slot] : nullptr;
     const int row = b == nullptr ? -1 : battle_day_row(*b);
     const int round = b == nullptr ? -1 : b->round - 1;
     for (int pick = 0; pick < kPicks; ++pick) {

@@ -35,8 +35,9 @@ int merge_outflank_group(int area, int slot, int side);
 /// captor's nearest home port, and the fleets go to the force pool.
 void lose_unescorted_transports(int area, int slot, int side);
 
-/// The side's pending casualty picks of the current battle enter the day's
-/// casualty table (from round 1 on); then every pick is freed.
-void apply_pending_casualties(int side);
+/// The side's pending casualty picks enter the day's casualty table of the
+/// battle battles[area][slot] (from round 1 on); then every pick is freed,
+/// also when the battle is none.
+void apply_pending_casualties(int area, int slot, int side);
 
 }  // namespace ardensk

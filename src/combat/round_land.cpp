@@ -158,8 +158,8 @@ void land_fire(int a, int s, int side, const Coordinates& k, int kept_morale[2],
 
 void resolve_land_round(int a, int s, const char* x, const char* y)
 {
-    apply_pending_casualties(0);
-    apply_pending_casualties(1);
+    apply_pending_casualties(a, s, 0);
+    apply_pending_casualties(a, s, 1);
     const Coordinates k = round_coordinates(a, s, x, y);
     sum_side_land_strengths(a, s);
     bombard(a, s);

@@ -121,8 +121,8 @@ void decide_naval_round(int area, int slot)
 
 void resolve_naval_round(int a, int s)
 {
-    apply_pending_casualties(0);
-    apply_pending_casualties(1);
+    apply_pending_casualties(a, s, 0);
+    apply_pending_casualties(a, s, 1);
     int ships[2];
     for (int side = 0; side < 2; ++side) {
         ships[side] = sum_battle_side_factors(a, s, side, kShips, kMainGroup);

@@ -462,17 +462,18 @@ void close_battles_of_ended_combat_part(const COMM_HEADER& h)
 
 int process_move_file(const std::string& path)
 {
-    if (read_comm_header(path) != kCommDone) return -1;
-    if (comm_header.sender == get_local_nation()) return 2;
+    COMM_HEADER header{};
+    if (read_comm_header(path, header) != kCommDone) return -1;
+    if (header.sender == get_local_nation()) return 2;
     // Only a turn file plays a part: a game-start or edits file read here
     // would hand the clock back to an earlier point of the game.
-    if (comm_header.type != COMM_MOVE_FILE) {
+    if (header.type != COMM_MOVE_FILE) {
         show_game_message(-1, kNotATurnFileText, true);
         return -1;
     }
     // A file of another version is refused before anything of it is used.
-    if (!version_matches(comm_header)) {
-        show_game_message(-1, with_version(comm_header), true);
+    if (!version_matches(header)) {
+        show_game_message(-1, with_version(header), true);
         return -1;
     }
     CommRefusal refusal;
@@ -481,14 +482,14 @@ int process_move_file(const std::string& path)
         show_game_message(-1, comm_refusal_text(applied, refusal), true);
         return -1;
     }
-    if (comm_header.admin_marker != 0)
-        set_text(game_context.saved_game.save_header.sequence, std::to_string(comm_header.sequence).c_str());
-    if (process_comm_message() == 0) {
+    if (header.admin_marker != 0)
+        set_text(game_context.saved_game.save_header.sequence, std::to_string(header.sequence).c_str());
+    if (process_comm_message(header) == 0) {
         show_game_message(-1, "Unable To Process Moves!", true);
         return -1;
     }
-    close_battles_of_ended_combat_part(comm_header);
-    take_over_clock(comm_header);
+    close_battles_of_ended_combat_part(header);
+    take_over_clock(header);
     return 1;
 }
 

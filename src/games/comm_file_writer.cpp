@@ -386,7 +386,7 @@ int write_comm_file(int type, int sender, int year, int month, int phase)
     return kCommDone;
 }
 
-int read_comm_header(const std::string& path)
+int read_comm_header(const std::string& path, COMM_HEADER& header)
 {
     std::FILE* file = std::fopen(resolve_game_path(path).c_str(), "rb");
     if (file == nullptr) return kCommCannotOpen;
@@ -396,7 +396,14 @@ int read_comm_header(const std::string& path)
     if (!read) return kCommHeaderFailed;
     h.game_name[sizeof h.game_name - 1] = '\0';
     comm_header = h;
+    header = h;
     return kCommDone;
+}
+
+int read_comm_header(const std::string& path)
+{
+    COMM_HEADER header{};
+    return read_comm_header(path, header);
 }
 
 }  // namespace ardensk

@@ -52,8 +52,13 @@ int comm_end_of_month_marker(int sender, int month, int phase);
 /// in DEV builds copies it to ".\commin".
 int write_comm_file(int type, int sender, int year, int month, int phase);
 
-/// Reads the first 152 bytes of the file at the game path into comm_header:
-/// kCommDone, kCommCannotOpen, or kCommHeaderFailed when the file is shorter.
+/// Reads the first 152 bytes of the file at the game path into `header`,
+/// and keeps them in comm_header as the last header read: kCommDone,
+/// kCommCannotOpen, or kCommHeaderFailed when the file is shorter (then
+/// neither changes).
+int read_comm_header(const std::string& path, COMM_HEADER& header);
+
+/// The same, for a caller that only asks the code.
 int read_comm_header(const std::string& path);
 
 }  // namespace ardensk

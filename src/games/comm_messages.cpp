@@ -144,9 +144,8 @@ int write_message_file(int type, int from, int to, int value)
     return kCommDone;
 }
 
-int process_comm_message()
+int process_comm_message(const COMM_HEADER& h)
 {
-    const COMM_HEADER h = comm_header;
     switch (h.type) {
     case COMM_GAME_START:
         if (!is_seat(h.sender)) return 0;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "games/comm_header_record.h"
+
 namespace ardensk {
 
 /// The file name (no folder) of a new message from `from` to `to`: in the
@@ -24,7 +26,7 @@ std::optional<std::string> message_file_name(int from, int to);
 /// refused name); kCommHeaderFailed when the header cannot be written.
 int write_message_file(int type, int from, int to, int value);
 
-/// Acts on comm_header by its type, for the types this game writes: a
+/// Acts on the header `h` of the file just read by its type, for the types this game writes: a
 /// game-start file takes over the clock and replays the sender's commands,
 /// a turn file replays them, a value message and the player-sync and
 /// battle files need nothing more, a network buffer marks the sender's
@@ -34,6 +36,6 @@ int write_message_file(int type, int from, int to, int value);
 /// game never writes (surrender notices show "Invalid Surrender Method Being
 /// Used"), and for a notice whose sender or addressee is no seat, or that
 /// is addressed to another seat than the local one.
-int process_comm_message();
+int process_comm_message(const COMM_HEADER& h);
 
 }  // namespace ardensk

@@ -4,6 +4,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 
@@ -17,6 +18,8 @@ int is_pbem_view_mode()
     if (current_phase_type() != PHASE_DIPLOMACY) return 1;
     return nation_info[local].pbem_phase_done == 1 ? 1 : 0;
 }
+
+int watching_map_mode() { return is_pbem_view_mode() == 1 ? kMapModeViewOnly : 0; }
 
 std::string get_view_mode_caption()
 {

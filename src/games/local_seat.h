@@ -13,6 +13,10 @@ namespace ardensk {
 /// else 0.
 int is_pbem_view_mode();
 
+/// The map's action mode that follows the local seat: kMapModeViewOnly
+/// while it can only watch (is_pbem_view_mode), else 0.
+int watching_map_mode();
+
 /// The status line of view mode: in a diplomacy phase "View Mode (%s
 /// Completed %s Phase)" with the local nation, otherwise "View Mode (%s
 /// Playing %s Phase)" with the current nation, and the phase's name.

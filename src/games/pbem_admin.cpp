@@ -18,7 +18,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
-#include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -226,7 +225,6 @@ int admin_create_backups()
     if (!admin_confirms("Backup Game! This Option Creates Saved Games For All Players.", "Proceed?")) return 0;
     admin_raise_sequence();
     admin_backup_loop(false);
-    map_action_mode = 0;
     return 1;
 }
 

@@ -106,8 +106,8 @@ int admin_backup_loop(bool with_computer_seats);
 
 /// Create Backups: refused in a combat phase (its message, with a beep);
 /// asked; the sequence counter raised; a backup per seat that is not a
-/// computer's; free unit moves and the map's action mode off. 1 when done,
-/// 0 when refused or not confirmed.
+/// computer's; free unit moves off. 1 when done (the map's action mode then
+/// goes back to 0, which the window sets), 0 when refused or not confirmed.
 int admin_create_backups();
 
 /// Replace Player: asked; the staged seats made live, the sequence counter

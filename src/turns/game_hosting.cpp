@@ -27,9 +27,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
-#include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
-#include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/number_text.h"
@@ -97,11 +95,6 @@ void begin_part_to_play()
     if (is_computer_player(nation) == 0) reset_nation_turn_fields(nation);
 }
 
-void enter_view_mode_when_watching()
-{
-    map_action_mode = is_pbem_view_mode() == 1 ? kMapModeViewOnly : 0;
-}
-
 // The host's options for the others to replay; false after its message.
 bool record_host_options(int nation)
 {
@@ -154,20 +147,21 @@ bool host_version_matches(const COMM_HEADER& header)
 // game's key, and replays the host's options. Empty when it was taken.
 std::string take_game_start_file(const std::string& start_file)
 {
-    if (read_comm_header(start_file) != kCommDone) return kPbemFileProblemText;
-    if (!host_version_matches(comm_header) && !is_dev_build())
-        return bounded_text(kHostVersionText, version_text(comm_header.version).c_str());
+    COMM_HEADER header{};
+    if (read_comm_header(start_file, header) != kCommDone) return kPbemFileProblemText;
+    if (!host_version_matches(header) && !is_dev_build())
+        return bounded_text(kHostVersionText, version_text(header.version).c_str());
     // Only a game-start file may set up a game: any other kind would put
     // its records into the game before one exists.
-    if (comm_header.type != COMM_GAME_START) return kPbemFileProblemText;
+    if (header.type != COMM_GAME_START) return kPbemFileProblemText;
     // No host names a game so that its files could not be named from it.
-    if (!usable_game_name(std::string(comm_header.game_name))) return kPbemFileProblemText;
+    if (!usable_game_name(std::string(header.game_name))) return kPbemFileProblemText;
     if (apply_comm_file(start_file, false) != kCommDone) return kPbemFileProblemText;
     // The host's seats go live before its commands are replayed: only the
     // host's seat may send the game's options.
     trim_staged_player_names();
     commit_player_records();
-    if (process_comm_message() == 0) return kPbemFileProblemText;
+    if (process_comm_message(header) == 0) return kPbemFileProblemText;
     return {};
 }
 
@@ -202,7 +196,7 @@ StartOutcome start_hosted_pbem_game(int entry, const std::string& game_name, con
         return refused_with_message(kGameStartFileFailedText, true);
     game_state = game_state_staging;
     begin_part_to_play();
-    enter_view_mode_when_watching();
+    outcome.map_mode = watching_map_mode();
     start_log_at_present(local);
     autosave_pbem_game();
     const int type = current_phase_type();
@@ -250,7 +244,7 @@ StartOutcome start_joined_pbem_game(const std::string& email, const std::string&
     game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
     set_text(game_state.game_name, game_name.c_str());
     begin_part_to_play();
-    enter_view_mode_when_watching();
+    outcome.map_mode = watching_map_mode();
     const int local = get_local_nation();
     outcome.status.clear();
     if (!local_password_given(local)) return outcome;
@@ -280,7 +274,7 @@ StartOutcome start_hosted_ip_game(int entry, const std::string& game_name, const
     if (write_comm_file(COMM_GAME_START, local, -1, -1, -1) != kCommDone)
         return refused_with_message(kGameStartFileFailedText, true);
     run_ai_players();
-    enter_view_mode_when_watching();
+    outcome.map_mode = watching_map_mode();
     outcome.started = true;
     return outcome;
 }

@@ -26,6 +26,7 @@ struct StartOutcome {
     bool beep = false;     ///< a beep comes with the refusal
     int scenario_entry = -1;  ///< the database slot a join chose by the host's scenario; -1 none
     int scenario_item = -1;   ///< the screen's list item of that slot; -1 none
+    int map_mode = -1;        ///< the map's mode the window takes on (kMapModeViewOnly while this seat only watches, 0 to play); -1 leaves it
 };
 
 /// Loads scenario slot `slot` (0-based) of the game definition into the

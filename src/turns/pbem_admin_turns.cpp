@@ -12,8 +12,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
-#include "model/session/map_selection.h"
-#include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "turns/player_phase.h"
@@ -42,12 +40,7 @@ void send_admin_part(const AdminPart& part)
     admin_raise_sequence();
     run_ai_turns_after_admin_file(part.phase, part.year, part.month);
     show_game_message(get_local_nation(), created, false);
-    if (is_pbem_view_mode() == 1) {
-        map_action_mode = kMapModeViewOnly;
-    } else {
-        map_action_mode = 0;
-        show_status("");
-    }
+    if (is_pbem_view_mode() != 1) show_status("");
 }
 
 }  // namespace

@@ -13,8 +13,10 @@ inline constexpr const char* kAdminCannotSkipLandText = "Cannot Skip Land Phase!
 /// its record initialised when marked so), the sequence counter
 /// is raised, the turn moves on with the part sent as the administrator's
 /// turn file, and the following computer seats play. The message "<phase>
-/// Turn File Created For <nation>" is shown and the map's action mode
-/// follows the seat. 1 when played, 0 when not confirmed.
+/// Turn File Created For <nation>" is shown, and the status line cleared
+/// when the local seat plays on. 1 when played (the map's action mode then
+/// follows the seat: watching_map_mode, which the window sets), 0 when not
+/// confirmed.
 int admin_quick_play();
 
 /// Skip: refused in a land movement phase (kAdminCannotSkipLandText);

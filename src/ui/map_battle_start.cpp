@@ -146,7 +146,7 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     if (is_email_play() && (quick || no_input)) purge_battle_files(area, slot, folder);
     if (exchange && !quick && !no_input) {
         if (is_option_on("Third Party Combat System")) {
-            const int chosen = run_external_combat();
+            const int chosen = run_external_combat(area, slot);
             redraw(window);
             if (chosen != EXTERNAL_COMBAT_IN_WINDOW) return true;
         }

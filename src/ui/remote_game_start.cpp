@@ -1,6 +1,7 @@
 #include "ui/remote_game_start.h"
 
 #include "games/seat_checks.h"
+#include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/tables/classic_scenario.h"
 
@@ -39,6 +40,13 @@ int item_of_entry(int entry)
     return -1;
 }
 
+// The map takes on the mode the start left it in (watching or playing).
+StartOutcome with_map_mode(StartOutcome outcome)
+{
+    if (outcome.map_mode != -1) map_action_mode = outcome.map_mode;
+    return outcome;
+}
+
 }  // namespace
 
 StartOutcome check_pbem_host(int item)
@@ -56,12 +64,12 @@ StartOutcome host_pbem_game(int item, const std::string& game_name, const Scenar
 {
     StartOutcome outcome = check_pbem_host(item);
     if (!outcome.status.empty()) return outcome;
-    return start_hosted_pbem_game(entry_of_item(item), game_name, load);
+    return with_map_mode(start_hosted_pbem_game(entry_of_item(item), game_name, load));
 }
 
 StartOutcome join_pbem_game(const std::string& email, const std::string& start_file, const ScenarioLoader& load)
 {
-    StartOutcome outcome = start_joined_pbem_game(email, start_file, load);
+    StartOutcome outcome = with_map_mode(start_joined_pbem_game(email, start_file, load));
     if (outcome.scenario_entry >= 0) outcome.scenario_item = item_of_entry(outcome.scenario_entry);
     return outcome;
 }
@@ -75,7 +83,7 @@ StartOutcome host_ip_game(int item, const std::string& game_name, const Scenario
 {
     StartOutcome outcome = check_ip_host();
     if (!outcome.status.empty()) return outcome;
-    return start_hosted_ip_game(entry_of_item(item), game_name, load);
+    return with_map_mode(start_hosted_ip_game(entry_of_item(item), game_name, load));
 }
 
 StartOutcome join_ip_game(const std::string& host_address)

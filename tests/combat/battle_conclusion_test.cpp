@@ -153,7 +153,7 @@ TEST_F(ConclusionTest, ABeatenCorpsWithoutARetreatAreaSurrendersWithItsLeader)
     b.undecided = 0;
     combat_block.land_strength[1] = 5;
     EXPECT_EQ(find_retreat_area(kField, 0, 1), -1);
-    post_battle_retreats(1);
+    post_battle_retreats(kField, 0, 1);
     EXPECT_TRUE(has_headline("No Retreat Route. Austria Force MUST Surrender."));
     EXPECT_EQ(unit_info[beaten].area, LOCATION_FORCE_POOL);
     EXPECT_EQ(unit_info[beaten].factors[FACTOR_INFANTRY][COUNTER::factor_current], 0);
@@ -171,7 +171,7 @@ TEST_F(ConclusionTest, TheBeatenSideRetreatsTowardItsCapital)
     combat_block.land_strength[1] = 4;
     // Bohemia is listed first, Vienna is the capital.
     EXPECT_EQ(find_retreat_area(kField, 0, 1), kVienna);
-    post_battle_retreats(1);
+    post_battle_retreats(kField, 0, 1);
     EXPECT_EQ(unit_info[beaten].area, kVienna);
     EXPECT_EQ(unit_info[beaten].movement_points, 0);
     EXPECT_EQ(b.units[1][beaten], -1);
@@ -190,7 +190,7 @@ TEST_F(ConclusionTest, ALoanedCorpsBesideTheBattleGoesBackToItsLenderWithTheRetr
     unit_info[loaned].lender = 20;
     b.winner = kFrance;
     combat_block.land_strength[1] = 4;
-    post_battle_retreats(1);
+    post_battle_retreats(kField, 0, 1);
     EXPECT_EQ(unit_info[loaned].nation, 20);
     EXPECT_EQ(unit_info[loaned].lender, -1);
     EXPECT_EQ(unit_info[loaned].area, kVienna);

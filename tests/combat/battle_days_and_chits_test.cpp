@@ -39,12 +39,12 @@ TEST_F(BattleDaysTest, ARoundOnADayTheBlockDoesNotKeepChangesNothing)
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 10}});
     b.day = 7;
     const COMBAT_BLOCK before = combat_block;
-    resolve_combat_round("", "");
+    resolve_combat_round(kField, 0, "", "");
     EXPECT_EQ(std::memcmp(&before, &combat_block, sizeof before), 0);
     EXPECT_EQ(b.undecided, 1);
     b.day = 6;
     script_dice({5, 5});  // a 6 for each side
-    resolve_combat_round("", "");
+    resolve_combat_round(kField, 0, "", "");
     EXPECT_EQ(combat_block.day_loss_percent[5][0], 25);
     EXPECT_EQ(b.undecided, 0);
 }

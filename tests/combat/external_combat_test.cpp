@@ -241,7 +241,7 @@ TEST(ExternalCombatErrorTexts, SayNothingForCodesFromZeroUp)
 TEST_F(ExternalCombat, CreatingTheBattleFileWritesItAndTheResultsWaitForTheLoadChoice)
 {
     ChoosingHost host(0);
-    EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_FILE_WRITTEN);
+    EXPECT_EQ(run_external_combat(Edit_Area, battle_slot), EXTERNAL_COMBAT_FILE_WRITTEN);
     EXPECT_TRUE(fs::exists(resolve_game_path(".\\Battles\\Battle of Moravia.wqm")));
     EXPECT_FALSE(has_headline("External Combat System Results Above"));
 }
@@ -250,7 +250,7 @@ TEST_F(ExternalCombat, AFailedWriteIsToldAndNeverTakenForAWrittenFile)
 {
     std::snprintf(ainfo[kField].name, sizeof ainfo[kField].name, "%s", "..");
     ChoosingHost host(0);
-    EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_CANCELLED);
+    EXPECT_EQ(run_external_combat(Edit_Area, battle_slot), EXTERNAL_COMBAT_CANCELLED);
     EXPECT_EQ(seam.count_messages("ERROR, Could Not Create Battle File!"), 1);
 }
 
@@ -259,15 +259,15 @@ TEST_F(ExternalCombat, TheOtherChoicesLoadTheResultsFightInTheWindowOrCancel)
     write_results(results_with({"~u10", "~i7", "~w1"}));
     {
         ChoosingHost host(2);
-        EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_IN_WINDOW);
+        EXPECT_EQ(run_external_combat(Edit_Area, battle_slot), EXTERNAL_COMBAT_IN_WINDOW);
     }
     {
         ChoosingHost host(-1);
-        EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_CANCELLED);
+        EXPECT_EQ(run_external_combat(Edit_Area, battle_slot), EXTERNAL_COMBAT_CANCELLED);
     }
     EXPECT_EQ(unit_info[kFrenchCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 10);
     ChoosingHost host(1);
-    EXPECT_EQ(run_external_combat(), EXTERNAL_COMBAT_RESULTS_READ);
+    EXPECT_EQ(run_external_combat(Edit_Area, battle_slot), EXTERNAL_COMBAT_RESULTS_READ);
     EXPECT_EQ(unit_info[kFrenchCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 7);
 }
 

@@ -37,7 +37,7 @@ TEST_F(NavalSteps, AFailedEvasionLeavesTheDefenderWithoutHeavyShipsToRetreat)
 {
     light_british_squadron();
     seed_for_d6({5});
-    EXPECT_EQ(press_continue_button(), ContinueOutcome::closes) << "the forced retreat ends the battle at once";
+    EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::closes) << "the forced retreat ends the battle at once";
     EXPECT_EQ(combat_step, STEP_OVER);
     EXPECT_EQ(seam.count_messages("Great Britain Attempts To Evade France\n1d6 (1 Or 2 Succeeds) Roll:5 FAILED!"), 1);
     EXPECT_EQ(seam.count_messages("Great Britain Forced to Retreat From France"), 1);
@@ -49,7 +49,7 @@ TEST_F(NavalSteps, ASuccessfulEvasionEndsTheBattleBeforeAnyRound)
 {
     light_british_squadron();
     seed_for_d6({2});
-    EXPECT_EQ(press_continue_button(), ContinueOutcome::closes);
+    EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::closes);
     EXPECT_EQ(seam.count_messages("Great Britain Attempts To Evade France\n1d6 (1 Or 2 Succeeds) Roll:2 GOOD!"), 1);
     EXPECT_EQ(seam.count_messages("Great Britain Forced to Retreat From France"), 0);
     EXPECT_EQ(combat_block.rounds_resolved, 0);
@@ -64,7 +64,7 @@ TEST_F(NavalSteps, AnAttackerWithoutHeavyShipsRetreatsBeforeAnyRound)
     Edit_Area = kNorthSea;
     battle_slot = 0;
     combat_step = STEP_ATTACKER;
-    EXPECT_EQ(press_continue_button(), ContinueOutcome::closes);
+    EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::closes);
     EXPECT_EQ(seam.count_messages("France Forced to Retreat From Great Britain"), 1);
     EXPECT_EQ(combat_block.rounds_resolved, 0);
     EXPECT_FALSE(battles[kNorthSea][0].in_use());

@@ -53,7 +53,7 @@ TEST_F(PreBattleTest, ARetreatOfTransportsAloneNamesTheRetreatingSide)
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 2}});
     b.winner = kAustria;
     combat_block.land_strength[0] = 3;
-    post_battle_retreats(0);
+    post_battle_retreats(kField, 0, 0);
     EXPECT_TRUE(has_headline("France Loses Transports"));
     EXPECT_FALSE(has_headline("Austria Loses Transports"));
 }

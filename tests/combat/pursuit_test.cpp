@@ -196,14 +196,14 @@ TEST_F(Pursuit, AComputerAttackerEliminatingAHumanDefenderTakesItsUnitsAndLeader
     battle_slot = 0;
     combat_step = STEP_DEFENDER_DONE;
 
-    EXPECT_EQ(advance_combat_step(), STEP_DEFENDER_PURSUED);
+    EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), STEP_DEFENDER_PURSUED);
     EXPECT_EQ(unit_info[2].area, LOCATION_FORCE_POOL);
     EXPECT_EQ(unit_info[2].factors[FACTOR_INFANTRY][COUNTER::factor_current], 0);
     EXPECT_EQ(unit_info[3].area, LOCATION_CAPTURED);
     EXPECT_EQ(unit_info[3].slot, MAJOR_FRANCE);
     EXPECT_EQ(combat_block.losses_owed[1], 0) << "nothing is left to pay the pursuit with";
     EXPECT_EQ(seam.count_messages("France Pursuit Totally Eliminated Austria Forces!"), 1);
-    EXPECT_EQ(advance_combat_step(), STEP_OVER);
+    EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), STEP_OVER);
 }
 
 }  // namespace

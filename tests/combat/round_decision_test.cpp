@@ -19,7 +19,7 @@ TEST_F(NavalRoundTest, TheAttackerWithTheGaugeFiresFirstAndEqualLossesGoToTheDef
     fleet(10, kFrance, 0, {{FACTOR_HEAVY_SHIPS, 10}});
     fleet(11, kAustria, 1, {{FACTOR_HEAVY_SHIPS, 10}});
     script_dice({4, 4});  // a 5 for each side: 20 %
-    resolve_combat_round("", "");
+    resolve_combat_round(kField, 0, "", "");
     EXPECT_EQ(combat_block.losses_owed[1], 2);    // 20 % of 10
     EXPECT_EQ(combat_block.fire_strength[1], 8);  // the defender fires with what is left
     EXPECT_EQ(combat_block.losses_owed[0], 2);    // 20 % of 8 = 1.6
@@ -38,7 +38,7 @@ TEST_F(NavalRoundTest, FewerLossesWinAndTheLightShipShareFollowsTheMix)
     // Without the gauge the defender fires first: a 2 for it (10 % of 10 = 1),
     // then a 6 for the attacker (25 % of 20 = 5).
     script_dice({1, 5});
-    resolve_combat_round("", "");
+    resolve_combat_round(kField, 0, "", "");
     EXPECT_EQ(combat_block.losses_owed[0], 1);
     EXPECT_EQ(combat_block.losses_owed[1], 5);
     EXPECT_EQ(b.winner, kFrance);

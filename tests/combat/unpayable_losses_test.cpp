@@ -34,7 +34,7 @@ TEST_P(UnpayableLosses, ThePursuitLossStepWaitsOnlyForASideThatCanPay)
     b.winner = kFrance;
     combat_step = STEP_DEFENDER_PURSUED;
     combat_block.losses_owed[1] = 1;
-    EXPECT_EQ(advance_combat_step(), c.step_after);
+    EXPECT_EQ(advance_combat_step(kField, 0), c.step_after);
     EXPECT_EQ(combat_block.losses_owed[1], c.owed_after);
 }
 

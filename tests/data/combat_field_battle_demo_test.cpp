@@ -106,7 +106,7 @@ TEST_F(DemoFieldBattle, AComputerDefenderFacingAHumanMajorTakesItsShareOfTheMora
         computer_seat(kAustria, c.seat);
         roll_day(4, 4);
         b.round = 0;
-        resolve_combat_round("Assault", "Defend");
+        resolve_combat_round(kField, 0, "Assault", "Defend");
         const float looked_up = combat_block.day_morale_loss[0][0];
         EXPECT_GT(looked_up, 0.0f);
         EXPECT_NEAR(3.5f - b.morale[1], looked_up * c.share, 1e-4) << "seat " << c.seat;

@@ -75,7 +75,7 @@ protected:
         for (int clicks = 0; clicks < 20; ++clicks) {
             if (combat_step == STEP_ATTACKER_DONE) remove_losses(0);
             if (combat_step == STEP_DEFENDER_DONE) remove_losses(1);
-            press_continue_button();
+            press_continue_button(Edit_Area, battle_slot);
             if (combat_step == STEP_ATTACKER || combat_step >= STEP_ATTACKER_PURSUIT) return;
         }
     }
@@ -86,23 +86,23 @@ TEST_F(StepMachine, AFieldBattleBetweenHumansRunsTwoDaysToItsConclusion)
     BATTLE& b = armies();
     roll_day(2, 4);
 
-    EXPECT_EQ(advance_combat_step(), STEP_ATTACKER) << "no attack chit chosen: the click does nothing";
-    ASSERT_TRUE(select_battle_chit(0, ATTACK_CHIT_ASSAULT));
-    EXPECT_EQ(press_continue_button(), ContinueOutcome::stays_open);
+    EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), STEP_ATTACKER) << "no attack chit chosen: the click does nothing";
+    ASSERT_TRUE(select_battle_chit(Edit_Area, battle_slot, 0, ATTACK_CHIT_ASSAULT));
+    EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::stays_open);
     EXPECT_EQ(combat_step, STEP_DEFENDER);
-    EXPECT_EQ(advance_combat_step(), STEP_DEFENDER) << "no defence chit chosen";
-    ASSERT_TRUE(select_battle_chit(1, DEFENSE_CHIT_DEFEND));
-    press_continue_button();
+    EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), STEP_DEFENDER) << "no defence chit chosen";
+    ASSERT_TRUE(select_battle_chit(Edit_Area, battle_slot, 1, DEFENSE_CHIT_DEFEND));
+    press_continue_button(Edit_Area, battle_slot);
     EXPECT_EQ(combat_step, STEP_ATTACKER_DONE) << "the round is fought in the click that reaches step 4";
     EXPECT_EQ(b.round, 1);
     EXPECT_GT(combat_block.losses_owed[0], 0);
-    EXPECT_EQ(advance_combat_step(), STEP_ATTACKER_DONE) << "losses owed: the step waits";
+    EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), STEP_ATTACKER_DONE) << "losses owed: the step waits";
 
     remove_losses(0);
-    press_continue_button();
+    press_continue_button(Edit_Area, battle_slot);
     EXPECT_EQ(combat_step, STEP_DEFENDER_DONE);
     remove_losses(1);
-    press_continue_button();
+    press_continue_button(Edit_Area, battle_slot);
     EXPECT_EQ(combat_step, STEP_ATTACKER_DONE) << "on through step 3 to the second round";
     EXPECT_EQ(b.round, 2);
 
@@ -119,10 +119,10 @@ TEST_F(StepMachine, AFieldBattleBetweenHumansRunsTwoDaysToItsConclusion)
     EXPECT_EQ(selected_battle_chit(1), -1);
 
     roll_day(6, 1);
-    select_battle_chit(0, ATTACK_CHIT_ASSAULT);
-    press_continue_button();
-    select_battle_chit(1, DEFENSE_CHIT_DEFEND);
-    press_continue_button();
+    select_battle_chit(Edit_Area, battle_slot, 0, ATTACK_CHIT_ASSAULT);
+    press_continue_button(Edit_Area, battle_slot);
+    select_battle_chit(Edit_Area, battle_slot, 1, DEFENSE_CHIT_DEFEND);
+    press_continue_button(Edit_Area, battle_slot);
     pay_and_continue_through_the_day();
     ASSERT_EQ(b.undecided, 0);
     EXPECT_EQ(b.winner, kFrance);
@@ -130,7 +130,7 @@ TEST_F(StepMachine, AFieldBattleBetweenHumansRunsTwoDaysToItsConclusion)
     ContinueOutcome outcome = ContinueOutcome::stays_open;
     for (int clicks = 0; clicks < 5 && outcome == ContinueOutcome::stays_open; ++clicks) {
         if (combat_step == STEP_DEFENDER_PURSUED) remove_losses(1);
-        outcome = press_continue_button();
+        outcome = press_continue_button(Edit_Area, battle_slot);
     }
     ASSERT_EQ(outcome, ContinueOutcome::closes);
     EXPECT_EQ(combat_step, STEP_OVER);
@@ -194,14 +194,14 @@ TEST_F(StepMachine, AnEmailBattleBetweenHumansIsHandedOverWhenTheOtherSideIsToAc
     game_state.current_nation = kFrance;
     player_info[kFrance].type = PLAYER_TYPE_EMAIL_HOST;
     player_info[kAustria].type = PLAYER_TYPE_EMAIL_CLIENT;
-    select_battle_chit(0, ATTACK_CHIT_ASSAULT);
-    EXPECT_EQ(press_continue_button(), ContinueOutcome::stays_open);
+    select_battle_chit(Edit_Area, battle_slot, 0, ATTACK_CHIT_ASSAULT);
+    EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::stays_open);
     EXPECT_EQ(combat_step, STEP_HANDED_OVER) << "the defender's chit is chosen at the other machine";
     EXPECT_EQ(battle_file_exists(kField, 0, battles_folder()), 1);
     EXPECT_EQ(battle_file_path(kField, 0, battles_folder()).find(folder.path().string()), 0u);
     EXPECT_EQ(seam.count_messages("PBEM Battle File Created And Ready!\nClick DONE To Exit"), 1);
     EXPECT_TRUE(battle_window_may_close());
-    EXPECT_EQ(press_continue_button(), ContinueOutcome::closes) << "the next click closes the window";
+    EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::closes) << "the next click closes the window";
     EXPECT_TRUE(battles[kField][0].in_use()) << "the battle waits for the other player";
 }
 
@@ -217,7 +217,7 @@ TEST_F(StepMachine, TheWindowClosesOnlyOnceTheBattleIsOverOrHandedOver)
 TEST_F(StepMachine, TheDevelopersQuickEndIsForADeveloperBuildOnly)
 {
     armies();
-    EXPECT_EQ(developer_end_battle(), is_dev_build());
+    EXPECT_EQ(developer_end_battle(Edit_Area, battle_slot), is_dev_build());
     EXPECT_EQ(combat_step, is_dev_build() ? STEP_OVER : STEP_ATTACKER);
 }
 
@@ -240,7 +240,7 @@ TEST_F(StepMachine, WaitingStepsDoNotMove)
         combat_step = c.step;
         combat_block.losses_owed[0] = c.owed_attacker;
         combat_block.losses_owed[1] = c.owed_defender;
-        EXPECT_EQ(advance_combat_step(), c.step) << "step " << c.step;
+        EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), c.step) << "step " << c.step;
     }
     EXPECT_EQ(seam.beeps, 2);
 }
@@ -261,17 +261,17 @@ TEST_F(StepMachine, PassingStepsMoveOn)
     for (const auto& c : cases) {
         combat_step = c.step;
         b.winner = c.winner_side == -1 ? kBattleNoWinner : battle_side_nation(b, c.winner_side);
-        EXPECT_EQ(advance_combat_step(), c.expected) << "step " << c.step;
+        EXPECT_EQ(advance_combat_step(Edit_Area, battle_slot), c.expected) << "step " << c.step;
     }
 }
 
 TEST_F(StepMachine, AChitOutsideItsListIsRefused)
 {
     armies();
-    EXPECT_FALSE(select_battle_chit(0, 99));
-    EXPECT_FALSE(select_battle_chit(2, 0));
+    EXPECT_FALSE(select_battle_chit(Edit_Area, battle_slot, 0, 99));
+    EXPECT_FALSE(select_battle_chit(Edit_Area, battle_slot, 2, 0));
     EXPECT_EQ(selected_battle_chit(0), -1);
-    EXPECT_TRUE(select_battle_chit(0, ATTACK_CHIT_ASSAULT));
+    EXPECT_TRUE(select_battle_chit(Edit_Area, battle_slot, 0, ATTACK_CHIT_ASSAULT));
     EXPECT_EQ(combat_block.attack_chit, ATTACK_CHIT_ASSAULT);
 }
 

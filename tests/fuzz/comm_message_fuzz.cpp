@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     set_text(game_context.saved_game.save_header.sequence, "3");
     const std::string path = write_scratch_file("commin/message.pbm", {Bytes(data, std::min(size, sizeof(COMM_HEADER)))});
     if (apply_comm_file(path, true) == kCommDone) {
-        const int acted = process_comm_message();
+        const int acted = process_comm_message(comm_header);
         require(acted == 0 || acted == 1, "a message was acted on with a result it does not name");
     }
     // The answers written go nowhere; the next input starts without them.

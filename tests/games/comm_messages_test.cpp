@@ -78,7 +78,7 @@ TEST_P(AccessRequest, IsAnsweredWithAMessageToItsSender)
     become_machine(kCommBritain);
     seam.answer(c.answer);
     receive(COMM_ACCESS_REQUEST, kCommFrance, kCommBritain);
-    EXPECT_EQ(process_comm_message(), 1);
+    EXPECT_EQ(process_comm_message(comm_header), 1);
     ASSERT_EQ(seam.questions.size(), 1U);
     EXPECT_TRUE(written(c.reply_file));
     EXPECT_EQ(comm_header.type, c.reply_type);
@@ -97,7 +97,7 @@ TEST_F(CommMessages, GrantedAccessIsTakenByTheSeatThatAskedForIt)
 {
     nation_info[kCommFrance].awaiting_replies = 1;
     receive(COMM_ACCESS_GRANTED, kCommBritain, kCommFrance);
-    EXPECT_EQ(process_comm_message(), 1);
+    EXPECT_EQ(process_comm_message(comm_header), 1);
     EXPECT_EQ(nation_info[kCommBritain].access[kCommFrance], 1);
     EXPECT_EQ(nation_info[kCommFrance].awaiting_replies, 0);
     EXPECT_EQ(status_line().text, "Access To Great Britain Granted!");
@@ -111,7 +111,7 @@ TEST_F(CommMessages, AGameStartHandsTheJoiningSeatTheClockAndTheScenario)
     comm_header.turn = 90;
     comm_header.phase = 2;
     comm_header.scenario = 4;
-    EXPECT_EQ(process_comm_message(), 1);
+    EXPECT_EQ(process_comm_message(comm_header), 1);
     EXPECT_EQ(game_state.turn, 90);
     EXPECT_EQ(game_state.phase, 2);
     EXPECT_EQ(game_state.current_nation, kCommSpain);
@@ -123,7 +123,7 @@ TEST_F(CommMessages, ANetworkBufferMarksTheSendersStagedSeatAConnectedClient)
 {
     set_text(game_context.seats.player_staging[kCommSpain].name, "Godoy");
     receive(COMM_IP_BUFFER, kCommSpain, kCommFrance);
-    EXPECT_EQ(process_comm_message(), 1);
+    EXPECT_EQ(process_comm_message(comm_header), 1);
     EXPECT_EQ(game_context.seats.player_staging[kCommSpain].type, PLAYER_TYPE_CLIENT_IP);
     EXPECT_EQ(status_line().text, "Godoy Connected!");
 }
@@ -145,7 +145,7 @@ TEST_P(IgnoredMessages, ChangeNothing)
     const IgnoredCase& c = GetParam();
     receive(c.type, c.from, c.to);
     const ContextSnapshot before;
-    EXPECT_EQ(process_comm_message(), 0);
+    EXPECT_EQ(process_comm_message(comm_header), 0);
     EXPECT_EQ(before.differences(), std::vector<std::string>{});
     EXPECT_EQ(seam.messages.size(), c.box != nullptr ? 1U : 0U);
     if (c.box != nullptr) {

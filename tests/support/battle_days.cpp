@@ -29,7 +29,7 @@ void fight_battle_day(int area, int slot)
     combat_block.defense_chit = DEFENSE_CHIT_DEFEND;
     for (int round = 0; round < 3 && b->undecided != 0; ++round) {
         b->round = round;
-        resolve_combat_round("Assault", "Defend");
+        resolve_combat_round(area, slot, "Assault", "Defend");
         // A defender that must give up everything has done so within the round.
         const bool defender_paid = b->round != round;
         b->round = round + 1;

@@ -10,13 +10,13 @@ namespace ardensk::test {
 bool play_battle_window_steps(int area, int slot, int limit)
 {
     for (int presses = 0; presses < limit; ++presses) {
-        if (combat_step == STEP_ATTACKER) select_battle_chit(0, ATTACK_CHIT_ASSAULT);
-        if (combat_step == STEP_DEFENDER) select_battle_chit(1, DEFENSE_CHIT_DEFEND);
+        if (combat_step == STEP_ATTACKER) select_battle_chit(area, slot, 0, ATTACK_CHIT_ASSAULT);
+        if (combat_step == STEP_DEFENDER) select_battle_chit(area, slot, 1, DEFENSE_CHIT_DEFEND);
         if (combat_step == STEP_ATTACKER_DONE || combat_step == STEP_ATTACKER_PURSUED)
             allocate_combat_losses(area, slot, 0);
         if (combat_step == STEP_DEFENDER_DONE || combat_step == STEP_DEFENDER_PURSUED)
             allocate_combat_losses(area, slot, 1);
-        if (press_continue_button() == ContinueOutcome::closes) return true;
+        if (press_continue_button(area, slot) == ContinueOutcome::closes) return true;
     }
     return false;
 }

@@ -49,7 +49,7 @@ protected:
         // a battle without a round.
         host.on_battle_window = [](int, int) {
             combat_step = STEP_OVER;
-            press_continue_button();
+            press_continue_button(Edit_Area, battle_slot);
         };
     }
 

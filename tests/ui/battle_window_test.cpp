@@ -408,12 +408,12 @@ TEST_F(Reinforcing, AnOfferedCorpsJoinsTheDefendersListInTheBattleAreaAndTheLogS
     const int factors = b.tally[1][0][FACTOR_INFANTRY] + b.tally[1][0][FACTOR_CAVALRY];
     const int listed = screen_count_units("Dunits");
 
-    EXPECT_FALSE(join_battle_reinforcement(corps)) << "a unit not offered is refused";
+    EXPECT_FALSE(join_battle_reinforcement(test::kDemoParis, 0, corps)) << "a unit not offered is refused";
     EXPECT_EQ(seam.beeps, 1);
     EXPECT_EQ(b.units[1][corps], -1);
 
     unit_marks[static_cast<std::size_t>(corps)] = 1;
-    ASSERT_TRUE(join_battle_reinforcement(corps));
+    ASSERT_TRUE(join_battle_reinforcement(test::kDemoParis, 0, corps));
     window.show_combat_step(combat_step);
     EXPECT_EQ(screen_find_unit_control(corps), "Dunits");
     EXPECT_EQ(screen_count_units("Dunits"), listed + 1);
@@ -432,10 +432,10 @@ TEST_F(Reinforcing, AnOfferedCorpsJoinsTheDefendersListInTheBattleAreaAndTheLogS
         headline = headline || h.find(line + " At " + ainfo[test::kDemoParis].name) != std::string::npos;
     EXPECT_TRUE(headline);
 
-    EXPECT_FALSE(join_battle_reinforcement(corps)) << "a unit joins once";
+    EXPECT_FALSE(join_battle_reinforcement(test::kDemoParis, 0, corps)) << "a unit joins once";
     combat_step = STEP_DEFENDER_PURSUIT;
     unit_marks[static_cast<std::size_t>(corps)] = 1;
-    EXPECT_FALSE(join_battle_reinforcement(corps)) << "only in the loss steps";
+    EXPECT_FALSE(join_battle_reinforcement(test::kDemoParis, 0, corps)) << "only in the loss steps";
 }
 
 TEST_F(Reinforcing, ALeaderThatComesWithItsCorpsTakesTheCommandOfASideWithoutOne)
@@ -453,7 +453,7 @@ TEST_F(Reinforcing, ALeaderThatComesWithItsCorpsTakesTheCommandOfASideWithoutOne
     window.open_battle(test::kDemoParis, 0);
     ASSERT_EQ(get_battle_side_leader(test::kDemoParis, 0, 1), -1);
     unit_marks[static_cast<std::size_t>(corps)] = 1;
-    ASSERT_TRUE(join_battle_reinforcement(corps));
+    ASSERT_TRUE(join_battle_reinforcement(test::kDemoParis, 0, corps));
     EXPECT_EQ(screen_find_unit_control(general), "Dleader");
     EXPECT_NE(battles[test::kDemoParis][0].units[1][general], -1);
     EXPECT_EQ(unit_info[general].area, test::kDemoParis);

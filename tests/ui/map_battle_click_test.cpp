@@ -40,7 +40,7 @@ protected:
         host.on_battle_window = [this](int area, int) {
             area_shown = area;
             combat_step = STEP_OVER;
-            outcome = press_continue_button();
+            outcome = press_continue_button(Edit_Area, battle_slot);
         };
     }
 

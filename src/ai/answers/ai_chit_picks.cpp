@@ -5,7 +5,6 @@
 #include "model/areas/area_neighbours.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/dice.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
@@ -95,10 +94,10 @@ int ai_pick_attack_chit(int nation, std::string& name)
     return chit;
 }
 
-int ai_pick_defense_chit(int nation, std::string& name)
+int ai_pick_defense_chit(int nation, int area, std::string& name)
 {
     const ChitRanges& ranges = ranges_of(nation, kDefenseRanges);
-    const bool no_withdraw = withdraw_excluded(Edit_Area);
+    const bool no_withdraw = withdraw_excluded(area);
     for (;;) {
         const int chit = chit_of_roll(ranges, kDefenseChitCount, roll_chit_die());
         if (chit == -1 || (no_withdraw && chit == DEFENSE_CHIT_WITHDRAW)) continue;

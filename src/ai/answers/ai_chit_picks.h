@@ -17,10 +17,10 @@ int take_preset_chit(int area, int slot, int side);
 /// ten-sided die; its name ("Outflank" .. "Probe") into `name`.
 int ai_pick_attack_chit(int nation, std::string& name);
 
-/// The computer's defence chit 0..5 for the nation, its name ("Outflank" ..
-/// "Defend") into `name`. "Withdraw" is never drawn in the battle area
-/// (Edit_Area) when it is a capital or every border of it is an obstacle;
-/// such a roll is rolled again.
-int ai_pick_defense_chit(int nation, std::string& name);
+/// The computer's defence chit 0..5 for the nation defending in `area`, its
+/// name ("Outflank" .. "Defend") into `name`. "Withdraw" is never drawn
+/// when the area is a capital or every border of it is an obstacle; such a
+/// roll is rolled again (an area that is none excludes nothing).
+int ai_pick_defense_chit(int nation, int area, std::string& name);
 
 }  // namespace ardensk

@@ -104,7 +104,7 @@ AiStepOutcome intercepted(AiMoveWalk& walk, int next, int interceptor, int from_
     battles[next][0].defender = walk.nation;
     fight_in_window(next);
     const BATTLE& b = fought_battle(next);
-    post_battle_retreats(b.winner == b.attacker ? 1 : 0);
+    post_battle_retreats(next, 0, b.winner == b.attacker ? 1 : 0);
     ainfo[next].battle_pending = 0;
     return AiStepOutcome::end;
 }

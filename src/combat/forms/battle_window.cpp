@@ -288,10 +288,10 @@ void Tcombatscr::show_map_in_field()
     for (QToolButton* button : SpeedButton) button->hide();
     set_panel_enabled(false);
     if (TMap* map = shell_windows().Map) {
-        map->center_map_on_area(Edit_Area);
+        map->center_map_on_area(area_);
     } else {
         const QSize view = map_view_in_field(Combatfield->size());
-        const MapPoint target = centring_target(Edit_Area);
+        const MapPoint target = centring_target(area_);
         scroll_map_to(target.x, target.y, view.width(), view.height());
     }
     Combatfield->update();

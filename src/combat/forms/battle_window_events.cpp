@@ -52,7 +52,7 @@ void Tcombatscr::chit_list_changed(int side, QComboBox* list)
     const int chosen =
         index < 0 ? -1 : choose_battle_chit(area_, slot_, side, index, list->currentText().toStdString());
     if (chosen == -1) list->setCurrentIndex(-1);
-    select_battle_chit(side, chosen);
+    select_battle_chit(area_, slot_, side, chosen);
     show_combat_step(combat_step);
 }
 
@@ -70,7 +70,7 @@ void Tcombatscr::SpeedButtonClick(int n)
 void Tcombatscr::guard_button(int commitment)
 {
     int side = 0;
-    const std::string text = press_guard_button(commitment, side);
+    const std::string text = press_guard_button(area_, slot_, commitment, side);
     (side == 0 ? Label1 : Label2)->setText(QString::fromStdString(text));
     show_combat_step(combat_step);
 }
@@ -92,14 +92,14 @@ void save_after_hand_over()
 
 void Tcombatscr::combatbutton2Click()
 {
-    press_pursuit_button();
+    press_pursuit_button(area_, slot_);
     save_after_hand_over();
     show_combat_step(combat_step);
 }
 
 void Tcombatscr::combatbutton3Click()
 {
-    const ContinueOutcome outcome = press_continue_button();
+    const ContinueOutcome outcome = press_continue_button(area_, slot_);
     save_after_hand_over();
     if (outcome == ContinueOutcome::closes) {
         battle_closes();
@@ -119,7 +119,7 @@ void Tcombatscr::battle_closes()
 
 void Tcombatscr::combatbutton5Click()
 {
-    const std::vector<int> offered = press_reinforcement_button();
+    const std::vector<int> offered = press_reinforcement_button(area_, slot_);
     if (!offered.empty()) offer_reinforcements(offered);
     show_combat_step(combat_step);
 }
@@ -137,7 +137,7 @@ void Tcombatscr::offer_reinforcements(const std::vector<int>& units)
         const int unit = units[static_cast<std::size_t>(item)];
         QAction* action = reinforcement_menu->addAction(QString::fromStdString(unit_pick_caption(item)));
         QObject::connect(action, &QAction::triggered, [this, unit] {
-            if (join_battle_reinforcement(unit)) show_combat_step(combat_step);
+            if (join_battle_reinforcement(area_, slot_, unit)) show_combat_step(combat_step);
         });
     }
     reinforcement_menu->popup(QCursor::pos());
@@ -145,7 +145,7 @@ void Tcombatscr::offer_reinforcements(const std::vector<int>& units)
 
 void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
 {
-    switch (battle_field_press(button, x, y)) {
+    switch (battle_field_press(area_, slot_, button, x, y)) {
     case FIELD_UNCHANGED: return;
     case FIELD_MAP_SHOWN: show_map_in_field(); return;
     case FIELD_MAP_LEFT:
@@ -165,13 +165,13 @@ void Tcombatscr::CombatfieldMouseDown(int button, int x, int y)
 
 void Tcombatscr::CombatfieldDblClick()
 {
-    if (battle_field_double_click()) refresh_battle_fields();
+    if (battle_field_double_click(area_, slot_)) refresh_battle_fields();
     refresh_battle_screen();
 }
 
 void Tcombatscr::Panel1DblClick()
 {
-    if (developer_end_battle()) combatbutton3Click();
+    if (developer_end_battle(area_, slot_)) combatbutton3Click();
 }
 
 void Tcombatscr::mouseDoubleClickEvent(QMouseEvent* event)

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "games/pbem_admin.h"
+#include "games/local_seat.h"
 #include "games/pbem_admin_tools.h"
 #include "games/seats.h"
 #include "model/queries/game_clock.h"
@@ -338,12 +339,18 @@ void Tpbemadmin::after_turn_tool()
 
 void Tpbemadmin::SpeedButton2Click()
 {
-    if (admin_quick_play() == 1) after_turn_tool();
+    if (admin_quick_play() == 1) {
+        map_action_mode = watching_map_mode();
+        after_turn_tool();
+    }
 }
 
 void Tpbemadmin::SpeedButton5Click()
 {
-    if (admin_skip_player() == 1) after_turn_tool();
+    if (admin_skip_player() == 1) {
+        map_action_mode = watching_map_mode();
+        after_turn_tool();
+    }
 }
 
 void Tpbemadmin::SpeedButton3Click()
@@ -354,6 +361,7 @@ void Tpbemadmin::SpeedButton3Click()
 void Tpbemadmin::SpeedButton4Click()
 {
     if (admin_create_backups() == 1) {
+        map_action_mode = 0;
         admin_move_mode = 0;
         CheckBox1->set_checked(false);
         fill_player_grid();

@@ -70,7 +70,7 @@ bool fight_move_battle(MoveStepContext& move, int a)
     const bool computer_moves = is_computer_player(move.nation) == 1;
     show_battle(target, !computer_moves);
     if (computer_moves) conclude_battle(target, 0);
-    post_battle_retreats(battles[target][0].winner == battles[target][0].attacker ? 1 : 0);
+    post_battle_retreats(target, 0, battles[target][0].winner == battles[target][0].attacker ? 1 : 0);
     return false;
 }
 

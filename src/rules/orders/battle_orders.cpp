@@ -14,7 +14,6 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/loans.h"
@@ -42,8 +41,6 @@ void fight_assault_battle(int area)
     reset_combat_state();
     mark_battle_areas(area);
     create_phase_battles(current_phase_type(), area);
-    // The battle window shows the slot the map names.
-    battle_slot = 0;
     BATTLE& b = battles[area][0];
     b.day = 1;
     b.round = 0;

@@ -42,7 +42,7 @@ TEST_P(ChitRanges, EachRollOfTheDieGivesTheChitOfItsRange)
     const RangeCase& c = GetParam();
     script_dice({c.roll - 1});
     std::string name;
-    const int chit = c.side == 0 ? ai_pick_attack_chit(c.nation, name) : ai_pick_defense_chit(c.nation, name);
+    const int chit = c.side == 0 ? ai_pick_attack_chit(c.nation, name) : ai_pick_defense_chit(c.nation, Edit_Area, name);
     EXPECT_EQ(chit, c.chit);
     EXPECT_EQ(name, c.name);
 }
@@ -95,7 +95,7 @@ TEST_P(NoWithdrawal, AWithdrawRollIsRolledAgainWhereThereIsNoWayOut)
     }
     script_dice({c.withdraw_roll - 1, c.roll_after - 1});
     std::string name;
-    EXPECT_EQ(ai_pick_defense_chit(c.nation, name), c.chit_after);
+    EXPECT_EQ(ai_pick_defense_chit(c.nation, Edit_Area, name), c.chit_after);
     EXPECT_NE(name, "Withdraw");
 }
 
@@ -108,7 +108,7 @@ TEST_F(ComputerChitPick, AnAreaWithAnOpenBorderLetsTheDefenderWithdraw)
 {
     script_dice({6});
     std::string name;
-    EXPECT_EQ(ai_pick_defense_chit(kPrussia, name), DEFENSE_CHIT_WITHDRAW);
+    EXPECT_EQ(ai_pick_defense_chit(kPrussia, Edit_Area, name), DEFENSE_CHIT_WITHDRAW);
 }
 
 TEST_F(ComputerChitPick, TheLastPresetCountsAndALonePresetOfOutflankCountsAsNone)

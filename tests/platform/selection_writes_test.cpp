@@ -1,0 +1,99 @@
+// The map's selection (the selected unit and area, the battle slot, the
+// map's action mode) belongs to the map window: the logic takes the unit,
+// area or battle it acts on as parameters and says what the window should
+// select, and the window's twin writes it. The logic files that still write
+// the selection are listed with their count of writes; the list only shrinks.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "source_tree.h"
+
+namespace {
+
+// A write of one of the selection's fields (not a comparison).
+constexpr const char* kSelectionWrite =
+    R"(\b(unit_selected|Edit_Area|battle_slot|map_action_mode|previous_unit_selected|previous_edit_area|picked_stack_slot)\s*=[^=])";
+
+// The logic's folders; their forms folders are the windows' side.
+constexpr const char* kLogicFolders[] = {"src/rules/", "src/combat/", "src/games/", "src/turns/", "src/ai/", "src/dialogs/"};
+
+// The writes left, by file. The computer's moves select the fleet or unit
+// whose stack they form, and clear the selection after, because forming a
+// stack and placing a depot aboard still read the selected unit; the
+// battles set the area and slot that the battle's questions (the sortie,
+// fighting on), its e-mail file and the battle window read; the move walk
+// ends the map's move mode as it ends a move; the turn walk clears the
+// selection and the map's mode when a phase or a nation's part begins.
+const std::map<std::string, int> kSelectionWriters = {
+    {"src/ai/ai_amphibious_sailing.cpp", 1},
+    {"src/ai/ai_corps_shipment.cpp", 1},
+    {"src/ai/ai_depot_placement.cpp", 1},
+    {"src/ai/ai_fleet_gathering.cpp", 1},
+    {"src/ai/ai_landings.cpp", 2},
+    {"src/ai/ai_move_encounters.cpp", 4},
+    {"src/combat/battle_creation.cpp", 3},
+    {"src/combat/battle_start.cpp", 2},
+    {"src/combat/battle_window_input.cpp", 1},
+    {"src/combat/blockade_run.cpp", 5},
+    {"src/combat/city_assault.cpp", 1},
+    {"src/combat/computer_battle.cpp", 2},
+    {"src/games/pbem_turn_flow.cpp", 1},
+    {"src/rules/movement/move_battles.cpp", 6},
+    {"src/rules/movement/move_stacks.cpp", 2},
+    {"src/rules/movement/move_step_context.cpp", 1},
+    {"src/rules/movement/port_evacuation.cpp", 3},
+    {"src/rules/supply/forage.cpp", 2},
+    {"src/turns/nation_part_work.cpp", 2},
+    {"src/turns/phase_start_work.cpp", 2},
+};
+
+bool in_logic(const std::string& name)
+{
+    if (name.find("/forms/") != std::string::npos) return false;
+    for (const char* folder : kLogicFolders)
+        if (name.rfind(folder, 0) == 0) return true;
+    return false;
+}
+
+// Every logic file that writes the selection, with its count of writes.
+std::map<std::string, int> selection_writers()
+{
+    std::map<std::string, int> writers;
+    const std::filesystem::path root = ARDENSK_SOURCE_DIR;
+    for (const std::filesystem::path& relative : ardensk::test::program_sources(root)) {
+        const std::string name = relative.generic_string();
+        if (!in_logic(name)) continue;
+        const auto writes = static_cast<int>(ardensk::test::matching_lines(root / relative, kSelectionWrite).size());
+        if (writes > 0) writers[name] = writes;
+    }
+    return writers;
+}
+
+int listed_writes(const std::map<std::string, int>& list, const std::string& file)
+{
+    const auto it = list.find(file);
+    return it == list.end() ? 0 : it->second;
+}
+
+TEST(SelectionWrites, NoLogicFileWritesTheMapsSelectionMoreThanItsListSays)
+{
+    std::string grown;
+    for (const auto& [file, writes] : selection_writers())
+        if (writes > listed_writes(kSelectionWriters, file))
+            grown += file + ": " + std::to_string(writes) + " writes\n";
+    EXPECT_TRUE(grown.empty()) << "the logic says what to select and the window's twin writes it:\n" << grown;
+}
+
+TEST(SelectionWrites, AFileThatWritesLessLowersItsCount)
+{
+    const std::map<std::string, int> writers = selection_writers();
+    std::string shrunk;
+    for (const auto& [file, listed] : kSelectionWriters)
+        if (listed_writes(writers, file) < listed)
+            shrunk += file + ": " + std::to_string(listed_writes(writers, file)) + " writes\n";
+    EXPECT_TRUE(shrunk.empty()) << "lower these in the list, so that it only shrinks:\n" << shrunk;
+}
+
+}  // namespace
