@@ -27,12 +27,12 @@ constexpr const char* kLogicFolders[] = {"src/rules/", "src/combat/", "src/games
 // ends the map's move mode as it ends a move; the turn walk clears the
 // selection and the map's mode when a phase or a nation's part begins.
 const std::map<std::string, int> kSelectionWriters = {
-    {"src/ai/ai_amphibious_sailing.cpp", 1},
-    {"src/ai/ai_corps_shipment.cpp", 1},
-    {"src/ai/ai_depot_placement.cpp", 1},
-    {"src/ai/ai_fleet_gathering.cpp", 1},
-    {"src/ai/ai_landings.cpp", 2},
-    {"src/ai/ai_move_encounters.cpp", 4},
+    {"src/ai/naval/amphibious_sailing.cpp", 1},
+    {"src/ai/naval/corps_shipment.cpp", 1},
+    {"src/ai/land/depot_placement.cpp", 1},
+    {"src/ai/naval/fleet_gathering.cpp", 1},
+    {"src/ai/naval/landings.cpp", 2},
+    {"src/ai/moves/move_encounters.cpp", 4},
     {"src/combat/battle_creation.cpp", 3},
     {"src/combat/battle_start.cpp", 2},
     {"src/combat/battle_window_input.cpp", 1},
