@@ -7,6 +7,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
@@ -14,11 +15,9 @@
 #include "rules/economy/trade.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "rules/orders/diplomacy_orders.h"
 #include "rules/orders/map_action_checks.h"
-#include "rules/questions/questions.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {

@@ -3,14 +3,9 @@
 #include <string>
 
 #include "combat/battle_files.h"
-#include "combat/battle_lists.h"
-#include "combat/battle_record_leaders.h"
 #include "combat/external_combat_run.h"
-#include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_start.h"
-#include "combat/battle_window_steps.h"
-#include "combat/city_assault.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "model/areas/sieges.h"
@@ -27,7 +22,6 @@
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "ui/map_click_modes.h"

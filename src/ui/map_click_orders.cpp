@@ -12,6 +12,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
@@ -21,10 +22,9 @@
 #include "rules/diplomacy/war_declarations.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_halts.h"
-#include "rules/questions/questions.h"
 #include "rules/units/unit_entry_rules.h"
-#include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
 #include "ui/unit_actions.h"
 
 namespace ardensk {
