@@ -1,8 +1,11 @@
 #include "rules/orders/battle_orders.h"
 
 #include "combat/battle_creation.h"
+#include "combat/battle_files.h"
 #include "combat/battle_lists.h"
+#include "combat/battle_record.h"
 #include "combat/battle_start.h"
+#include "combat/battle_window_steps.h"
 #include "combat/city_assault.h"
 #include "combat/phase_battles.h"
 #include "model/areas/area_enemy_sums.h"
@@ -20,6 +23,8 @@
 #include "model/units/loans.h"
 #include "model/units/unit_queries.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/diplomacy/war_declarations.h"
+#include "rules/movement/unit_halts.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/orders/order_outcomes.h"
 
@@ -116,6 +121,28 @@ int attack_port(int attacker, int defender, int area)
 {
     return_units_lent_by_enemies(attacker, area);
     return setup_port_attack_battle(area, attacker, defender) == 0 ? kOrderPortAttackNotCreated : kOrderDone;
+}
+
+bool start_naval_attack(int nation, int enemy, int area, int slot)
+{
+    if (setup_battle(area, nation, enemy, BATTLE_TYPE_NAVAL) == 0) return false;
+    halt_units_at(nation, area, slot, 1, 1);
+    return true;
+}
+
+bool attack_neutral_carrier(int attacker, int carrier, int nation, int area)
+{
+    execute_dow(attacker, carrier);
+    return setup_battle(area, nation, carrier, BATTLE_TYPE_NAVAL) != 0;
+}
+
+int take_awaited_battle_result(int area, int slot, const std::string& path)
+{
+    // The chosen file is taken only when it is the awaited battle's.
+    if (load_chosen_battle_file(area, slot, path, 0) != 1) return kOrderBattleFileNotLoaded;
+    if (combat_step != kCombatStepOver || find_battle(area, slot) == nullptr) return kOrderBattleNotConcluded;
+    conclude_battle(area, slot);
+    return kOrderDone;
 }
 
 void start_pending_battle(int nation, int area, int slot)
