@@ -2,13 +2,10 @@
 
 #include <cstdio>
 
-#include "combat/battle_files.h"
-#include "combat/battle_window_steps.h"
 #include "games/player_record.h"
 #include "model/areas/area_neighbours.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
-#include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -31,6 +28,7 @@
 #include "rules/nations/forces_due_texts.h"
 #include "rules/nations/library_queries.h"
 #include "rules/nations/supply_payment.h"
+#include "rules/orders/battle_orders.h"
 #include "rules/orders/phase_orders.h"
 #include "rules/phases/calendar.h"
 #include "rules/phases/phase_end_findings.h"
@@ -94,16 +92,15 @@ PhaseEndCheck check_awaited_battle(MapClickWindow& window)
     open_pending_interaction(local);
     const std::optional<std::string> path = window.choose_battle_file();
     if (!path) return {};
-    // The chosen file is taken only when it is the awaited battle's.
-    if (load_chosen_battle_file(area, battle, *path, 0) != 1) {
+    const int taken = take_awaited_battle_result(area, battle, *path);
+    if (taken == kOrderBattleFileNotLoaded) {
         show_game_message(local, "Could Not Load Battle!", true);
         return {true, "Could Not Load Battle!"};
     }
-    if (combat_step != kCombatStepOver || find_battle(area, battle) == nullptr) {
+    if (taken == kOrderBattleNotConcluded) {
         show_game_message(local, "Battle Has Not Been Concluded!", true);
         return {true, "Battle Has Not Been Concluded!"};
     }
-    conclude_battle(area, battle);
     return {};
 }
 

@@ -37,7 +37,7 @@ constexpr int kErrorNoBesiegers = 92;
 constexpr int kErrorForaged = 74;
 constexpr int kErrorAlreadyAssaulted = 91;
 constexpr int kErrorNothingToAssault = 90;
-constexpr int kGarrisonSurrendersOnBreach[] = {7, 12};
+constexpr int kGarrisonSurrenders[] = {7, 12};  // the garrison orders that give up the city
 
 // The battle of the area's slot 0 becomes the assault on its city and is
 // fought in the battle window; a won assault brings the attacker's city
@@ -100,14 +100,18 @@ void resolve_assault(int nation, int area)
         clear_battle(area, 0);
         return;
     }
-    const int orders = get_garrison_orders(area);
-    if (orders == kGarrisonSurrendersOnBreach[0] || orders == kGarrisonSurrendersOnBreach[1])
-        area_surrenders(area, nation);
-    else
-        fight_assault_battle(area);
+    if (!surrender_by_garrison_orders(area, nation)) fight_assault_battle(area);
 }
 
 }  // namespace
+
+bool surrender_by_garrison_orders(int area, int nation)
+{
+    const int orders = get_garrison_orders(area);
+    if (orders != kGarrisonSurrenders[0] && orders != kGarrisonSurrenders[1]) return false;
+    area_surrenders(area, nation);
+    return true;
+}
 
 int port_attack_defender(int attacker, int area)
 {

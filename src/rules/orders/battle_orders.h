@@ -14,6 +14,11 @@ inline constexpr int kOrderPortAttackNotCreated = -3;  ///< the port attack's ba
 inline constexpr int kOrderBattleFileNotLoaded = -4;    ///< the chosen file is not the awaited battle's
 inline constexpr int kOrderBattleNotConcluded = -5;     ///< the battle of the file has not been fought to its end
 
+/// The garrison of the area (a valid area) whose standing orders give up
+/// the city surrenders it to `nation` instead of fighting: true when it
+/// surrendered, false (nothing changed) when its orders fight.
+bool surrender_by_garrison_orders(int area, int nation);
+
 /// The nation whose ships `attacker` would attack in the port of the area
 /// (a valid area): one in the port box, else the lender of a unit lent by
 /// an enemy; -1 when there is nobody to attack.
