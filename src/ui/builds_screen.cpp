@@ -13,7 +13,6 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/units/unit_counters.h"
 #include "ui/map_clicks.h"
 #include "ui/map_pointer.h"

@@ -6,6 +6,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/session/screen_layouts.h"
@@ -15,9 +16,8 @@
 #include "platform/window_seam.h"
 #include "rules/orders/build_orders.h"
 #include "rules/phases/calendar.h"
-#include "rules/questions/questions.h"
-#include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
 
 namespace ardensk {
 

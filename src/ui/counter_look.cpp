@@ -16,7 +16,6 @@
 #include "model/units/unit_classes.h"
 #include "model/util/version.h"
 #include "rules/phases/calendar.h"
-#include "rules/phases/phase_codes.h"
 #include "rules/units/carried_depots.h"
 
 namespace ardensk {

@@ -18,9 +18,7 @@
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_placement.h"
-#include "rules/minicode/minicode_record.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_record.h"
 #include "rules/units/factor_operations.h"
 #include "rules/units/unit_counters.h"
 

@@ -23,7 +23,6 @@
 #include "model/units/unit_names.h"
 #include "rules/areas/area_control.h"
 #include "rules/lookups/lookups_diplomacy.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/supply/depot_chain.h"
 #include "rules/supply/supply_network.h"
 #include "ui/developer_dialog_commands.h"

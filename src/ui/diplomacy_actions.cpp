@@ -7,18 +7,16 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/window_seam.h"
-#include "rules/areas/ai_routes.h"
 #include "rules/economy/trade.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/nation_codes.h"
-#include "rules/nations/provinces.h"
 #include "rules/orders/diplomacy_orders.h"
 #include "rules/orders/map_action_checks.h"
-#include "rules/questions/questions.h"
+#include "rules/orders/war_declaration_checks.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {
@@ -37,53 +35,27 @@ constexpr int kTestEventDowMajor = 7;
 
 void message_to(int nation, const std::string& text) { show_game_message(nation, text, true); }
 
-// The allied partner of the target that is no major power and is allied to
-// the declarer too: its alliance with the declarer breaks with the war.
-int broken_minor_alliance(int declarer, int target)
-{
-    for (int partner : nation_info.used_indices())
-        if (partner != declarer && partner != target && !is_major_power(partner) &&
-            relation_of(target, partner) == RELATION_ALLIED && relation_of(partner, declarer) == RELATION_ALLIED)
-            return partner;
-    return -1;
-}
-
 // The refusals of a declaration that end the action with a message box.
 bool declaration_refused(int declarer, int target, MapClickWindow& window)
 {
-    const int reason = check_map_action(kMapActionDeclareWar, declarer, target);
-    if (reason != -1) {
-        if (reason == 107) {
-            const int area = area_of_province_held(target, declarer);
-            if (area >= 0) window.select_map_area(area);
-        }
-        show_error(reason);
+    const DeclarationRefusal refusal = declaration_refusal(declarer, target);
+    if (refusal.error_line != -1) {
+        if (refusal.held_area >= 0) window.select_map_area(refusal.held_area);
+        show_error(refusal.error_line);
         return true;
     }
-    if (unit_in_own_province(declarer, target) >= 0) {
-        message_to(declarer, "You Have Forces In This Nation Which Prevents A DOW!");
+    if (!refusal.message.empty()) {
+        message_to(declarer, refusal.message);
         return true;
     }
-    if (is_major_power(target) && count_enemy_corps_in_homeland(declarer) > 0) {
-        message_to(declarer, "You CANNOT Declare War On Another Major Power While Enemy Forces Are Inside of Your "
-                             "Home Nation!");
+    // Forces still to be placed this turn may yet reach the minor, so
+    // the player decides.
+    if (refusal.unreachable &&
+        ask_yes_no(declarer,
+                   "You MUST Be Able To Reach The Minor Nation In Order To DOW!\nYou MAY Have Units To Be "
+                   "Placed To Reach It This Turn?",
+                   "Do You Wish To Continue?") == ANSWER_NO)
         return true;
-    }
-    if (nation_kind_of(target) == NATION_KIND_MINOR) {
-        if (area_control_kind(target) == -2) {
-            message_to(declarer, "You CANNOT Declare War On An Ally's Influenced Or Allied Minor Country!");
-            return true;
-        }
-        // Forces still to be placed this turn may yet reach the minor, so
-        // the player decides.
-        int by_sea = 0;
-        if (ai_route_to_target(declarer, target, by_sea) == -1 &&
-            ask_yes_no(declarer,
-                       "You MUST Be Able To Reach The Minor Nation In Order To DOW!\nYou MAY Have Units To Be "
-                       "Placed To Reach It This Turn?",
-                       "Do You Wish To Continue?") == ANSWER_NO)
-            return true;
-    }
     if (nation_info[declarer].enforced_peace[target] >= 1) {
         message_to(declarer,
                    bounded_text("Enforced Peace For %d More Months!", nation_info[declarer].enforced_peace[target]));

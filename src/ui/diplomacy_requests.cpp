@@ -12,7 +12,6 @@
 #include "rules/nations/alliances.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/orders/diplomacy_request_orders.h"
 #include "rules/orders/map_action_checks.h"

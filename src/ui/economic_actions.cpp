@@ -17,7 +17,6 @@
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/guerrillas.h"
 #include "rules/orders/economic_orders.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/questions/questions.h"
@@ -37,7 +36,6 @@ namespace {
 
 constexpr int kAlreadyTrading = 39;
 constexpr int kNoDepotMoney = 54;
-constexpr int kErrorGuerrillaChecked = 77;
 constexpr int kErrorNotControlled = 15;
 constexpr int kTradeRefusedReason = 82;
 constexpr int kDepotKept = 23;
@@ -244,8 +242,7 @@ void exeguerrilla_handler(MapClickWindow& window)
 {
     const int nation = acting_current_nation();
     if (nation == -1) return refuse_with_beep();
-    if (nation_info[nation].guerrilla_checked == 1) return show_error(kErrorGuerrillaChecked);
-    if (guerrilla_check(nation) == 0) anti_guerrilla_check(nation);
+    if (const int refusal = order_guerrilla_checks(nation); refusal != -1) return show_error(refusal);
     redraw_and_refresh(window);
 }
 

@@ -11,7 +11,6 @@
 #include "rules/economy/province_sums.h"
 #include "rules/economy/trade.h"
 #include "rules/lookups/lookups_economy.h"
-#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 

@@ -2,12 +2,12 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/window_seam.h"
 #include "rules/orders/editor_orders.h"
-#include "rules/questions/questions.h"
 #include "ui/garrison_actions.h"
 #include "ui/map_action_common.h"
 #include "ui/map_action_frame.h"

@@ -1,22 +1,13 @@
 #include "ui/end_of_phase_checks.h"
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
 
-#include "combat/battle_files.h"
-#include "combat/battle_window_steps.h"
 #include "games/player_record.h"
-#include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
-#include "model/areas/area_scan.h"
-#include "model/areas/force_pools.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/headlines/headline_log.h"
-#include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
-#include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/queries/rule_options.h"
 #include "model/session/bounded_text.h"
@@ -25,31 +16,24 @@
 #include "model/session/program_texts.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
-#include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
 #include "rules/areas/city_control.h"
 #include "rules/economy/nation_unit_searches.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/carriers.h"
-#include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_turn_operations.h"
 #include "rules/nations/building_ports.h"
 #include "model/queries/forces_due_texts.h"
-#include "rules/nations/guerrillas.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/rules_library.h"
-#include "rules/nations/special_units.h"
 #include "rules/nations/supply_payment.h"
+#include "rules/orders/battle_orders.h"
 #include "rules/orders/phase_orders.h"
 #include "rules/phases/calendar.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
+#include "rules/phases/phase_end_findings.h"
 #include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
-#include "rules/supply/supply_cost.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_support_check.h"
 #include "rules/units/unplaced_units.h"
@@ -82,8 +66,6 @@ PhaseEndCheck ask_to_go_on(int nation, const std::string& question, const char* 
 
 namespace {
 
-constexpr int kFactorTypes = 8;
-constexpr int kRelationAllied = 2;
 constexpr int kVoluntaryAccess = 1;
 constexpr int kFreeStateRelation = 3;
 
@@ -94,18 +76,6 @@ PhaseEndCheck refused_error_line(int line)
 {
     show_error(line);
     return refused_end(error_text(line));
-}
-
-int pool_sum(int nation, int turn)
-{
-    int sum = 0;
-    for (int t = 0; t < kFactorTypes; ++t) sum += force_pool_count(nation, turn, t);
-    return sum;
-}
-
-int skip_flag(int nation, int slot)
-{
-    return nation_info.valid_index(nation) ? nation_skip_flag(nation, slot) : 0;
 }
 
 // A battle of e-mail play whose result this machine awaits: the player may
@@ -122,16 +92,15 @@ PhaseEndCheck check_awaited_battle(MapClickWindow& window)
     open_pending_interaction(local);
     const std::optional<std::string> path = window.choose_battle_file();
     if (!path) return {};
-    // The chosen file is taken only when it is the awaited battle's.
-    if (load_chosen_battle_file(area, battle, *path, 0) != 1) {
+    const int taken = take_awaited_battle_result(area, battle, *path);
+    if (taken == kOrderBattleFileNotLoaded) {
         show_game_message(local, "Could Not Load Battle!", true);
         return {true, "Could Not Load Battle!"};
     }
-    if (combat_step != kCombatStepOver || find_battle(area, battle) == nullptr) {
+    if (taken == kOrderBattleNotConcluded) {
         show_game_message(local, "Battle Has Not Been Concluded!", true);
         return {true, "Battle Has Not Been Concluded!"};
     }
-    conclude_battle(area, battle);
     return {};
 }
 
@@ -168,9 +137,7 @@ PhaseEndCheck check_empty_units(MapClickWindow&)
 // stands on its soil; the end goes on.
 PhaseEndCheck check_guerrillas_home(MapClickWindow&)
 {
-    const int local = get_local_nation();
-    if (phase_type() != PHASE_LAND_MOVE || nation_special_rule(local, 1) == 0) return {};
-    (void)remove_all_guerrillas(local);
+    if (!take_guerrillas_home(get_local_nation(), phase_type())) return {};
     count_illegal_turn_advance();
     return {};
 }
@@ -179,10 +146,7 @@ PhaseEndCheck check_guerrillas_home(MapClickWindow&)
 // out than its provinces allow.
 PhaseEndCheck check_restack(MapClickWindow&)
 {
-    const int type = phase_type();
-    const bool december_economy = type == PHASE_ECONOMIC && game_state.month == 11;
-    if (december_economy && cossack_levy_available(get_local_nation()) < 0) return refused_error_line(76);
-    if (december_economy || type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) restack_all_units();
+    if (!restack_at_part_end(get_local_nation(), phase_type(), game_state.month)) return refused_error_line(76);
     return {};
 }
 
@@ -231,35 +195,15 @@ PhaseEndCheck check_treasury(MapClickWindow&)
 {
     if (phase_type() != PHASE_LAND_MOVE) return {};
     const int nation = current();
-    if (!nation_info.valid_index(nation)) return {};
-    const int months_left = 3 - game_state.month % 3;
-    const int cost = compute_supply_cost(nation);
-    if (nation_info[nation].money >= months_left * cost) return {};
+    if (!treasury_short_of_supply(nation, game_state.month)) return {};
     return {ask_player(nation, nation, QUESTION_END_LAND_MOVE) == ANSWER_NO, "question 47"};
-}
-
-// A city of the enemy that the nation's corps stand before, alone in the
-// field, without laying siege to it.
-bool unbesieged_city(int nation, int a)
-{
-    const AINFO& area = ainfo[a];
-    if (std::strcmp(area.city_name, "None") == 0 || area.siege != 0 || area.battle_pending != 0) return false;
-    return enemy_field_box(nation, a) < 0 && sum_enemy_city_factors(nation, a) > 0;
 }
 
 PhaseEndCheck check_sieges(MapClickWindow&)
 {
     if (phase_type() != PHASE_LAND_MOVE) return {};
     const int nation = current();
-    std::vector<bool> own_corps_in_field(static_cast<std::size_t>(kAreaCount), false);
-    for (int u : unit_info.used_indices()) {
-        const COUNTER& unit = unit_info[u];
-        if (unit.nation != nation || !ainfo.valid_index(unit.area) || !area_scan::in_field_box(unit)) continue;
-        if (unit_kind(u) == UNIT_KIND_CORPS && area_scan::land_factors(unit) > 0)
-            own_corps_in_field[static_cast<std::size_t>(unit.area)] = true;
-    }
-    for (int a = 0; a < kAreaCount; ++a) {
-        if (!own_corps_in_field[static_cast<std::size_t>(a)] || !unbesieged_city(nation, a)) continue;
+    for (int a : unbesieged_cities_before_corps(nation)) {
         const int owner = ainfo[a].nation;
         const char* owner_name = nation_name_of(owner);
         char question[160];
@@ -324,7 +268,7 @@ PhaseEndCheck check_insurrection_ready(MapClickWindow&)
 {
     const int type = phase_type();
     if ((type != PHASE_SETUP && type != PHASE_BUILDS) || current() != MAJOR_AUSTRIA) return {};
-    if (find_ready_insurrection_unit(MAJOR_AUSTRIA) < 0 || count_enemy_corps_in_homeland(MAJOR_AUSTRIA) <= 0) return {};
+    if (!insurrection_ready_against_invaders(MAJOR_AUSTRIA)) return {};
     return ask_to_go_on(current(), "Insurrection Units Ready!", "Proceed?");
 }
 
@@ -347,7 +291,7 @@ PhaseEndCheck check_overfull_city(MapClickWindow& window)
 // shown.
 PhaseEndCheck forces_due_of(MapClickWindow& window, int nation, const std::string& text, const char* setup_pattern)
 {
-    if (!nation_info.valid_index(nation) || pool_sum(nation, game_state.turn) <= 0) return {};
+    if (!nation_info.valid_index(nation) || forces_due_count(nation, game_state.turn) <= 0) return {};
     Edit_Area = nation_info[nation].capital_area;
     window.center_map_on_area(Edit_Area);
     window.redraw_map();
@@ -411,15 +355,7 @@ PhaseEndCheck check_awaiting_replies(MapClickWindow&)
 PhaseEndCheck check_insurrection_areas(MapClickWindow&)
 {
     if (phase_type() != PHASE_DIPLOMACY || get_local_nation() != MAJOR_AUSTRIA) return {};
-    if (count_insurrection_areas(MAJOR_AUSTRIA) != 0) return {};
-    bool waiting = false;
-    for (int u : unit_info.used_indices()) {
-        const COUNTER& unit = unit_info[u];
-        if (unit.nation != MAJOR_AUSTRIA || unit.area != -5 || !unit_has_special_type(u, SPECIAL_INSURRECTION)) continue;
-        if (area_scan::current_factor(unit, FACTOR_INFANTRY) > 0 || area_scan::current_factor(unit, FACTOR_MILITIA) > 0)
-            waiting = true;
-    }
-    if (!waiting) return {};
+    if (!insurrection_units_wait_without_areas(MAJOR_AUSTRIA)) return {};
     return ask_to_go_on(MAJOR_AUSTRIA, "Austria Has Not Set Any Insurrection Areas.", "Proceed?");
 }
 
@@ -428,10 +364,7 @@ PhaseEndCheck check_insurrection_areas(MapClickWindow&)
 PhaseEndCheck check_access_for_russia(int nation, const char* question)
 {
     if (phase_type() != PHASE_DIPLOMACY || current() != nation) return {};
-    if (is_computer_player(nation) != 0 || is_computer_player(MAJOR_RUSSIA) == 0) return {};
-    if (!at_war(nation, MAJOR_FRANCE) || !at_war(MAJOR_RUSSIA, MAJOR_FRANCE)) return {};
-    if (relation_of(nation, MAJOR_RUSSIA) != kRelationAllied) return {};
-    if (nation_info[nation].access[MAJOR_RUSSIA] == kVoluntaryAccess) return {};
+    if (!russia_access_wanted(nation)) return {};
     const int answer = ask_yes_no(nation, question, "Grant Access For Help Against France?");
     if (answer == ANSWER_CANCEL) return {};
     if (answer == ANSWER_YES) set_access(MAJOR_RUSSIA, nation, kVoluntaryAccess);
@@ -548,23 +481,6 @@ const PhaseEndCheckEntry* phase_end_checks(int& count)
 {
     count = static_cast<int>(std::size(kChecks));
     return kChecks;
-}
-
-// The check asks the player of an e-mail game, at the end of his land
-// movement, to look again at next turn's skips: when no forces are due to
-// him next turn and he still plays the builds, when he has no fleet and
-// still plays the naval phase, or when he skips the naval phase once.
-// The last condition reads the local nation's own flag: a reminder of one's
-// own skips has nothing to do with Great Britain's.
-bool phase_skips_need_verifying(int local, int current_nation)
-{
-    if (!is_email_play()) return false;
-    if (local < 0 || local != current_nation || current_phase_type() != PHASE_LAND_MOVE) return false;
-    const bool nothing_due = pool_sum(current_nation, game_state.turn + 1) <= 0;
-    if (nothing_due && skip_flag(local, PHASE_SKIP_SLOT_BUILDS) == PHASE_SKIP_NONE) return true;
-    if (sum_forces(local, kForceFleets) <= 0 && skip_flag(local, PHASE_SKIP_SLOT_NAVAL) == PHASE_SKIP_NONE)
-        return true;
-    return skip_flag(local, PHASE_SKIP_SLOT_NAVAL) == PHASE_SKIP_ONCE;
 }
 
 }  // namespace ardensk

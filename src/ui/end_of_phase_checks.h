@@ -30,8 +30,4 @@ PhaseEndCheck ask_to_go_on(int nation, const std::string& question, const char* 
 /// The checks in order; the first that stops ends the action.
 const PhaseEndCheckEntry* phase_end_checks(int& count);
 
-/// Check 10's question to the local nation about the phases it skips next
-/// turn in an e-mail game; true when it is asked.
-bool phase_skips_need_verifying(int local, int current);
-
 }  // namespace ardensk

@@ -9,16 +9,14 @@
 #include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/diplomacy/multiple_declarations.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_resolution.h"
 #include "rules/phases/play_order.h"
-#include "rules/questions/questions.h"
 
 namespace ardensk {
 

@@ -3,8 +3,6 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
-#include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_record.h"
 
 namespace ardensk {
 

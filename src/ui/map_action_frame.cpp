@@ -3,12 +3,12 @@
 #include "model/context/developer_dice_switches.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/orders/withdrawal_orders.h"
-#include "rules/questions/questions.h"
 
 namespace ardensk {
 

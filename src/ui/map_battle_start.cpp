@@ -3,14 +3,9 @@
 #include <string>
 
 #include "combat/battle_files.h"
-#include "combat/battle_lists.h"
-#include "combat/battle_record_leaders.h"
 #include "combat/external_combat_run.h"
-#include "combat/battle_screen_setup.h"
 #include "combat/battle_setup.h"
 #include "combat/battle_start.h"
-#include "combat/battle_window_steps.h"
-#include "combat/city_assault.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "model/areas/sieges.h"
@@ -26,8 +21,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/diplomacy/cessions.h"
-#include "rules/nations/diplomatic_texts.h"
+#include "rules/orders/battle_orders.h"
 #include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
 #include "ui/map_click_modes.h"
@@ -36,7 +30,6 @@
 namespace ardensk {
 
 namespace {
-
 
 bool email_seat(int nation)
 {
@@ -60,9 +53,7 @@ int side_power(int nation)
 // A garrison ordered to give up surrenders instead of fighting.
 bool garrison_surrenders(MapClickWindow& window, int area, int nation)
 {
-    const int orders = get_garrison_orders(area);
-    if (orders != 7 && orders != 12) return false;
-    area_surrenders(area, nation);
+    if (!surrender_by_garrison_orders(area, nation)) return false;
     redraw(window);
     return true;
 }

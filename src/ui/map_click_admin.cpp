@@ -7,14 +7,14 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/port_blockades.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/orders/admin_orders.h"
-#include "rules/questions/questions.h"
-#include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
 
 namespace ardensk {
 

@@ -3,7 +3,6 @@
 // and attacking a stack at sea (mode 18).
 #include <cstdio>
 
-#include "combat/battle_creation.h"
 #include "model/areas/area_finders.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
@@ -11,45 +10,26 @@
 #include "model/queries/carrier_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/loans.h"
 #include "platform/window_seam.h"
-#include "rules/diplomacy/cessions.h"
-#include "rules/diplomacy/war_declarations.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/movement/unit_halts.h"
-#include "rules/questions/questions.h"
+#include "rules/orders/battle_orders.h"
+#include "rules/orders/state_orders.h"
 #include "rules/units/unit_entry_rules.h"
-#include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
 #include "ui/unit_actions.h"
 
 namespace ardensk {
 
 namespace {
 
-constexpr int kNavalBattle = 4;
 constexpr int kNotAtWarError = 35;
 constexpr int kAttackStartedLabel = 123;
-
-// The reason the province of the area may not be ceded now; nullptr when
-// it may.
-const char* cession_refusal(int current, int province)
-{
-    const int owner = province_info[province].owner;
-    if (is_major_power(owner)) {
-        if (owner == current) return "CANNOT Cede Home Nation Provinces In This Phase!";
-        if (province_info[province].controller != current) return "CANNOT Cede A Province Not Controlled By You!";
-        if (find_province_area_with_enemy(current, province) != -1) return "CANNOT Cede A Province With Enemy Forces!";
-        return nullptr;
-    }
-    if (controlling_power(owner) != current) return "CANNOT Cede A Minor Nation Not Controlled By You!";
-    if (find_province_area_with_enemy(current, province) != -1) return "CANNOT Cede A Minor Nation With Enemy Forces!";
-    return nullptr;
-}
 
 void naval_battle_failed() { show_game_message(get_local_nation(), "Could Not Create Naval Battle MSMAP!", true); }
 
@@ -88,17 +68,11 @@ void click_mode_cede(MapClickWindow& window, int area)
         window_seam().beep();
         return;
     }
-    if (const char* refusal = cession_refusal(current, province)) {
+    if (const char* refusal = interaction_cession_refusal(current, province)) {
         show_game_message(current, refusal, true);
         return;
     }
-    const int receiver = action_arg2;
-    const int owner = province_info[province].owner;  // before the cession changes it
-    if (cede_province(current, receiver, province) == 0) return;
-    add_headline(bounded_text("%s Ceded %s To %s", nation_name_of(current), nation_name_of(owner), nation_name_of(receiver)));
-    add_headline(bounded_text("%s -1 PP", nation_name_of(current)));
-    nation_info[current].pp = static_cast<std::int8_t>(nation_info[current].pp - 1);
-    clamp_political_points(current);
+    if (!cede_province_for_interaction(current, action_arg2, province)) return;
     window.redraw_map_overlays();
     window.refresh_map();
     window.update_nation_panels();
@@ -136,11 +110,10 @@ void click_mode_attack(MapClickWindow& window, int area)
         char text[120];
         if (std::snprintf(text, sizeof text, "Attacking All %s Ships", nation_name_of(enemy)) < 0) text[0] = '\0';
         if (ask_yes_no(current, text, "Proceed?") == ANSWER_NO) return;
-        if (setup_battle(area, current, enemy, kNavalBattle) == 0) {
+        if (!start_naval_attack(current, enemy, area, slot)) {
             naval_battle_failed();
             return;
         }
-        halt_units_at(current, area, slot, 1, 1);
         move_stack_formed = 0;
         clear_reach_highlight();
         show_status(label_text(kAttackStartedLabel));
@@ -160,9 +133,9 @@ void click_mode_attack(MapClickWindow& window, int area)
                       nation_name_of(attacker)) < 0)
         text[0] = '\0';
     show_game_message(get_local_nation(), text, true);
-    execute_dow(attacker, defender);
+    const bool made = attack_neutral_carrier(attacker, defender, current, area);
     window.update_nation_panels();
-    if (setup_battle(area, current, defender, kNavalBattle) == 0) naval_battle_failed();
+    if (!made) naval_battle_failed();
 }
 
 }  // namespace ardensk

@@ -3,14 +3,14 @@
 // must qualify and the player confirm; the removal itself is shared with
 // the unit pick popup.
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/questions/questions.h"
 #include "ui/interaction_removals.h"
-#include "ui/map_clicks.h"
 #include "ui/map_click_modes.h"
+#include "ui/map_clicks.h"
 
 namespace ardensk {
 

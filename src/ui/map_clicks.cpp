@@ -1,6 +1,5 @@
 #include "ui/map_clicks.h"
 
-#include "combat/battle_record.h"
 #include "games/interaction_record.h"
 #include "games/local_seat.h"
 #include "model/areas/map_hit_tests.h"
@@ -8,6 +7,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/session/screen_layouts.h"
@@ -16,7 +16,6 @@
 #include "platform/window_seam.h"
 #include "rules/areas/area_control.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/questions/questions.h"
 #include "ui/map_battle_start.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_pointer.h"

@@ -8,6 +8,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
@@ -22,8 +23,6 @@
 #include "rules/orders/move_orders.h"
 #include "rules/orders/order_outcomes.h"
 #include "rules/orders/withdrawal_orders.h"
-#include "rules/questions/questions.h"
-#include "rules/questions/question_codes.h"
 #include "ui/map_action_common.h"
 #include "ui/map_clicks.h"
 

@@ -6,7 +6,6 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/phases/play_order.h"
 
 namespace ardensk {

@@ -11,7 +11,6 @@
 #include "platform/window_seam.h"
 #include "rules/economy/trade.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/nation_codes.h"
 
 namespace ardensk {
 

@@ -1,6 +1,5 @@
 #include "ui/standing_orders_view.h"
 
-#include "combat/combat_round.h"
 #include "model/queries/battle_records.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"

@@ -7,17 +7,16 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "platform/window_seam.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/library_queries.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/nations/special_units.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/orders/state_orders.h"
-#include "rules/questions/questions.h"
 #include "ui/map_action_frame.h"
 
 namespace ardensk {

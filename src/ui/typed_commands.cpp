@@ -13,7 +13,6 @@
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/nations/nation_record.h"
 #include "rules/nations/relations.h"
 #include "rules/orders/developer_commands.h"
 #include "rules/units/unit_reload.h"

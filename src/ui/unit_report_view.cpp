@@ -10,7 +10,6 @@
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
 #include "rules/movement/leader_moves.h"
-#include "rules/nations/nation_record.h"
 
 namespace ardensk {
 

@@ -9,7 +9,6 @@
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "rules/supply/forage_numbers.h"
-#include "rules/supply/supply_cost.h"
 #include "rules/supply/unit_supply.h"
 
 namespace ardensk {

@@ -21,6 +21,7 @@
 #include "rules/movement/move_stacks.h"
 #include "rules/orders/phase_orders.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/phases/phase_end_findings.h"
 #include "support/null_map_window.h"
 #include "support/sequencing_fixture.h"
 #include "ui/end_of_phase.h"

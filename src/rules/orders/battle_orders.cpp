@@ -1,8 +1,11 @@
 #include "rules/orders/battle_orders.h"
 
 #include "combat/battle_creation.h"
+#include "combat/battle_files.h"
 #include "combat/battle_lists.h"
+#include "combat/battle_record.h"
 #include "combat/battle_start.h"
+#include "combat/battle_window_steps.h"
 #include "combat/city_assault.h"
 #include "combat/phase_battles.h"
 #include "model/areas/area_enemy_sums.h"
@@ -19,6 +22,8 @@
 #include "model/units/loans.h"
 #include "model/units/unit_queries.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/diplomacy/war_declarations.h"
+#include "rules/movement/unit_halts.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/orders/order_outcomes.h"
 
@@ -31,7 +36,7 @@ constexpr int kErrorNoBesiegers = 92;
 constexpr int kErrorForaged = 74;
 constexpr int kErrorAlreadyAssaulted = 91;
 constexpr int kErrorNothingToAssault = 90;
-constexpr int kGarrisonSurrendersOnBreach[] = {7, 12};
+constexpr int kGarrisonSurrenders[] = {7, 12};  // the garrison orders that give up the city
 
 // The battle of the area's slot 0 becomes the assault on its city and is
 // fought in the battle window; a won assault brings the attacker's city
@@ -92,14 +97,18 @@ void resolve_assault(int nation, int area)
         clear_battle(area, 0);
         return;
     }
-    const int orders = get_garrison_orders(area);
-    if (orders == kGarrisonSurrendersOnBreach[0] || orders == kGarrisonSurrendersOnBreach[1])
-        area_surrenders(area, nation);
-    else
-        fight_assault_battle(area);
+    if (!surrender_by_garrison_orders(area, nation)) fight_assault_battle(area);
 }
 
 }  // namespace
+
+bool surrender_by_garrison_orders(int area, int nation)
+{
+    const int orders = get_garrison_orders(area);
+    if (orders != kGarrisonSurrenders[0] && orders != kGarrisonSurrenders[1]) return false;
+    area_surrenders(area, nation);
+    return true;
+}
 
 int port_attack_defender(int attacker, int area)
 {
@@ -113,6 +122,28 @@ int attack_port(int attacker, int defender, int area)
 {
     return_units_lent_by_enemies(attacker, area);
     return setup_port_attack_battle(area, attacker, defender) == 0 ? kOrderPortAttackNotCreated : kOrderDone;
+}
+
+bool start_naval_attack(int nation, int enemy, int area, int slot)
+{
+    if (setup_battle(area, nation, enemy, BATTLE_TYPE_NAVAL) == 0) return false;
+    halt_units_at(nation, area, slot, 1, 1);
+    return true;
+}
+
+bool attack_neutral_carrier(int attacker, int carrier, int nation, int area)
+{
+    execute_dow(attacker, carrier);
+    return setup_battle(area, nation, carrier, BATTLE_TYPE_NAVAL) != 0;
+}
+
+int take_awaited_battle_result(int area, int slot, const std::string& path)
+{
+    // The chosen file is taken only when it is the awaited battle's.
+    if (load_chosen_battle_file(area, slot, path, 0) != 1) return kOrderBattleFileNotLoaded;
+    if (combat_step != kCombatStepOver || find_battle(area, slot) == nullptr) return kOrderBattleNotConcluded;
+    conclude_battle(area, slot);
+    return kOrderDone;
 }
 
 void start_pending_battle(int nation, int area, int slot)

@@ -1,7 +1,8 @@
 // The record changes of the developer's typed commands on the map and of
 // the developer dialog: a unit lent, a nation given back control of its own
 // land, money added, units and nations put into the next communication
-// file. The callers check the build, the play mode and every argument.
+// file, every nation's economy run, a unit taken off or put into a box. The
+// callers check the build, the play mode and every argument.
 #pragma once
 
 namespace ardensk {
@@ -30,5 +31,21 @@ void developer_mark_nation_changed(int nation);
 
 /// Puts every major power's record into the next communication file.
 void developer_mark_majors_changed();
+
+/// Runs the economy of every nation out of turn: the trade flags, then each
+/// nation's economic step in index order (majors with their piracy check
+/// and verbose lines, free states quietly), then the debts.
+void developer_run_every_economy();
+
+/// Takes the used unit `unit` off the map: a garrison is deleted, a leader
+/// or any other unit made ready to be placed. Nothing for an unused unit.
+void developer_remove_unit(int unit);
+
+/// Puts the used unit `unit` into box `box` (0..19) of the used area
+/// `area`, skipping the entry rules. A unit that cannot leave its box is
+/// told (message) and still placed; a placement refused (message) puts the
+/// unit back where it stood, or ready to be placed when that fails too.
+/// True when it stands in the new box.
+bool developer_place_unit(int unit, int area, int box);
 
 }  // namespace ardensk

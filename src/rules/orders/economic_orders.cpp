@@ -12,6 +12,7 @@
 #include "rules/areas/depot_placement.h"
 #include "rules/economy/strength_sums.h"
 #include "rules/movement/unit_moves.h"
+#include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/units/carried_depots.h"
 
@@ -26,6 +27,7 @@ int ships_building(int area)
 }
 
 // The error lines of the refusals.
+constexpr int kErrorGuerrillaChecked = 77;  // the nation has checked its guerrillas this turn
 constexpr int kMinorWithoutShips = 11;
 constexpr int kCityNotHeld = 37;
 constexpr int kPortFull = 55;
@@ -159,6 +161,13 @@ void give_money(int giver, int receiver, int amount)
     nation_info[receiver].money += amount;
     mark_nation_changed(giver);
     mark_nation_changed(receiver);
+}
+
+int order_guerrilla_checks(int nation)
+{
+    if (nation_info[nation].guerrilla_checked == 1) return kErrorGuerrillaChecked;
+    if (guerrilla_check(nation) == 0) anti_guerrilla_check(nation);
+    return -1;
 }
 
 }  // namespace ardensk

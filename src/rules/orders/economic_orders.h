@@ -1,6 +1,7 @@
 // The economic orders of a nation: ship and land builds sent out, trade
 // agreements made and ended, fleets sent off the map on piracy missions,
-// depots placed and removed, and money given to a free state. Each takes
+// depots placed and removed, money given to a free state, and the
+// guerrilla checks ordered out of turn. Each takes
 // its nations, units and areas as inputs and marks what it changes.
 #pragma once
 
@@ -71,5 +72,11 @@ int place_bought_depot(int nation, int area, bool free);
 
 /// The giver hands `amount` of its treasury to the receiver; both marked.
 void give_money(int giver, int receiver, int amount);
+
+/// Nation `nation` (0..99) orders its guerrilla check, followed by the
+/// check against guerrillas when no province was rolled for. 77 (the error
+/// line) when the nation has checked this turn already, nothing changed;
+/// -1 when the checks ran.
+int order_guerrilla_checks(int nation);
 
 }  // namespace ardensk

@@ -18,9 +18,13 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/movement/leader_moves.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/movement/unit_pool_relocation.h"
+#include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
+#include "rules/nations/rules_library.h"
+#include "rules/nations/special_units.h"
 #include "rules/nations/supply_payment.h"
 #include "rules/nations/turn_housekeeping.h"
 #include "rules/phases/phase_codes.h"
@@ -82,6 +86,21 @@ void clear_ended_skip_once_flags(int local)
         nation_info[n].set_slot_value(slot, PHASE_SKIP_NONE);
         mark_nation_changed(n);
     }
+}
+
+bool restack_at_part_end(int nation, int type, int month)
+{
+    const bool december_economy = type == PHASE_ECONOMIC && month == 11;
+    if (december_economy && cossack_levy_available(nation) < 0) return false;
+    if (december_economy || type == PHASE_NAVAL_MOVE || type == PHASE_LAND_MOVE) restack_all_units();
+    return true;
+}
+
+bool take_guerrillas_home(int nation, int type)
+{
+    if (type != PHASE_LAND_MOVE || nation_special_rule(nation, 1) == 0) return false;
+    (void)remove_all_guerrillas(nation);
+    return true;
 }
 
 int send_unassigned_leader_away(int leader)

@@ -1,8 +1,9 @@
 // The record changes of the end of a nation's part of a phase: what the
 // ending part leaves behind, the skip-once flags the phase's last nation
-// clears, an unassigned leader sent away, a trade request withdrawn at a
-// question's answer, and the scripted event of August 1810. The end of
-// phase asks its questions before and shows what these return.
+// clears, the restacking and the guerrillas going home, an unassigned
+// leader sent away, a trade request withdrawn at a question's answer, and
+// the scripted event of August 1810. The end of phase asks its questions
+// before and shows what these return.
 #pragma once
 
 namespace ardensk {
@@ -23,6 +24,18 @@ void close_ended_part(int ended, int local, int type);
 /// the naval phase) go back to none for every major power, each marked.
 /// Nothing in other games, for another nation or in other phases.
 void clear_ended_skip_once_flags(int local);
+
+/// The restacking that ends a part of a phase of type `type` in month
+/// `month` (0..11): in December's economic phase `nation` may not end while
+/// it has more Cossacks out than its provinces allow (false, nothing
+/// restacked); in that phase and in both movement phases every unit is
+/// restacked. True when the end may go on.
+bool restack_at_part_end(int nation, int type, int month);
+
+/// In a land movement (phase type `type`), a major power with special rule
+/// 1 takes all its guerrillas off the map. True when the rule applies to
+/// `nation`, false otherwise (nothing changed).
+bool take_guerrillas_home(int nation, int type);
 
 /// The unassigned leader `leader` (a used unit) goes missing: off the map
 /// for 1d6 months, out of its nation's forces until turn + months; marked

@@ -205,6 +205,31 @@ bool cede_province_to_ally(int nation, int receiver, int province)
     return true;
 }
 
+const char* interaction_cession_refusal(int nation, int province)
+{
+    const int owner = province_info[province].owner;
+    if (is_major_power(owner)) {
+        if (owner == nation) return "CANNOT Cede Home Nation Provinces In This Phase!";
+        if (province_info[province].controller != nation) return "CANNOT Cede A Province Not Controlled By You!";
+        if (find_province_area_with_enemy(nation, province) != -1) return "CANNOT Cede A Province With Enemy Forces!";
+        return nullptr;
+    }
+    if (controlling_power(owner) != nation) return "CANNOT Cede A Minor Nation Not Controlled By You!";
+    if (find_province_area_with_enemy(nation, province) != -1) return "CANNOT Cede A Minor Nation With Enemy Forces!";
+    return nullptr;
+}
+
+bool cede_province_for_interaction(int nation, int receiver, int province)
+{
+    const int owner = province_info[province].owner;  // before the cession changes it
+    if (cede_province(nation, receiver, province) == 0) return false;
+    add_headline(bounded_text("%s Ceded %s To %s", nation_name_of(nation), nation_name_of(owner), nation_name_of(receiver)));
+    add_headline(bounded_text("%s -1 PP", nation_name_of(nation)));
+    nation_info[nation].pp = static_cast<std::int8_t>(nation_info[nation].pp - 1);
+    clamp_political_points(nation);
+    return true;
+}
+
 void cede_poland(int nation, int receiver, int province)
 {
     const int code = poland_relation_code(nation);

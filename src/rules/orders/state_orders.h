@@ -1,6 +1,7 @@
 // The orders on states: a free state made of a conquered minor, a
 // controlled minor downgraded, kingdoms created and grown by a province,
-// and provinces (or the kingdom of Poland) ceded to an ally. Each takes
+// and provinces (or the kingdom of Poland) ceded to an ally or for a
+// pending interaction. Each takes
 // the nations and province as inputs and marks what it changes; the caller
 // has tested the action and asked its questions before.
 #pragma once
@@ -51,6 +52,15 @@ int found_kingdom(int nation, int state);
 /// The nation cedes the province to its ally `receiver` (one point lost,
 /// one cession counted): false when cede_province refused it.
 bool cede_province_to_ally(int nation, int receiver, int province);
+
+/// The reason `nation` may not cede the used province `province` for a
+/// pending interaction now; nullptr when it may.
+const char* interaction_cession_refusal(int nation, int province);
+
+/// The nation cedes the province to `receiver` for a pending interaction,
+/// told in the headlines, and loses one political point: false when
+/// cede_province refused it (nothing changed).
+bool cede_province_for_interaction(int nation, int receiver, int province);
 
 /// The nation cedes the kingdom of Poland, through the province, to its
 /// ally: every Polish area and province follows, the receiver holding

@@ -15,7 +15,6 @@
 #include "rules/diplomacy/cessions.h"
 #include "rules/lookups/lookups_diplomacy.h"
 #include "rules/lookups/lookups_morale.h"
-#include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/relations.h"
 
