@@ -21,6 +21,8 @@ public:
     void show_computer_move(int) override {}
     void redraw_area_counters(int) override {}
     void redraw_map() override {}
+    void update_nation_panels() override {}
+    void show_turn_info() override {}
     int choose_external_combat(int, int) override { return 0; }
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}

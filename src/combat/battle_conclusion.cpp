@@ -24,6 +24,7 @@
 #include "model/units/unit_record.h"
 #include "platform/window_seam.h"
 #include "rules/minicode/minicode_builders.h"
+#include "rules/movement/move_stacks.h"
 #include "rules/movement/move_step_context.h"
 #include "rules/movement/port_captures.h"
 #include "rules/movement/unit_moves.h"
@@ -96,6 +97,16 @@ void attacker_won(int a, int s)
     if (fleet_stopping_type(b.type)) halt_side_units(a, s, 1);
 }
 
+// The move the lost sea fight broke off ends on the map: no move mode,
+// stack, reach or prompt is left for the next click to go on with.
+void end_broken_off_move()
+{
+    clear_reach_highlight();
+    map_action_mode = 0;
+    clear_move_stack();
+    show_status("");
+}
+
 void defender_won(int a, int s)
 {
     BATTLE& b = battles[a][s];
@@ -127,7 +138,10 @@ void defender_won(int a, int s)
         if (b.type == BATTLE_TYPE_FLEET_ENTRY) ainfo[a].battle_pending = 0;
     }
     const bool naval_stop = b.type == BATTLE_TYPE_NAVAL || b.type == BATTLE_TYPE_INTERCEPTION;
-    if (naval_stop && combat_block.land_strength[0] > 0) halt_side_units(a, s, 0);
+    if (naval_stop && combat_block.land_strength[0] > 0) {
+        halt_side_units(a, s, 0);
+        end_broken_off_move();
+    }
 }
 
 void tie(int a, int s)

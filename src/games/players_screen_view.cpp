@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "games/bid_selection.h"
+#include "games/comm_file_apply.h"
 #include "games/player_record.h"
 #include "games/scenario_loading.h"
 #include "games/seat_checks.h"
@@ -233,6 +234,8 @@ StartOutcome local_start(int item, const ScenarioLoader& load)
         outcome.message = no_scenario_text();
         return outcome;
     }
+    // A local game takes no nations a game-start file left held.
+    clear_held_nations();
     clear_headlines();
     const int entry = find_scenario_by_name(scenario_items[static_cast<std::size_t>(item)].name.c_str());
     if (entry < 0 || init_new_game(entry, load) != 1) return outcome;
@@ -249,6 +252,8 @@ StartOutcome local_start(int item, const ScenarioLoader& load)
         return outcome;
     }
     if (current_phase_type() == PHASE_SETUP) replay_headlines();
+    // The headlines of the bids' resolution, queued before the map was up.
+    flush_pending_headlines();
     return outcome;
 }
 

@@ -24,6 +24,7 @@
 #include "rules/orders/battle_orders.h"
 #include "rules/questions/question_codes.h"
 #include "rules/questions/questions.h"
+#include "ui/map_action_mode_codes.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_click_window.h"
 
@@ -150,7 +151,11 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     }
     slot = find_attacker_battle_slot(game_state.current_nation, area);
     if (slot == -1) return false;
+    const bool moving = map_action_mode == MAP_MODE_MOVE;
     const int result = start_battle(game_state.current_nation, area, slot);
+    // A lost sea fight that ended the move it broke into takes the move's
+    // cursor off the map too.
+    if (moving && map_action_mode != MAP_MODE_MOVE) window.set_map_cursor(MapCursor::normal);
     redraw(window);
     return result == BATTLE_START_ENDED;
 }

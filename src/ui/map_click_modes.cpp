@@ -25,6 +25,7 @@
 #include "platform/window_seam.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/orders/move_orders.h"
+#include "rules/orders/order_outcomes.h"
 #include "rules/orders/placement_orders.h"
 #include "rules/supply/unit_supply.h"
 #include "rules/units/leaders.h"
@@ -226,9 +227,11 @@ void click_mode_place_builds(MapClickWindow& window, int area)
     if (square) {
         const int box = ainfo[area].is_sea ? AREALOC_PORT : AREALOC_FIELD_FIRST;
         if (editor_mode && unit_info.used(unit_selected)) {
-            place_unit_in_editor(unit_selected, area, box);
-            // The unit is placed: the map selects again, so that a double
-            // click with nothing selected brings the editor back.
+            const int refusal = place_unit_in_editor(unit_selected, area, box);
+            if (refusal != kOrderDone) show_error(refusal, true);
+            // The unit is placed (or refused, and said so): the map selects
+            // again, so that a double click with nothing selected brings the
+            // editor back.
             map_action_mode = MAP_MODE_SELECT;
             unit_selected = -1;
             window.redraw_map_overlays();

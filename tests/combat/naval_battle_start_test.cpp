@@ -6,16 +6,20 @@
 
 #include <string>
 
+#include "combat/battle_window_steps.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/map_selection.h"
 #include "model/tables/game_definition_state.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "support/combat_fixture.h"
 #include "support/recording_host.h"
+#include "rules/movement/move_stacks.h"
 #include "support/recording_map_window.h"
+#include "ui/map_action_mode_codes.h"
 #include "ui/map_battle_start.h"
 
 namespace ardensk {
@@ -123,6 +127,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   -1},
                       CleanUpCase{"defender wins: the attacker retreats", BATTLE_TYPE_NAVAL, 1, false, 0},
                       CleanUpCase{"no winner: the attacker retreats", BATTLE_TYPE_NAVAL, -1, false, 0}));
+
+TEST_F(NavalBattleStart, ADefendersWinEndsTheMoveTheBattleBrokeIntoAndItsCursor)
+{
+    fleets(BATTLE_TYPE_NAVAL, false, false);
+    window_host.winner = kAustria;
+    // The window's last step concludes the battle it decided.
+    host.on_battle_window = [this](int area, int slot) {
+        window_host.decide(area, slot);
+        conclude_battle(area, slot);
+    };
+    map_action_mode = MAP_MODE_MOVE;
+    add_to_move_stack(30);
+    start_battle_from_map(map, kField);
+    ASSERT_EQ(window_host.shown, 1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_FALSE(move_stack_formed);
+    EXPECT_EQ(map.count("cursor normal"), 1);
+}
 
 }  // namespace
 }  // namespace ardensk

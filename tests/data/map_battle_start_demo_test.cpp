@@ -53,6 +53,8 @@ public:
     void show_computer_move(int) override {}
     void redraw_area_counters(int) override {}
     void redraw_map() override {}
+    void update_nation_panels() override {}
+    void show_turn_info() override {}
     void headlines_changed() override {}
     int choose_external_combat(int, int) override { return 2; }
     bool open_mail_link(const std::string&) override { return false; }

@@ -35,6 +35,8 @@ public:
     void show_computer_move(int) override {}
     void redraw_area_counters(int) override {}
     void redraw_map() override {}
+    void update_nation_panels() override {}
+    void show_turn_info() override {}
     bool open_mail_link(const std::string& link) override
     {
         links.push_back(link);

@@ -68,6 +68,10 @@ void RecordingHost::redraw_map()
     map_drawing.push_back("map redrawn");
 }
 
+void RecordingHost::update_nation_panels() { map_panels.push_back("nation panels"); }
+
+void RecordingHost::show_turn_info() { map_panels.push_back("turn info"); }
+
 int RecordingHost::count(const std::string& line) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));

@@ -37,6 +37,9 @@ public:
     void show_computer_move(int area) override;
     void redraw_area_counters(int area) override;
     void redraw_map() override;
+    // "nation panels" and "turn info" go to map_panels, not to the log.
+    void update_nation_panels() override;
+    void show_turn_info() override;
     // Not logged: the link goes to mail_links, and the mail program takes
     // it when mail_program_takes_links is set.
     bool open_mail_link(const std::string& link) override;
@@ -47,6 +50,7 @@ public:
     std::vector<std::string> calls;             ///< the log, oldest first
     std::vector<std::string> computer_phase_pictures;  ///< the loading picture's calls, oldest first
     std::vector<std::string> map_drawing;        ///< the computer moves' map calls, oldest first
+    std::vector<std::string> map_panels;         ///< the panels' refreshes asked, oldest first
     std::vector<std::string> mail_links;         ///< the links handed to the mail program, oldest first
     bool mail_program_takes_links = false;       ///< what open_mail_link answers
     std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set

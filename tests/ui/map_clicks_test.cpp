@@ -526,6 +526,21 @@ TEST_F(BuildsClicks, ARightClickClosingTheScreenWithAMarkedUnitInBuildsLeavesMod
     EXPECT_EQ(unit_info[5].area, -1);
 }
 
+TEST_F(MapClicks, AnEditorPlacementTheAreaRefusesSaysSoAndLeavesTheUnitOffTheMap)
+{
+    editor_mode = 1;
+    s.unit_off_map(9, "Fr Fleet", kFrance, kFleetClass, LOCATION_UNPLACED);
+    unit_selected = 9;
+    map_action_mode = MAP_MODE_PLACE_BUILDS;
+    press(kLeft, centre_of(kLorraine));
+    EXPECT_EQ(unit_info[9].area, LOCATION_UNPLACED) << "a fleet takes no land box";
+    EXPECT_EQ(status_line().error_number, 1);
+    EXPECT_TRUE(status_line().is_error);
+    EXPECT_EQ(seam.beeps, 1);
+    EXPECT_EQ(map_action_mode, MAP_MODE_SELECT);
+    EXPECT_EQ(unit_selected, -1);
+}
+
 // The systems test counts the clicks' events while its switch is on; only
 // a developer build reads the switch, so elsewhere nothing is counted.
 class SystemsTestClicks : public MapClicks {

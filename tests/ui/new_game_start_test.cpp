@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "games/comm_file_apply.h"
 #include "games/player_record.h"
 #include "games/players_screen_view.h"
 #include "model/headlines/headline_log.h"
@@ -117,6 +118,21 @@ TEST_F(NewGameStart, AHotSeatStartWaitsForTheFirstHumanNation)
         EXPECT_EQ(line.find("France Playing"), std::string::npos) << line;
         EXPECT_EQ(line.find("Great Britain Playing"), std::string::npos) << line;
     }
+}
+
+TEST_F(NewGameStart, ALocalStartLogsTheBidsHeadlinesAndDropsHeldNations)
+{
+    stage_hot_seat();
+    queue_headline("Great Britain Wins The Bid");
+    NATION held = nation_info[kBritain];
+    set_text(held.name, "Held Britain");
+    hold_incoming_nation(held);
+    ASSERT_TRUE(start().started);
+    const std::vector<std::string>& lines = headline_log().headlines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1805, Jan Great Britain Wins The Bid"), lines.end());
+    EXPECT_EQ(pending_headlines[0][0], '\0') << "the queue is emptied";
+    EXPECT_STREQ(nation_info[kBritain].name, "Great Britain") << "a held record is not taken into a local game";
+    for (const NATION& slot : held_nations) EXPECT_EQ(slot.id, -1);
 }
 
 TEST_F(NewGameStart, WarsChosenOnThePlayersScreenExistFromTheStart)

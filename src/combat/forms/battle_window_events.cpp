@@ -24,7 +24,7 @@
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"
-#include "ui/forms/developer_dialog_form.h"
+#include "ui/forms/developer_dialog_opening.h"
 #include "ui/unit_pick_list.h"
 
 namespace ardensk {

@@ -66,6 +66,13 @@ public:
     /// The whole map is drawn again and shown.
     virtual void redraw_map() = 0;
 
+    /// The map's nation panels and top bar show the nations' state again.
+    virtual void update_nation_panels() = 0;
+
+    /// The map's turn information (date, phase, the nation to move) is
+    /// shown again.
+    virtual void show_turn_info() = 0;
+
     /// Opens a "mailto:" link (already percent-encoded) in the user's mail
     /// program; true when the desktop took it. A host without a desktop
     /// opens nothing and answers false.
@@ -88,6 +95,8 @@ public:
     void show_computer_move(int) override {}
     void redraw_area_counters(int) override {}
     void redraw_map() override {}
+    void update_nation_panels() override {}
+    void show_turn_info() override {}
 };
 
 /// The installed host; the null host until the program or a test installs

@@ -2,6 +2,7 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
+#include "model/session/game_host.h"
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
@@ -122,6 +123,7 @@ void open_pending_interaction(int nation)
         map_action_mode = kMapModeViewOnly;
         show_game_message(-1, entry.text, true);
     }
+    game_host().update_nation_panels();
 }
 
 int show_pending_message()
@@ -144,6 +146,7 @@ void next_pending_interaction()
         if (responder >= 0) game_state.current_nation = responder;
         interaction_responder = -1;
         show_mode_status(map_action_mode);
+        game_host().show_turn_info();
         open_pending_interaction(game_state.current_nation);
         return;
     }
@@ -151,6 +154,7 @@ void next_pending_interaction()
     if (entry.value2 != game_state.current_nation) {
         game_state.current_nation = responder;
         interaction_responder = -1;
+        game_host().show_turn_info();
         open_pending_interaction(game_state.current_nation);
         show_mode_status(map_action_mode);
         return;

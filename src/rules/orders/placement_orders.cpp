@@ -78,12 +78,10 @@ int put_picked_unit_down(int unit, int area, int picked_box)
     return kOrderDone;
 }
 
-void place_unit_in_editor(int unit, int area, int box)
+int place_unit_in_editor(int unit, int area, int box)
 {
-    if (unit_is_kind(unit, UNIT_KIND_LEADER))
-        move_leader(unit, area, box);
-    else
-        move_unit(unit, area, box);
+    const int placed = unit_is_kind(unit, UNIT_KIND_LEADER) ? move_leader(unit, area, box) : move_unit(unit, area, box);
+    return placed == 1 ? kOrderDone : kErrorCannotEnter;
 }
 
 void stand_down_special_unit(int unit)

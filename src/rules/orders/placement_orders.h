@@ -24,8 +24,9 @@ int raise_special_unit(int unit, int area, std::string& told);
 int put_picked_unit_down(int unit, int area, int picked_box);
 
 /// The editor puts the unit (in use) into the box of the area, a leader
-/// by the leaders' own move.
-void place_unit_in_editor(int unit, int area, int box);
+/// by the leaders' own move. kOrderDone, else error 1 when the area
+/// refuses it: the unit then stands where it stood.
+int place_unit_in_editor(int unit, int area, int box);
 
 /// The special unit (in use) stands down into its force pool, and its
 /// leader with it (unassigned first). Both are marked. The caller has

@@ -109,12 +109,6 @@ TCheater::TCheater() : Form("Cheater")
     on_show_modal = [this] { FormActivate(); };
 }
 
-void open_developer_dialog()
-{
-    if (!is_dev_build()) return;
-    if (auto* dialog = dynamic_cast<TCheater*>(find_shell_window("Cheater"))) dialog->show_modal();
-}
-
 void TCheater::lay_out()
 {
     const QSize screen = gui::screen_size();

@@ -10,12 +10,9 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/small_controls.h"
+#include "ui/forms/developer_dialog_opening.h"
 
 namespace ardensk {
-
-/// Shows the developer dialog modally: only in a developer build, where the
-/// program's windows hold it; nothing in any other build.
-void open_developer_dialog();
 
 class TCheater : public gui::Form {
 public:

@@ -21,7 +21,7 @@
 #include "ui/companion_programs.h"
 #include "ui/editor_actions.h"
 #include "ui/forms/about_form.h"
-#include "ui/forms/developer_dialog_form.h"
+#include "ui/forms/developer_dialog_opening.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_click_target.h"
 #include "ui/forms/map_form.h"

@@ -31,7 +31,7 @@
 #include "ui/file_watcher.h"
 #include "ui/forms/area_panel.h"
 #include "ui/forms/area_panel_clicks.h"
-#include "ui/forms/developer_dialog_form.h"
+#include "ui/forms/developer_dialog_opening.h"
 #include "ui/forms/form_text_file.h"
 #include "ui/forms/list_screen_drawing.h"
 #include "ui/forms/main_menu_form.h"

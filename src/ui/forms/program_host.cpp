@@ -95,6 +95,10 @@ void ProgramHost::redraw_map()
     shown.refresh_map();
 }
 
+void ProgramHost::update_nation_panels() { map().update_nation_panels(); }
+
+void ProgramHost::show_turn_info() { map().show_turn_info(); }
+
 bool ProgramHost::open_mail_link(const std::string& link)
 {
     map();

@@ -33,6 +33,8 @@ public:
     void show_computer_move(int area) override;
     void redraw_area_counters(int area) override;
     void redraw_map() override;
+    void update_nation_panels() override;
+    void show_turn_info() override;
     bool open_mail_link(const std::string& link) override;
 
 private:

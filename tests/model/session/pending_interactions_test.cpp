@@ -2,12 +2,16 @@
 // on the map, closed by kind and value, and the responder that works them off.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "support/context_test.h"
+#include "support/recording_host.h"
 
 namespace ardensk {
 namespace {
@@ -123,6 +127,40 @@ TEST_F(PendingInteractions, TheNextInteractionOfTheSameNationSetsItsMapMode)
     EXPECT_EQ(action_arg2, 33);
     EXPECT_EQ(interaction_responder, kBritain);
 }
+
+// What the map shows again as the queue is worked off: its nation panels
+// when an interaction opens, the turn information when the turn goes back
+// to the responder.
+struct PanelCase {
+    const char* name;
+    bool worked_off_first;  ///< the responder's first interaction was opened and is worked off
+    int second_names;       ///< value2 of the responder's second interaction; -1 none
+    std::vector<std::string> shown;
+};
+
+class InteractionPanels : public PendingInteractions, public ::testing::WithParamInterface<PanelCase> {};
+
+TEST_P(InteractionPanels, TheMapShowsThePanelsAndTheTurnAgain)
+{
+    const PanelCase& c = GetParam();
+    RecordingHost host;
+    battle_message(kPrussia, 120);
+    if (c.second_names != -1)
+        add_pending_interaction(kPrussia, INTERACTION_KIND_REMOVE_CORPS, 2, c.second_names, 33, "");
+    open_pending_interaction(kPrussia);
+    if (c.worked_off_first) {
+        host.map_panels.clear();
+        next_pending_interaction();
+    }
+    EXPECT_EQ(host.map_panels, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, InteractionPanels,
+    ::testing::Values(PanelCase{"OpeningOne", false, -1, {"nation panels"}},
+                      PanelCase{"WorkingOffTheLast", true, -1, {"turn info"}},
+                      PanelCase{"NextNamesAnotherNation", true, kFrance, {"turn info", "nation panels"}}),
+    [](const ::testing::TestParamInfo<PanelCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace ardensk
