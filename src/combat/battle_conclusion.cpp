@@ -11,6 +11,7 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/port_blockades.h"
+#include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
@@ -97,12 +98,13 @@ void attacker_won(int a, int s)
     if (fleet_stopping_type(b.type)) halt_side_units(a, s, 1);
 }
 
-// The move the lost sea fight broke off ends on the map: no move mode,
-// stack, reach or prompt is left for the next click to go on with.
+// The move the lost sea fight broke off ends: no stack, reach or prompt is
+// left for the next click to go on with, and the map is told to leave its
+// move mode.
 void end_broken_off_move()
 {
     clear_reach_highlight();
-    map_action_mode = 0;
+    game_context.combat.move_broken_off = true;
     clear_move_stack();
     show_status("");
 }

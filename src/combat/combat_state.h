@@ -35,6 +35,9 @@ struct CombatState {
     /// battle window (the attacker's, the defender's), taken by the window
     /// when it shows the step; empty none.
     std::array<std::string, 2> side_label_news{};
+    /// The last battle's defender stopped the move the attacker was making
+    /// at sea: the map leaves its move mode, taken by the map's twin.
+    bool move_broken_off = false;
     /// The battle layouts' shown flags as they were when the battle window
     /// opened, put back when it closes; empty while no window is open.
     std::vector<BattleLayoutFlags> layout_flags_at_open;

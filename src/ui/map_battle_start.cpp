@@ -1,6 +1,7 @@
 #include "ui/map_battle_start.h"
 
 #include <string>
+#include <utility>
 
 #include "combat/battle_files.h"
 #include "combat/external_combat_run.h"
@@ -8,6 +9,7 @@
 #include "combat/battle_start.h"
 #include "combat/combat_step_machine.h"
 #include "games/player_record.h"
+#include "model/context/game_context.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/battle_records.h"
@@ -152,9 +154,11 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     slot = find_attacker_battle_slot(game_state.current_nation, area);
     if (slot == -1) return false;
     const bool moving = map_action_mode == MAP_MODE_MOVE;
+    game_context.combat.move_broken_off = false;
     const int result = start_battle(game_state.current_nation, area, slot);
     // A lost sea fight that ended the move it broke into takes the move's
-    // cursor off the map too.
+    // mode and cursor off the map.
+    if (std::exchange(game_context.combat.move_broken_off, false)) map_action_mode = 0;
     if (moving && map_action_mode != MAP_MODE_MOVE) window.set_map_cursor(MapCursor::normal);
     redraw(window);
     return result == BATTLE_START_ENDED;

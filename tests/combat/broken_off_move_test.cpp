@@ -7,6 +7,7 @@
 
 #include "combat/battle_window_steps.h"
 #include "model/areas/reach_table.h"
+#include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
@@ -45,7 +46,7 @@ TEST_P(BrokenOffMove, TheDefendersWinAtSeaEndsTheMoveOnTheMap)
 
     conclude_battle(kNorthSea, 0);
 
-    EXPECT_EQ(map_action_mode == MAP_MODE_MOVE, !c.move_ends);
+    EXPECT_EQ(game_context.combat.move_broken_off, c.move_ends) << "the map is told to leave its move mode";
     EXPECT_EQ(move_stack_formed != 0, !c.move_ends);
     EXPECT_EQ(reach_table[kChannel] >= 0, !c.move_ends);
     EXPECT_EQ(status_line().text.empty(), c.move_ends);
