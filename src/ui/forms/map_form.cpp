@@ -180,10 +180,13 @@ void TMap::connect_handlers()
     headline_list->on_key_down = [this](int key) { ListBox5KeyDown(key); };
     map_surface->on_paint = [this] { refresh_map(); };
     map_surface->on_mouse_down = [this](int x, int y, bool right) { PaintBox1MouseDown(right ? 1 : 0, x, y); };
+    // While the left button drags over the map itself nothing scrolls.
     map_surface->on_mouse_move = [this](int, int) {
+        if (QApplication::mouseButtons().testFlag(Qt::LeftButton) && map_list_screen == 0) return;
         const QPoint p = QCursor::pos();
         check_edge_scroll(p.x(), p.y());
     };
+    track_pointer_over_panels();
     edge_scroll_timer.on_timer = [this] { Timer1Timer(); };
     play_clock_timer.on_timer = [this] { Timer2Timer(); };
     file_watch_timer.on_timer = [this] { filewatcherTimer(); };
