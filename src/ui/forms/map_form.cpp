@@ -677,7 +677,9 @@ void TMap::loadgameExecute()
 void TMap::load_game_file(const std::string& path)
 {
     last_loaded_game = path;
+    open_loading_bar();
     const LoadGameOutcome outcome = load_game_action(path);
+    close_loading_bar();
     if (outcome.back_to_main_menu) {
         back_to_main_menu();
         return;
@@ -713,7 +715,11 @@ void TMap::savesetupExecute()
 void TMap::loadsetupExecute()
 {
     const auto chosen = gui::open_file_dialog(this, {kLoadSetupTitle, setup_dialog_filter(), "", kSetupFolder});
-    if (chosen && load_setup_action(*chosen) == kSetupDone) refresh_map();
+    if (!chosen || load_setup_action(*chosen) != kSetupDone) return;
+    // The loaded places and pools: every counter drawn again where it stands.
+    update_nation_panels();
+    redraw_map_overlays();
+    refresh_map();
 }
 
 void TMap::show_headlines()

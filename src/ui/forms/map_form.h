@@ -63,6 +63,11 @@ public:
     /// file is chosen, and remembers it for the developer's reload.
     void load_game_file(const std::string& path);
     std::string last_loaded_game;  ///< the game file last chosen to load, empty before
+    // The loading bar of a game being loaded, "Loading..." over its picture:
+    // on the map while the map window is shown, else on the main menu.
+    // Closing it puts back what was under it.
+    void open_loading_bar();
+    void close_loading_bar();
     // The keyboard (map_keys.cpp): a typed character (13 Enter) goes to the
     // typed command line; Ctrl held in a movement phase forms a move stack,
     // released dissolves it; Escape leaves the map mode; F1 in a developer
