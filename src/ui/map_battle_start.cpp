@@ -164,4 +164,11 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     return result == BATTLE_START_ENDED;
 }
 
+std::vector<int> scan_received_battles()
+{
+    std::vector<int> areas;
+    if (is_email_play() && game_state.in_progress != 0) scan_battle_files(&areas);
+    return areas;
+}
+
 }  // namespace ardensk

@@ -66,6 +66,9 @@ public:
     virtual void show_nation_panel(int nation) = 0;
     /// Outlines the land areas next to the area that the unit may land in.
     virtual void outline_landing_areas(int unit, int from_area) = 0;
+    /// Outlines an area whose battle awaits the local nation (its battle
+    /// file arrived), the view refreshed.
+    virtual void outline_battle_area(int area) = 0;
     /// Shows the standing orders dialog, modally, with its Tag set to the
     /// kind of orders (STANDING_ORDERS_KIND) for the selected unit.
     virtual void show_standing_orders(int kind) = 0;

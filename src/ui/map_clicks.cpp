@@ -191,7 +191,9 @@ void map_press(MapClickWindow& window, int button, int x, int y)
     if (status_line().is_error) show_status("");
     cancel_pick_modes(window);
     show_mode_status(map_action_mode);
-    // Battle files of e-mail play are looked for by the battle start.
+    // Battle files that arrived since are set up before the click is read,
+    // and the local nation's battles among them are outlined.
+    for (int area : scan_received_battles()) window.outline_battle_area(area);
     if (button == MAP_BUTTON_RIGHT) {
         right_press(window, x, y);
     } else if (map_list_screen == kListScreenBuilds) {

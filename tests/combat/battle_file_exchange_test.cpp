@@ -26,6 +26,7 @@
 #include "support/recording_map_window.h"
 #include "support/temp_folder.h"
 #include "ui/map_battle_start.h"
+#include "ui/map_clicks.h"
 
 namespace ardensk {
 namespace {
@@ -397,6 +398,20 @@ TEST_F(ScannedBattleFile, SetsUpTheBattleOfAFileOfThisGameAndGoesOnAtItsStep)
     EXPECT_EQ(ainfo[kField].battle_pending, 1);
     EXPECT_EQ(combat_step, 2);
     EXPECT_EQ(get_load_count(running_game_load_key(kFrance)), 0) << "the scan counts no load";
+}
+
+// Every press on the map first takes up the battle files that arrived: the
+// battle is set up and its area outlined, before the press is read.
+TEST_F(ScannedBattleFile, AMapPressSetsUpTheArrivedBattleAndOutlinesItsArea)
+{
+    game_state.in_progress = 1;
+    RecordingMapWindow window;
+    map_press(window, MAP_BUTTON_RIGHT, 0, 0);
+    EXPECT_TRUE(battles[kField][0].in_use());
+    EXPECT_EQ(ainfo[kField].battle_pending, 1);
+    ASSERT_FALSE(window.calls.empty());
+    EXPECT_EQ(window.calls.front(), "battle outline " + std::to_string(kField));
+    EXPECT_EQ(window.count("battle outline " + std::to_string(kField)), 1);
 }
 
 TEST_F(ScannedBattleFile, NamesTheBattlesOwnPlaceInItsRecord)

@@ -32,6 +32,7 @@ public:
     bool pop_up_unit_pick() override { return false; }
     void show_nation_panel(int) override {}
     void outline_landing_areas(int, int) override {}
+    void outline_battle_area(int) override {}
     void show_standing_orders(int) override {}
     void show_move_order(int) override {}
     /// The player cancels.

@@ -47,6 +47,8 @@ void RecordingMapWindow::outline_landing_areas(int unit, int from_area)
     calls.push_back("landing outline " + std::to_string(unit) + " " + std::to_string(from_area));
 }
 
+void RecordingMapWindow::outline_battle_area(int area) { calls.push_back("battle outline " + std::to_string(area)); }
+
 int RecordingMapWindow::count(const std::string& line) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), line));

@@ -31,6 +31,7 @@ public:
     bool pop_up_unit_pick() override;                    // "unit pick"
     void show_nation_panel(int nation) override;         // "nation panel <nation>"
     void outline_landing_areas(int unit, int from_area) override;  // "landing outline <unit> <area>"
+    void outline_battle_area(int area) override;                    // "battle outline <area>"
     void show_standing_orders(int kind) override;           // "standing orders <kind>"
     void show_move_order(int index) override;               // "move order <index>"; presses move_order_arrows
     int ask_money(int use, int payer, int recipient) override;  // "money <use> <payer> <recipient>"; money_answers

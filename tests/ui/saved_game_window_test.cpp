@@ -1,15 +1,22 @@
 // Saving and loading through the windows on the demo data: Save Game from
 // the map window writes the game into the Save folder, and after a fresh
 // start of the program Load Game on the main menu brings the game back at
-// the same phase and nation, on the map window.
+// the same phase and nation, on the map window. While a game loads, the
+// menu paints "Loading..." over the loading picture in a box of the
+// picture's size, gone once the load ends, loaded or refused.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
+#include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "demo_hot_seat.h"
 #include "model/store/store.h"
+#include "platform/gui/bitmap.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "support/temp_folder.h"
@@ -26,6 +33,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a paint box showed each time it was painted.
+class PaintsSeen : public QObject {
+public:
+    explicit PaintsSeen(gui::PaintBox& box) : box_(box) { box.installEventFilter(this); }
+    std::vector<QImage> pictures;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &box_ && event->type() == QEvent::Paint) pictures.push_back(box_.surface().copy());
+        return false;
+    }
+
+private:
+    gui::PaintBox& box_;
+};
+
 void open_shell_windows()
 {
     reset_context();
@@ -35,15 +59,31 @@ void open_shell_windows()
     shell_windows().Mainmenu->show();
 }
 
+// The program opened on a copy of the demo game folder, a hot-seat game
+// started on its map window; false when the game did not start.
+bool start_demo_game(const TempGameFolder& folder)
+{
+    test::copy_demo_game_folder(folder.path());
+    open_shell_windows();
+    return test::start_hot_seat([](int slot) { return shell_windows().Map->load_scenario(slot); });
+}
+
+// Save Game on the map window, the player typing the name in the dialog.
+test::FileDialogSeen save_from_map(TMap& map, const std::string& name)
+{
+    test::FileDialogSeen seen;
+    test::when_file_dialog_opens(name, seen);
+    map.savegameExecute();
+    return seen;
+}
+
 TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
 {
     test::ensure_qt_application();
     TempGameFolder folder;
-    test::copy_demo_game_folder(folder.path());
     ScriptedSeam seam;
-    open_shell_windows();
+    ASSERT_TRUE(start_demo_game(folder));
     TMap* map = shell_windows().Map;
-    ASSERT_TRUE(test::start_hot_seat([map](int slot) { return map->load_scenario(slot); }));
     test::play_phases(11);
     play_clock_hours = 1;
     play_clock_minutes = 7;
@@ -51,9 +91,7 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
     const int nation = game_state.current_nation;
     const int turn = game_state.turn;
 
-    test::FileDialogSeen save_dialog;
-    test::when_file_dialog_opens("Hot Seat", save_dialog);
-    map->savegameExecute();
+    const test::FileDialogSeen save_dialog = save_from_map(*map, "Hot Seat");
     ASSERT_TRUE(save_dialog.shown);
     EXPECT_TRUE(fs::equivalent(save_dialog.folder, resolve_game_path(".\\Save"))) << save_dialog.folder;
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav"));
@@ -99,6 +137,55 @@ TEST(SavedGameWindows, ACancelledLoadDialogChangesNothing)
     EXPECT_TRUE(seam.messages.empty());
     destroy_shell_windows();
 }
+
+struct LoadCase {
+    const char* file;  ///< the name typed in the load dialog
+    bool loads;        ///< the game is loaded (else refused with a message)
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.file; }
+
+class GameLoadingBar : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(GameLoadingBar, TheMenuPaintsLoadingOverThePictureWhileTheGameLoadsAndClosesItAfter)
+{
+    const LoadCase& c = GetParam();
+    test::ensure_qt_application();
+    TempGameFolder folder;
+    ScriptedSeam seam;
+    ASSERT_TRUE(start_demo_game(folder));
+    save_from_map(*shell_windows().Map, "Hot Seat");
+    ASSERT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav"));
+    std::ofstream(folder.path() / "Save" / "Broken.sav", std::ios::binary) << "not a saved game";
+    destroy_shell_windows();
+    seam.messages.clear();
+
+    open_shell_windows();
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    PaintsSeen paints(*menu.loading_box);
+    test::FileDialogSeen load_dialog;
+    test::when_file_dialog_opens(c.file, load_dialog);
+    ASSERT_TRUE(test::click(menu, "mmb2"));
+    ASSERT_TRUE(load_dialog.shown);
+    EXPECT_EQ(game_state.in_progress, c.loads ? 1 : 0);
+    EXPECT_EQ(seam.messages.empty(), c.loads);
+
+    gui::Bitmap picture;
+    ASSERT_TRUE(picture.load(".\\Graphics\\ui\\windows\\loading.bmp"));
+    ASSERT_FALSE(paints.pictures.empty()) << "the bar was painted while the game loaded";
+    const QImage& shown = paints.pictures.front();
+    ASSERT_EQ(shown.size(), picture.image().size()) << "the box is the picture's size";
+    EXPECT_EQ(shown.pixelColor(1, 1), picture.image().pixelColor(1, 1)) << "the picture around the caption";
+    bool caption = false;
+    for (int x = 0; x < shown.width() && !caption; ++x)
+        caption = shown.pixelColor(x, shown.height() / 2) == QColor(Qt::white);
+    EXPECT_TRUE(caption) << "the white caption across the middle";
+    EXPECT_FALSE(menu.loading_box->isVisible()) << "the bar is gone once the load ended";
+    destroy_shell_windows();
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadGame, GameLoadingBar,
+                         ::testing::Values(LoadCase{"Hot Seat.sav", true}, LoadCase{"Broken.sav", false}));
 
 }  // namespace
 }  // namespace ardensk

@@ -16,6 +16,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
+#include "platform/gui/bitmap.h"
 #include "platform/window_seam.h"
 #include "turns/phase_search.h"
 #include "ui/companion_programs.h"
@@ -57,8 +58,10 @@ TMainmenu::TMainmenu() : Form("Mainmenu")
         component_row<gui::Label>("", "Label1", &version_label),
         component_row<gui::Label>("", "Label3", &credit_label),
         component_row<gui::Panel>("", "Panel1", &video_panel),
+        component_row<gui::PaintBox>("", "loadingbox", &loading_box),
     });
     video_panel->hide();
+    loading_box->hide();
     editor_button->hide();
     for (gui::Label* label : {version_label, credit_label}) label->set_colours(Qt::white, Qt::black, true);
 
@@ -283,5 +286,19 @@ void TMainmenu::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && (under == title_picture || under == version_label)) open_developer_dialog();
     Form::mouseDoubleClickEvent(event);
 }
+
+gui::PaintBox* TMainmenu::show_loading_box(const std::string& picture_file)
+{
+    gui::Bitmap picture;
+    if (!picture.load(picture_file)) return nullptr;
+    loading_box->setGeometry((width() - picture.width()) / 2, (height() - picture.height()) / 2, picture.width(),
+                             picture.height());
+    loading_box->surface().fill(Qt::black);
+    loading_box->show();
+    loading_box->raise();
+    return loading_box;
+}
+
+void TMainmenu::hide_loading_box() { loading_box->hide(); }
 
 }  // namespace ardensk

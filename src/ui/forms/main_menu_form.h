@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gui/controls.h"
@@ -21,6 +22,11 @@ public:
     bool FormCreate();
     void FormActivate();
     void update_menu_buttons();
+    // The box a loading bar is drawn in while a game loads from the menu:
+    // sized to the picture and centred, shown above the buttons; nullptr
+    // when the picture cannot be read. Hidden again when the load ends.
+    gui::PaintBox* show_loading_box(const std::string& picture_file);
+    void hide_loading_box();
 
     void mmb1Click();
     // Load Game and Save Game: the map window's load and save actions.
@@ -49,6 +55,7 @@ public:
     gui::Label* version_label = nullptr;          ///< "Label1"
     gui::Label* credit_label = nullptr;           ///< "Label3"
     gui::Panel* video_panel = nullptr;            ///< "Panel1": the intro video plays in it
+    gui::PaintBox* loading_box = nullptr;         ///< "loadingbox": the loading bar's place, hidden
 
 protected:
     /// A double click on the title picture or the version line opens the

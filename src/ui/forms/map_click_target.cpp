@@ -120,6 +120,8 @@ void MapFormClicks::show_nation_panel(int nation) { map_.show_nation_panel(natio
 
 void MapFormClicks::outline_landing_areas(int unit, int from_area) { ardensk::outline_landing_areas(unit, from_area); }
 
+void MapFormClicks::outline_battle_area(int area) { highlight_area_and_refresh(area, Qt::yellow); }
+
 void MapFormClicks::set_map_cursor(MapCursor cursor)
 {
     map_.map_surface->setCursor(cursor == MapCursor::drag ? Qt::ClosedHandCursor : Qt::ArrowCursor);

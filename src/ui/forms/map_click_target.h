@@ -29,6 +29,7 @@ public:
     bool pop_up_unit_pick() override;
     void show_nation_panel(int nation) override;
     void outline_landing_areas(int unit, int from_area) override;
+    void outline_battle_area(int area) override;
     void show_standing_orders(int kind) override;
     void show_move_order(int index) override;
     int ask_money(int use, int payer, int recipient) override;

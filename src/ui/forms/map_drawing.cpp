@@ -26,6 +26,7 @@
 #include "ui/forms/map_graphics.h"
 #include "ui/forms/map_overview.h"
 #include "ui/forms/planned_move_arrows.h"
+#include "ui/map_battle_start.h"
 #include "ui/map_view.h"
 
 namespace ardensk {
@@ -165,10 +166,7 @@ void highlight_area_and_refresh(int area, QColor colour)
 
 void show_received_battle_files()
 {
-    if (!is_email_play() || game_state.in_progress == 0) return;
-    std::vector<int> areas;
-    scan_battle_files(&areas);
-    for (int area : areas) highlight_area_and_refresh(area, Qt::yellow);
+    for (int area : scan_received_battles()) highlight_area_and_refresh(area, Qt::yellow);
 }
 
 void fill_area_polygon(int area, QColor colour, gui::BrushStyle style)

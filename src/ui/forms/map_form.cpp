@@ -180,10 +180,13 @@ void TMap::connect_handlers()
     headline_list->on_key_down = [this](int key) { ListBox5KeyDown(key); };
     map_surface->on_paint = [this] { refresh_map(); };
     map_surface->on_mouse_down = [this](int x, int y, bool right) { PaintBox1MouseDown(right ? 1 : 0, x, y); };
+    // While the left button drags over the map itself nothing scrolls.
     map_surface->on_mouse_move = [this](int, int) {
+        if (QApplication::mouseButtons().testFlag(Qt::LeftButton) && map_list_screen == 0) return;
         const QPoint p = QCursor::pos();
         check_edge_scroll(p.x(), p.y());
     };
+    track_pointer_over_panels();
     edge_scroll_timer.on_timer = [this] { Timer1Timer(); };
     play_clock_timer.on_timer = [this] { Timer2Timer(); };
     file_watch_timer.on_timer = [this] { filewatcherTimer(); };
@@ -674,7 +677,9 @@ void TMap::loadgameExecute()
 void TMap::load_game_file(const std::string& path)
 {
     last_loaded_game = path;
+    open_loading_bar();
     const LoadGameOutcome outcome = load_game_action(path);
+    close_loading_bar();
     if (outcome.back_to_main_menu) {
         back_to_main_menu();
         return;
@@ -710,7 +715,11 @@ void TMap::savesetupExecute()
 void TMap::loadsetupExecute()
 {
     const auto chosen = gui::open_file_dialog(this, {kLoadSetupTitle, setup_dialog_filter(), "", kSetupFolder});
-    if (chosen && load_setup_action(*chosen) == kSetupDone) refresh_map();
+    if (!chosen || load_setup_action(*chosen) != kSetupDone) return;
+    // The loaded places and pools: every counter drawn again where it stands.
+    update_nation_panels();
+    redraw_map_overlays();
+    refresh_map();
 }
 
 void TMap::show_headlines()

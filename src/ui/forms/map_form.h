@@ -34,6 +34,9 @@ public:
     void refresh_map();
     void center_map_on_area(int area);
     void check_edge_scroll(int screen_x, int screen_y);
+    // The pointer moved over the form or one of its four lower panels (any
+    // control on them), at that screen point: the edge check of scrolling.
+    void FormMouseMove(QPoint global);
     void Timer1Timer();
     void place_overview_frame();
     int view_width() const;
@@ -60,6 +63,11 @@ public:
     /// file is chosen, and remembers it for the developer's reload.
     void load_game_file(const std::string& path);
     std::string last_loaded_game;  ///< the game file last chosen to load, empty before
+    // The loading bar of a game being loaded, "Loading..." over its picture:
+    // on the map while the map window is shown, else on the main menu.
+    // Closing it puts back what was under it.
+    void open_loading_bar();
+    void close_loading_bar();
     // The keyboard (map_keys.cpp): a typed character (13 Enter) goes to the
     // typed command line; Ctrl held in a movement phase forms a move stack,
     // released dissolves it; Escape leaves the map mode; F1 in a developer
@@ -202,6 +210,11 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // The pointer's moves over the lower panels reach the window through
+    // every control on them (map_pointer_moves.cpp).
+    void track_pointer_over_panels();
+    bool over_lower_panel(const QObject* watched) const;
     bool was_previewed(const QKeyEvent* event) const;
     struct PreviewedKey {
         const QEvent* event = nullptr;

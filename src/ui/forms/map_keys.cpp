@@ -2,6 +2,7 @@
 // formed while Ctrl is held, Escape leaving the map mode, and the
 // developer's reload of the last game file with F1.
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <Qt>
 
@@ -51,6 +52,8 @@ bool TMap::eventFilter(QObject* watched, QEvent* event)
             key->setAccepted(accepted);  // the control still takes the key as its own
         }
     }
+    if (event->type() == QEvent::MouseMove && over_lower_panel(watched))
+        FormMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     return Form::eventFilter(watched, event);
 }
 

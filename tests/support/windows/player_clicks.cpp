@@ -159,6 +159,16 @@ bool double_click(QWidget* control, QPoint local)
     return true;
 }
 
+bool move_pointer(QWidget* control, QPoint local)
+{
+    if (control != nullptr) local = centre_or(*control, local);
+    if (!clickable_at(control, local)) return false;
+    QWindow* handle = control->window()->windowHandle();
+    QTest::mouseMove(handle, handle->mapFromGlobal(control->mapToGlobal(local)));
+    QApplication::processEvents();
+    return true;
+}
+
 namespace {
 
 bool cell_place(QTableWidget& table, int row, int column, QPoint& at)

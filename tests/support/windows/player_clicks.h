@@ -42,6 +42,11 @@ bool click(const QWidget& window, std::string_view name_or_caption, Qt::MouseBut
 /// A double click at `local` in the control (its centre when omitted).
 bool double_click(QWidget* control, QPoint local = QPoint(-1, -1));
 
+/// The pointer moved, no button held, to `local` in the control (its centre
+/// when omitted), through its window as the platform sends it; the control
+/// must be what the pointer is over there, as for a click.
+bool move_pointer(QWidget* control, QPoint local = QPoint(-1, -1));
+
 /// Clicks the cell of a table where it is drawn.
 bool click_cell(QTableWidget& table, int row, int column, Qt::MouseButton button = Qt::LeftButton);
 bool double_click_cell(QTableWidget& table, int row, int column);
