@@ -116,7 +116,7 @@ void recalldow_action(MapClickWindow& window)
     const int nation = acting_current_nation();
     const int target = selected_area_nation();
     if (!nation_numbers(nation, target)) return refuse_with_beep();
-    if (const int refusal = recall_declaration_of_war(nation, target); refusal != -1) return show_error(refusal);
+    if (const int refusal = recall_declaration_of_war(nation, target); refusal != kOrderDone) return show_error(refusal);
     show_status(bounded_text("%s %s %s %s %s", label_line(kLabelRecallOpening), nation_name_of(nation),
                              label_line(kLabelRecallOn), nation_name_of(target), label_line(kLabelRecallClosing)));
     window.show_free_state_panel(target);
@@ -154,7 +154,7 @@ void breakally_action(MapClickWindow& window)
     const int nation = acting_current_nation();
     const int target = selected_area_nation();
     if (!nation_numbers(nation, target)) return refuse_with_beep();
-    if (const int refusal = break_alliance_with_major(nation, target); refusal != -1) return show_error(refusal);
+    if (const int refusal = break_alliance_with_major(nation, target); refusal != kOrderDone) return show_error(refusal);
     window.update_nation_panels();
 }
 

@@ -177,7 +177,7 @@ void createk_action(MapClickWindow& window)
     if ((owner == 76 || owner == 77) && controlling_power(owner) >= 0) return show_error(kNoKingdom);
     if (state < -1) return join_kingdom(nation, -state, province, window);
     if (ask_yes_no(nation, "Creating Kingdom", bounded_text("Create %s?", nation_name_of(state))) == ANSWER_NO) return;
-    if (const int refusal = found_kingdom(nation, state); refusal != -1) return show_error(refusal);
+    if (const int refusal = found_kingdom(nation, state); refusal != kOrderDone) return show_error(refusal);
     redraw_and_refresh(window);
     count_action_test_event(kTestEventCreateKingdom);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/areas/area_finders.h"
+#include "model/areas/area_scan.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/carrier_queries.h"
 #include "model/queries/game_clock.h"
@@ -72,7 +73,7 @@ void lend_unit_action(MapClickWindow& window)
 {
     if (!selection_has_unit()) return;
     const int local = get_local_nation();
-    if (!unit_held_by(unit_selected, local) || unit_info[unit_selected].lender != -1) return show_error(kErrorNotOwned);
+    if (!area_scan::belongs_to(unit_info[unit_selected], local) || unit_info[unit_selected].lender != -1) return show_error(kErrorNotOwned);
     if (unit_kind(unit_selected) == UNIT_KIND_LEADER) {
         unit_selected = find_unit_commanded_by(unit_selected);
         if (!unit_info.used(unit_selected)) return show_error(kErrorNoUnit);

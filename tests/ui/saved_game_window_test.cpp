@@ -1,5 +1,6 @@
-// Saving and loading through the windows on the demo data: Save Game from
-// the map window writes the game into the Save folder, and after a fresh
+// Saving and loading through the windows on the demo data: Save Game on the
+// main menu of a game in progress writes the game into the Save folder (the
+// map's save action), and after a fresh
 // start of the program Load Game on the main menu brings the game back at
 // the same phase and nation, on the map window. While a game loads, the
 // menu paints "Loading..." over the loading picture in a box of the
@@ -68,22 +69,24 @@ bool start_demo_game(const TempGameFolder& folder)
     return test::start_hot_seat([](int slot) { return shell_windows().Map->load_scenario(slot); });
 }
 
-// Save Game on the map window, the player typing the name in the dialog.
-test::FileDialogSeen save_from_map(TMap& map, const std::string& name)
+// Save Game pressed on the main menu of the game in progress, the player
+// typing the name in the dialog.
+test::FileDialogSeen save_from_menu(const std::string& name)
 {
+    TMainmenu& menu = *shell_windows().Mainmenu;
+    menu.update_menu_buttons();
     test::FileDialogSeen seen;
     test::when_file_dialog_opens(name, seen);
-    map.savegameExecute();
+    EXPECT_TRUE(test::click(menu, "mmb3"));
     return seen;
 }
 
-TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
+TEST(SavedGameWindows, SaveGameAndLoadGameOnTheMainMenuBringTheGameBackAfterARestart)
 {
     test::ensure_qt_application();
     TempGameFolder folder;
     ScriptedSeam seam;
     ASSERT_TRUE(start_demo_game(folder));
-    TMap* map = shell_windows().Map;
     test::play_phases(11);
     play_clock_hours = 1;
     play_clock_minutes = 7;
@@ -91,7 +94,7 @@ TEST(SavedGameWindows, SaveGameOnTheMapAndLoadGameOnTheMainMenuBringTheGameBack)
     const int nation = game_state.current_nation;
     const int turn = game_state.turn;
 
-    const test::FileDialogSeen save_dialog = save_from_map(*map, "Hot Seat");
+    const test::FileDialogSeen save_dialog = save_from_menu("Hot Seat");
     ASSERT_TRUE(save_dialog.shown);
     EXPECT_TRUE(fs::equivalent(save_dialog.folder, resolve_game_path(".\\Save"))) << save_dialog.folder;
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav"));
@@ -154,7 +157,7 @@ TEST_P(GameLoadingBar, TheMenuPaintsLoadingOverThePictureWhileTheGameLoadsAndClo
     TempGameFolder folder;
     ScriptedSeam seam;
     ASSERT_TRUE(start_demo_game(folder));
-    save_from_map(*shell_windows().Map, "Hot Seat");
+    save_from_menu("Hot Seat");
     ASSERT_TRUE(fs::exists(folder.path() / "Save" / "Hot Seat.sav"));
     std::ofstream(folder.path() / "Save" / "Broken.sav", std::ios::binary) << "not a saved game";
     destroy_shell_windows();

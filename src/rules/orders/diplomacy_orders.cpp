@@ -75,7 +75,7 @@ int recall_declaration_of_war(int nation, int target)
     nation_info[nation].relation[target] = static_cast<std::int8_t>(restored);
     nation_info[nation].declared_war[target] = 0;
     mark_nation_changed(nation);
-    return -1;
+    return kOrderDone;
 }
 
 bool toggle_alliance_request(int nation, int target)
@@ -102,7 +102,7 @@ int break_alliance_with_major(int nation, int target)
     nation_info[target].access[nation] = ACCESS_NONE;
     mark_nation_changed(nation);
     mark_nation_changed(target);
-    return -1;
+    return kOrderDone;
 }
 
 void sue_informal_peace(int nation, int target, bool cancel)

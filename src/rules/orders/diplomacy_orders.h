@@ -4,6 +4,8 @@
 // and marks what it changes; the caller has asked its questions before.
 #pragma once
 
+#include "rules/orders/order_outcomes.h"
+
 namespace ardensk {
 
 /// The headlines of an alliance between `first` and `second` broken, the
@@ -17,8 +19,8 @@ void alliance_broken_headlines(int first, int second, int loser, int points);
 void post_declaration_of_war(int declarer, int target);
 
 /// Recalls the nation's pending declaration on the target (12 back to
-/// neutral, 14 back to allied; the points are not given back): -1 when
-/// recalled, 88 when no declaration is pending.
+/// neutral, 14 back to allied; the points are not given back): kOrderDone
+/// when recalled, 88 when no declaration is pending.
 int recall_declaration_of_war(int nation, int target);
 
 /// Withdraws the nation's alliance request to the major `target` (owing 2
@@ -26,8 +28,8 @@ int recall_declaration_of_war(int nation, int target);
 bool toggle_alliance_request(int nation, int target);
 
 /// The nation breaks its alliance with the major `target`: told in the
-/// headlines (2 points lost), military access ends both ways. -1 when
-/// broken, 49 when they are not allied, 13 when the target is no major.
+/// headlines (2 points lost), military access ends both ways. kOrderDone
+/// when broken, 49 when they are not allied, 13 when the target is no major.
 int break_alliance_with_major(int nation, int target);
 
 /// The nation's informal peace request toward the target: a request made

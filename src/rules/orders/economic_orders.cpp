@@ -152,7 +152,7 @@ int place_bought_depot(int nation, int area, bool free)
         nation_info[nation].money -= kDepotPrice;
         mark_nation_changed(nation);
     }
-    return -1;
+    return kOrderDone;
 }
 
 void give_money(int giver, int receiver, int amount)
@@ -167,7 +167,7 @@ int order_guerrilla_checks(int nation)
 {
     if (nation_info[nation].guerrilla_checked == 1) return kErrorGuerrillaChecked;
     if (guerrilla_check(nation) == 0) anti_guerrilla_check(nation);
-    return -1;
+    return kOrderDone;
 }
 
 }  // namespace ardensk

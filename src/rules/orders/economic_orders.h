@@ -5,6 +5,8 @@
 // its nations, units and areas as inputs and marks what it changes.
 #pragma once
 
+#include "rules/orders/order_outcomes.h"
+
 namespace ardensk {
 
 /// Whether what `holder` holds is the nation's: the nation itself or a
@@ -67,7 +69,7 @@ inline constexpr int kDepotPrice = 1;
 
 /// Places a depot of the nation in the area (rules of place_depot) and,
 /// unless `free` (the setup phase), takes its price from the
-/// treasury. -1 when placed, else place_depot's refusal.
+/// treasury. kOrderDone when placed, else place_depot's refusal.
 int place_bought_depot(int nation, int area, bool free);
 
 /// The giver hands `amount` of its treasury to the receiver; both marked.
@@ -76,7 +78,7 @@ void give_money(int giver, int receiver, int amount);
 /// Nation `nation` (0..99) orders its guerrilla check, followed by the
 /// check against guerrillas when no province was rolled for. 77 (the error
 /// line) when the nation has checked this turn already, nothing changed;
-/// -1 when the checks ran.
+/// kOrderDone when the checks ran.
 int order_guerrilla_checks(int nation);
 
 }  // namespace ardensk

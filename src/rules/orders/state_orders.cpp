@@ -195,7 +195,7 @@ int found_kingdom(int nation, int state)
     add_headline(bounded_text("%s Created %s", nation_name_of(nation), nation_name_of(state)));
     add_headline(bounded_text("%s %s %d %s", nation_name_of(nation), label_line(LABEL_GAINS), points,
                               label_line(LABEL_PP)));
-    return -1;
+    return kOrderDone;
 }
 
 bool cede_province_to_ally(int nation, int receiver, int province)

@@ -6,6 +6,8 @@
 // has tested the action and asked its questions before.
 #pragma once
 
+#include "rules/orders/order_outcomes.h"
+
 namespace ardensk {
 
 /// The nation makes a free state of the conquered minor `target`: the
@@ -46,7 +48,7 @@ bool may_join_kingdom(int nation, int kingdom, int province);
 void add_province_to_kingdom(int nation, int kingdom, int province);
 
 /// The nation creates the kingdom `state` and gains its creation points,
-/// told in the headlines: -1 when created, 69 when create_kingdom refuses.
+/// told in the headlines: kOrderDone when created, 69 when create_kingdom refuses.
 int found_kingdom(int nation, int state);
 
 /// The nation cedes the province to its ally `receiver` (one point lost,

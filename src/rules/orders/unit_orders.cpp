@@ -58,12 +58,6 @@ int current_factor_sum(int unit)
 
 }  // namespace
 
-bool unit_held_by(int unit, int nation)
-{
-    const int holder = unit_info[unit].nation;
-    return holder == nation || controlling_power(holder) == nation;
-}
-
 bool unit_in_besieged_city_box(int unit)
 {
     const COUNTER* u = unit_info.find(unit);

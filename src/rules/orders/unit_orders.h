@@ -8,10 +8,6 @@
 
 namespace ardensk {
 
-/// Whether the nation holds the unit or controls the nation holding it.
-/// The unit must be in use.
-bool unit_held_by(int unit, int nation);
-
 /// Whether the unit stands in a city box of its area while the besiegers
 /// hold the other city box; false for a unit not placed.
 bool unit_in_besieged_city_box(int unit);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/areas/area_scan.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -43,7 +44,7 @@ bool newly_controlled(const COUNTER& u) { return nation_info.used(u.nation) && n
 int removal_refusal(int unit, int nation)
 {
     const COUNTER& u = unit_info[unit];
-    if (!unit_held_by(unit, nation)) return kErrorNotOwned;
+    if (!area_scan::belongs_to(unit_info[unit], nation)) return kErrorNotOwned;
     if (unit_in_besieged_city_box(unit) && (ainfo[u.area].port == 0 || ainfo[u.area].portblockade != 0))
         return kErrorEnemyFacing;
     const int phase = current_phase_type();
