@@ -11,12 +11,12 @@
 #include "ai/land/land_planner.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "rules/economy/treasury.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -4,7 +4,9 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -13,8 +15,6 @@
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
 #include "rules/areas/port_searches.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

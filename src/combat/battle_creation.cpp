@@ -14,6 +14,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_queries.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/move_stacks.h"

@@ -13,9 +13,9 @@
 #include "model/session/bounded_text.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
-#include "rules/units/unit_marks.h"
 
 namespace ardensk {
 

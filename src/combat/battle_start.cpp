@@ -22,6 +22,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/session/game_host.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
@@ -30,7 +31,6 @@
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/cessions.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/questions/questions.h"
 #include "rules/questions/question_codes.h"
 

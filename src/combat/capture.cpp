@@ -8,6 +8,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/move_step_context.h"
@@ -17,7 +18,6 @@
 #include "rules/units/capture_unit_factors.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

@@ -5,13 +5,13 @@
 
 #include "combat/battle_record_leaders.h"
 #include "combat/round_steps.h"
+#include "model/lookups/lookups_combat_mods.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
 #include "model/store/store.h"
 #include "model/tables/rules_tables.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/questions/questions.h"
 

@@ -13,6 +13,7 @@
 #include "combat/round_log.h"
 #include "model/context/developer_dice_switches.h"
 #include "model/context/game_context.h"
+#include "model/lookups/lookups_combat_mods.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
@@ -21,7 +22,6 @@
 #include "model/session/sounds.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/questions/questions.h"
 

@@ -16,13 +16,13 @@
 #include "combat/round_groups.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
+#include "model/lookups/lookups_combat_mods.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/nation_record.h"
 
 namespace ardensk {

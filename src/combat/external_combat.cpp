@@ -10,6 +10,7 @@
 #include "combat/battle_window_steps.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/headline_log.h"
+#include "model/lookups/lookups_morale.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -22,7 +23,6 @@
 #include "platform/text_lines.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
-#include "rules/lookups/lookups_morale.h"
 
 namespace ardensk {
 

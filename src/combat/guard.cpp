@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
+#include "model/lookups/lookups_combat_mods.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/rules_library.h"
 #include "model/session/option_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_combat_mods.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/rules_library.h"
 
 namespace ardensk {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "model/areas/area_record.h"
+#include "model/lookups/lookups_support.h"
 #include "model/queries/battle_records.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
-#include "rules/lookups/lookups_support.h"
 
 namespace ardensk {
 

@@ -10,6 +10,7 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/dice.h"
 #include "model/queries/game_clock.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_names.h"
 #include "rules/questions/questions.h"
 #include "rules/units/unit_marks.h"

@@ -9,11 +9,11 @@
 #include "model/session/bounded_text.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/units/unit_marks.h"
 
 namespace ardensk {
 

@@ -14,6 +14,8 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/queries/battle_records.h"
+#include "model/queries/carried_depots.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -22,9 +24,7 @@
 #include "rules/areas/depot_routes.h"
 #include "rules/areas/path_search.h"
 #include "rules/areas/port_searches.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -5,6 +5,7 @@
 #include "combat/battle_creation.h"
 #include "combat/battle_record_leaders.h"
 #include "games/player_record.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/dice.h"
@@ -12,7 +13,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -1,8 +1,8 @@
 #include "dialogs/move_order_choice.h"
 
+#include "model/queries/play_order.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

@@ -2,6 +2,8 @@
 
 #include "ai/answers/ai_prisoner_answers.h"
 #include "model/headlines/headline_log.h"
+#include "model/lookups/lookups_diplomacy.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -14,8 +16,6 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/prisoner_factors.h"
 #include "rules/nations/special_units.h"

@@ -4,8 +4,11 @@
 
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/force_pools.h"
+#include "model/areas/strength_sums.h"
+#include "model/lookups/lookups_economy.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
@@ -13,11 +16,8 @@
 #include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
 #include "rules/areas/port_ship_orders.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/lookups/lookups_economy.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/rules_library.h"
 #include "rules/supply/setup_supply_rules.h"
 
 namespace ardensk {

@@ -12,11 +12,11 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
+#include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/paths.h"
-#include "rules/phases/play_order.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {

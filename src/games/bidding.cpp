@@ -7,6 +7,7 @@
 
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -17,7 +18,6 @@
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -16,6 +16,7 @@
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/game_messages.h"
 #include "model/session/pending_interactions.h"
@@ -30,7 +31,6 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_replay_checks.h"
 #include "rules/nations/nation_turn_marker.h"
-#include "rules/phases/phase_codes.h"
 #include "rules/units/unit_counters.h"
 
 namespace ardensk {

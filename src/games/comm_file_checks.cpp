@@ -7,14 +7,14 @@
 #include "games/comm_phase_end_checks.h"
 #include "games/seat_password.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
+#include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
 #include "model/tables/game_definition_record.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
-#include "rules/nations/library_queries.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

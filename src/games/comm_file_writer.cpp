@@ -15,8 +15,10 @@
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/battle_records.h"
+#include "model/queries/calendar.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_order.h"
 #include "model/session/option_queries.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
@@ -30,8 +32,6 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_replay_checks.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

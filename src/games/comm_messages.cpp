@@ -5,6 +5,8 @@
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/calendar.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -12,8 +14,6 @@
 #include "platform/paths.h"
 #include "platform/window_seam.h"
 #include "rules/minicode/minicode_replay.h"
-#include "rules/nations/library_queries.h"
-#include "rules/phases/calendar.h"
 #include "rules/questions/questions.h"
 #include "rules/questions/question_codes.h"
 

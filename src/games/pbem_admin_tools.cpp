@@ -10,6 +10,7 @@
 #include "model/areas/port_blockades.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/rules_library.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/program_texts.h"
@@ -25,7 +26,6 @@
 #include "rules/nations/nation_record.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/relations.h"
-#include "rules/nations/rules_library.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_counters.h"
 

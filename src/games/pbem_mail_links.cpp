@@ -6,10 +6,10 @@
 #include "model/context/game_context.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_order.h"
 #include "model/session/game_host.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

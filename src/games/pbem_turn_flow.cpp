@@ -10,8 +10,10 @@
 #include "model/context/game_context.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
@@ -20,8 +22,6 @@
 #include "platform/window_seam.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/minicode/minicode_replay_checks.h"
-#include "rules/phases/calendar.h"
-#include "rules/phases/phase_codes.h"
 
 namespace ardensk {
 

@@ -25,6 +25,7 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/option_queries.h"
@@ -37,7 +38,6 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_builders.h"
 #include "rules/nations/turn_housekeeping.h"
-#include "rules/phases/phase_codes.h"
 #include "turns/player_phase.h"
 
 namespace ardensk {

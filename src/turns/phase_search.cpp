@@ -4,12 +4,12 @@
 
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/play_order.h"
 #include "model/session/game_host.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/phases/play_order.h"
 #include "turns/phase_work.h"
 
 namespace ardensk {

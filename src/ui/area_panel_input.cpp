@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/areas/area_boxes.h"
+#include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -15,6 +16,7 @@
 #include "model/session/program_texts.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
 #include "rules/areas/port_ship_orders.h"

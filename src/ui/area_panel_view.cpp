@@ -4,6 +4,7 @@
 
 #include "model/areas/area_finders.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -12,7 +13,6 @@
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/area_control.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
@@ -15,7 +16,6 @@
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
 #include "rules/orders/build_orders.h"
-#include "rules/phases/calendar.h"
 #include "ui/map_click_modes.h"
 #include "ui/map_clicks.h"
 

@@ -7,6 +7,8 @@
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/calendar.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/carrier_queries.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -15,8 +17,6 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/util/version.h"
-#include "rules/phases/calendar.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -1,11 +1,13 @@
 #include "ui/ctrl_move_stack.h"
 
+#include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/move_stack_table.h"
 #include "platform/window_seam.h"
 #include "rules/movement/move_stacks.h"
 

@@ -17,10 +17,8 @@
 #include "platform/text_lines.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
-#include "rules/areas/area_placement.h"
-#include "rules/movement/unit_moves.h"
+#include "rules/orders/developer_commands.h"
 #include "rules/units/factor_operations.h"
-#include "rules/units/unit_counters.h"
 
 namespace ardensk {
 
@@ -158,15 +156,7 @@ bool developer_unit_right_press()
 bool developer_unit_double_click()
 {
     if (!selected_unit_valid()) return false;
-    const int unit = unit_selected;
-    if (!unit_info.used(unit)) return false;
-    zero_current_factors(unit);
-    remove_from_area(unit_info[unit].area, unit_info[unit].slot, unit);
-    if (unit_kind(unit) == UNIT_KIND_GARRISON)
-        delete_unit_counter(unit);
-    else
-        move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
-    return true;
+    return developer_disband_unit(unit_selected);
 }
 
 std::string choose_developer_unit(int item)

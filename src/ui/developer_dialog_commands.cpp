@@ -11,6 +11,7 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_order.h"
 #include "model/session/bounded_text.h"
 #include "model/session/load_counters.h"
 #include "model/session/map_selection.h"
@@ -21,7 +22,6 @@
 #include "platform/window_seam.h"
 #include "rules/areas/port_ship_orders.h"
 #include "rules/orders/developer_commands.h"
-#include "rules/phases/play_order.h"
 #include "turns/computer_requests.h"
 
 namespace ardensk {

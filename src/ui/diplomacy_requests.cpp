@@ -3,15 +3,15 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/diplomacy/alliance_calls.h"
 #include "rules/nations/alliances.h"
-#include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/orders/diplomacy_request_orders.h"
 #include "rules/orders/map_action_checks.h"

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
@@ -14,9 +17,7 @@
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/economy/trade.h"
-#include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_turn_operations.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/orders/economic_orders.h"
 #include "rules/orders/map_action_checks.h"
 #include "rules/questions/questions.h"
@@ -24,7 +25,6 @@
 #include "rules/supply/area_supply.h"
 #include "rules/supply/depot_removal_check.h"
 #include "rules/supply/supply_cost.h"
-#include "rules/units/carried_depots.h"
 #include "ui/map_action_frame.h"
 #include "ui/map_clicks.h"
 #include "ui/money_view.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/lookups/lookups_economy.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -10,7 +11,6 @@
 #include "model/store/store.h"
 #include "rules/economy/province_sums.h"
 #include "rules/economy/trade.h"
-#include "rules/lookups/lookups_economy.h"
 
 namespace ardensk {
 

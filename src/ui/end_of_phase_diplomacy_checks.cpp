@@ -7,6 +7,7 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
+#include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
@@ -16,7 +17,6 @@
 #include "rules/diplomacy/multiple_declarations.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/peace/peace_resolution.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

@@ -1,11 +1,11 @@
 #include "ui/forage_actions.h"
 
+#include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/movement/move_stacks.h"
 #include "rules/orders/forage_orders.h"
 #include "ui/map_action_frame.h"
 

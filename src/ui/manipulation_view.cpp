@@ -1,9 +1,9 @@
 #include "ui/manipulation_view.h"
 
+#include "model/lookups/lookups_economy.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_economy.h"
 #include "ui/map_action_common.h"
 
 namespace ardensk {

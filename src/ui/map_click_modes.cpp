@@ -20,6 +20,7 @@
 #include "model/session/sounds.h"
 #include "model/session/systems_test_log.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/areas/reach_table.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/carrier_queries.h"
 #include "model/queries/game_clock.h"
@@ -15,10 +17,9 @@
 #include "model/tables/game_definition_record.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
-#include "model/units/unit_queries.h"
 #include "model/queries/forces_due_texts.h"
+#include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/orders/move_orders.h"
 #include "rules/orders/order_outcomes.h"

@@ -2,6 +2,7 @@
 
 #include "combat/battle_files.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/reach_table.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -13,6 +14,7 @@
 #include "model/session/pending_interactions.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "platform/window_seam.h"
 #include "rules/economy/nation_unit_searches.h"

@@ -2,11 +2,11 @@
 
 #include "dialogs/move_order_choice.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_order.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/nations/diplomatic_texts.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/store/store.h"
-#include "rules/nations/nation_marks.h"
+#include "model/units/mark_lists.h"
 
 namespace ardensk {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/queries/library_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "rules/economy/province_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -6,12 +6,12 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
+#include "model/queries/play_order.h"
 #include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/window_seam.h"
-#include "rules/phases/play_order.h"
 #include "ui/option_actions.h"
 
 namespace ardensk {

@@ -2,13 +2,13 @@
 
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
+#include "model/queries/play_order.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
-#include "rules/phases/phase_codes.h"
 #include "rules/phases/phase_skips.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

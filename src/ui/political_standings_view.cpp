@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_politics.h"
 
 namespace ardensk {
 

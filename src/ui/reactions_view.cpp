@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
@@ -10,7 +11,6 @@
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/economy/trade.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

@@ -4,6 +4,7 @@
 
 #include "model/areas/area_finders.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -12,7 +13,6 @@
 #include "model/tables/classic_scenario.h"
 #include "platform/window_seam.h"
 #include "rules/nations/kingdoms.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_marks.h"
 #include "rules/nations/special_units.h"
 #include "rules/orders/map_action_checks.h"

@@ -3,14 +3,14 @@
 #include <cstring>
 
 #include "model/headlines/headline_log.h"
+#include "model/lookups/lookups_politics.h"
+#include "model/queries/calendar.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "rules/economy/economic_phase.h"
-#include "rules/lookups/lookups_politics.h"
-#include "rules/phases/calendar.h"
+#include "rules/economy/province_sums.h"
 
 namespace ardensk {
 

@@ -15,7 +15,6 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/relations.h"
 #include "rules/orders/developer_commands.h"
-#include "rules/units/unit_reload.h"
 
 namespace ardensk {
 
@@ -99,10 +98,7 @@ CommandRun run_developer_command(const std::string& text, TypedKeyOutcome& outco
     }
     if (starts_with(text, "!yx!")) {
         if (!unit_info.used(arg1)) return refused();
-        if (reload_unit_from_database(arg1, "") == arg1) {
-            unit_info[arg1].area = -1;
-            outcome.rebuild_map_picture = true;
-        }
+        if (developer_reload_unit(arg1)) outcome.rebuild_map_picture = true;
         return ran(AfterCommand::ends);
     }
     if (text == "amber lamp glow") {

@@ -2,17 +2,17 @@
 
 #include <cstdio>
 
+#include "model/lookups/lookups_morale.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/util/version.h"
-#include "rules/lookups/lookups_morale.h"
-#include "rules/movement/move_stacks.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -14,6 +14,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/move_stack_table.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"

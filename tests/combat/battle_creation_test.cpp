@@ -7,7 +7,7 @@
 #include "combat/battle_creation.h"
 #include "model/areas/box_queries.h"
 #include "model/session/map_selection.h"
-#include "rules/movement/move_stacks.h"
+#include "model/units/move_stack_table.h"
 
 namespace ardensk::battle_test {
 namespace {

@@ -11,6 +11,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
 #include "theatre_fixture.h"

@@ -13,6 +13,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/tables/game_definition_state.h"
+#include "model/units/move_stack_table.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "support/combat_fixture.h"

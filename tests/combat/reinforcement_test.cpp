@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/reinforcement.h"
+#include "model/units/mark_lists.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/units/unit_marks.h"
 #include "theatre_fixture.h"
 
 namespace ardensk {

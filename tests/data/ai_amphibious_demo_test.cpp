@@ -14,6 +14,7 @@
 #include "games/player_record.h"
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/carried_depots.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/tables/game_definition_record.h"
@@ -21,7 +22,6 @@
 #include "platform/scripted_seam.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/units/carried_depots.h"
 #include "support/golden_text.h"
 
 namespace ardensk {

@@ -60,8 +60,9 @@ const LayerRule kRules[] = {
     // 4: record queries and bookkeeping: the queries of nations, relations,
     // carriers, the dice and the rule switches; the areas' box lists; what a
     // unit is and where it stands; the session's selection, screens, texts
-    // and settings; the headline and developer logs.
-    {R"(src/model/(queries|areas|units|session|headlines)/.*)", 4},
+    // and settings; the headline and developer logs; the named lookups of
+    // the rules tables.
+    {R"(src/model/(queries|areas|units|session|headlines|lookups)/.*)", 4},
     // 5: the rules, in an inner order. 5.0: the computer's decisions that
     // a rule asks, which read records and queries only. 5.1: the rule
     // families and the battles, peers of each other. 5.2: seats, saves and

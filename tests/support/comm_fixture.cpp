@@ -11,12 +11,12 @@
 
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
+#include "model/queries/phase_codes.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
 #include "support/sequencing_fixture.h"
 
 namespace ardensk {

@@ -11,9 +11,9 @@
 
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/scripted_seam.h"
-#include "rules/phases/phase_codes.h"
 #include "support/computer_turns.h"
 #include "support/context_test.h"
 #include "support/recording_host.h"

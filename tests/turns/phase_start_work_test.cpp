@@ -9,12 +9,12 @@
 
 #include "model/layout/record_layout.h"
 #include "model/queries/dice.h"
+#include "model/queries/phase_codes.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
-#include "rules/phases/phase_codes.h"
 #include "rules/phases/scripted_turn_rules.h"
 #include "support/case_print.h"
 #include "support/chain_fixture.h"

@@ -6,8 +6,8 @@
 #include "ai/phase_driver.h"
 #include "combat/battle_record.h"
 #include "games/comm_admin.h"
+#include "model/queries/play_order.h"
 #include "model/store/store.h"
-#include "rules/phases/play_order.h"
 #include "support/sequencing_fixture.h"
 #include "turns/player_phase.h"
 

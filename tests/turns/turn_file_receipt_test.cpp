@@ -9,8 +9,8 @@
 
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
+#include "model/queries/play_order.h"
 #include "model/store/store.h"
-#include "rules/phases/play_order.h"
 #include "support/comm_fixture.h"
 #include "support/sequencing_fixture.h"
 #include "turns/turn_file_receipt.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/queries/calendar.h"
 #include "model/session/map_selection.h"
 #include "model/session/program_texts.h"
-#include "rules/phases/calendar.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 

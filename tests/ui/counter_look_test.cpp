@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "ai/moves/move_display.h"
+#include "model/queries/phase_codes.h"
 #include "model/session/map_selection.h"
 #include "model/tables/game_definition_file.h"
 #include "model/util/version.h"
-#include "rules/phases/phase_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
 

@@ -10,11 +10,11 @@
 #include "demo_computer_walk.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/phase_codes.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
 #include "support/golden_text.h"
 #include "turns/player_phase.h"
 

@@ -8,10 +8,10 @@
 
 #include "demo_computer_walk.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/phase_codes.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
 #include "turns/player_phase.h"
 
 namespace ardensk {

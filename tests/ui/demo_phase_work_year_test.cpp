@@ -17,13 +17,13 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/headline_log.h"
 #include "model/layout/record_layout.h"
+#include "model/queries/phase_codes.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
 #include "turns/player_phase.h"
 
 namespace ardensk {

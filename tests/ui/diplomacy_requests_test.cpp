@@ -11,8 +11,8 @@
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
+#include "model/units/mark_lists.h"
 #include "platform/window_seam.h"
-#include "rules/nations/nation_marks.h"
 #include "support/case_print.h"
 
 namespace ardensk::test {

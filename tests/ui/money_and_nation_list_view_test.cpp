@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_marks.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"

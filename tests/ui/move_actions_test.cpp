@@ -9,8 +9,8 @@
 #include "map_action_fixture.h"
 #include "model/context/game_context.h"
 #include "model/queries/dice.h"
+#include "model/units/move_stack_table.h"
 #include "rules/movement/move_paths.h"
-#include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_record.h"
 #include "support/case_print.h"
 

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
+#include "model/queries/play_order.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/play_order.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"

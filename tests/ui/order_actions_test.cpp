@@ -4,7 +4,7 @@
 #include "ui/order_actions.h"
 
 #include "dialogs/move_order_choice.h"
-#include "rules/phases/play_order.h"
+#include "model/queries/play_order.h"
 #include "ui/standing_orders_view.h"
 #include "map_action_fixture.h"
 

@@ -20,14 +20,14 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
+#include "model/queries/play_order.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
 #include "pbem_hosted_game_fixture.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
 #include "ui/pbem_file_actions.h"
 
 namespace fs = std::filesystem;

@@ -16,11 +16,11 @@
 #include "model/areas/area_record.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/phase_codes.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
 #include "pbem_hosted_game_fixture.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/phases/phase_codes.h"
 #include "ui/pbem_file_actions.h"
 
 namespace ardensk {

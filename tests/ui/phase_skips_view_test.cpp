@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
+#include "model/queries/phase_codes.h"
+#include "model/queries/play_order.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
 #include "support/case_print.h"
 #include "support/context_test.h"
 #include "support/scenario_builder.h"

@@ -15,9 +15,11 @@
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
@@ -25,11 +27,9 @@
 #include "rules/diplomacy/standing_answers.h"
 #include "rules/economy/sphere_minors.h"
 #include "rules/economy/trade.h"
-#include "rules/lookups/lookups_diplomacy.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_plan_fields.h"
-#include "rules/nations/rules_library.h"
 #include "rules/questions/question_codes.h"
 
 namespace ardensk {

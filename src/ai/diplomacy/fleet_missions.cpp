@@ -2,12 +2,12 @@
 // by its naval strength at sea with its allies and dependants against that
 // of its enemies with theirs.
 #include "ai/diplomacy/diplomacy_steps.h"
+#include "model/areas/strength_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/movement/move_stacks.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/naval_searches.h"
 #include "rules/units/operation_orders.h"

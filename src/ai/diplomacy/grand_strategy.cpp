@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "model/areas/strength_sums.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_plan_fields.h"
 

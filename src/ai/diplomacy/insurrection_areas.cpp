@@ -4,11 +4,11 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/store/store.h"
+#include "model/units/unplaced_units.h"
 #include "rules/economy/nation_area_searches.h"
-#include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
-#include "rules/units/unplaced_units.h"
 
 namespace ardensk {
 

@@ -5,7 +5,10 @@
 #include "ai/knowledge/fixed_lists.h"
 #include "games/player_record.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/calendar.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -16,12 +19,9 @@
 #include "rules/areas/ai_routes.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/economy/nation_area_searches.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/kingdoms.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/naval_searches.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

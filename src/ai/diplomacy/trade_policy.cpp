@@ -4,6 +4,7 @@
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -11,7 +12,6 @@
 #include "model/store/store.h"
 #include "rules/diplomacy/ai_trade_answers.h"
 #include "rules/diplomacy/relation_entries.h"
-#include "rules/lookups/lookups_diplomacy.h"
 
 namespace ardensk {
 

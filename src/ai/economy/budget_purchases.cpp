@@ -6,12 +6,12 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/debug_log.h"
+#include "model/lookups/lookups_economy.h"
 #include "model/session/bounded_text.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "rules/areas/port_ship_orders.h"
-#include "rules/lookups/lookups_economy.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

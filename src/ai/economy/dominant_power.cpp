@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "model/headlines/headline_log.h"
+#include "model/lookups/lookups_politics.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_politics.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_plan_fields.h"
 

@@ -10,6 +10,8 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/fleet_refit.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -18,9 +20,7 @@
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/depot_routes.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

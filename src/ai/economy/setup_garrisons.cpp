@@ -6,6 +6,7 @@
 
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -15,7 +16,6 @@
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/area_placement.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/units/factor_shifts.h"
 #include "rules/units/special_unit_areas.h"

@@ -1,9 +1,9 @@
 #include "ai/knowledge/coalition_balance.h"
 
+#include "model/areas/strength_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -5,6 +5,8 @@
 #include "ai/knowledge/stance_codes.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/lookups/lookups_diplomacy.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -13,8 +15,6 @@
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/diplomacy/standing_reactions.h"
 #include "rules/economy/nation_area_searches.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/strength_percent.h"
 

@@ -1,9 +1,9 @@
 #include "ai/knowledge/separate_peace_flags.h"
 
 #include "model/context/game_context.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/peace/peace_state.h"
 #include "rules/peace/separate_peace_entries.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "model/areas/strength_sums.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -5,12 +5,12 @@
 #include "ai/knowledge/unit_odds.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_queries.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "model/queries/relation_reads.h"
 

@@ -10,7 +10,9 @@
 #include "ai/land/prep_area.h"
 #include "ai/moves/army_muster.h"
 #include "model/areas/area_enemy_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -20,8 +22,6 @@
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_battle_flags.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

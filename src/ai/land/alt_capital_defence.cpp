@@ -10,6 +10,7 @@
 #include "ai/moves/army_muster.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -19,7 +20,6 @@
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -12,6 +12,7 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -23,7 +24,6 @@
 #include "rules/areas/ai_capital_danger.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -9,11 +9,11 @@
 #include "games/player_record.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

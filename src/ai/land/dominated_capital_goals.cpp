@@ -10,13 +10,13 @@
 #include "ai/moves/army_muster.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -8,6 +8,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -16,7 +17,6 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_plan_fields.h"
-#include "rules/nations/rules_library.h"
 #include "rules/units/leader_postings.h"
 #include "rules/units/special_unit_areas.h"
 

@@ -8,17 +8,17 @@
 #include "ai/land/prep_area.h"
 #include "ai/moves/army_muster.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/calendar.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -6,12 +6,12 @@
 
 #include "combat/ai_retreat_area.h"
 #include "model/areas/area_record.h"
+#include "model/areas/strength_sums.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/province_record.h"
 

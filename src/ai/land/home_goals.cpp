@@ -14,14 +14,14 @@
 #include "ai/land/withdrawal.h"
 #include "ai/moves/unit_orders.h"
 #include "model/areas/area_enemy_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

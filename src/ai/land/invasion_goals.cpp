@@ -7,12 +7,12 @@
 #include "ai/land/target_filters.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_routes.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

@@ -8,6 +8,7 @@
 #include "ai/land/request_goal_steps.h"
 #include "ai/moves/army_muster.h"
 #include "ai/moves/unit_orders.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/relation_reads.h"
@@ -15,7 +16,6 @@
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

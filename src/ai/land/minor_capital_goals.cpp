@@ -11,13 +11,13 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_minor_allowed.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

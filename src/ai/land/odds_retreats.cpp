@@ -11,6 +11,7 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/areas/sieges.h"
+#include "model/queries/calendar.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -21,7 +22,6 @@
 #include "rules/areas/path_search.h"
 #include "rules/areas/port_searches.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -1,10 +1,10 @@
 #include "ai/land/planning_checks.h"
 
 #include "ai/economy/economic_choices.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/economy/province_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/orders/economic_orders.h"
 
 namespace ardensk {

@@ -15,6 +15,7 @@
 #include "model/areas/force_pools.h"
 #include "model/areas/path_buffer.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
@@ -23,7 +24,6 @@
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/area_battle_flags.h"
 #include "rules/areas/path_search.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/naval_searches.h"
 
 namespace ardensk {

@@ -1,8 +1,8 @@
 #include "ai/land/redeploy_rules.h"
 
 #include "model/areas/area_unit_sums.h"
+#include "model/lookups/lookups_politics.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_record.h"
 
 namespace ardensk {

@@ -6,10 +6,10 @@
 
 #include <span>
 
+#include "model/areas/strength_sums.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/util/truncated_product.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

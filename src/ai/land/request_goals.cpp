@@ -14,7 +14,9 @@
 #include "ai/naval/fleet_bases.h"
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -24,8 +26,6 @@
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_reach_factors.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/naval_searches.h"
 

@@ -11,6 +11,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_forces.h"
 #include "rules/nations/supply_payment.h"
@@ -18,7 +19,6 @@
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
 #include "rules/supply/supply_cost.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

@@ -3,10 +3,10 @@
 #include <initializer_list>
 
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

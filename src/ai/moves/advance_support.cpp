@@ -8,6 +8,7 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
@@ -17,7 +18,6 @@
 #include "rules/areas/path_search.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
 #include "model/queries/relation_reads.h"
 #include "rules/units/operation_orders.h"
 

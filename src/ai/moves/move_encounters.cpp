@@ -28,6 +28,7 @@
 #include "model/session/sounds.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/areas/port_searches.h"

@@ -9,15 +9,15 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

@@ -4,6 +4,8 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -12,8 +14,6 @@
 #include "model/units/unit_queries.h"
 #include "rules/areas/ai_minor_allowed.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -17,6 +17,7 @@
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_box_choice.h"
 #include "rules/areas/move_costs.h"

@@ -4,10 +4,10 @@
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_scan.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/phase_codes.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
-#include "rules/movement/move_stacks.h"
-#include "rules/phases/phase_codes.h"
 
 namespace ardensk {
 

@@ -11,6 +11,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "rules/areas/ai_threat_range.h"

@@ -9,7 +9,9 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/fleet_refit.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -17,10 +19,8 @@
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/ai_minor_allowed.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/naval_searches.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

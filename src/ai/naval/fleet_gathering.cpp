@@ -12,6 +12,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/movement/execute_move_path.h"

@@ -10,6 +10,8 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/areas/port_blockades.h"
+#include "model/queries/calendar.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/carrier_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -21,8 +23,6 @@
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -14,6 +14,7 @@
 #include "model/areas/geography.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/carrier_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -25,7 +26,6 @@
 #include "rules/areas/depot_placement.h"
 #include "rules/movement/carriers.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/units/carried_depots.h"
 #include "rules/units/operation_orders.h"
 
 namespace ardensk {

@@ -5,6 +5,7 @@
 #include "model/areas/area_record.h"
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -15,7 +16,6 @@
 #include "model/util/truncated_product.h"
 #include "rules/areas/ai_naval_reach.h"
 #include "rules/areas/area_battle_flags.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

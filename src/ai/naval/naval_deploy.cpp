@@ -10,6 +10,7 @@
 #include "model/areas/area_record.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/calendar.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -18,7 +19,6 @@
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/economy/nation_port_searches.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

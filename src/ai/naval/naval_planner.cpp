@@ -22,6 +22,7 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
@@ -30,7 +31,6 @@
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "rules/areas/ai_threat_range.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_plan_fields.h"
 

@@ -10,9 +10,12 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/calendar.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_queries.h"
@@ -23,9 +26,7 @@
 #include "rules/movement/move_checks.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/phases/calendar.h"
 #include "rules/supply/area_supply.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -7,13 +7,13 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/carrier_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/port_searches.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -14,6 +14,10 @@ inline int& reach_walking_unit = game_context.reach.walking_unit;
 /// Every area unreachable (-1).
 void clear_reach_table();
 
+/// Clears the reach shown on the map, when any is: the table is left as it
+/// is when no area in it is reachable.
+void clear_reach_highlight();
+
 /// The entry of an area; -1 for an area number out of range.
 int reach_of(int area);
 

@@ -30,6 +30,26 @@ const COUNTER* placed_unit(int unit)
     return u != nullptr && ainfo.valid_index(u->area) ? u : nullptr;
 }
 
+int sum_current(const COUNTER& u, int first, int last)
+{
+    int sum = 0;
+    for (int t = first; t <= last; ++t) sum += current_factor(u, t);
+    return sum;
+}
+
+int garrison_strength(const COUNTER& u)
+{
+    return current_factor(u, FACTOR_INFANTRY) + current_factor(u, FACTOR_MILITIA);
+}
+
+bool carries_depot(const COUNTER& u)
+{
+    for (int i = 0; i < kCargoEntries; ++i) {
+        if (unit_is_kind(u.cargo[i], UNIT_KIND_DEPOT)) return true;
+    }
+    return false;
+}
+
 bool regular_corps(int unit) { return unit_is_kind(unit, UNIT_KIND_CORPS) && !is_special(unit); }
 
 template <typename Found>
@@ -208,6 +228,35 @@ int get_blockading_nation(int fleet)
     if (c == -1 || u->slot != AREALOC_PORT) return -1;
     if (nation_naval_strength(c, area) < enemy_naval_strength(c, area)) return -1;
     return at_war(u->nation, c) || (lent(*u) && at_war(u->lender, c)) ? c : -1;
+}
+
+int unit_is_empty(int unit)
+{
+    if (!unit_info.used(unit)) return -1;
+    const COUNTER& u = unit_info[unit];
+    switch (unit_kind(unit)) {
+    case UNIT_KIND_GARRISON:
+        return garrison_strength(u) <= 0 ? unit : -1;
+    case UNIT_KIND_CORPS:
+        return u.area != LOCATION_UNPLACED && sum_current(u, FACTOR_GUARD, FACTOR_ARTILLERY) == 0 ? unit : -1;
+    case UNIT_KIND_FLEET:
+        return u.area != LOCATION_UNPLACED && sum_current(u, FACTOR_HEAVY_SHIPS, FACTOR_TRANSPORTS) == 0 ? unit : -1;
+    default:
+        return -1;
+    }
+}
+
+int unit_has_no_strength(int unit)
+{
+    if (!unit_info.used(unit)) return -1;
+    const COUNTER& u = unit_info[unit];
+    if (u.area == LOCATION_UNPLACED) return -1;
+    const int kind = unit_kind(unit);
+    if (kind == UNIT_KIND_LEADER) return 1;
+    if ((kind == UNIT_KIND_DEPOT || kind == UNIT_KIND_GARRISON) && garrison_strength(u) <= 0) return 1;
+    if (sum_current(u, 0, FACTOR_TYPE_COUNT - 1) <= 0) return 1;
+    if (kind == UNIT_KIND_FLEET && carries_depot(u)) return 1;
+    return -1;
 }
 
 }  // namespace ardensk

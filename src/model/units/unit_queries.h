@@ -1,10 +1,10 @@
 // Small questions about the unit counters that the rules, the battle set-up,
 // the map and the computer player ask: is a unit hostile, engaged, besieged,
-// how big is it, may it still act this phase. Each is a scan of the unit
-// records in unit order; none changes a record (get_unit_area_if_enemy
-// leaves the single unit it counted in action_arg1). Yes/no answers are
-// -1/1 or 1/0 as each line says; a unit or area number outside its table
-// reads as none.
+// how big is it, may it still act this phase, is it left without strength.
+// Each is a scan of the unit records in unit order; none changes a record
+// (get_unit_area_if_enemy leaves the single unit it counted in action_arg1).
+// Yes/no answers are -1/1 or 1/0 as each line says; a unit or area number
+// outside its table reads as none.
 #pragma once
 
 namespace ardensk {
@@ -80,5 +80,15 @@ int count_friendly_units_at(int area, int ignored, int nation);
 /// (or its lender), the fleet lies in the port box and the blockader is at
 /// least as strong there as its enemies; -1 otherwise.
 int get_blockading_nation(int fleet);
+
+/// The unit's number when it should leave the map for lack of factors (a
+/// garrison without infantry or militia, a placed corps without land factors,
+/// a placed fleet without ships); -1 otherwise (leaders and depots never).
+int unit_is_empty(int unit);
+
+/// 1 when the placed unit has no fighting strength (a leader, a depot or
+/// garrison without infantry or militia, no factors at all, or a fleet that
+/// carries a depot); -1 otherwise, and for a free slot or an unplaced unit.
+int unit_has_no_strength(int unit);
 
 }  // namespace ardensk

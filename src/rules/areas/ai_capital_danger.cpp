@@ -5,7 +5,9 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/areas/area_neighbours.h"
 #include "model/areas/path_buffer.h"
+#include "model/areas/strength_sums.h"
 #include "model/headlines/debug_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -18,8 +20,6 @@
 #include "rules/areas/ai_threat_range.h"
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

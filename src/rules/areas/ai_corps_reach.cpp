@@ -5,10 +5,10 @@
 #include "model/areas/path_buffer.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/move_costs.h"
 #include "rules/areas/path_search.h"
-#include "rules/movement/move_stacks.h"
 
 namespace ardensk {
 

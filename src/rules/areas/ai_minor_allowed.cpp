@@ -1,9 +1,9 @@
 #include "rules/areas/ai_minor_allowed.h"
 
+#include "model/areas/strength_sums.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

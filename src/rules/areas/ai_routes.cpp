@@ -7,7 +7,9 @@
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
 #include "model/areas/reach_table.h"
+#include "model/areas/strength_sums.h"
 #include "model/queries/carrier_queries.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -23,8 +25,6 @@
 #include "rules/areas/path_search.h"
 #include "rules/areas/reach_search.h"
 #include "rules/economy/nation_port_searches.h"
-#include "rules/economy/strength_sums.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -4,6 +4,7 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
@@ -12,7 +13,6 @@
 #include "model/units/unit_queries.h"
 #include "rules/areas/area_control.h"
 #include "rules/areas/area_placement.h"
-#include "rules/nations/library_queries.h"
 #include "rules/supply/siege_supply.h"
 #include "rules/units/leaders.h"
 

@@ -7,13 +7,13 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "rules/movement/move_stacks.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/provinces.h"
 
 namespace ardensk {

@@ -5,6 +5,7 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/carrier_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -12,7 +13,6 @@
 #include "model/units/unit_location.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_box_choice.h"
-#include "rules/units/carried_depots.h"
 #include "rules/units/unit_entry_rules.h"
 
 namespace ardensk {

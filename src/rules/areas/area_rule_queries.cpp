@@ -3,10 +3,10 @@
 #include "model/areas/area_scan.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
+#include "model/queries/rules_library.h"
 #include "rules/areas/ai_threat_range.h"
 #include "rules/diplomacy/area_entry_status.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 
 namespace ardensk {

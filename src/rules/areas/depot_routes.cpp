@@ -1,8 +1,8 @@
 #include "rules/areas/depot_routes.h"
 
 #include "model/areas/area_scan.h"
+#include "model/queries/library_queries.h"
 #include "rules/areas/path_search.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

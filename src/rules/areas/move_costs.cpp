@@ -3,9 +3,9 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/geography.h"
 #include "model/areas/path_buffer.h"
+#include "model/queries/calendar.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
-#include "rules/phases/calendar.h"
 
 namespace ardensk {
 

@@ -9,6 +9,7 @@
 #include "model/areas/geography.h"
 #include "model/areas/reach_table.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
@@ -18,7 +19,6 @@
 #include "model/tables/game_definition_record.h"
 #include "rules/areas/move_costs.h"
 #include "rules/diplomacy/area_entry_status.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

@@ -1,6 +1,7 @@
 #include "rules/diplomacy/access_and_trade.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -9,7 +10,6 @@
 #include "platform/window_seam.h"
 #include "rules/diplomacy/ai_trade_answers.h"
 #include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/library_queries.h"
 #include "rules/peace/peace_resolution.h"
 
 namespace ardensk {

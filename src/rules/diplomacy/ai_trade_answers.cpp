@@ -2,12 +2,12 @@
 
 #include "ai/knowledge/stance_codes.h"
 #include "model/layout/record_layout.h"
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
-#include "rules/lookups/lookups_diplomacy.h"
 
 namespace ardensk {
 

@@ -1,10 +1,10 @@
 #include "rules/diplomacy/area_entry_status.h"
 
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

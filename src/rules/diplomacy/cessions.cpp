@@ -6,6 +6,7 @@
 #include "model/areas/port_blockades.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -14,6 +15,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "rules/movement/area_evacuation.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/port_fleet_moves.h"
@@ -22,7 +24,6 @@
 #include "rules/nations/cities_after_side_change.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/port_losses.h"
 #include "rules/nations/provinces.h"
@@ -31,7 +32,6 @@
 #include "rules/units/ai_garrison_creation.h"
 #include "rules/units/capture_unit_factors.h"
 #include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 namespace {

@@ -4,6 +4,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/relations.h"

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
+#include "model/lookups/lookups_diplomacy.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/diplomacy_texts.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/relations.h"

@@ -4,17 +4,18 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "rules/diplomacy/diplomacy_texts.h"
 #include "rules/movement/unit_pool_relocation.h"
 #include "rules/movement/unit_turn_operations.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_marks.h"
 
 namespace ardensk {
 

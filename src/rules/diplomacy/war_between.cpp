@@ -4,12 +4,12 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -2,14 +2,14 @@
 
 #include <initializer_list>
 
+#include "model/lookups/lookups_diplomacy.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/economy/province_sums.h"
 #include "rules/economy/sphere_minors.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

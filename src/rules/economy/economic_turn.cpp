@@ -2,6 +2,7 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -14,7 +15,6 @@
 #include "rules/economy/trade.h"
 #include "rules/movement/unit_pool_relocation.h"
 #include "rules/nations/debts.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/special_units.h"
 

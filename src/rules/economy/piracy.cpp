@@ -12,9 +12,9 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "rules/economy/trade.h"
 #include "rules/movement/unit_moves.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

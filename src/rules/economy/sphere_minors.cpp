@@ -1,10 +1,10 @@
 #include "rules/economy/sphere_minors.h"
 
+#include "model/areas/strength_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

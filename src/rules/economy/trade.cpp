@@ -7,11 +7,11 @@
 #include "model/areas/area_record.h"
 #include "model/areas/box_queries.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/areas/area_control.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

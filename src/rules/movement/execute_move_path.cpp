@@ -7,6 +7,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_box_choice.h"
 #include "rules/areas/move_costs.h"

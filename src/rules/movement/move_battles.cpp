@@ -10,16 +10,17 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/sounds.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/move_stack_table.h"
 #include "rules/movement/move_stacks.h"
 #include "rules/movement/move_step_rules.h"
 #include "rules/movement/unit_halts.h"
-#include "rules/phases/phase_codes.h"
 #include "rules/questions/questions.h"
 
 namespace ardensk {

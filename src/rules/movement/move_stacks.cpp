@@ -11,6 +11,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
 #include "rules/areas/path_search.h"
 #include "rules/areas/reach_search.h"
@@ -59,19 +60,7 @@ int last_member()
     return -1;
 }
 
-bool reach_is_shown()
-{
-    for (int entry : reach_table)
-        if (entry >= 0) return true;
-    return false;
-}
-
 }  // namespace
-
-void clear_move_stack()
-{
-    game_context.move_stack = MoveStackState{};
-}
 
 int build_move_stack(int nation, int area, int box, int fighting_ships_only)
 {
@@ -202,11 +191,6 @@ void end_unit_move()
     clear_reach_highlight();
     show_status("");
     unit_selected = -1;
-}
-
-void clear_reach_highlight()
-{
-    if (reach_is_shown()) clear_reach_table();
 }
 
 void show_unit_reach(int unit)

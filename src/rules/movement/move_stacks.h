@@ -4,16 +4,7 @@
 // selected unit, leaving move mode) and the confirmation of a free state.
 #pragma once
 
-#include "model/context/game_context.h"
-
 namespace ardensk {
-
-inline auto& move_stack = game_context.move_stack.move_stack;
-inline int& move_stack_left = game_context.move_stack.move_stack_left;
-inline std::uint8_t& move_stack_formed = game_context.move_stack.move_stack_formed;
-
-/// Empties the stack: every entry -1, not formed, no allowance (255).
-void clear_move_stack();
 
 /// Forms the stack from box `box` (0..19) of the area: the corps and fleets
 /// there that move with the selected unit's side (not depots, garrisons or
@@ -60,9 +51,6 @@ int compact_unit_path(int unit);
 /// Leaves move mode on the map: no action, no stack, no reach shown, an
 /// empty status line and no unit selected.
 void end_unit_move();
-
-/// Clears the reach shown on the map, when any is.
-void clear_reach_highlight();
 
 /// Shows where the unit can move (the reach table the map outlines). A
 /// corps that shares its area with enemy corps marks a battle pending

@@ -3,10 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "model/areas/reach_table.h"
 #include "model/headlines/headline_log.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
-#include "rules/movement/move_stacks.h"
+#include "model/units/move_stack_table.h"
 
 namespace ardensk {
 

@@ -6,6 +6,7 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
 #include "rules/areas/area_placement.h"
 #include "rules/movement/leader_moves.h"
 #include "rules/movement/unit_moves.h"
@@ -13,7 +14,6 @@
 #include "rules/supply/unit_supply.h"
 #include "rules/units/unassign_leader.h"
 #include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

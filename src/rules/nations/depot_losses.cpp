@@ -5,6 +5,7 @@
 #include "model/areas/area_neighbours.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/carried_depots.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -14,7 +15,6 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/sea_supply.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

@@ -3,14 +3,9 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/session/program_texts.h"
+#include "model/session/diplomatic_labels.h"
 
 namespace ardensk {
-
-const char* label_line(int line)
-{
-    return label_text(line).c_str();
-}
 
 void announce_points(int nation, int line, int points)
 {

@@ -1,6 +1,6 @@
-// What the diplomatic rules share to tell and to charge: the label lines
-// their headlines are joined from, a change of political points kept within
-// 0..39, and the headline of such a change.
+// What the diplomatic rules share to tell and to charge: a change of
+// political points kept within 0..39 and the headline of such a change (the
+// label lines the headlines are joined from are in diplomatic_labels.h).
 #pragma once
 
 #include <algorithm>
@@ -10,28 +10,6 @@
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {
-
-/// Lines of the program's label texts that diplomatic headlines join.
-enum DIPLOMATIC_LABEL : int {
-    LABEL_NEUTRAL_WORD = 36,           ///< a minor returned to neutral
-    LABEL_DECLARES_WAR_ON = 41,        ///< "<declarer> <41> <target>"
-    LABEL_JOIN_TO = 51,                ///< joining word of a recalled declaration
-    LABEL_REFUSES_THE_REQUEST = 57,    ///< a refused request
-    LABEL_ALLIANCE_BROKEN = 74,        ///< opens the headline of an alliance broken
-    LABEL_STATUS_NOW = 79,             ///< "<minor> <79> <partner> <word>"
-    LABEL_INFLUENCED_WORD = 80,        ///< status code 1
-    LABEL_MAKES_A_FREE_STATE_OF = 81,
-    LABEL_LOSES = 109,                 ///< "<nation> <109> <n> <114>"
-    LABEL_PP = 114,                    ///< closes political-point headlines
-    LABEL_GAINS = 115,                 ///< "<nation> <115> <n> <114>"
-    LABEL_FREE_STATE = 128,            ///< status code 3
-    LABEL_RECALL_FROM = 131,           ///< "<131> <declarer> <51> <target> <132>"
-    LABEL_RECALLED = 132,
-    LABEL_ALLIED_WORD = 133,           ///< status code 2
-};
-
-/// The label line's text; an empty text when the labels lack it.
-const char* label_line(int line);
 
 /// True for two different nation numbers 0..99.
 inline bool valid_nation_pair(int a, int b)

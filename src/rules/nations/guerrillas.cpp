@@ -10,6 +10,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -22,7 +23,6 @@
 #include "rules/movement/reset_unit_to_pool.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 #include "rules/supply/depot_sea_access.h"
 

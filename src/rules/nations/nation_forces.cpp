@@ -2,6 +2,7 @@
 
 #include "model/areas/force_pools.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -9,7 +10,6 @@
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_placement.h"
 #include "rules/movement/reset_unit_to_pool.h"
-#include "rules/nations/library_queries.h"
 #include "rules/units/factor_operations.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_counters.h"

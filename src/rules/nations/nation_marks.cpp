@@ -3,10 +3,9 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 
 namespace ardensk {
-
-void clear_nation_marks() { nation_marks.fill(0); }
 
 void mark_allied_nations(int nation)
 {

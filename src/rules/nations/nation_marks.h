@@ -3,15 +3,7 @@
 // nation marked changed.
 #pragma once
 
-#include "model/context/game_context.h"
-
 namespace ardensk {
-
-/// By nation: 0 unmarked, 1 marked, 3 the peace dialog's second mark.
-inline auto& nation_marks = game_context.mark_lists.nation_marks;
-
-/// Every entry 0.
-void clear_nation_marks();
 
 /// Clears the list, then marks 1 every nation the nation is allied with.
 void mark_allied_nations(int nation);

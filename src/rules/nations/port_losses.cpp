@@ -8,6 +8,7 @@
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -16,7 +17,6 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_record.h"
 #include "rules/movement/port_evacuation.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -5,6 +5,7 @@
 // capital is retaken, or loses the province to its occupier.
 #include "model/areas/area_enemy_sums.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
@@ -12,7 +13,6 @@
 #include "model/store/store.h"
 #include "rules/areas/area_control.h"
 #include "rules/nations/kingdoms.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_fall_passes.h"

@@ -4,17 +4,17 @@
 
 #include "model/areas/force_pools.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/movement/port_fleet_moves.h"
 #include "rules/nations/cities_after_side_change.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/nations/rules_library.h"
 
 namespace ardensk {
 

@@ -3,16 +3,16 @@
 #include "model/areas/area_enemy_sums.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
 #include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/rules_library.h"
 #include "rules/supply/unit_supply.h"
 #include "rules/units/factor_operations.h"
 #include "rules/units/special_unit_areas.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

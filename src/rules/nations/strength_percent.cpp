@@ -1,6 +1,6 @@
 #include "rules/nations/strength_percent.h"
 
-#include "rules/economy/strength_sums.h"
+#include "model/areas/strength_sums.h"
 
 namespace ardensk {
 

@@ -17,6 +17,7 @@
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_record.h"
@@ -26,7 +27,6 @@
 #include "rules/supply/supply_cost.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

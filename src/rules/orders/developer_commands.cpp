@@ -17,7 +17,9 @@
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/debts.h"
 #include "rules/nations/nation_codes.h"
+#include "rules/units/factor_operations.h"
 #include "rules/units/unit_counters.h"
+#include "rules/units/unit_reload.h"
 
 namespace ardensk {
 
@@ -93,6 +95,25 @@ void developer_remove_unit(int unit)
         case UNIT_KIND_LEADER: move_leader(unit, LOCATION_UNPLACED, LOCATION_UNPLACED); break;
         default: move_unit(unit, LOCATION_UNPLACED, LOCATION_UNPLACED); break;
     }
+}
+
+bool developer_disband_unit(int unit)
+{
+    if (!unit_info.used(unit)) return false;
+    zero_current_factors(unit);
+    remove_from_area(unit_info[unit].area, unit_info[unit].slot, unit);
+    if (unit_kind(unit) == UNIT_KIND_GARRISON)
+        delete_unit_counter(unit);
+    else
+        move_unit(unit, LOCATION_FORCE_POOL, LOCATION_FORCE_POOL);
+    return true;
+}
+
+bool developer_reload_unit(int unit)
+{
+    if (reload_unit_from_database(unit, "") != unit) return false;
+    unit_info[unit].area = -1;
+    return true;
 }
 
 bool developer_place_unit(int unit, int area, int box)

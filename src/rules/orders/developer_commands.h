@@ -1,8 +1,9 @@
 // The record changes of the developer's typed commands on the map and of
 // the developer dialog: a unit lent, a nation given back control of its own
 // land, money added, units and nations put into the next communication
-// file, every nation's economy run, a unit taken off or put into a box. The
-// callers check the build, the play mode and every argument.
+// file, every nation's economy run, a unit taken off, disbanded, read again
+// from the database or put into a box. The callers check the build, the
+// play mode and every argument.
 #pragma once
 
 namespace ardensk {
@@ -40,6 +41,17 @@ void developer_run_every_economy();
 /// Takes the used unit `unit` off the map: a garrison is deleted, a leader
 /// or any other unit made ready to be placed. Nothing for an unused unit.
 void developer_remove_unit(int unit);
+
+/// Disbands the used unit `unit` into the force pool: its current factors
+/// (all but artillery) become 0, it leaves its box, and a garrison is
+/// deleted while any other unit goes to the force pool. False, with nothing
+/// changed, for an unused unit.
+bool developer_disband_unit(int unit);
+
+/// Reads unit 0..549 again from the scenario database and takes it off the
+/// map (area -1). True when its record was read; false, with the unit as it
+/// was, when the database has no record of it or cannot be read.
+bool developer_reload_unit(int unit);
 
 /// Puts the used unit `unit` into box `box` (0..19) of the used area
 /// `area`, skipping the entry rules. A unit that cannot leave its box is

@@ -5,16 +5,16 @@
 #include "games/player_record.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/economy/american_trade_roll.h"
 #include "rules/nations/alliances.h"
-#include "rules/nations/diplomatic_texts.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

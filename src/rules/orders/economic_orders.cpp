@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "model/areas/force_pools.h"
+#include "model/areas/strength_sums.h"
+#include "model/queries/carried_depots.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -10,11 +12,9 @@
 #include "model/store/store.h"
 #include "rules/areas/area_placement.h"
 #include "rules/areas/depot_placement.h"
-#include "rules/economy/strength_sums.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 namespace {

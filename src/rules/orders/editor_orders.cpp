@@ -4,7 +4,10 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "model/units/unit_classes.h"
 #include "rules/diplomacy/cessions.h"
+#include "rules/movement/leader_moves.h"
+#include "rules/movement/unit_moves.h"
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/units/unit_resets.h"
@@ -45,6 +48,14 @@ void unplace_units_for_editor()
 {
     reset_all_unit_links();
     reset_unit_locations();
+}
+
+void send_unit_in_editor(int unit, int location)
+{
+    if (unit_kind(unit) == UNIT_KIND_LEADER)
+        move_leader(unit, location, location);
+    else
+        move_unit(unit, location, location);
 }
 
 }  // namespace ardensk

@@ -1,6 +1,7 @@
 // The record changes of the scenario editor: a province given to a nation,
-// a kingdom created, and every unit taken off the map when the editor
-// opens a scenario. They edit the scenario being made, not a game in play.
+// a kingdom created, a unit sent to a place, and every unit taken off the
+// map when the editor opens a scenario. They edit the scenario being made,
+// not a game in play.
 #pragma once
 
 #include "rules/orders/order_outcomes.h"
@@ -21,5 +22,10 @@ int create_kingdom_in_editor(int nation, int province);
 /// Every unit becomes unplaced and unattached, as the editor opens a
 /// scenario to set it up.
 void unplace_units_for_editor();
+
+/// Sends the unit to an area or a place off the map, `location` standing
+/// for both area and box, a leader by the leaders' move and any other unit
+/// by the units' move.
+void send_unit_in_editor(int unit, int location);
 
 }  // namespace ardensk

@@ -12,12 +12,12 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "rules/nations/nation_forces.h"
 #include "rules/supply/area_supply.h"
 #include "rules/supply/forage.h"
 #include "rules/supply/forage_numbers.h"
 #include "rules/supply/siege_supply.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 namespace {

@@ -10,6 +10,7 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
@@ -21,7 +22,6 @@
 #include "rules/nations/kingdoms.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
-#include "rules/nations/rules_library.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unit_factors.h"
 

@@ -11,7 +11,10 @@
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
+#include "model/queries/phase_codes.h"
 #include "model/queries/play_mode_queries.h"
+#include "model/queries/play_order.h"
+#include "model/queries/rules_library.h"
 #include "model/session/game_messages.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -23,12 +26,9 @@
 #include "rules/nations/guerrillas.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
-#include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 #include "rules/nations/supply_payment.h"
 #include "rules/nations/turn_housekeeping.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
 #include "rules/units/unassign_leader.h"
 
 namespace ardensk {

@@ -5,19 +5,19 @@
 #include "model/areas/sieges.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
+#include "model/queries/rules_library.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
+#include "model/units/unplaced_units.h"
 #include "rules/areas/area_placement.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/movement/move_paths.h"
-#include "rules/nations/rules_library.h"
 #include "rules/nations/special_units.h"
 #include "rules/units/leaders.h"
 #include "rules/units/unassign_leader.h"
 #include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
-#include "rules/units/unplaced_units.h"
 
 namespace ardensk {
 

@@ -12,6 +12,7 @@
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
+#include "model/units/unit_queries.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_control.h"
 #include "rules/areas/area_placement.h"
@@ -23,7 +24,6 @@
 #include "rules/units/leaders.h"
 #include "rules/units/unassign_leader.h"
 #include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

@@ -1,10 +1,10 @@
 #include "rules/orders/war_declaration_checks.h"
 
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "rules/areas/ai_routes.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
 #include "rules/orders/map_action_checks.h"

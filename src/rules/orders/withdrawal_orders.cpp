@@ -1,12 +1,12 @@
 #include "rules/orders/withdrawal_orders.h"
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

@@ -6,6 +6,7 @@
 
 #include "model/context/game_context.h"
 #include "model/queries/dice.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -14,7 +15,6 @@
 #include "model/units/unit_record.h"
 #include "rules/diplomacy/cessions.h"
 #include "rules/economy/trade.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/peace/peace_terms.h"

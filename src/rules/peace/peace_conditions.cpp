@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/headlines/headline_log.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
@@ -11,7 +12,6 @@
 #include "model/units/unit_names.h"
 #include "rules/economy/economic_phase.h"
 #include "rules/economy/trade.h"
-#include "rules/nations/library_queries.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_forces.h"
 #include "rules/nations/port_losses.h"

@@ -5,6 +5,7 @@
 
 #include "model/areas/area_neighbours.h"
 #include "model/context/game_context.h"
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
@@ -14,7 +15,6 @@
 #include "model/units/unit_names.h"
 #include "model/util/int_arrays.h"
 #include "rules/diplomacy/cessions.h"
-#include "rules/lookups/lookups_diplomacy.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "rules/peace/peace_conditions_dialog.h"

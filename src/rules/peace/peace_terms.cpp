@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/tables/rules_tables.h"
-#include "rules/lookups/lookups_diplomacy.h"
 
 namespace ardensk {
 namespace {

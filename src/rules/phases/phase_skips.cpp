@@ -4,14 +4,14 @@
 
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/phase_codes.h"
+#include "model/queries/play_order.h"
 #include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "model/queries/forces_due_texts.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
 
 namespace ardensk {
 

@@ -5,11 +5,11 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/diplomatic_labels.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_record.h"
-#include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/nation_codes.h"
 
 namespace ardensk {

@@ -2,6 +2,7 @@
 
 #include "model/areas/area_neighbours.h"
 #include "model/areas/geography.h"
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
@@ -13,7 +14,6 @@
 #include "platform/window_seam.h"
 #include "rules/diplomacy/standing_answers.h"
 #include "rules/economy/sphere_minors.h"
-#include "rules/lookups/lookups_diplomacy.h"
 #include "rules/questions/question_codes.h"
 #include "rules/questions/question_texts.h"
 

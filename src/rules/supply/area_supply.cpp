@@ -5,16 +5,16 @@
 #include "model/areas/area_finders.h"
 #include "model/areas/area_record.h"
 #include "model/areas/geography.h"
+#include "model/queries/carried_depots.h"
+#include "model/queries/library_queries.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/supplying_depots.h"
-#include "rules/nations/library_queries.h"
 #include "rules/supply/sea_supply.h"
 #include "rules/supply/setup_supply_rules.h"
 #include "rules/supply/siege_supply.h"
 #include "rules/supply/supply_network.h"
 #include "rules/supply/supply_terms.h"
 #include "rules/supply/unit_supply.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

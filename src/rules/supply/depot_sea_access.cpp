@@ -1,11 +1,11 @@
 #include "rules/supply/depot_sea_access.h"
 
 #include "model/areas/area_depots.h"
+#include "model/queries/carried_depots.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/supply/depot_chain.h"
 #include "rules/supply/sea_supply.h"
 #include "rules/supply/supply_terms.h"
-#include "rules/units/carried_depots.h"
 
 namespace ardensk {
 

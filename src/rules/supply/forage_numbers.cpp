@@ -6,8 +6,8 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/box_queries.h"
 #include "model/areas/sieges.h"
+#include "model/queries/calendar.h"
 #include "model/units/unit_queries.h"
-#include "rules/phases/calendar.h"
 #include "rules/supply/supply_terms.h"
 
 namespace ardensk {

@@ -6,10 +6,10 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
 #include "rules/areas/area_placement.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/units/unit_counters.h"
-#include "rules/units/unit_factors.h"
 
 namespace ardensk {
 

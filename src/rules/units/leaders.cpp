@@ -1,11 +1,11 @@
 #include "rules/units/leaders.h"
 
+#include "model/lookups/lookups_politics.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_classes.h"
-#include "rules/lookups/lookups_politics.h"
 #include "rules/movement/leader_moves.h"
 
 namespace ardensk {

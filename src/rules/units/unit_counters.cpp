@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "model/queries/rules_library.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -13,7 +14,6 @@
 #include "rules/areas/area_placement.h"
 #include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/rules_library.h"
 #include "rules/units/unit_resets.h"
 
 namespace ardensk {

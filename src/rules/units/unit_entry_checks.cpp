@@ -4,7 +4,9 @@
 
 #include "model/areas/area_depots.h"
 #include "model/areas/area_unit_sums.h"
+#include "model/queries/calendar.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
@@ -13,8 +15,6 @@
 #include "model/units/unit_classes.h"
 #include "rules/areas/area_rule_queries.h"
 #include "rules/diplomacy/area_entry_status.h"
-#include "rules/nations/library_queries.h"
-#include "rules/phases/calendar.h"
 #include "rules/units/special_unit_areas.h"
 
 namespace ardensk {

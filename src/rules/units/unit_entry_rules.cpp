@@ -7,11 +7,11 @@
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/sieges.h"
 #include "model/queries/game_clock.h"
+#include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
-#include "rules/nations/library_queries.h"
 
 namespace ardensk {
 

@@ -1,5 +1,5 @@
-// A unit's factors: how many it has and may hold, drawing more from the
-// pools, and whether it is left without strength.
+// A unit's factors: how many it has and may hold, and drawing more from the
+// pools (whether it is left without strength is asked in unit_queries.h).
 #pragma once
 
 namespace ardensk {
@@ -18,15 +18,5 @@ void get_unit_factors(int unit, int factor_type, int& current, int& room);
 /// port the count is what the fleet there can still carry. The number added;
 /// 0 when nothing was; -1 for an unplaced unit.
 int add_factors_from_pool(int nation, int unit, int factor_type, int count);
-
-/// The unit's number when it should leave the map for lack of factors (a
-/// garrison without infantry or militia, a placed corps without land factors,
-/// a placed fleet without ships); -1 otherwise (leaders and depots never).
-int unit_is_empty(int unit);
-
-/// 1 when the placed unit has no fighting strength (a leader, a depot or
-/// garrison without infantry or militia, no factors at all, or a fleet that
-/// carries a depot); -1 otherwise, and for a free slot or an unplaced unit.
-int unit_has_no_strength(int unit);
 
 }  // namespace ardensk

@@ -8,6 +8,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/units/unit_counters.h"
@@ -41,8 +42,6 @@ bool of_special_type(int unit, std::initializer_list<int> types)
 bool mobile_land_unit(const COUNTER& u) { return u.movement != 0 && u.land_flag != 0; }
 
 }  // namespace
-
-void clear_unit_marks() { unit_marks.fill(0); }
 
 void mark_units_at_location(int area, int box)
 {

@@ -3,15 +3,7 @@
 // clear the list; the others add to it.
 #pragma once
 
-#include "model/context/game_context.h"
-
 namespace ardensk {
-
-/// By unit: 0 unmarked, 1 marked, 2 the garrison about to be created.
-inline auto& unit_marks = game_context.mark_lists.unit_marks;
-
-/// Every entry 0.
-void clear_unit_marks();
 
 /// Clears the list, then marks 1 every unit standing in (area, box).
 void mark_units_at_location(int area, int box);

@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "model/areas/force_pools.h"
+#include "model/lookups/lookups_diplomacy.h"
+#include "model/lookups/lookups_morale.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
 #include "rules/diplomacy/cessions.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_morale.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/relations.h"
 

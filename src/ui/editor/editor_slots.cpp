@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "games/scenario_loading.h"
+#include "model/queries/calendar.h"
 #include "model/session/game_messages.h"
 #include "model/session/program_texts.h"
 #include "model/store/database_catalogue.h"
@@ -17,7 +18,6 @@
 #include "model/util/file_utils.h"
 #include "platform/paths.h"
 #include "platform/window_seam.h"
-#include "rules/phases/calendar.h"
 #include "rules/units/unit_resets.h"
 
 namespace ardensk {

@@ -13,10 +13,9 @@
 #include "model/units/unit_classes.h"
 #include "model/units/unit_names.h"
 #include "platform/window_seam.h"
-#include "rules/movement/leader_moves.h"
-#include "rules/movement/unit_moves.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/provinces.h"
+#include "rules/orders/editor_orders.h"
 #include "rules/units/unit_counters.h"
 #include "ui/editor/editor_nations.h"
 #include "ui/map_action_mode_codes.h"
@@ -245,16 +244,6 @@ constexpr FactoryCall kFactoryCalls[kEditorCreateItems] = {
 
 constexpr std::size_t kDateDigits = 6;
 
-// Sends the unit (a leader by the leaders' move) to an area or a place off
-// the map, box and place alike.
-void send_unit(int unit, int location)
-{
-    if (unit_kind(unit) == UNIT_KIND_LEADER)
-        move_leader(unit, location, location);
-    else
-        move_unit(unit, location, location);
-}
-
 // The availability number of a typed "MMYYYY", or -1 when the text is not
 // six digits with a month 01..12 in a year after the base month.
 int availability_number(const std::string& text)
@@ -326,7 +315,7 @@ EditorUnitOutcome editor_place_off_map(ScenarioEditor& editor, int location)
     EditorUnitOutcome outcome;
     const int unit = editor_picked_unit(editor);
     if (unit == -1) return outcome;
-    send_unit(unit, location);
+    send_unit_in_editor(unit, location);
     mark_editor_caption(editor);
     outcome.show_unit = true;
     return outcome;
@@ -343,7 +332,7 @@ std::optional<std::string> editor_date_entered(ScenarioEditor& editor, const std
     }
     // A code below -1000 is no place in an area's box lists: the unit
     // leaves the map before it takes one.
-    if (unit_info[unit].area >= 0) send_unit(unit, LOCATION_UNPLACED);
+    if (unit_info[unit].area >= 0) send_unit_in_editor(unit, LOCATION_UNPLACED);
     unit_info[unit].area = LOCATION_AVAILABLE_BASE - n;
     unit_info[unit].slot = -1;
     mark_editor_caption(editor);

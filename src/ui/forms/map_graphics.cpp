@@ -10,7 +10,7 @@
 
 #include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/units/counter_pictures.h"
+#include "ui/counter_pictures.h"
 #include "ui/forms/map_overview.h"
 #include "ui/main_menu_startup.h"
 #include "ui/map_view.h"

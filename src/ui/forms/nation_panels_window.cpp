@@ -9,7 +9,7 @@
 #include "platform/gui/controls.h"
 #include "platform/gui/small_controls.h"
 #include "platform/window_seam.h"
-#include "rules/economy/economic_phase.h"
+#include "rules/economy/province_sums.h"
 #include "rules/orders/fleet_orders.h"
 #include "ui/forms/help_form.h"
 #include "ui/forms/map_form.h"

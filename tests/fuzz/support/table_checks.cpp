@@ -1,11 +1,11 @@
 #include "support/table_checks.h"
 
+#include "model/lookups/lookups_diplomacy.h"
+#include "model/lookups/lookups_economy.h"
+#include "model/lookups/lookups_morale.h"
+#include "model/lookups/lookups_politics.h"
 #include "model/tables/rules_tables.h"
 #include "model/tables/table_project_file.h"
-#include "rules/lookups/lookups_diplomacy.h"
-#include "rules/lookups/lookups_economy.h"
-#include "rules/lookups/lookups_morale.h"
-#include "rules/lookups/lookups_politics.h"
 #include "support/store_checks.h"
 
 namespace ardensk::fuzz {

@@ -7,10 +7,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "model/lookups/lookups_combat_mods.h"
+#include "model/lookups/lookups_combat_results.h"
 #include "model/tables/table_project_file.h"
 #include "platform/paths.h"
-#include "rules/lookups/lookups_combat_mods.h"
-#include "rules/lookups/lookups_combat_results.h"
 #include "support/file_bytes.h"
 #include "support/table_fixture.h"
 #include "support/temp_folder.h"

@@ -4,6 +4,7 @@
 #include "model/areas/area_record.h"
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_classes.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_marks.h"

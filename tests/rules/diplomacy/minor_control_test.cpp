@@ -9,9 +9,9 @@
 #include "model/queries/dice.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_classes.h"
 #include "rules/diplomacy/minor_control.h"
-#include "rules/nations/nation_marks.h"
 #include "support/chain_fixture.h"
 #include "turns/diplomacy_chain.h"
 

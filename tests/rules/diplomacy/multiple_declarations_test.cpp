@@ -8,8 +8,8 @@
 
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
+#include "model/units/mark_lists.h"
 #include "rules/diplomacy/multiple_declarations.h"
-#include "rules/nations/nation_marks.h"
 #include "support/chain_fixture.h"
 
 namespace ardensk {

@@ -10,9 +10,9 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "model/units/mark_lists.h"
 #include "model/units/unit_classes.h"
 #include "rules/diplomacy/war_declarations.h"
-#include "rules/nations/nation_marks.h"
 #include "support/chain_fixture.h"
 
 namespace ardensk {

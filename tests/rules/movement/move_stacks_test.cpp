@@ -4,6 +4,7 @@
 #include "model/areas/reach_table.h"
 #include "model/session/map_selection.h"
 #include "model/tables/game_definition_file.h"
+#include "model/units/move_stack_table.h"
 #include "model/units/unit_record.h"
 #include "rules/areas/path_search.h"
 #include "rules/movement/move_stacks.h"

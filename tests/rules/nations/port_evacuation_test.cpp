@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "model/areas/building_ports.h"
 #include "model/headlines/headline_log.h"
 #include "model/store/store.h"
 #include "model/units/unit_record.h"
-#include "rules/nations/building_ports.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/port_losses.h"
 #include "support/context_snapshot.h"

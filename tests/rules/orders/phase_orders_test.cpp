@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "games/player_record.h"
+#include "model/queries/phase_codes.h"
+#include "model/queries/play_order.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/orders/phase_orders.h"
-#include "rules/phases/phase_codes.h"
-#include "rules/phases/play_order.h"
 #include "support/sequencing_fixture.h"
 
 namespace ardensk {

@@ -7,9 +7,9 @@
 
 #include "games/player_record.h"
 #include "model/areas/geography.h"
+#include "model/lookups/lookups_diplomacy.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_diplomacy.h"
 #include "rules/peace/ai_informal_peace.h"
 #include "support/diplomacy_fixture.h"
 #include "support/table_fixture.h"

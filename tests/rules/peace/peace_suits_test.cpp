@@ -3,10 +3,10 @@
 // informal peace between two nations.
 #include <gtest/gtest.h>
 
+#include "model/units/mark_lists.h"
 #include "peace_fixture.h"
 #include "platform/window_seam.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/nations/nation_marks.h"
 #include "rules/peace/peace_resolution.h"
 #include "support/context_snapshot.h"
 

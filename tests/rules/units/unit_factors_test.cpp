@@ -3,6 +3,7 @@
 #include "model/areas/fleet_refit.h"
 #include "model/areas/force_pools.h"
 #include "model/units/unit_classes.h"
+#include "model/units/unit_queries.h"
 #include "rules/units/unit_factors.h"
 #include "support/case_print.h"
 #include "support/context_test.h"

@@ -5,9 +5,9 @@
 
 #include "editor_fixture.h"
 #include "model/areas/force_pools.h"
+#include "model/lookups/lookups_morale.h"
 #include "model/session/program_texts.h"
 #include "model/store/store.h"
-#include "rules/lookups/lookups_morale.h"
 
 namespace ardensk::test {
 namespace {
