@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "combat/battle_files.h"
-#include "combat/battle_lists.h"
 #include "games/local_seat.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
@@ -23,10 +21,7 @@
 #include "model/tables/game_definition_record.h"
 #include "model/util/version.h"
 #include "platform/paths.h"
-#include "rules/areas/port_blockade_refresh.h"
-#include "rules/movement/unit_turn_operations.h"
-#include "rules/units/unit_resets.h"
-#include "turns/new_game_start.h"
+#include "turns/saved_game_resume.h"
 #include "ui/play_clock.h"
 #include "ui/victory_view.h"
 
@@ -112,19 +107,9 @@ LoadGameOutcome load_game_action(const std::string& chosen_path)
         player_info.valid_index(local))
         count_load(running_game_load_key(local));
 
-    game_state.in_progress = 1;
-    normalize_unit_factors();
-    // A choice to play on past a victory belongs to the game it was made in.
-    forget_play_on_after_victory();
-    const int phase_type = current_phase_type();
-    if (phase_type == PHASE_BUILDS || phase_type == PHASE_LAND_MOVE) update_nation_supply(game_state.current_nation);
-    validate_units();
-    refresh_port_blockades();
-    // Battle files of past turns are no longer awaited outside the combat phases.
-    if (phase_type != PHASE_NAVAL_COMBAT && phase_type != PHASE_LAND_COMBAT) purge_battle_files(-1, -1);
+    resume_loaded_game();
     map_list_screen = 0;
     map_action_mode = is_email_play() && is_pbem_view_mode() ? kMapModeViewOnly : 0;
-    reset_combat_state();
     show_status(map_action_mode == kMapModeViewOnly ? get_view_mode_caption() : std::string());
     play_clock_hours = clock_value(save_header.play_hours);
     play_clock_minutes = clock_value(save_header.play_minutes);
