@@ -125,6 +125,21 @@ bool holder_accepts(int local, int holder)
     return ai_accepts_prisoner_request(holder, local, prisoner_request_modifier(local, holder));
 }
 
+// Sends the holder's infantry and militia prisoners of the owner home, into
+// the owner's force pool: both records change, and travel with the file of
+// this part. Those a full pool has no room for stay held, and `told` is
+// told so. True when any went home.
+bool factors_go_home(int holder, int owner, int told)
+{
+    const int returned = return_prisoners(holder, owner, 0);
+    mark_nation_changed(holder);
+    mark_nation_changed(owner);
+    if (holds_returnable_prisoners(holder, owner) == 1)
+        tell(told, bounded_text("%s Force Pool Is Full! Prisoners Stay With %s", nation_name_of(owner),
+                                nation_name_of(holder)));
+    return returned > 0;
+}
+
 void request_refused(int local)
 {
     add_headline(bounded_text("%s %s", nation_name_of(local), label(kReleaseRequestLabel).c_str()));
@@ -212,7 +227,10 @@ bool release_selected_prisoners(PrisonersDialog& dialog)
         }
         if (!asked_yes(local, bounded_text("%s %s", label(kReleaseQuestionLabel).c_str(), nation_name_of(owner))))
             return false;
-        return_prisoners(local, owner, 0);
+        if (!factors_go_home(local, owner, local)) {
+            fill_prisoner_lists(dialog);
+            return false;
+        }
         factors_headline(local, kPrisonersLabel, kReleasedLabel, owner);
         tell(local, "Enemy Prisoners Have Been Released");
     }
@@ -246,13 +264,15 @@ bool request_prisoner_exchange(PrisonersDialog& dialog)
     if (!holder_accepts(local, holder)) {
         request_refused(local);
     } else if (ours->kind == PRISONER_LINE_FACTORS) {
-        return_prisoners(holder, local, 0);
-        factors_headline(holder, kExchangedLabel, kExchangedForLabel, local);
-        holder_gains_pp(holder);
-        tell(local, "Prisoners Have Been Exchanged");
-        return_prisoners(local, holder, 0);
-        factors_headline(local, kExchangedLabel, kExchangedForLabel, holder);
-        gain_pp(local);
+        if (factors_go_home(holder, local, local)) {
+            factors_headline(holder, kExchangedLabel, kExchangedForLabel, local);
+            holder_gains_pp(holder);
+            tell(local, "Prisoners Have Been Exchanged");
+        }
+        if (factors_go_home(local, holder, local)) {
+            factors_headline(local, kExchangedLabel, kExchangedForLabel, holder);
+            gain_pp(local);
+        }
     } else {
         const int friend_leader = ours->leader;
         const int enemy_leader = held->leader;
@@ -283,10 +303,11 @@ bool request_prisoner_release(PrisonersDialog& dialog)
     if (!holder_accepts(local, holder)) {
         request_refused(local);
     } else if (ours->kind == PRISONER_LINE_FACTORS) {
-        return_prisoners(holder, local, 0);
-        factors_headline(holder, kPrisonersLabel, kReleasedLabel, local);
-        holder_gains_pp(holder);
-        tell(game_state.current_nation, "Friendly Prisoners Have Been Released");
+        if (factors_go_home(holder, local, local)) {
+            factors_headline(holder, kPrisonersLabel, kReleasedLabel, local);
+            holder_gains_pp(holder);
+            tell(game_state.current_nation, "Friendly Prisoners Have Been Released");
+        }
     } else {
         return_leader(ours->leader);
         add_headline(bounded_text("%s Has Been Released Back To %s", get_unit_display_name(ours->leader),

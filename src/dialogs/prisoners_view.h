@@ -46,8 +46,10 @@ void fill_prisoner_lists(PrisonersDialog& dialog);
 int prisoner_request_modifier(int local, int holder);
 
 /// Releases the prisoners of the selected left line, after the player's
-/// yes: +1 PP to the local nation. A refusal is a message and changes
-/// nothing. True when prisoners went home.
+/// yes: +1 PP to the local nation, and the owner's record (its force pool)
+/// marked to travel. Factors a full pool has no room for stay held, with a
+/// message, and earn nothing. A refusal is a message and changes nothing.
+/// True when prisoners went home.
 bool release_selected_prisoners(PrisonersDialog& dialog);
 
 /// Asks the computer holder of the selected right line to exchange them for

@@ -125,8 +125,9 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
     if (!version_matches(h)) return kCommWrongVersion;
     if (h.type < COMM_GAME_START || h.type > COMM_ADMIN_EDITS) return kCommRecordOutOfRange;
     if (!carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
-    // Notices outside play by e-mail carry no game name.
-    const bool named = h.game_name[0] != '\0' || carries_records(h.type);
+    // Notices outside play by e-mail carry no game name; in play by e-mail
+    // every file names its game.
+    const bool named = h.game_name[0] != '\0' || carries_records(h.type) || is_email_play();
     if (h.type != COMM_GAME_START && named && game_state.game_name[0] != '\0' &&
         std::strncmp(h.game_name, game_state.game_name, sizeof h.game_name) != 0)
         return kCommOtherGame;

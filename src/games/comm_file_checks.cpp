@@ -5,6 +5,7 @@
 
 #include "ai/answers/strategy_counters.h"
 #include "games/comm_phase_end_checks.h"
+#include "games/comm_prisoner_checks.h"
 #include "games/seat_password.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/library_queries.h"
@@ -203,7 +204,7 @@ CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
         if (mode == SenderCheck::none || r.id == -1 || nation_record_passed_over(r)) continue;
         if (same_nation_but_own_notes(r, nation_info[r.id]) || sender_acts_for(sender, r.id)) continue;
         if (computer_seats_both(sender, r.id) || strategy_counter_only(r, nation_info[r.id], sender)) continue;
-        if (battle_points_only(f, r, nation_info[r.id], sender)) continue;
+        if (battle_points_only(f, r, nation_info[r.id], sender) || prisoners_returned_only(f, r, nation_info[r.id])) continue;
         if (war_with_senders_state_only(f, r, nation_info[r.id], sender) || founded_by_sender(r, sender)) continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_nation(r, nation_info[r.id])) continue;
         return refused(kCommForeignRecord, "nation", r.id);

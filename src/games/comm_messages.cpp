@@ -8,6 +8,7 @@
 #include "model/queries/calendar.h"
 #include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/atomic_file.h"
@@ -74,12 +75,6 @@ void set_parameters(COMM_HEADER& h, int type, int from, int to, int value)
     }
 }
 
-void one_reply_less()
-{
-    NATION* n = nation_info.find(game_state.current_nation);
-    if (n != nullptr && n->awaiting_replies > 0) --n->awaiting_replies;
-}
-
 std::string with_name(const char* format, int nation)
 {
     std::string text = format;
@@ -98,8 +93,52 @@ void answer_access_request(const COMM_HEADER& h)
 {
     const int answer = ask_player(h.sender, h.next_nation, QUESTION_ACCESS);
     const bool yes = answer == kAnswerYes;
+    // The access is an entry of the granting nation's record, which only
+    // its own seat's files may carry: it is set here, and travels with this
+    // seat's next turn file.
+    if (yes) set_access(h.sender, h.next_nation, kAccessVoluntary);
     if (write_message_file(yes ? COMM_ACCESS_GRANTED : COMM_ACCESS_DENIED, h.next_nation, h.sender, 0) != kCommDone)
         show_message_box(yes ? "Could Not Create yesalliance Msg File" : "Could Not Create denyalliance Msg File");
+}
+
+int asked_bit(int nation)
+{
+    return 1 << nation;
+}
+
+// The request for access of `asking` to `asked` is on its way, or answered.
+void note_access_request(int asking, int asked, bool open)
+{
+    NATION& n = nation_info[asking];
+    n.access_asked = open ? n.access_asked | asked_bit(asked) : n.access_asked & ~asked_bit(asked);
+    mark_nation_changed(asking);
+}
+
+// An answer is taken once, and only for a request its addressee sent to
+// its sender: a notice from a nation never asked, or read again, is refused.
+bool answers_an_open_request(const COMM_HEADER& h)
+{
+    if ((nation_info[h.next_nation].access_asked & asked_bit(h.sender)) != 0) return true;
+    show_message_box(bounded_text("Access Answer From %s Refused! %s Awaits No Answer From It!",
+                                  nation_name_of(h.sender), nation_name_of(h.next_nation)));
+    return false;
+}
+
+// Takes the answer for its addressee, the seat that asked, whatever nation
+// plays now.
+void take_access_answer(const COMM_HEADER& h, bool granted)
+{
+    note_access_request(h.next_nation, h.sender, false);
+    if (granted) {
+        show_status(with_name("Access To %s Granted!", h.sender));
+        // The granting seat's own file brings its record with the access;
+        // it is not sent again from here, where it is not this seat's.
+        nation_info[h.sender].access[h.next_nation] = kAccessVoluntary;
+    } else {
+        show_status(with_name("Request For Access To %s Was Denied!", h.sender));
+    }
+    NATION& asking = nation_info[h.next_nation];
+    if (asking.awaiting_replies > 0) --asking.awaiting_replies;
 }
 
 }  // namespace
@@ -141,6 +180,7 @@ int write_message_file(int type, int from, int to, int value)
     if (!out.open(path)) return kCommCannotOpen;
     if (!out.write(&h, sizeof h) || !out.commit()) return kCommHeaderFailed;
     comm_header = h;
+    if (type == COMM_ACCESS_REQUEST) note_access_request(from, to, true);
     return kCommDone;
 }
 
@@ -175,17 +215,10 @@ int process_comm_message(const COMM_HEADER& h)
         answer_access_request(h);
         return 1;
     case COMM_ACCESS_GRANTED:
-        if (!notice_for_local_seat(h)) return 0;
-        show_status(with_name("Access To %s Granted!", h.sender));
-        set_access(game_state.current_nation, h.sender, kAccessVoluntary);
-        one_reply_less();
-        mark_nation_changed(game_state.current_nation);
-        return 1;
     case COMM_ACCESS_DENIED:
         if (!notice_for_local_seat(h)) return 0;
-        show_status(with_name("Request For Access To %s Was Denied!", h.sender));
-        one_reply_less();
-        mark_nation_changed(game_state.current_nation);
+        if (!answers_an_open_request(h)) return kMessageRefused;
+        take_access_answer(h, h.type == COMM_ACCESS_GRANTED);
         return 1;
     default:
         if (h.type >= COMM_SURRENDER_FIRST && h.type <= COMM_SURRENDER_LAST)

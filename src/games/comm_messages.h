@@ -26,13 +26,20 @@ std::optional<std::string> message_file_name(int from, int to);
 /// refused name); kCommHeaderFailed when the header cannot be written.
 int write_message_file(int type, int from, int to, int value);
 
+/// What process_comm_message returns for a notice it refused with a
+/// message of its own.
+inline constexpr int kMessageRefused = -1;
+
 /// Acts on the header `h` of the file just read by its type, for the types this game writes: a
 /// game-start file takes over the clock and replays the sender's commands,
 /// a turn file replays them, a value message and the player-sync and
 /// battle files need nothing more, a network buffer marks the sender's
 /// staged seat a connected IP client, an access request addressed to the
-/// local seat is put to its player and answered, and the answers to a
-/// request of the local seat are taken. 1 when it acted; 0 for a type this
+/// local seat is put to its player and answered (a grant sets the access
+/// in the local seat's own record, which its next turn file carries), and
+/// the answers to a request of the local seat are taken, each once, for the
+/// seat that asked. 1 when it acted; kMessageRefused, with its message
+/// shown, for an answer from a nation the local seat awaits none from; 0 for a type this
 /// game never writes (surrender notices show "Invalid Surrender Method Being
 /// Used"), and for a notice whose sender or addressee is no seat, or that
 /// is addressed to another seat than the local one.

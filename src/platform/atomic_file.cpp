@@ -1,10 +1,13 @@
 #include "platform/atomic_file.h"
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <signal.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,9 +26,13 @@ bool AtomicFile::open(const std::filesystem::path& target)
     failed_ = false;
     buffered_ = 0;
     written_ = 0;
-    // A hidden name beside the target: ".<name>.XXXXXX".
+    // A hidden name beside the target, marked with the writing process:
+    // ".<name>.p<pid>.XXXXXX", so that a sweep of leftovers by another
+    // program knows the file is being written.
     std::string name(".");
     name += target.filename().string();
+    name += kProcessMark;
+    name += std::to_string(::getpid());
     name += ".XXXXXX";
     std::string pattern = (target.parent_path() / name).string();
     fd_ = ::mkstemp(pattern.data());
@@ -108,18 +115,50 @@ namespace {
 
 constexpr std::size_t kTemporarySuffix = 7;  // ".XXXXXX" that mkstemp fills
 
-// ".<name>.XXXXXX" with the name ending in one of the extensions.
-bool is_temporary_of(std::string_view file, std::initializer_list<std::string_view> extensions)
+// What the name of a temporary file says: the target's name and the
+// process that writes it (0 for a name of older versions, which carry none).
+struct TemporaryName {
+    std::string_view target;
+    long process = 0;
+};
+
+// ".<name>.p<pid>.XXXXXX", or ".<name>.XXXXXX" as older versions wrote it,
+// with the name ending in one of the extensions; nullopt for any other file.
+std::optional<TemporaryName> temporary_name(std::string_view file, std::initializer_list<std::string_view> extensions)
 {
-    if (file.size() < 1 + kTemporarySuffix + 1 || file.front() != '.') return false;
+    if (file.size() < 1 + kTemporarySuffix + 1 || file.front() != '.') return std::nullopt;
     const std::string_view suffix = file.substr(file.size() - kTemporarySuffix);
-    if (suffix.front() != '.') return false;
+    if (suffix.front() != '.') return std::nullopt;
     for (char c : suffix.substr(1))
-        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
-    const std::string_view name = file.substr(1, file.size() - 1 - kTemporarySuffix);
+        if (!std::isalnum(static_cast<unsigned char>(c))) return std::nullopt;
+    TemporaryName found{file.substr(1, file.size() - 1 - kTemporarySuffix)};
+    const std::size_t mark = found.target.rfind(kProcessMark);
+    if (mark != std::string_view::npos) {
+        const std::string_view digits = found.target.substr(mark + std::strlen(kProcessMark));
+        long process = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+        if (error == std::errc() && end == digits.data() + digits.size() && process > 0) {
+            found.target = found.target.substr(0, mark);
+            found.process = process;
+        }
+    }
     for (std::string_view extension : extensions)
-        if (name.size() > extension.size() && name.ends_with(extension)) return true;
-    return false;
+        if (found.target.size() > extension.size() && found.target.ends_with(extension)) return found;
+    return std::nullopt;
+}
+
+// Whether the process that wrote a temporary file has ended: no process
+// of that number runs any more.
+bool process_gone(long process)
+{
+    return process > 0 && ::kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH;
+}
+
+bool older_than_any_write(const std::filesystem::directory_entry& entry)
+{
+    std::error_code error;
+    const auto written = entry.last_write_time(error);
+    return !error && std::filesystem::file_time_type::clock::now() - written > kLongestWrite;
 }
 
 }  // namespace
@@ -131,7 +170,13 @@ int remove_stale_temporaries(const std::filesystem::path& folder, std::initializ
     if (error) return 0;
     int removed = 0;
     for (const auto& entry : files) {
-        if (!entry.is_regular_file(error) || !is_temporary_of(entry.path().filename().string(), extensions)) continue;
+        if (!entry.is_regular_file(error)) continue;
+        const std::optional<TemporaryName> name = temporary_name(entry.path().filename().string(), extensions);
+        if (!name) continue;
+        // Another program may be writing into the same folder right now:
+        // only a file whose writer has ended, or that is older than any
+        // write takes, is a leftover.
+        if (!process_gone(name->process) && !older_than_any_write(entry)) continue;
         if (std::filesystem::remove(entry.path(), error)) ++removed;
     }
     return removed;

@@ -4,6 +4,7 @@
 // save or half a database, and the old file stays as it was.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,10 +28,21 @@ public:
 /// The replacer of the real file system.
 const FileReplacer& system_file_replacer();
 
-/// Removes the temporary files that atomic files left in `folder` when the
-/// program was ended while writing them (".<name>.XXXXXX", the name ending
-/// in one of `extensions`, such as ".sav"); the number removed. Call it
-/// only while no atomic file of those names is open.
+/// What marks the process in a temporary file's name: ".p<pid>".
+inline constexpr const char* kProcessMark = ".p";
+
+/// Longer than any write of an atomic file takes: a temporary file older
+/// than that is a leftover whatever process it names.
+inline constexpr std::chrono::hours kLongestWrite{1};
+
+/// Removes the temporary files that atomic files left in `folder` when a
+/// program was ended while writing them (".<name>.p<pid>.XXXXXX", or
+/// ".<name>.XXXXXX" as older versions named them, the name ending in one
+/// of `extensions`, such as ".sav"): those whose writing process has
+/// ended, and those older than kLongestWrite. A file that a running
+/// program (this one included) may still be writing stays, so that two
+/// programs saving into one folder never break each other's save. The
+/// number removed.
 int remove_stale_temporaries(const std::filesystem::path& folder, std::initializer_list<std::string_view> extensions);
 
 class AtomicFile {

@@ -262,6 +262,9 @@ StartOutcome start_hosted_ip_game(int entry, const std::string& game_name, const
     if (entry < 0) return refused_with_status(no_scenario_text());
     game_context.communication.scenario_checksum = scenario_file_checksum(entry);
     give_computer_seats_the_host_address(true);
+    // Nations a turn or game-start file read earlier in this run left held
+    // would otherwise be committed over the fresh scenario.
+    clear_held_nations();
     if (init_new_game(entry, load) != 1) return outcome;
     make_nation_minor(kForcedMinorNation);
     commit_player_records();

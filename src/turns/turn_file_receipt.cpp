@@ -206,8 +206,9 @@ void receive_message_file(const std::string& path)
     const int local = get_local_nation();
     const int applied = apply_comm_file(path, true);
     if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
+    if (applied == kCommOtherGame) return show_message_box(kMessageOfAnotherGame);
     if (applied != kCommDone) return show_message_box(kMessageNotOpened);
-    if (process_comm_message(comm_header) != 1) show_message_box(kMessageNotProcessed);
+    if (process_comm_message(comm_header) == 0) show_message_box(kMessageNotProcessed);
     // The host's seat keeps its type, by which the host knows itself.
     if (game_state.play_mode == PLAY_MODE_PBEM_CLIENT && player_info.valid_index(local))
         player_info[local].type = PLAYER_TYPE_HUMAN;

@@ -16,6 +16,7 @@ inline constexpr const char* kBackupFailed = "Disk Full! Could Not Backup Game!"
 inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! Contact Game Host!";
 inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
 inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
+inline constexpr const char* kMessageOfAnotherGame = "Message File Refused! It Belongs To Another Game!";
 
 /// The turn files ".\commin" holds for the part of the phase now played,
 /// as game paths in the order they are read: in a diplomacy phase, which
@@ -64,8 +65,10 @@ void prepare_the_part();
 /// Takes the message or player sync file at `path`: applied with the
 /// sequence check and its commands acted on; on a client the local seat
 /// stays the Human one, whatever the host's seats say. An out of sequence
-/// file is refused with its message to every player, an unreadable one
-/// with its message box; a file whose commands fail says so and is kept.
+/// file is refused with its message to every player, one of another game
+/// (in play by e-mail also one that names no game) and an unreadable one
+/// with their message boxes; a file whose commands fail says so (or the
+/// refusal of its notice does) and is kept.
 void receive_message_file(const std::string& path);
 
 }  // namespace ardensk

@@ -7,6 +7,7 @@
 
 #include "archive_maker.h"
 #include "archive_reader.h"
+#include "companion_folder.h"
 #include "support/case_print.h"
 #include "support/temp_folder.h"
 
@@ -38,9 +39,9 @@ TEST_F(ArchiveUnpacking, EveryEntryLandsInTheFolderAndTheQuarantineIsGone)
     ASSERT_EQ(unpack({{"turn.pbm", "turn"}, {"battles/", ""}, {"battles/day1.battle", "day"}}), ARCHIVE_OK) << failure;
     EXPECT_EQ(files_below(target), (std::vector<std::string>{"battles/day1.battle", "turn.pbm"}));
     // The next turn's archive adds to the folders the last one left.
-    ASSERT_EQ(unpack({{"turn.pbm", "next turn"}, {"battles/day2.battle", "day"}}), ARCHIVE_OK) << failure;
-    EXPECT_EQ(files_below(target),
-              (std::vector<std::string>{"battles/day1.battle", "battles/day2.battle", "turn.pbm"}));
+    ASSERT_EQ(unpack({{"next_turn.pbm", "next turn"}, {"battles/day2.battle", "day"}}), ARCHIVE_OK) << failure;
+    EXPECT_EQ(files_below(target), (std::vector<std::string>{"battles/day1.battle", "battles/day2.battle",
+                                                             "next_turn.pbm", "turn.pbm"}));
 }
 
 TEST_F(ArchiveUnpacking, AnEntryReachingOutsideTheFolderRefusesTheWholeArchive)
@@ -61,6 +62,54 @@ TEST_F(ArchiveUnpacking, BytesThatAreNoArchiveAreRefused)
     std::ofstream(archive, std::ios::binary) << "PK\x03\x04 not really an archive";
     EXPECT_EQ(unpack_archive(archive, target, {}, failure), ARCHIVE_UNREADABLE);
     EXPECT_TRUE(files_below(target).empty());
+}
+
+// Each archive inside an archive would be unpacked again with a budget of
+// its own: one is refused, however it is named.
+TEST_F(ArchiveUnpacking, AnArchiveInsideAnArchiveRefusesTheWholeArchive)
+{
+    const fs::path inner = root.path() / "inner.zip";
+    test::make_archive(inner, {{"turn.pbm", std::string(4000, 'x')}});
+    const std::string inner_bytes = test::file_content(inner);
+    for (const char* name : {"inner.zip", "battles/INNER.ZIP", "turn.pbm"}) {
+        EXPECT_EQ(unpack({{"first.pbm", "turn"}, {name, inner_bytes}}), ARCHIVE_NESTED) << name;
+        EXPECT_NE(failure.find(std::string("\"") + name + "\" is an archive itself"), std::string::npos) << failure;
+        EXPECT_TRUE(files_below(target).empty()) << name;
+    }
+}
+
+TEST_F(ArchiveUnpacking, AFileNamedAsAWaitingOneRefusesTheArchiveNamingBoth)
+{
+    test::write_file(target / "Europe_France_1805.pbm", "France's turn");
+    EXPECT_EQ(unpack({{"Europe_Britain_1805.pbm", "Britain's turn"}, {"Europe_France_1805.pbm", "forged"}}),
+              ARCHIVE_NAME_TAKEN);
+    EXPECT_EQ(failure, "the archive incoming.zip holds \"Europe_France_1805.pbm\", which would replace the waiting file " +
+                           (target / "Europe_France_1805.pbm").string());
+    EXPECT_EQ(files_below(target), std::vector<std::string>{"Europe_France_1805.pbm"});
+    EXPECT_EQ(test::file_content(target / "Europe_France_1805.pbm"), "France's turn");
+}
+
+// Places files as the file system does until the file named `failing`.
+class PlacerFailingAt : public FilePlacer {
+public:
+    explicit PlacerFailingAt(std::string failing) : failing_(std::move(failing)) {}
+    bool place(const fs::path& from, const fs::path& to) const override
+    {
+        return from.filename() != failing_ && FilePlacer::place(from, to);
+    }
+
+private:
+    std::string failing_;
+};
+
+TEST_F(ArchiveUnpacking, APlacementFailingMidwayTakesBackEveryFilePlacedBeforeIt)
+{
+    test::write_file(target / "waiting.pbm", "waiting");
+    test::make_archive(archive, {{"a.pbm", "a"}, {"battles/b.battle", "b"}, {"c.pbm", "c"}});
+    EXPECT_EQ(unpack_archive(archive, target, {}, failure, PlacerFailingAt("c.pbm")), ARCHIVE_WRITE_FAILED);
+    EXPECT_NE(failure.find("cannot place c.pbm"), std::string::npos) << failure;
+    EXPECT_EQ(files_below(target), std::vector<std::string>{"waiting.pbm"});
+    EXPECT_FALSE(fs::exists(target / "battles"));
 }
 
 struct LimitCase {

@@ -90,5 +90,20 @@ TEST_F(CompressionCompanion, WithoutTheCompanionNothingIsUnpackedOrMoved)
     EXPECT_EQ(test::files_below(resolve_game_path(".\\commin")), std::vector<std::string>{"turn.zip"});
 }
 
+// An archive holding an archive would multiply what one archive may bring
+// at every tick of the watcher: it is refused once, and nothing is unpacked.
+TEST_F(CompressionCompanion, AnArchiveHoldingAnArchiveIsRefusedAndNothingIsUnpacked)
+{
+    const fs::path inner = folder.path() / "inner.zip";
+    test::make_archive(inner, {{"turn.pbm", std::string(4000, 'x')}});
+    test::make_archive(resolve_game_path(".\\commin\\outer.zip"), {{"inner.zip", test::file_content(inner)}});
+    fs::remove(inner);
+    EXPECT_EQ(file_watcher_tick(true), 1);
+    ASSERT_EQ(seam.messages.size(), 1u);
+    EXPECT_EQ(seam.messages[0].text.rfind("Decompression ERROR Code = 9\n", 0), 0u) << seam.messages[0].text;
+    EXPECT_EQ(test::files_below(resolve_game_path(".\\commin")), std::vector<std::string>{"refused/outer.zip"});
+    EXPECT_EQ(file_watcher_tick(true), 0);
+}
+
 }  // namespace
 }  // namespace ardensk

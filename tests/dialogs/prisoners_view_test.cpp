@@ -10,6 +10,8 @@
 
 #include "dialogs/prisoners_view.h"
 #include "games/player_record.h"
+#include "model/areas/pool_entries.h"
+#include "model/store/change_marks.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
@@ -143,6 +145,40 @@ TEST_F(Prisoners, ReleasingAnEnemyLeaderSendsHimHomeForOnePoliticalPoint)
     EXPECT_EQ(nation_info[kFrance].pp, 11);
     EXPECT_EQ(line_of(dialog.held, PRISONER_LINE_LEADER, kAustria), -1);
     expect_golden("dialogs/golden/prisoner_release_headlines.txt", headline_log().headlines);
+}
+
+TEST_F(Prisoners, ReleasedFactorsGoIntoTheOwnersPoolWhichIsMarkedToTravel)
+{
+    PrisonersDialog dialog = open_prisoners_dialog();
+    dialog.held_selected = line_of(dialog.held, PRISONER_LINE_FACTORS, kAustria);
+    seam.answer(ANSWER_YES);
+    change_marks.changed_nations[kAustria] = 0;
+    ASSERT_TRUE(release_selected_prisoners(dialog));
+    EXPECT_EQ(nation_info[kAustria].pool_qty[0] + nation_info[kAustria].pool_qty[1], 4);
+    EXPECT_EQ(change_marks.changed_nations[kAustria], 1);
+    EXPECT_EQ(nation_info[kFrance].pp, 11);
+}
+
+// The owner's pool has no free entry: the men stay captive, as they were,
+// and nothing is reported released nor earns a point.
+TEST_F(Prisoners, PrisonersAFullPoolHasNoRoomForStayHeldAndAreNeitherReportedNorRewarded)
+{
+    NATION& austria = nation_info[kAustria];
+    for (int i = 0; i < kNationPoolEntries; ++i) {
+        austria.pool_type[i] = FACTOR_CAVALRY;
+        austria.pool_qty[i] = 1;
+        austria.pool_turn[i] = game_state.turn + 1 + i;
+    }
+    PrisonersDialog dialog = open_prisoners_dialog();
+    dialog.held_selected = line_of(dialog.held, PRISONER_LINE_FACTORS, kAustria);
+    seam.answer(ANSWER_YES);
+    EXPECT_FALSE(release_selected_prisoners(dialog));
+    EXPECT_EQ(last_message(), "Austria Force Pool Is Full! Prisoners Stay With France");
+    EXPECT_EQ(nation_info[kFrance].prisoners[kAustria][FACTOR_INFANTRY], 3);
+    EXPECT_EQ(nation_info[kFrance].prisoners[kAustria][FACTOR_MILITIA], 1);
+    EXPECT_EQ(nation_info[kFrance].pp, 10);
+    EXPECT_TRUE(headline_log().headlines.empty());
+    EXPECT_NE(line_of(dialog.held, PRISONER_LINE_FACTORS, kAustria), -1) << "still listed as held";
 }
 
 TEST_F(Prisoners, PoliticalPointsStayWithinTheirRangeAfterAGainOrALoss)

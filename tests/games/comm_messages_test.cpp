@@ -95,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommMessages, GrantedAccessIsTakenByTheSeatThatAskedForIt)
 {
+    ASSERT_EQ(write_message_file(COMM_ACCESS_REQUEST, kCommFrance, kCommBritain, 0), kCommDone);
     nation_info[kCommFrance].awaiting_replies = 1;
     receive(COMM_ACCESS_GRANTED, kCommBritain, kCommFrance);
     EXPECT_EQ(process_comm_message(comm_header), 1);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "model/store/scenario_database.h"
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
@@ -74,6 +78,23 @@ TEST_F(ScenarioDatabase, WrittenAndReadBackIsTheSameStoreAndTheSameFile)
     const std::string again = (folder.path() / "again.ged").string();
     ASSERT_EQ(write_scenario_database(again.c_str()), DB_OK);
     EXPECT_EQ(read_file_bytes(again), bytes);
+}
+
+// A write the editor was ended in the middle of leaves a temporary as large
+// as a database; the next write into the folder removes it, but not that of
+// another program writing there now.
+TEST_F(ScenarioDatabase, AWriteSweepsTheLeftoversOfEndedWritesFromTheDatabasesFolder)
+{
+    constexpr long kNoSuchProcess = 99999999;  // above any process number the system gives
+    const std::filesystem::path left = folder.path() / (".wqmnw003.ged" + std::string(kProcessMark) +
+                                                        std::to_string(kNoSuchProcess) + ".Xy12ab");
+    const std::filesystem::path writing =
+        folder.path() / (".wqmnw004.ged" + std::string(kProcessMark) + std::to_string(::getppid()) + ".Xy12ab");
+    std::ofstream(left) << "half a database";
+    std::ofstream(writing) << "a database being written";
+    ASSERT_EQ(write_scenario_database(path.c_str()), DB_OK);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(writing));
 }
 
 TEST_F(ScenarioDatabase, BlocksStandAtTheirFixedOffsets)

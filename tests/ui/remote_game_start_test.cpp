@@ -431,6 +431,28 @@ TEST_F(RemoteGameStart, AGameOverTheNetworkIsHostedAndAJoiningSeatLeavesItsBuffe
     EXPECT_EQ(game_state.in_progress, 0);
 }
 
+// A file read earlier in the run (a joined game's start file, a turn file)
+// leaves its nations held; a game hosted over the network starts from the
+// scenario's own.
+TEST_F(RemoteGameStart, AGameHostedOverTheNetworkTakesNoNationsAnEarlierFileLeftHeld)
+{
+    open_players_screen(host.path());
+    for (int seat = 0; seat < kMajors; ++seat) {
+        player_staging[seat].type = static_cast<std::int8_t>(seat == kHostSeat ? PLAYER_TYPE_HOST_IP : PLAYER_TYPE_CLIENT_IP);
+        set_text(player_staging[seat].ip_address, bounded_text("10.0.0.%d", seat + 1).c_str());
+    }
+    NATION held = nation_info[kJoinedSeat];
+    held.id = kJoinedSeat;
+    set_text(held.name, "Held Britain");
+    held.money = 99999;
+    hold_incoming_nation(held);
+    seed_dice(1805);
+    ASSERT_TRUE(host_ip_game(0, kGame, load_scenario_headless).started);
+    EXPECT_STREQ(nation_info[kJoinedSeat].name, "Great Britain");
+    EXPECT_NE(nation_info[kJoinedSeat].money, 99999);
+    for (const NATION& slot : held_nations) EXPECT_EQ(slot.id, -1);
+}
+
 TEST_F(RemoteGameStart, ALocalStartRefusesATableForAGameByEmailUnlessTheHostsAdministrationIsAllowed)
 {
     open_players_screen(host.path());

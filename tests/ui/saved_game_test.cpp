@@ -40,6 +40,7 @@
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
+#include "platform/atomic_file.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
@@ -553,11 +554,17 @@ TEST_F(SavedGames, TheTemporaryFilesOfKilledSavesAreSweptAtTheNextSave)
 {
     const fs::path saves = fs::path(save_path).parent_path();
     fs::create_directories(saves);
-    const std::vector<std::string> stale = {".Round Trip.sav.a1B2c3", ".Round Trip.sav.dat.Zz9x0Q",
-                                            ".Other Game.sav.1.dat.000000"};
-    const std::vector<std::string> kept = {".notes.txt.abcdef", ".Round Trip.sav.short", "Old Game.sav"};
+    // Killed saves name a process that has ended; an older version named
+    // none, and its leftover is known by its age.
+    const std::string ended = std::string(kProcessMark) + "99999999";
+    const std::string running = std::string(kProcessMark) + std::to_string(::getppid());
+    const std::vector<std::string> stale = {".Round Trip.sav.a1B2c3", ".Round Trip.sav.dat" + ended + ".Zz9x0Q",
+                                            ".Other Game.sav.1.dat" + ended + ".000000"};
+    const std::vector<std::string> kept = {".notes.txt.abcdef", ".Round Trip.sav.short", "Old Game.sav",
+                                           ".Round Trip.sav" + running + ".Q1w2e3"};
     for (const auto& names : {stale, kept})
         for (const std::string& name : names) write_bytes(saves / name, std::vector<char>(100, 'x'));
+    fs::last_write_time(saves / stale[0], fs::file_time_type::clock::now() - 2 * kLongestWrite);
     save();
     for (const std::string& name : stale) EXPECT_FALSE(fs::exists(saves / name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fs::exists(saves / name)) << name;

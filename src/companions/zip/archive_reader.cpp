@@ -4,9 +4,12 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 namespace ardensk::companions {
@@ -37,6 +40,30 @@ bool write_all(int fd, const char* data, std::size_t size)
         size -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+// An archive inside an archive would be unpacked again, with a budget of
+// its own each time: an entry named as one, or that begins as one, refuses
+// the whole archive.
+bool names_an_archive(const std::string& name)
+{
+    constexpr std::string_view kExtension = ".zip";
+    if (name.size() < kExtension.size()) return false;
+    const std::string_view end = std::string_view(name).substr(name.size() - kExtension.size());
+    return std::equal(end.begin(), end.end(), kExtension.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+bool begins_as_an_archive(const char* bytes, std::size_t size)
+{
+    // The signatures of a zip's first entry and of an empty zip's end.
+    return size >= 4 && bytes[0] == 'P' && bytes[1] == 'K' &&
+           ((bytes[2] == '\x03' && bytes[3] == '\x04') || (bytes[2] == '\x05' && bytes[3] == '\x06'));
+}
+
+std::string nested_text(const std::string& name)
+{
+    return "the entry \"" + name + "\" is an archive itself; archives inside an archive are not unpacked";
 }
 
 }  // namespace
@@ -91,6 +118,7 @@ ArchiveResult ArchiveReader::check(const ArchiveLimits& limits)
             return fail(ARCHIVE_UNREADABLE, "entry " + std::to_string(i) + " of the archive cannot be read");
         const auto path = checked_entry_path(stat.name);
         if (!path) return fail(ARCHIVE_UNSAFE_ENTRY, std::string("the entry \"") + stat.name + "\" points outside the folder");
+        if (!path->folder && names_an_archive(path->relative)) return fail(ARCHIVE_NESTED, nested_text(path->relative));
         if (stat.size > limits.max_total_bytes - total)
             return fail(ARCHIVE_TOO_LARGE, "the archive unpacks to more than " + std::to_string(limits.max_total_bytes) +
                                                " bytes");
@@ -105,6 +133,7 @@ ArchiveResult ArchiveReader::check(const ArchiveLimits& limits)
 ArchiveResult ArchiveReader::extract_file(long long index, const fs::path& target, unsigned long long declared,
                                           unsigned long long& total, const ArchiveLimits& limits)
 {
+    const std::string& name = entries_[static_cast<std::size_t>(index)].relative;
     zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (file == nullptr) return fail(ARCHIVE_UNREADABLE, std::string("cannot read an entry: ") + zip_strerror(archive_));
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -122,6 +151,10 @@ ArchiveResult ArchiveReader::extract_file(long long index, const fs::path& targe
             break;
         }
         if (got == 0) break;
+        if (entry_bytes == 0 && begins_as_an_archive(chunk.data(), static_cast<std::size_t>(got))) {
+            result = fail(ARCHIVE_NESTED, nested_text(name));
+            break;
+        }
         entry_bytes += static_cast<unsigned long long>(got);
         total += static_cast<unsigned long long>(got);
         if (entry_bytes > declared) {
@@ -161,33 +194,8 @@ ArchiveResult ArchiveReader::extract_into(const fs::path& folder, const ArchiveL
     return ARCHIVE_OK;
 }
 
-namespace {
-
-// Moves every entry of `from` into `to`; a folder that is there already
-// takes the unpacked folder's entries. False with the reason in `failure`.
-bool move_entries(const fs::path& from, const fs::path& to, std::string& failure)
-{
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
-        const fs::path target = to / entry.path().filename();
-        if (entry.is_directory(error) && fs::is_directory(fs::symlink_status(target, error))) {
-            if (!move_entries(entry.path(), target, failure)) return false;
-            continue;
-        }
-        fs::rename(entry.path(), target, error);
-        if (error) {
-            failure = "cannot move " + entry.path().filename().string() + " into " + to.string() + ": " + error.message();
-            return false;
-        }
-    }
-    if (error) failure = "cannot list the unpacked files: " + error.message();
-    return !error;
-}
-
-}  // namespace
-
 ArchiveResult unpack_archive(const fs::path& archive, const fs::path& target_folder, const ArchiveLimits& limits,
-                             std::string& failure)
+                             std::string& failure, const FilePlacer& placer)
 {
     ArchiveReader reader(archive);
     ArchiveResult result = reader.check(limits);
@@ -203,7 +211,8 @@ ArchiveResult unpack_archive(const fs::path& archive, const fs::path& target_fol
     const fs::path quarantine = pattern;
     result = reader.extract_into(quarantine, limits);
     failure = reader.failure();
-    if (result == ARCHIVE_OK && !move_entries(quarantine, target_folder, failure)) result = ARCHIVE_WRITE_FAILED;
+    if (result == ARCHIVE_OK)
+        result = place_unpacked_files(quarantine, target_folder, archive.filename().string(), placer, failure);
     std::error_code ignored;
     fs::remove_all(quarantine, ignored);
     return result;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive_entry_names.h"
+#include "archive_placement.h"
 #include "archive_results.h"
 
 struct zip;
@@ -53,12 +54,16 @@ private:
 
 /// The whole unpacking of an incoming archive: it is unpacked into a fresh
 /// quarantine folder inside `target_folder` and, only when every entry was
-/// unpacked within the limits, the unpacked files and folders are moved into
-/// `target_folder` (a file of the same name there is replaced, a folder of
-/// the same name takes the unpacked folder's entries). The
-/// quarantine folder is removed in every case, so that a refused archive
-/// leaves nothing behind. `failure` receives the reason of a failure.
+/// unpacked within the limits, the unpacked files and folders are placed in
+/// `target_folder` all or none (place_unpacked_files: a folder of the same
+/// name there takes the unpacked folder's entries, a file of the same name
+/// refuses the archive). An entry that is an archive itself refuses it too
+/// (ARCHIVE_NESTED), so that what an archive brings is counted against one
+/// budget. The quarantine folder is removed in every case, so that a
+/// refused archive leaves nothing behind. `failure` receives the reason of
+/// a failure.
 ArchiveResult unpack_archive(const std::filesystem::path& archive, const std::filesystem::path& target_folder,
-                             const ArchiveLimits& limits, std::string& failure);
+                             const ArchiveLimits& limits, std::string& failure,
+                             const FilePlacer& placer = system_file_placer());
 
 }  // namespace ardensk::companions

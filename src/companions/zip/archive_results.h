@@ -13,6 +13,8 @@ enum ArchiveResult : int {
     ARCHIVE_TOO_LARGE = 5,       ///< more entries or bytes than an incoming archive may hold
     ARCHIVE_WRITE_FAILED = 6,    ///< a file or folder could not be written
     ARCHIVE_SOURCE_MISSING = 7,  ///< the file to pack cannot be read
+    ARCHIVE_NAME_TAKEN = 8,      ///< an entry is named as a file already waiting in the folder
+    ARCHIVE_NESTED = 9,          ///< an entry is itself an archive, which is never unpacked again
 };
 
 /// What an incoming archive may unpack to.

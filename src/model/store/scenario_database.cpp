@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -143,8 +144,13 @@ int write_scenario_database(const char* path)
 {
     stamp_database_counts();
     if (path == nullptr) return DB_CANNOT_OPEN;
+    const std::filesystem::path target = resolve_game_path(path);
+    // Writes the program (the scenario editor above all) was ended in the
+    // middle of left their temporary files, as large as a database each.
+    (void)remove_stale_temporaries(target.has_parent_path() ? target.parent_path() : std::filesystem::path("."),
+                                   {".ged"});
     AtomicFile out;
-    if (!out.open(resolve_game_path(path))) return DB_CANNOT_OPEN;
+    if (!out.open(target)) return DB_CANNOT_OPEN;
     if (!write_database_blocks(out) || !out.commit()) return DB_BROKEN;
     return DB_OK;
 }

@@ -128,7 +128,8 @@ struct NATION {
     // The slot table: 100 ints at 13528 + 4 x slot, read and written by slot
     // number as well as by the names below.
     std::int32_t saved_forces[8];           ///< slots 0..7: factors saved per FACTOR_TYPE when it leaves play, given back later
-    std::uint8_t reserved_13560[8];         ///< slots 8, 9: not used; kept as read
+    std::int32_t access_asked;              ///< slot 8: bit n (nations 0..9) set while its request for access to nation n, sent by message, awaits the answer
+    std::uint8_t reserved_13564[4];         ///< slot 9: not used; kept as read
     std::int32_t show_conquered;            ///< slot 10: map switch "Show Conquered" of its seat, 1 on
     std::int32_t show_free_states;          ///< slot 11: map switch "Show Free States", 1 on
     std::int32_t show_home_nation;          ///< slot 12: map switch "Show Home Nation", 1 on
@@ -280,7 +281,8 @@ ARDENSK_CHECK_OFFSET(NATION, alliance_ban, 12328);
 ARDENSK_CHECK_OFFSET(NATION, royal_marriage, 12728);
 ARDENSK_CHECK_OFFSET(NATION, peace_request, 13128);
 ARDENSK_CHECK_OFFSET(NATION, saved_forces, 13528);
-ARDENSK_CHECK_OFFSET(NATION, reserved_13560, 13560);
+ARDENSK_CHECK_OFFSET(NATION, access_asked, 13560);
+ARDENSK_CHECK_OFFSET(NATION, reserved_13564, 13564);
 ARDENSK_CHECK_OFFSET(NATION, show_conquered, 13568);
 ARDENSK_CHECK_OFFSET(NATION, show_free_states, 13572);
 ARDENSK_CHECK_OFFSET(NATION, show_home_nation, 13576);
