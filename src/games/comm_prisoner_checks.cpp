@@ -8,7 +8,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/units/unit_record.h"
 #include "rules/nations/nation_codes.h"
-#include "rules/phases/phase_codes.h"
+#include "model/queries/phase_codes.h"
 
 namespace ardensk {
 
