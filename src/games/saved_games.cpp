@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "dialogs/transfers.h"
@@ -300,6 +302,35 @@ struct SavedGameFiles {
     std::vector<std::byte> state;     ///< the state file's bytes
 };
 
+// The memory of the last state written, handed back by its write for the
+// next save: the state is large, and memory freshly taken from the system
+// costs a fault on every page. Never destroyed, as a background write may
+// hand it back while the program ends.
+struct SpareState {
+    std::mutex mutex;
+    std::vector<std::byte> bytes;
+};
+
+SpareState& spare_state()
+{
+    static SpareState* const spare = new SpareState;
+    return *spare;
+}
+
+std::vector<std::byte> take_spare_state()
+{
+    SpareState& spare = spare_state();
+    std::lock_guard lock(spare.mutex);
+    return std::exchange(spare.bytes, {});
+}
+
+void give_back_spare_state(std::vector<std::byte> bytes)
+{
+    SpareState& spare = spare_state();
+    std::lock_guard lock(spare.mutex);
+    if (bytes.capacity() > spare.bytes.capacity()) spare.bytes = std::move(bytes);
+}
+
 SavedGameFiles saved_game_files(const char* path)
 {
     SavedGameFiles files;
@@ -312,7 +343,8 @@ SavedGameFiles saved_game_files(const char* path)
     files.record = record.take_bytes();
     AtomicFile state;
     state.open_in_memory(trailer_offset(db_header.battle_count, db_header.option_count) +
-                         (headline_log().headlines.size() + kTurnHeadlineCount) * kTrailerLineBytes);
+                             (headline_log().headlines.size() + kTurnHeadlineCount) * kTrailerLineBytes,
+                         take_spare_state());
     (void)write_state(state);
     files.state = state.take_bytes();
     return files;
@@ -370,6 +402,7 @@ int save_game(const char* path, const FileReplacer& replacer)
     wait_for_background_writes();
     int generation = 0;
     const int result = write_saved_game_files(files, replacer, generation);
+    give_back_spare_state(std::move(files.state));
     if (result == SAVE_OK) set_text(save_header.state_generation, generation == 1 ? "1" : "0");
     return result;
 }
@@ -380,8 +413,12 @@ int save_game_in_background(const char* path)
     auto files = std::make_shared<SavedGameFiles>(saved_game_files(path));
     const std::string key = files->record_path.string();
     queue_background_write(key, [files] {
+        // A replacer of its own: the write may run while the program ends.
+        const FileReplacer replacer;
         int generation = 0;
-        return write_saved_game_files(*files, system_file_replacer(), generation) == SAVE_OK;
+        const bool written = write_saved_game_files(*files, replacer, generation) == SAVE_OK;
+        give_back_spare_state(std::move(files->state));
+        return written;
     });
     return SAVE_OK;
 }

@@ -36,10 +36,12 @@ bool AtomicFile::open(const std::filesystem::path& target)
     return true;
 }
 
-bool AtomicFile::open_in_memory(std::size_t expected_size)
+bool AtomicFile::open_in_memory(std::size_t expected_size, std::vector<std::byte> room)
 {
     discard();
     in_memory_ = true;
+    memory_ = std::move(room);
+    memory_.clear();
     memory_.reserve(expected_size);
     failed_ = false;
     buffered_ = 0;

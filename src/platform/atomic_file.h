@@ -47,8 +47,9 @@ public:
     // Gathers the bytes in memory instead of a file, for a writer whose
     // bytes are written later elsewhere (a save written in the background):
     // take them with take_bytes(); `expected_size` bytes are set aside
-    // first. Always true.
-    bool open_in_memory(std::size_t expected_size = 0);
+    // first, in `room` when it is given (the memory of bytes taken before,
+    // so that a large file's pages need not be found again). Always true.
+    bool open_in_memory(std::size_t expected_size = 0, std::vector<std::byte> room = {});
 
     // The bytes gathered since open_in_memory(), handed over whole; empty
     // when the file was opened on disk or nothing was written.
