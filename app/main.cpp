@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "model/queries/dice.h"
+#include "platform/background_writes.h"
 #include "platform/paths.h"
 #include "ui/forms/program_start.h"
 
@@ -17,5 +18,8 @@ int main(int argc, char** argv)
     const fs::path beside = ec ? fs::current_path() : executable.parent_path() / "game";
     ardensk::set_game_folder(ardensk::choose_game_folder(fs::current_path(), beside));
     ardensk::seed_dice_from_clock();
-    return ardensk::run_program(argc, argv);
+    const int status = ardensk::run_program(argc, argv);
+    // An autosave still on its way to the disk is finished before the end.
+    ardensk::wait_for_background_writes();
+    return status;
 }

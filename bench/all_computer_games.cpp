@@ -27,6 +27,7 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/dice.h"
 #include "model/store/store.h"
+#include "platform/background_writes.h"
 #include "platform/scripted_seam.h"
 #include "quiet_game_host.h"
 #include "turns/player_phase.h"
@@ -191,6 +192,9 @@ RunResult play(const Options& options, const GameContext& start, std::ofstream* 
     const auto began = std::chrono::steady_clock::now();
     end_player_phase();
     watch.finish();
+    // The game's time includes the autosaves' writes it left pending.
+    wait_for_background_writes();
+    const int failed_writes = take_failed_background_writes();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
 
     RunResult result;
@@ -202,6 +206,10 @@ RunResult play(const Options& options, const GameContext& start, std::ofstream* 
         const bool error = is_error_message(shown.text);
         std::printf("%s: %s: %s\n", error ? "ERROR MESSAGE" : "message", shown.title.c_str(), shown.text.c_str());
         if (error) result.failed = true;
+    }
+    if (failed_writes > 0) {
+        std::printf("ERROR MESSAGE: %d autosaves failed on the disk after the last one\n", failed_writes);
+        result.failed = true;
     }
     if (watch.stuck) {
         std::printf("STUCK: a month of more than %d computer parts\n", kMostPartsInAMonth);

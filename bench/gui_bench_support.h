@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/background_writes.h"
 #include "platform/gui/offscreen_application.h"
 #include "platform/paths.h"
 
@@ -28,6 +29,8 @@ public:
     }
     ~DemoGameFolder()
     {
+        // An autosave of the benchmark's play may still be writing into it.
+        wait_for_background_writes();
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }

@@ -16,6 +16,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
+#include "platform/background_writes.h"
 #include "platform/paths.h"
 #include "rules/questions/questions.h"
 
@@ -70,8 +71,15 @@ std::optional<std::string> backup_save_path(const char* game_name, const char* m
 
 void autosave_game()
 {
+    // An autosave that failed on the disk since the last one is told now,
+    // on the game's own thread.
+    for (int failed = take_failed_background_writes(); failed > 0; --failed)
+        show_game_message(-1, kAutosaveFailed, false);
     if (is_email_play() || seat_lent_for_battle()) return;
-    if (!saved(autosave_path(phase_name_at(game_state.phase)))) show_game_message(-1, kAutosaveFailed, false);
+    // Nothing of the game is lost when the program ends before the write
+    // does (the previous pair stands), so play does not wait for the disk.
+    const auto path = autosave_path(phase_name_at(game_state.phase));
+    if (!path || save_game_in_background(path->c_str()) != SAVE_OK) show_game_message(-1, kAutosaveFailed, false);
 }
 
 void autosave_pbem_game()

@@ -27,7 +27,9 @@ std::optional<std::string> pbem_autosave_path(const char* game_name, const char*
 std::optional<std::string> backup_save_path(const char* game_name, const char* month, const char* nation_name);
 
 /// Outside e-mail play (play modes 3 and 4) saves the game under the
-/// current phase's name; shows kAutosaveFailed when the save fails. Nothing
+/// current phase's name, written in the background (save_game_in_background)
+/// so that play goes on at once; shows kAutosaveFailed for a refused name,
+/// and for each background write that failed since the last call. Nothing
 /// is saved while a battle has lent a seat to the computer.
 void autosave_game();
 

@@ -5,8 +5,10 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "dialogs/transfers.h"
@@ -31,6 +33,7 @@
 #include "model/util/number_text.h"
 #include "model/util/version.h"
 #include "platform/atomic_file.h"
+#include "platform/background_writes.h"
 #include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "platform/window_seam.h"
@@ -81,10 +84,11 @@ std::string state_file_of(const std::string& path, int generation)
     return generation == 1 ? path + ".1.dat" : path + ".dat";
 }
 
-// The generation the record file at `path` names; -1 without a readable one.
-int recorded_generation(const std::string& path)
+// The generation the record file at `record_path` (a file system path)
+// names; -1 without a readable one.
+int recorded_generation(const fs::path& record_path)
 {
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), sizeof(SAVE_HEADER));
+    const std::optional<WholeFile> file = read_whole_file(record_path, sizeof(SAVE_HEADER));
     if (!file || !file->complete() || file->bytes().size() != sizeof(SAVE_HEADER)) return -1;
     SAVE_HEADER header;
     std::memcpy(static_cast<void*>(&header), file->bytes().data(), sizeof header);
@@ -288,42 +292,134 @@ void take_staged_game(StagedGame& staged, int rehashed_seat)
     set_turn_headlines_from(staged.trailer.headline_records.data(), staged.trailer.headline_count);
 }
 
+// The two files of a save as bytes, made from the running game at the
+// moment of the save, and where they go: what a write needs that touches
+// no game state, so that it may run on another thread.
+struct SavedGameFiles {
+    fs::path record_path;             ///< the record file
+    fs::path state_paths[2];          ///< the state file of each generation
+    std::vector<std::byte> record;    ///< the save header as the record file holds it
+    std::vector<std::byte> state;     ///< the state file's bytes
+};
+
+// The memory of the last state written, handed back by its write for the
+// next save: the state is large, and memory freshly taken from the system
+// costs a fault on every page. Never destroyed, as a background write may
+// hand it back while the program ends.
+struct SpareState {
+    std::mutex mutex;
+    std::vector<std::byte> bytes;
+};
+
+SpareState& spare_state()
+{
+    static SpareState* const spare = new SpareState;
+    return *spare;
+}
+
+std::vector<std::byte> take_spare_state()
+{
+    SpareState& spare = spare_state();
+    std::lock_guard lock(spare.mutex);
+    return std::exchange(spare.bytes, {});
+}
+
+void give_back_spare_state(std::vector<std::byte> bytes)
+{
+    SpareState& spare = spare_state();
+    std::lock_guard lock(spare.mutex);
+    if (bytes.capacity() > spare.bytes.capacity()) spare.bytes = std::move(bytes);
+}
+
+SavedGameFiles saved_game_files(const char* path)
+{
+    SavedGameFiles files;
+    files.record_path = resolve_game_path(path);
+    files.state_paths[0] = resolve_game_path(state_file_of(path, 0));
+    files.state_paths[1] = resolve_game_path(state_file_of(path, 1));
+    AtomicFile record;
+    record.open_in_memory(sizeof(SAVE_HEADER));
+    (void)write_blocks(save_record_blocks(), game_context.saved_game, record);
+    files.record = record.take_bytes();
+    AtomicFile state;
+    state.open_in_memory(trailer_offset(db_header.battle_count, db_header.option_count) +
+                             (headline_log().headlines.size() + kTurnHeadlineCount) * kTrailerLineBytes,
+                         take_spare_state());
+    (void)write_state(state);
+    files.state = state.take_bytes();
+    return files;
+}
+
+// Names the state file of `generation` in the record's bytes.
+void name_state_generation(std::vector<std::byte>& record, int generation)
+{
+    if (record.size() != sizeof(SAVE_HEADER)) return;
+    SAVE_HEADER header;
+    std::memcpy(static_cast<void*>(&header), record.data(), sizeof header);
+    set_text(header.state_generation, generation == 1 ? "1" : "0");
+    std::memcpy(record.data(), static_cast<const void*>(&header), sizeof header);
+}
+
+// Writes the pair: the new state goes into the state file the present
+// record does not name, and the record that names it is put in place last,
+// so that until then the previous pair stands whole, whatever fails. The
+// generation written in `generation`; SAVE_OK or what failed.
+int write_saved_game_files(SavedGameFiles& files, const FileReplacer& replacer, int& generation)
+{
+    std::error_code ignored;
+    const fs::path& record_path = files.record_path;
+    if (record_path.has_parent_path()) fs::create_directories(record_path.parent_path(), ignored);
+    // Saves the program was ended in the middle of left their temporary files.
+    (void)remove_stale_temporaries(record_path.has_parent_path() ? record_path.parent_path() : fs::path("."),
+                                   {".sav", ".dat"});
+    const int previous = recorded_generation(record_path);
+    generation = previous == 0 ? 1 : 0;
+    name_state_generation(files.record, generation);
+    AtomicFile record;
+    if (!record.open(record_path)) return SAVE_NO_RECORD_FILE;
+    if (!record.write(files.record.data(), files.record.size())) return SAVE_BAD_RECORD;
+    const fs::path& state_path = files.state_paths[generation];
+    AtomicFile state;
+    if (!state.open(state_path) || !state.write(files.state.data(), files.state.size()) || !state.commit(replacer))
+        return SAVE_BAD_STATE;
+    if (!record.commit(replacer)) {
+        fs::remove(state_path, ignored);
+        return SAVE_BAD_RECORD;
+    }
+    // The state the old record named is no longer any record's.
+    if (previous >= 0) fs::remove(files.state_paths[1 - generation], ignored);
+    return SAVE_OK;
+}
+
 }  // namespace
 
 int save_game(const char* path, const FileReplacer& replacer)
 {
     if (path == nullptr) return SAVE_NO_RECORD_FILE;
-    const fs::path record_path = resolve_game_path(path);
-    std::error_code ignored;
-    if (record_path.has_parent_path()) fs::create_directories(record_path.parent_path(), ignored);
-    // Saves the program was ended in the middle of left their temporary files.
-    (void)remove_stale_temporaries(record_path.has_parent_path() ? record_path.parent_path() : fs::path("."),
-                                   {".sav", ".dat"});
-    // The new state goes into the state file the present record does not
-    // name, and the record that names it is put in place last: until then
-    // the previous pair stands whole, whatever fails.
-    const int previous = recorded_generation(path);
-    const int generation = previous == 0 ? 1 : 0;
-    const SAVE_HEADER kept = save_header;
-    set_text(save_header.state_generation, generation == 1 ? "1" : "0");
-    AtomicFile record;
-    int result = SAVE_OK;
-    if (!record.open(record_path)) result = SAVE_NO_RECORD_FILE;
-    else if (!write_blocks(save_record_blocks(), game_context.saved_game, record)) result = SAVE_BAD_RECORD;
-    const fs::path state_path = resolve_game_path(state_file_of(path, generation));
-    AtomicFile state;
-    if (result == SAVE_OK && (!state.open(state_path) || !write_state(state) || !state.commit(replacer)))
-        result = SAVE_BAD_STATE;
-    if (result == SAVE_OK && !record.commit(replacer)) {
-        result = SAVE_BAD_RECORD;
-        fs::remove(state_path, ignored);
-    }
-    if (result != SAVE_OK) {
-        save_header = kept;
-        return result;
-    }
-    // The state the old record named is no longer any record's.
-    if (previous >= 0) fs::remove(resolve_game_path(state_file_of(path, 1 - generation)), ignored);
+    SavedGameFiles files = saved_game_files(path);
+    // A save written in the background may have its temporaries in the same
+    // folder, which the write below clears away first.
+    wait_for_background_writes();
+    int generation = 0;
+    const int result = write_saved_game_files(files, replacer, generation);
+    give_back_spare_state(std::move(files.state));
+    if (result == SAVE_OK) set_text(save_header.state_generation, generation == 1 ? "1" : "0");
+    return result;
+}
+
+int save_game_in_background(const char* path)
+{
+    if (path == nullptr) return SAVE_NO_RECORD_FILE;
+    auto files = std::make_shared<SavedGameFiles>(saved_game_files(path));
+    const std::string key = files->record_path.string();
+    queue_background_write(key, [files] {
+        // A replacer of its own: the write may run while the program ends.
+        const FileReplacer replacer;
+        int generation = 0;
+        const bool written = write_saved_game_files(*files, replacer, generation) == SAVE_OK;
+        give_back_spare_state(std::move(files->state));
+        return written;
+    });
     return SAVE_OK;
 }
 
@@ -335,6 +431,8 @@ int save_game(const char* path)
 int load_game(const char* path)
 {
     if (path == nullptr) return SAVE_NO_RECORD_FILE;
+    // A save still being written in the background is read once whole.
+    wait_for_background_writes();
     StagedGame staged;
     if (const int result = read_record(path, staged); result != SAVE_OK) return result;
     if (!version_accepted(staged.record.save_header)) return SAVE_NEWER_VERSION;
@@ -361,7 +459,8 @@ int load_game(const char* path)
 
 std::string saved_game_state_path(const std::string& path)
 {
-    return state_file_of(path, std::max(recorded_generation(path), 0));
+    wait_for_background_writes();
+    return state_file_of(path, std::max(recorded_generation(resolve_game_path(path)), 0));
 }
 
 std::string saved_game_path(const std::string& name)

@@ -46,6 +46,14 @@ int save_game(const char* path);
 /// fail a rename).
 int save_game(const char* path, const FileReplacer& replacer);
 
+/// save_game with the files written on a worker thread, off the path of
+/// play: the game's bytes are taken now, and the call returns before the
+/// disk is reached. The write keeps the previous pair whole as save_game
+/// does; loads, saves and the program's end wait for it
+/// (wait_for_background_writes), and a write that failed is counted by
+/// take_failed_background_writes. 1, or SAVE_NO_RECORD_FILE for no path.
+int save_game_in_background(const char* path);
+
 /// Loads the game saved at `path`. Both files are read and checked whole,
 /// and - when the saved game asks for hot-seat passwords - the password of
 /// its local seat is asked, before anything of the running game changes: a

@@ -11,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ardensk {
 
@@ -42,6 +43,25 @@ bool AtomicFile::open(const std::filesystem::path& target)
     return true;
 }
 
+bool AtomicFile::open_in_memory(std::size_t expected_size, std::vector<std::byte> room)
+{
+    discard();
+    in_memory_ = true;
+    memory_ = std::move(room);
+    memory_.clear();
+    memory_.reserve(expected_size);
+    failed_ = false;
+    buffered_ = 0;
+    written_ = 0;
+    return true;
+}
+
+std::vector<std::byte> AtomicFile::take_bytes()
+{
+    if (!in_memory_) return {};
+    return std::exchange(memory_, {});
+}
+
 bool AtomicFile::write_out(const std::byte* data, std::size_t size)
 {
     while (size > 0) {
@@ -63,8 +83,13 @@ bool AtomicFile::flush()
 
 bool AtomicFile::write(const void* data, std::size_t size)
 {
-    if (fd_ < 0 || failed_) return false;
+    if ((fd_ < 0 && !in_memory_) || failed_) return false;
     const std::byte* bytes = static_cast<const std::byte*>(data);
+    if (in_memory_) {
+        memory_.insert(memory_.end(), bytes, bytes + size);
+        written_ += size;
+        return true;
+    }
     if (buffered_ + size > kBufferSize && !flush()) return false;
     if (size >= kBufferSize) {
         if (!write_out(bytes, size)) failed_ = true;
@@ -198,6 +223,8 @@ bool AtomicFile::commit(const FileReplacer& replacer)
 
 void AtomicFile::discard()
 {
+    in_memory_ = false;
+    memory_ = {};
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;

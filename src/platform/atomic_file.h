@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <memory>
+#include <vector>
 
 namespace ardensk {
 
@@ -55,6 +56,17 @@ public:
     // Creates the temporary file beside `target`; false when it cannot be.
     bool open(const std::filesystem::path& target);
 
+    // Gathers the bytes in memory instead of a file, for a writer whose
+    // bytes are written later elsewhere (a save written in the background):
+    // take them with take_bytes(); `expected_size` bytes are set aside
+    // first, in `room` when it is given (the memory of bytes taken before,
+    // so that a large file's pages need not be found again). Always true.
+    bool open_in_memory(std::size_t expected_size = 0, std::vector<std::byte> room = {});
+
+    // The bytes gathered since open_in_memory(), handed over whole; empty
+    // when the file was opened on disk or nothing was written.
+    std::vector<std::byte> take_bytes();
+
     // Appends bytes; false on the first failure (later writes also fail).
     bool write(const void* data, std::size_t size);
 
@@ -78,6 +90,8 @@ private:
     bool write_out(const std::byte* data, std::size_t size);
 
     int fd_ = -1;                            ///< the temporary file, or -1
+    bool in_memory_ = false;                 ///< opened by open_in_memory(): bytes go to memory_
+    std::vector<std::byte> memory_;          ///< the bytes written in memory
     std::unique_ptr<std::byte[]> buffer_;    ///< bytes not yet written to the file
     std::size_t buffered_ = 0;               ///< bytes held in buffer_
     std::filesystem::path target_;           ///< the file replaced by commit()

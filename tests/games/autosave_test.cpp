@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "games/autosave.h"
 #include "games/player_record.h"
+#include "games/saved_games.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/play_order.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_state.h"
+#include "platform/background_writes.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
@@ -57,6 +60,7 @@ TEST_F(Autosaves, ALocalGameSavesUnderThePhaseNameAndNeverAsAnEmailGame)
     autosave_pbem_game();
     EXPECT_EQ(files_saved(), 0u);
     autosave_game();
+    wait_for_background_writes();
     EXPECT_TRUE(saved_as("AutoSave Game Builds.sav"));
     EXPECT_TRUE(saved_as("AutoSave Game Builds.sav.dat"));
     EXPECT_TRUE(seam.messages.empty());
@@ -103,6 +107,39 @@ TEST_F(Autosaves, AMissingSaveFolderIsMadeAgain)
     autosave_pbem_game();
     EXPECT_TRUE(seam.messages.empty());
     EXPECT_TRUE(saved_as("Austerlitz_France.sav"));
+}
+
+TEST_F(Autosaves, PlayGoesOnWhileTheAutosaveIsWrittenAndALoadReadsTheNewestWhole)
+{
+    game_state.play_mode = PLAY_MODE_LOCAL;
+    autosave_game();
+    // The game changes at once after each autosave, while its write may
+    // still be on its way: each save holds the game as it was when made.
+    game_state.year = 1806;
+    autosave_game();
+    game_state.year = 1900;
+    ASSERT_EQ(load_game(".\\Save\\AutoSave Game Builds.sav"), SAVE_OK);
+    EXPECT_EQ(game_state.year, 1806);
+    // The newest record and the one state file it names; no temporary left.
+    EXPECT_EQ(files_saved(), 2u);
+    EXPECT_TRUE(seam.messages.empty());
+}
+
+TEST_F(Autosaves, AnAutosaveThatFailsOnTheDiskIsToldAtTheNextOne)
+{
+    game_state.play_mode = PLAY_MODE_LOCAL;
+    // A file where the save folder should be: nothing can be written there.
+    std::filesystem::remove_all(folder.path() / "Save");
+    { std::ofstream blocker(folder.path() / "Save"); }
+    autosave_game();
+    wait_for_background_writes();
+    EXPECT_TRUE(seam.messages.empty());
+    std::filesystem::remove(folder.path() / "Save");
+    autosave_game();
+    EXPECT_EQ(seam.count_messages(kAutosaveFailed), 1);
+    wait_for_background_writes();
+    EXPECT_TRUE(saved_as("AutoSave Game Builds.sav"));
+    EXPECT_EQ(take_failed_background_writes(), 0);
 }
 
 TEST_F(Autosaves, NamesFromTheGameNationsAndPhasesPassTheSanitiser)

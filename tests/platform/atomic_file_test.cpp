@@ -137,5 +137,20 @@ TEST(AtomicFile, TheNewFileKeepsTheModeOfTheFileItReplaces)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST(AtomicFile, BytesGatheredInMemoryAreHandedOverWholeAndNeverCommitted)
+{
+    AtomicFile out;
+    ASSERT_TRUE(out.open_in_memory(4));
+    Bytes expected(kBuffer + 10);
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<char>(i % 251);
+    ASSERT_TRUE(out.write(expected.data(), 10));
+    ASSERT_TRUE(out.write(expected.data() + 10, kBuffer));
+    EXPECT_EQ(out.written(), expected.size());
+    const std::vector<std::byte> taken = out.take_bytes();
+    ASSERT_EQ(taken.size(), expected.size());
+    EXPECT_EQ(std::memcmp(taken.data(), expected.data(), taken.size()), 0);
+    EXPECT_FALSE(out.commit());
+}
+
 }  // namespace
 }  // namespace ardensk

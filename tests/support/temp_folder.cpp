@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/background_writes.h"
 #include "platform/paths.h"
 
 namespace ardensk {
@@ -19,12 +20,15 @@ TempGameFolder::TempGameFolder() : previous_(game_folder())
 TempGameFolder::~TempGameFolder()
 {
     set_game_folder(previous_);
+    // An autosave of the test's play may still be writing into the folder.
+    wait_for_background_writes();
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
 
 std::vector<std::string> TempGameFolder::saved_games() const
 {
+    wait_for_background_writes();
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(path_ / "Save", ec))

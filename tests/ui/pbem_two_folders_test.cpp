@@ -23,6 +23,7 @@
 #include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
+#include "platform/background_writes.h"
 #include "platform/paths.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
@@ -71,6 +72,9 @@ protected:
         ASSERT_EQ(current_phase_type(), PHASE_BUILDS);
         host.folder = folder.path();
         client.folder = folder.path().parent_path() / (folder.path().filename().string() + "_client");
+        // The autosaves of the parts played are on the disk before the
+        // folder is copied as a whole.
+        wait_for_background_writes();
         fs::copy(host.folder, client.folder, fs::copy_options::recursive);
         set_text(game_state.game_name, "Two Folders");
         first = game_state.current_nation;

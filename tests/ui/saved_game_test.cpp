@@ -41,6 +41,7 @@
 #include "model/store/store.h"
 #include "model/tables/game_definition_file.h"
 #include "platform/atomic_file.h"
+#include "platform/background_writes.h"
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
@@ -649,6 +650,7 @@ TEST_F(SavedGames, SavedGameNamesGoThroughTheNameSanitiser)
     EXPECT_EQ(saved_game_path("AutoSave Game ../../etc"), "");
     set_text(phase_defs[game_state.phase].name, "Naval: Move*");
     autosave_game();
+    wait_for_background_writes();
     EXPECT_TRUE(fs::exists(folder.path() / "Save" / "AutoSave Game Naval Move.sav"));
     EXPECT_TRUE(seam.messages.empty());
 }

@@ -1,6 +1,8 @@
 #include "model/areas/area_boxes.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "model/areas/reach_table.h"
 #include "model/store/change_marks.h"
@@ -31,13 +33,30 @@ int insert_in_order(int (&units)[kAreaListedUnitsMax], int n, int unit)
     return n + 1;
 }
 
-// Every entry of the box list is -1 (free): one pass without branches, as
-// most boxes of an area are empty.
+// The box lists of an area with every entry -1 (free).
+const std::array<std::int32_t, kAreaListedUnitsMax>& free_entries()
+{
+    static const auto entries = [] {
+        std::array<std::int32_t, kAreaListedUnitsMax> free{};
+        free.fill(-1);
+        return free;
+    }();
+    return entries;
+}
+
+// Every entry of the box list is -1 (free). Most boxes of an area are
+// empty: compared whole with free entries, which the library's compare does
+// many bytes at a time.
 bool holds_no_unit(const std::int32_t (&list)[AREALOC_BOX_CAPACITY])
 {
-    std::uint32_t used = 0;
-    for (std::int32_t entry : list) used |= ~static_cast<std::uint32_t>(entry);
-    return used == 0;
+    return std::memcmp(list, free_entries().data(), sizeof list) == 0;
+}
+
+// No box of the area lists a unit, as for most areas.
+bool area_lists_no_unit(const AINFO& a)
+{
+    static_assert(sizeof a.loc_units == sizeof(std::int32_t) * kAreaListedUnitsMax);
+    return std::memcmp(a.loc_units, free_entries().data(), sizeof a.loc_units) == 0;
 }
 
 }  // namespace
@@ -73,7 +92,8 @@ int units_listed_in_area(int area, int (&units)[kAreaListedUnitsMax])
     if (!ainfo.valid_index(area)) return 0;
     const AINFO& a = ainfo[area];
     int n = 0;
-    for (int box = 0; box < AREALOC_BOX_COUNT; ++box) {
+    const int boxes = area_lists_no_unit(a) ? 0 : AREALOC_BOX_COUNT;
+    for (int box = 0; box < boxes; ++box) {
         if (holds_no_unit(a.loc_units[box])) continue;
         for (int unit : a.loc_units[box]) {
             if (unit < 0 || !unit_info.used(unit)) continue;

@@ -1,5 +1,7 @@
 #include "model/queries/nation_queries.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "model/context/game_context.h"
@@ -8,6 +10,36 @@
 namespace ardensk {
 
 namespace {
+
+// The bytes of `word` that are not zero, as their top bits (exact, with no
+// carry from one byte into the next).
+constexpr std::uint64_t kLowSevenBits = 0x7f7f7f7f7f7f7f7full;
+constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+std::uint64_t nonzero_bytes(std::uint64_t word)
+{
+    return (((word & kLowSevenBits) + kLowSevenBits) | word) & kTopBits;
+}
+
+// The first partner whose relation is a tie (neither neutral nor war), -1
+// when none. Asked for nearly every unit and area the rules look at (a
+// minor's controlling power), so eight relations are tested at a time.
+int first_political_tie(const std::int8_t (&relations)[kNationCount])
+{
+    static_assert(RELATION_NEUTRAL == 0, "a neutral relation is a zero byte");
+    static_assert(std::endian::native == std::endian::little, "the first byte in memory is the word's lowest");
+    constexpr std::uint64_t kWar = 0x0101010101010101ull * RELATION_WAR;
+    constexpr int kWordBytes = 8;
+    int p = 0;
+    for (; p + kWordBytes <= kNationCount; p += kWordBytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, relations + p, sizeof word);
+        const std::uint64_t ties = nonzero_bytes(word) & nonzero_bytes(word ^ kWar);
+        if (ties != 0) return p + std::countr_zero(ties) / kWordBytes;
+    }
+    for (; p < kNationCount; ++p)
+        if (relations[p] != RELATION_NEUTRAL && relations[p] != RELATION_WAR) return p;
+    return -1;
+}
 
 bool is_fixed_free_state(int nation)
 {
@@ -35,13 +67,11 @@ int local_seat_type(int play_mode)
 int political_status(int nation, int& partner, int& code)
 {
     const NATION& n = nation_info[nation];
-    for (int p = 0; p < kNationCount; ++p) {
-        const int relation = n.relation[p];
-        if (relation != RELATION_NEUTRAL && relation != RELATION_WAR) {
-            partner = p;
-            code = relation;
-            return code;
-        }
+    const int p = first_political_tie(n.relation);
+    if (p >= 0) {
+        partner = p;
+        code = n.relation[p];
+        return code;
     }
     partner = -1;
     code = 0;
