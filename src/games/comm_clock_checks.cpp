@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/comm_file_codes.h"
+#include "games/pbem_turn_flow.h"
 #include "model/queries/game_clock.h"
 #include "model/store/store.h"
 #include "rules/phases/phase_codes.h"
@@ -53,6 +54,9 @@ bool hands_on_to_a_later_phase(const COMM_HEADER& h)
     if (h.turn != game_state.turn && !(month_ended && h.turn == game_state.turn + 1)) return false;
     if (!phase_played_in_turn(h.phase, h.turn) || phase_group_of_type(phase_type_at(h.phase)) < 0) return false;
     if (!month_ended && walk_position(h.phase) <= walk_position(game_state.phase)) return false;
+    // The diplomacy, which every power plays at once, closes only after
+    // every other power's file came.
+    if (all_but_finished(h.sender) == 0) return false;
     return h.next_nation == first_nation_in_phase(h.phase);
 }
 

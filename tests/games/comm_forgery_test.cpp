@@ -19,6 +19,7 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/phases/phase_codes.h"
+#include "rules/phases/play_order.h"
 #include "rules/units/unit_counters.h"
 #include "support/comm_fixture.h"
 #include "support/context_snapshot.h"
@@ -386,6 +387,37 @@ TEST_P(HostileFiles, AreRefusedWithTheirMessageAndChangeNothing)
     const ContextSnapshot before;
     EXPECT_EQ(read_on_britains_machine(path, c.file), c.message);
     EXPECT_EQ(before.differences(), std::vector<std::string>{});
+}
+
+// The diplomacy, which every power plays at once, closes with the file of
+// the power last in the order of play, once every other power's file came.
+TEST_F(HostileFiles, TheLastPowersFileClosesTheDiplomacyOnlyAfterEveryOtherPowersFile)
+{
+    const int last = last_nation_in_phase(kDiplomacyIndex, 0);
+    ASSERT_GT(last, kCommSpain);
+    become_machine(last);
+    game_state.phase = kBuildsIndex;
+    game_state.current_nation = first_nation_in_phase(kBuildsIndex);
+    nation_info[last].money -= 5;
+    mark_nation_changed(last);
+    const std::string path = write_turn_file(last);
+    ASSERT_FALSE(path.empty());
+
+    become_machine(kCommBritain);
+    game_state.phase = kDiplomacyIndex;
+    game_state.current_nation = kCommBritain;
+    const ContextSnapshot before;
+    EXPECT_EQ(process_move_file(path), -1);
+    ASSERT_EQ(seam.messages.size(), 1U);
+    EXPECT_EQ(seam.messages[0].text,
+              std::string("Turn File Refused! It Is Not The Part This Game Awaits From ") + nation_info[last].name);
+    EXPECT_EQ(before.differences(), std::vector<std::string>{});
+
+    // Every other power's file read, the same file closes the phase.
+    for (int power = 0; power < last; ++power)
+        if (power != kCommBritain) nation_info[power].pbem_phase_done = 2;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(game_state.phase, kBuildsIndex);
 }
 
 constexpr const char* kFrancesForeign = "Turn File Refused! It Changes What France Neither Plays Nor Controls";
