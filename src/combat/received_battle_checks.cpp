@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "model/queries/nation_queries.h"
 #include "model/store/store.h"
 #include "model/tables/rules_table_record.h"
 
@@ -55,6 +56,33 @@ bool entries_of_the_battle(const BATTLE& file, const BATTLE& hand)
     return true;
 }
 
+// A unit on a side fights for that side: the battle in hand lists it on
+// that side, or it is a unit in use of the side's nation or of a nation
+// that nation controls. A unit of a third nation never stands there.
+bool fights_for_side(const BATTLE& hand, int side, int unit)
+{
+    if (hand.units[side][unit] != -1 || hand.outflank_units[side][unit] != -1) return true;
+    const int side_nation = side == 0 ? hand.attacker : hand.defender;
+    if (!unit_info.used(unit) || side_nation < 0) return false;
+    const int nation = unit_info[unit].nation;
+    return nation == side_nation || controlling_power(nation) == side_nation;
+}
+
+bool sides_of_the_battle(const BATTLE& file, const BATTLE& hand)
+{
+    for (const auto* group : {file.units, file.outflank_units})
+        for (int side = 0; side < 2; ++side)
+            for (int unit = 0; unit < kUnitCount; ++unit)
+                if (group[side][unit] != -1 && !fights_for_side(hand, side, unit)) return false;
+    return true;
+}
+
+// A commanding leader is none, the one the battle in hand names, or a unit.
+bool start_leader_known(int leader, int hand_leader)
+{
+    return leader == -1 || leader == hand_leader || unit_info.used(leader);
+}
+
 bool winner_in_range(const BATTLE& b)
 {
     return b.winner == kBattleNoWinner || between(b.winner, 0, kNationCount - 1);
@@ -72,14 +100,14 @@ bool received_battle_in_range(const BATTLE& file, const BATTLE& hand)
     const BATTLE& b = file;
     if (!b.in_use() || b.attacker != hand.attacker || b.defender != hand.defender || b.type != hand.type)
         return false;
-    if (!entries_of_the_battle(file, hand) || !winner_in_range(b)) return false;
+    if (!entries_of_the_battle(file, hand) || !sides_of_the_battle(file, hand) || !winner_in_range(b)) return false;
     if (!between(b.round, 0, kLastRound) || !between(b.day, 1, kCombatBlockDays)) return false;
     if (!all_morale(b.morale)) return false;
     if (!all_between(b.dominant_type, -1, kLastTroopType) || !all_between(b.die_modifier, -1, 1) ||
         !all_between(b.corps_count, 0, 3) || !between(b.cavalry_bonus_side, -1, 1))
         return false;
     for (int side = 0; side < 2; ++side) {
-        if (!unit_or_none(b.start_leader[side]) || b.side_total[side] < 0) return false;
+        if (!start_leader_known(b.start_leader[side], hand.start_leader[side]) || b.side_total[side] < 0) return false;
         for (const auto& group : b.tally[side])
             if (!all_between(group, 0, 1 << 20)) return false;
     }

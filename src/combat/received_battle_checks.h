@@ -18,8 +18,11 @@ bool received_morale_in_range(float value);
 
 /// True when the received battle record `file` may stand for the battle in
 /// hand `hand`: the same battle (in use, sides and type), every unit in its
-/// outflanking groups listed by the battle in hand, and its day, round, winner, morale,
-/// ratings, leaders and counts within their ranges.
+/// outflanking groups listed by the battle in hand, every unit on a side
+/// one the battle in hand lists there or one of that side's nation (or of a
+/// nation it controls), its commanding leaders none, the battle in hand's
+/// or units, and its day, round, winner, morale, ratings and counts within
+/// their ranges. The turn files' battle block passes the same checks.
 bool received_battle_in_range(const BATTLE& file, const BATTLE& hand);
 
 /// True when the received combat block holds values in their ranges: finite

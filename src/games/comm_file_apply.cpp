@@ -9,8 +9,10 @@
 #include "combat/battle_screen_setup.h"
 #include "games/comm_admin_key.h"
 #include "games/comm_admin_records.h"
+#include "games/comm_clock_checks.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
+#include "model/context/context_trial.h"
 #include "model/headlines/headline_log.h"
 #include "model/headlines/turn_headlines.h"
 #include "model/queries/battle_records.h"
@@ -22,6 +24,7 @@
 #include "model/session/pending_interactions.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
+#include "model/units/units_in_place.h"
 #include "model/util/number_text.h"
 #include "model/util/version.h"
 #include "platform/paths.h"
@@ -59,51 +62,9 @@ bool version_matches(const COMM_HEADER& h)
     return version_text(code) == kProgramVersion;
 }
 
-// The place of a phase index in a turn's walk: a combat phase that follows
-// a movement phase stands at its movement phase, since each nation fights
-// its battles right after its move and the clock then goes back to the
-// movement phase for the next nation.
-int walk_position(int phase)
-{
-    if (phase > 0 && is_combat(phase_type_at(phase)) && is_movement(phase_type_at(phase - 1))) return phase - 1;
-    return phase;
-}
-
-// A move file of a turn and phase this machine has already passed.
-bool from_the_past(const COMM_HEADER& h)
-{
-    if (h.turn != game_state.turn) return h.turn < game_state.turn;
-    return walk_position(h.phase) < walk_position(game_state.phase);
-}
-
 COMM_HEADER& last_taken_turn_file()
 {
     return game_context.communication.last_taken_turn_file;
-}
-
-// Two turn files of one part: the same sender, and the same clock and
-// nation to play after it.
-bool same_part(const COMM_HEADER& a, const COMM_HEADER& b)
-{
-    return a.type == COMM_MOVE_FILE && b.type == COMM_MOVE_FILE && a.sender == b.sender && a.turn == b.turn &&
-           a.phase == b.phase && a.next_nation == b.next_nation &&
-           std::strncmp(a.game_name, b.game_name, sizeof a.game_name) == 0;
-}
-
-// A move file of the part this machine awaits, at the clock it stands at:
-// outside the diplomacy from the nation to play; in the diplomacy from a
-// power whose file has not come yet. A file of a part already taken (read
-// again, or sent again) is not: taking it handed the turn on, to the clock
-// and nation it names, even when that nation is its sender, which closed
-// a phase and plays first in the next.
-bool from_the_awaited_part(const COMM_HEADER& h)
-{
-    if (h.turn != game_state.turn || h.phase != game_state.phase) return true;
-    if (current_phase_type() == PHASE_DIPLOMACY) {
-        const NATION* sender = nation_info.find(h.sender);
-        return sender == nullptr || sender->pbem_phase_done != 2;
-    }
-    return h.sender == game_state.current_nation && !same_part(h, last_taken_turn_file());
 }
 
 // Only these kinds of file carry records; a notice is its header alone.
@@ -237,15 +198,16 @@ void apply_seats(const CommFile& f)
     }
 }
 
-void place_unit(int unit, const COUNTER& r)
+// Puts the unit at the record's place; false when even the forced
+// placement cannot (a box the area lacks, or one that holds no units).
+bool place_unit(int unit, const COUNTER& r)
 {
     COUNTER& u = unit_info[unit];
     if (u.area >= 0 || u.area == LOCATION_ABOARD) (void)remove_from_area(u.area, u.slot, unit);
     u = r;
     u.area = LOCATION_UNPLACED;
     const ForcedPlacementScope forced;
-    if (add_to_area(unit, r.area, r.slot) != kPlacementDone)
-        show_message_box(std::string(r.name) + " add_to_area ERROR! Unit Num " + std::to_string(unit));
+    if (add_to_area(unit, r.area, r.slot) != kPlacementDone) return false;
     // Off the map the record's place is the writer's as it stands: the
     // turn a unit out until later returns at (a wounded leader), which
     // placing does not write, or the slot a move off the map left as it was.
@@ -253,9 +215,12 @@ void place_unit(int unit, const COUNTER& r)
         u.area = r.area;
         u.slot = r.slot;
     }
+    return true;
 }
 
-void apply_units(const CommFile& f)
+// Takes the unit records; the number of the first unit that cannot stand
+// where its record puts it, -1 when every one stands there.
+int apply_units(const CommFile& f)
 {
     std::vector<bool> taken(kUnitCount, false);
     for (int i = 0; i < f.header.unit_count; ++i) {
@@ -276,12 +241,13 @@ void apply_units(const CommFile& f)
         }
         COUNTER& u = unit_info[unit];
         if (u.area != r.area || u.slot != r.slot) {
-            place_unit(unit, r);
+            if (!place_unit(unit, r)) return unit;
             r.area = u.area;
             r.slot = u.slot;
         }
         u = r;
     }
+    return -1;
 }
 
 // The units of a box, in no order: the received list may only reorder them.
@@ -330,20 +296,46 @@ void apply_lines(const CommFile& f)
     set_turn_headlines_from(reinterpret_cast<const char*>(f.turn_headlines.data()), f.header.param2);
 }
 
-void apply_records(const CommFile& f)
+// Takes every record of the file; the first unit that cannot be placed
+// where its record puts it, -1 when all could.
+int apply_records(const CommFile& f)
 {
     apply_minicode(f);
     apply_areas(f);
     apply_provinces(f);
     apply_nations(f);
     apply_seats(f);
-    apply_units(f);
+    if (const int unplaced = apply_units(f); unplaced >= 0) return unplaced;
     apply_box_order(f);
     if (f.header.has_battle == 1)
         if (BATTLE* b = find_battle(f.battle[0].area, f.battle[0].slot)) *b = f.battle[0];
     apply_lines(f);
     if (f.header.type == COMM_GAME_START) adopt_admin_key(f.admin_key[0]);
     note_admin_records(f);
+    return -1;
+}
+
+// The first unit the game holds that the saved-game loader would refuse;
+// -1 when a save of the game loads again.
+int first_unit_out_of_place()
+{
+    for (int unit = 0; unit < kUnitCount; ++unit)
+        if (!unit_in_place(live_store, unit)) return unit;
+    return -1;
+}
+
+// Takes the staged records on trial: a file that would leave a unit the
+// saved-game loader refuses is undone to the last byte. kCommDone when
+// taken.
+int take_records_on_trial(const CommFile& f, CommRefusal& why)
+{
+    ContextTrial trial;
+    int unit = apply_records(f);
+    if (unit < 0) unit = first_unit_out_of_place();
+    if (unit < 0) return kCommDone;
+    trial.undo();
+    why = {kCommUnplayableRecord, "unit " + std::to_string(unit)};
+    return why.code;
 }
 
 std::string with_version(const COMM_HEADER& h)
@@ -388,6 +380,13 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     if (!whole) return kCommCannotOpen;
     const std::span<const std::byte> bytes = whole->bytes();
     if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
+    return apply_comm_content(bytes, check_sequence, why);
+}
+
+int apply_comm_content(std::span<const std::byte> bytes, bool check_sequence, CommRefusal& why)
+{
+    why = {};
+    if (bytes.size() < sizeof(COMM_HEADER)) return why.code = kCommHeaderFailed;
     std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
     comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
     why.code = check_header(comm_header, bytes, check_sequence);
@@ -399,12 +398,16 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     place_blocks(comm_file_blocks(), std::span<const BlockExtent>(extents), bytes, *staged);
     why = check_comm_records(*staged);
     if (why.code != kCommDone) return why.code;
-    // A part already taken, read again: its records may be honest, but the
-    // game has gone past it.
-    if (check_sequence && comm_header.type == COMM_MOVE_FILE && !from_the_awaited_part(comm_header))
-        return why.code = kCommOutOfSequence;
-    apply_records(*staged);
-    if (check_sequence && comm_header.type == COMM_MOVE_FILE) last_taken_turn_file() = comm_header;
+    if (check_sequence && comm_header.type == COMM_MOVE_FILE) {
+        why.code = check_received_clock(comm_header, last_taken_turn_file());
+        if (why.code != kCommDone) return why.code;
+    }
+    const COMM_HEADER header = comm_header;
+    if (take_records_on_trial(*staged, why) != kCommDone) {
+        comm_header = header;
+        return why.code;
+    }
+    if (check_sequence && header.type == COMM_MOVE_FILE) last_taken_turn_file() = header;
     return kCommDone;
 }
 
@@ -422,6 +425,18 @@ std::string comm_refusal_text(int code, const CommRefusal& refusal)
     case kCommRecordOutOfRange: return "Turn File Refused! A Record Lies Outside Its Table" + what;
     case kCommForgedAdmin: return "Turn File Refused! Its Administrator Seal Is Not The Game Host's!";
     case kCommOtherGame: return "Turn File Refused! It Belongs To Another Game!";
+    case kCommNotAwaitedPart:
+        return std::string("Turn File Refused! It Is Not The Part This Game Awaits From ") +
+               nation_name_of(comm_header.sender);
+    case kCommForeignLink:
+        return std::string("Turn File Refused! It Links A Unit Of ") + nation_name_of(comm_header.sender) +
+               " To One It Neither Plays Nor Controls" + what;
+    case kCommBadBattle:
+        return std::string("Turn File Refused! The Battle ") + nation_name_of(comm_header.sender) +
+               " Sent Holds Values No Battle Can Hold" + what;
+    case kCommUnplayableRecord:
+        return std::string("Turn File Refused! It Would Leave A Unit Where No Game Can Hold It, As ") +
+               nation_name_of(comm_header.sender) + " Sent It" + what;
     case kCommCannotOpen:
     case kCommHeaderFailed: return "Could Not Read Turn File!";
     default: return "";

@@ -4,6 +4,8 @@
 // also has its sender's commands replayed and hands over the game clock.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "games/comm_file_checks.h"
@@ -33,6 +35,16 @@ inline auto& held_nations = game_context.communication.held_nations;
 /// code of the refusal; a refused file changes nothing but comm_header. The
 /// refused record, if any, goes to `refusal`.
 int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal = nullptr);
+
+/// The stage of apply_comm_file after the file is read whole into `bytes`
+/// (and any check of who wrote it): the header's checks, the records'
+/// checks against what the sender's part may change, then the records
+/// taken on trial, undone to the last byte when the game they leave holds
+/// a unit the saved-game loader would refuse. A move file read with
+/// `check_sequence` must also be the part this game awaits
+/// (comm_clock_checks.h). Returns as apply_comm_file does, the refusal in
+/// `refusal`.
+int apply_comm_content(std::span<const std::byte> bytes, bool check_sequence, CommRefusal& refusal);
 
 /// The whole handling of a received turn file: 2 when this seat wrote it
 /// (nothing changes); -1 when it is refused (a file of another kind too)

@@ -2,8 +2,11 @@
 
 #include <cctype>
 #include <cstring>
+#include <memory>
 
 #include "ai/answers/strategy_counters.h"
+#include "combat/received_battle_checks.h"
+#include "games/comm_foreign_changes.h"
 #include "games/comm_phase_end_checks.h"
 #include "games/comm_prisoner_checks.h"
 #include "games/seat_password.h"
@@ -14,6 +17,7 @@
 #include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
 #include "model/tables/game_definition_record.h"
+#include "rules/areas/area_placement.h"
 #include "rules/minicode/minicode_codes.h"
 #include "rules/minicode/minicode_replay_checks.h"
 
@@ -27,6 +31,15 @@ constexpr int kLowestLeaderLink = -128;
 // Whose records a file may change: any (only their numbers are checked),
 // its sender's, or its sender's and what the work of a phase's end changes.
 enum class SenderCheck { none, sender, phase_end };
+
+// What every check of the records reads: the file, its sender, whose
+// records it may change, and where the units stand once it is taken.
+struct ReceivedFile {
+    const CommFile& f;
+    int sender;
+    SenderCheck mode;
+    UnitsAfterFile after;
+};
 
 CommRefusal refused(int code, const char* table, int number)
 {
@@ -57,8 +70,11 @@ CommRefusal check_minicode(const CommFile& f)
     return {};
 }
 
-CommRefusal check_areas(const CommFile& f, int sender, SenderCheck mode)
+CommRefusal check_areas(const ReceivedFile& in)
 {
+    const CommFile& f = in.f;
+    const int sender = in.sender;
+    const SenderCheck mode = in.mode;
     for (int i = 0; i < f.header.area_count; ++i) {
         const AINFO& r = f.areas[i];
         if (!ainfo.used(r.id) || !valid_nation_or_none(r.nation) || !valid_nation_or_none(r.controller) ||
@@ -69,12 +85,18 @@ CommRefusal check_areas(const CommFile& f, int sender, SenderCheck mode)
         take_received_area_fields(taken, r);
         if (mode == SenderCheck::none || std::memcmp(&taken, &local, sizeof local) == 0) continue;
         if (sender_acts_for(sender, local.controller)) continue;
-        // A conquest takes an enemy's area, or only its city; a siege marks it only.
+        // A unit placed in an area reckons its city's holder afresh as the
+        // area's own, which gains no one anything.
+        AINFO reckoned = local;
+        reckoned.city_controller = local.controller;
+        if (r.city_controller == local.controller && std::memcmp(&taken, &reckoned, sizeof local) == 0) continue;
+        // A conquest takes an enemy's area, or only its city; a siege marks
+        // it only; each where the sender's units stand or fought.
         const bool held_as_before = r.controller == local.controller && r.nation == local.nation;
-        if (enemy_of(sender, local.controller) &&
+        const bool city_as_before = r.city_controller == local.city_controller || r.city_controller == local.controller;
+        if (enemy_of(sender, local.controller) && sender_fought_in(r.id, sender, in.after) &&
             (sender_acts_for(sender, r.controller) ||
-             (held_as_before && (r.city_controller == local.city_controller ||
-                                 sender_acts_for(sender, r.city_controller)))))
+             (held_as_before && (city_as_before || sender_acts_for(sender, r.city_controller)))))
             continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_area(r, local)) continue;
         return refused(kCommForeignRecord, "area", r.id);
@@ -82,8 +104,19 @@ CommRefusal check_areas(const CommFile& f, int sender, SenderCheck mode)
     return {};
 }
 
-CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
+// Whether the sender's part met the forces of an area of the province.
+bool sender_fought_in_province(int province, int sender, const UnitsAfterFile& after)
 {
+    for (int area : ainfo.used_indices())
+        if (ainfo[area].province == province && sender_fought_in(area, sender, after)) return true;
+    return false;
+}
+
+CommRefusal check_provinces(const ReceivedFile& in)
+{
+    const CommFile& f = in.f;
+    const int sender = in.sender;
+    const SenderCheck mode = in.mode;
     for (int i = 0; i < f.header.province_count; ++i) {
         const PROVINCE& r = f.provinces[i];
         if (!province_info.used(r.id) || !valid_nation_or_none(r.owner) || !valid_nation_or_none(r.controller))
@@ -91,7 +124,8 @@ CommRefusal check_provinces(const CommFile& f, int sender, SenderCheck mode)
         const PROVINCE& local = province_info[r.id];
         if (mode == SenderCheck::none || std::memcmp(&r, &local, sizeof local) == 0) continue;
         if (sender_acts_for(sender, local.controller)) continue;
-        if (enemy_of(sender, local.controller) && sender_acts_for(sender, r.controller) && r.owner == local.owner)
+        if (enemy_of(sender, local.controller) && sender_acts_for(sender, r.controller) && r.owner == local.owner &&
+            sender_fought_in_province(r.id, sender, in.after))
             continue;
         if (mode == SenderCheck::phase_end && phase_end_may_change_province(r, local)) continue;
         return refused(kCommForeignRecord, "province", r.id);
@@ -196,8 +230,11 @@ bool battle_points_only(const CommFile& f, const NATION& r, const NATION& local,
     });
 }
 
-CommRefusal check_nations(const CommFile& f, int sender, SenderCheck mode)
+CommRefusal check_nations(const ReceivedFile& in)
 {
+    const CommFile& f = in.f;
+    const int sender = in.sender;
+    const SenderCheck mode = in.mode;
     for (int i = 0; i < f.header.nation_count; ++i) {
         const NATION& r = f.nations[i];
         if (r.id < -1 || r.id >= kNationCount) return refused(kCommRecordOutOfRange, "nation", r.id);
@@ -221,8 +258,11 @@ bool same_seat_but_password(const PLAYER& received, const PLAYER& local)
     return std::memcmp(&taken, &local, sizeof taken) == 0;
 }
 
-CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
+CommRefusal check_seats(const ReceivedFile& in)
 {
+    const CommFile& f = in.f;
+    const int sender = in.sender;
+    const SenderCheck mode = in.mode;
     for (int i = 0; i < f.header.player_count; ++i) {
         const int seat = comm_file_seat(f.players[i]);
         if (seat < 0) return refused(kCommRecordOutOfRange, "seat", i);
@@ -239,16 +279,6 @@ CommRefusal check_seats(const CommFile& f, int sender, SenderCheck mode)
 bool repaired_only(const COUNTER& r, const COUNTER& local)
 {
     return differs_only_in(r, local, [](COUNTER& t, const COUNTER& x) { t.battle_state = x.battle_state; });
-}
-
-bool weakened_only(const COUNTER& r, const COUNTER& local)
-{
-    if (r.nation != local.nation || r.class_index != local.class_index) return false;
-    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t)
-        if (r.factors[t][COUNTER::factor_maximum] != local.factors[t][COUNTER::factor_maximum] ||
-            r.factors[t][COUNTER::factor_current] > local.factors[t][COUNTER::factor_current])
-            return false;
-    return true;
 }
 
 // A unit belongs to a nation, but for a record a scenario may hold out of the
@@ -277,48 +307,70 @@ bool supply_reckoned_only(const COUNTER& r, const COUNTER& local)
     });
 }
 
-CommRefusal check_unit(const COUNTER& record, int sender, SenderCheck mode)
+CommRefusal check_unit(const COUNTER& record, const ReceivedFile& in)
 {
+    const int sender = in.sender;
+    const SenderCheck mode = in.mode;
     COUNTER r = record;
     r.leader_link = received_leader_link(r.leader_link);
     if (r.id == -1) {
         const int unit = deleted_unit_number(r);
         if (unit < 0) return refused(kCommRecordOutOfRange, "deleted unit", unit);
         const COUNTER& local = unit_info[unit];
-        if (mode == SenderCheck::none || !local.in_use() || sender_acts_for(sender, local.nation) ||
-            enemy_of(sender, local.nation))
-            return {};
+        if (mode == SenderCheck::none || !local.in_use() || sender_acts_for(sender, local.nation)) return {};
+        // A battle of the sender's part destroys what it fought, nothing else.
+        if (enemy_of(sender, local.nation) && sender_fought_in(local.area, sender, in.after)) return {};
         if (mode == SenderCheck::phase_end && phase_end_may_delete_unit(unit)) return {};
         return refused(kCommForeignRecord, "unit", unit);
     }
     if (!unit_info.valid_index(r.id) || !nation_in_range(r) || !unit_classes.valid_index(r.class_index) ||
         !place_in_range(r))
         return refused(kCommRecordOutOfRange, "unit", r.id);
+    // No unit stands in a box its area lacks or that holds none.
+    if (r.area >= 0 && !area_box_holds_units(r.area, r.slot)) return refused(kCommUnplayableRecord, "unit", r.id);
     const COUNTER& local = unit_info[r.id];
     if (mode == SenderCheck::none || supply_reckoned_only(r, local)) return {};
     const bool own_now = !local.in_use() || sender_acts_for(sender, local.nation);
-    if (own_now && sender_acts_for(sender, r.nation)) return {};
-    if (local.in_use() && enemy_of(sender, local.nation) && weakened_only(r, local)) return {};
+    if (own_now && sender_acts_for(sender, r.nation)) {
+        if (links_of_senders_units(r, local, sender, in.after)) return {};
+        return refused(kCommForeignLink, "unit", r.id);
+    }
+    if (local.in_use() && enemy_of(sender, local.nation) && battle_change_of_unit(r, local, sender, in.after))
+        return {};
     if (local.in_use() && repaired_only(r, local)) return {};
     if (mode == SenderCheck::phase_end && phase_end_may_change_unit(r, local)) return {};
     return refused(kCommForeignRecord, "unit", r.id);
 }
 
-CommRefusal check_units(const CommFile& f, int sender, SenderCheck mode)
+CommRefusal check_units(const ReceivedFile& in)
 {
-    for (int i = 0; i < f.header.unit_count; ++i)
-        if (CommRefusal refusal = check_unit(f.units[i], sender, mode); refusal.code != kCommDone)
-            return refusal;
+    for (int i = 0; i < in.f.header.unit_count; ++i)
+        if (CommRefusal refusal = check_unit(in.f.units[i], in); refusal.code != kCommDone) return refusal;
     return {};
 }
 
-CommRefusal check_battle(const CommFile& f, int sender, SenderCheck mode)
+// The battle block passes the checks of a received battle file against the
+// battle in hand at its place, and the sender fights on one of its sides.
+CommRefusal check_battle(const ReceivedFile& in)
 {
-    if (f.header.has_battle == 0) return {};
-    const BATTLE& b = f.battle[0];
+    if (in.f.header.has_battle == 0) return {};
+    const BATTLE& b = in.f.battle[0];
     if (!ainfo.valid_index(b.area) || b.slot < 0 || b.slot >= kBattleSlots)
         return refused(kCommRecordOutOfRange, "battle in area", b.area);
-    if (mode != SenderCheck::none && !sender_acts_for(sender, b.attacker) && !sender_acts_for(sender, b.defender))
+    if (!ainfo.used(b.area) || !nation_info.valid_index(b.attacker) || !nation_info.valid_index(b.defender))
+        return refused(kCommBadBattle, "battle in area", b.area);
+    // A battle this machine does not hold yet is checked as it would begin:
+    // its sides and kind as the file gives them, nobody listed yet.
+    const auto fresh = std::make_unique<BATTLE>();
+    fresh->clear();
+    fresh->in_use_flag = 1;
+    fresh->attacker = b.attacker;
+    fresh->defender = b.defender;
+    fresh->type = b.type;
+    const BATTLE& live = battles[b.area][b.slot];
+    if (!received_battle_in_range(b, live.in_use() ? live : *fresh))
+        return refused(kCommBadBattle, "battle in area", b.area);
+    if (in.mode != SenderCheck::none && !sender_acts_for(in.sender, b.attacker) && !sender_acts_for(in.sender, b.defender))
         return refused(kCommForeignRecord, "battle in area", b.area);
     return {};
 }
@@ -397,9 +449,11 @@ CommRefusal check_comm_records(const CommFile& f)
     SenderCheck mode = SenderCheck::sender;
     if (f.header.type == COMM_GAME_START || f.header.admin_marker != 0) mode = SenderCheck::none;
     else if (closes_the_phase(f.header)) mode = SenderCheck::phase_end;
-    for (CommRefusal (*check)(const CommFile&, int, SenderCheck) :
+    const auto in = std::make_unique<ReceivedFile>(ReceivedFile{f, sender, mode, {}});
+    units_after_file(f, in->after);
+    for (CommRefusal (*check)(const ReceivedFile&) :
          {&check_areas, &check_provinces, &check_nations, &check_seats, &check_units, &check_battle})
-        if (CommRefusal refusal = check(f, sender, mode); refusal.code != kCommDone) return refusal;
+        if (CommRefusal refusal = check(*in); refusal.code != kCommDone) return refusal;
     return check_minicode(f);
 }
 

@@ -13,7 +13,7 @@ namespace ardensk {
 /// Why a file is refused: a code of comm_file_codes.h and the record it is
 /// about ("unit 17", "area 900" ...); code kCommDone when it is accepted.
 struct CommRefusal {
-    int code = kCommDone;  ///< kCommDone, kCommRecordOutOfRange or kCommForeignRecord
+    int code = kCommDone;  ///< kCommDone or the code of the refusal
     std::string record;    ///< the refused record; empty when accepted
 };
 
@@ -60,7 +60,11 @@ bool closes_the_phase(const COMM_HEADER& h);
 
 /// Checks every record of the staged file against the live state, as sent
 /// by the header's sender (and, for the file that closes the phase, as the
-/// phase's end may have changed it). Changes nothing. A file with the
+/// phase's end may have changed it): another nation's units and areas only
+/// as the battles and moves the file carries change them
+/// (comm_foreign_changes.h), the links of the sender's units only to its
+/// own units, no unit in a box that holds none, and the battle block as a
+/// received battle file is checked. Changes nothing. A file with the
 /// administrator marker has its numbers checked only: its caller proves
 /// the host's seal on it first.
 CommRefusal check_comm_records(const CommFile& file);

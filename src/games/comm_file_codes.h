@@ -42,6 +42,10 @@ inline constexpr int kCommForeignRecord = -13;  ///< a record the sending seat n
 inline constexpr int kCommRecordOutOfRange = -14;  ///< a record number or count outside its table
 inline constexpr int kCommForgedAdmin = -15;    ///< an administrator marker without the game's seal
 inline constexpr int kCommOtherGame = -16;      ///< the file belongs to another game
+inline constexpr int kCommNotAwaitedPart = -21;   ///< a turn file of a seat or a clock that is not the part awaited
+inline constexpr int kCommForeignLink = -22;      ///< a unit's carrier, cargo or leader names a unit its sender does not play
+inline constexpr int kCommBadBattle = -23;        ///< the battle block holds values no battle in hand can take
+inline constexpr int kCommUnplayableRecord = -24; ///< the file would leave a unit the saved-game loader refuses
 
 /// COMM_HEADER.param3 of a move file that ended the month.
 inline constexpr int kCommEndOfMonth = -12;

@@ -29,14 +29,6 @@ namespace {
 
 constexpr int kMajorPowerSeats = 7;
 
-// A power other than the local one that has neither skipped the diplomacy
-// phase nor ended its part of it.
-bool awaited(int nation, int local)
-{
-    if (nation == local || !nation_info.valid_index(nation)) return false;
-    const NATION& n = nation_info[nation];
-    return n.phase_skip[0] == PHASE_SKIP_NONE && n.pbem_phase_done == 0;
-}
 
 // Records what the other machines replay of the part, by the type of the
 // phase played; false (after its message) when a record the file must carry
@@ -106,19 +98,31 @@ std::string get_waiting_nations_text()
     const int local = get_local_nation();
     const int powers = std::min(count_major_powers(), kNationCount);
     for (int n = 0; n < powers; ++n) {
-        if (!awaited(n, local)) continue;
+        if (!diplomacy_part_awaited(n, local)) continue;
         if (!text.empty()) text += ", ";
         text += nation_info[n].name;
     }
     return text;
 }
 
+bool diplomacy_part_awaited(int nation, int local)
+{
+    if (nation == local || !nation_info.valid_index(nation)) return false;
+    const NATION& n = nation_info[nation];
+    return n.phase_skip[0] == PHASE_SKIP_NONE && n.pbem_phase_done == 0;
+}
+
 int all_others_finished()
+{
+    return all_but_finished(get_local_nation());
+}
+
+int all_but_finished(int other)
 {
     if (current_phase_type() != PHASE_DIPLOMACY) return 1;
     const int local = get_local_nation();
     for (int n = 0; n < kMajorPowerSeats; ++n)
-        if (awaited(n, local)) return 0;
+        if (n != other && diplomacy_part_awaited(n, local)) return 0;
     return 1;
 }
 

@@ -31,9 +31,17 @@ void pbem_end_turn(int phase, int nation, int year, int month);
 /// empty in any other phase.
 std::string get_waiting_nations_text();
 
+/// True when, in a diplomacy phase, `nation` is a major power other than
+/// `local` that neither skips the phase nor has ended its part of it.
+bool diplomacy_part_awaited(int nation, int local);
+
 /// 1 when no major power 0..6 other than the local nation is still awaited
 /// as above (always 1 outside diplomacy phases), else 0.
 int all_others_finished();
+
+/// The same, leaving nation `other` out besides the local nation (the
+/// sender of a file that would close the phase).
+int all_but_finished(int other);
 
 /// When a phase ends: every major among nations 0..9 has not yet ended its
 /// part of the next one (NATION.pbem_phase_done 0); in a diplomacy phase

@@ -30,6 +30,7 @@
 #include "model/store/streamed_database_read.h"
 #include "model/store/store.h"
 #include "model/tables/table_project_file.h"
+#include "model/units/units_in_place.h"
 #include "model/util/number_text.h"
 #include "model/util/version.h"
 #include "platform/atomic_file.h"
@@ -197,40 +198,6 @@ std::string nation_name_in(DatabaseStream& stream, int nation)
     if (!stream.read_at(at, reinterpret_cast<std::byte*>(record.get()), sizeof(NATION))) return {};
     record->terminate_texts();
     return record->name;
-}
-
-bool unit_or_none_in(const GameStore& store, int unit)
-{
-    return unit == -1 || store.unit_info.used(unit);
-}
-
-bool in_box_list_of(const AINFO& area, int box, int unit)
-{
-    if (box < 0 || box >= AREALOC_BOX_COUNT) return false;
-    for (int i = 0; i < AREALOC_BOX_CAPACITY; ++i)
-        if (area.loc_units[box][i] == unit) return true;
-    return false;
-}
-
-// What a state must hold to be played on: every unit of a class that is a
-// class, linked only to units, and standing off the map or in a used area
-// and in the box list of its place. A state file that passes the block
-// checks and fails these was damaged or made by hand.
-bool units_in_place(const GameStore& store)
-{
-    for (int unit = 0; unit < kUnitCount; ++unit) {
-        if (!store.unit_info.used(unit)) continue;
-        const COUNTER& u = store.unit_info[unit];
-        if (!store.unit_classes.used(u.class_index)) return false;
-        if (u.leader_link != -1 && u.leader_link != kLeaderLinkCommanding && !store.unit_info.used(u.leader_link))
-            return false;
-        if (!unit_or_none_in(store, u.carrier)) return false;
-        for (int i = 0; i < kCargoEntries; ++i)
-            if (!unit_or_none_in(store, u.cargo[i])) return false;
-        if (u.area < 0) continue;
-        if (!store.ainfo.used(u.area) || !in_box_list_of(store.ainfo[u.area], u.slot, unit)) return false;
-    }
-    return true;
 }
 
 // Reads the state's blocks into the live store and its trailer, and checks

@@ -8,6 +8,7 @@
 
 #include "games/setup_block_table.h"
 #include "model/areas/force_pools.h"
+#include "model/context/context_trial.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/change_marks.h"
@@ -122,25 +123,53 @@ void take_from_pool(const COUNTER& u)
     }
 }
 
-// Lays one record of the file out; false when it is refused.
-bool lay_out_record(const COUNTER& r)
+// What became of one record of the file.
+enum class LaidOut { laid, left_out, place_refused };
+
+// Lays one record of the file out: a record naming no unit is left out;
+// one the placement refuses where the file puts it refuses the file.
+LaidOut lay_out_record(const COUNTER& r)
 {
-    if (!record_in_range(r)) return false;
+    if (!record_in_range(r)) return LaidOut::left_out;
     const int unit = target_unit(r);
-    if (unit < 0) return false;
-    const bool garrison = record_kind(r) == UNIT_KIND_GARRISON;
+    if (unit < 0) return LaidOut::left_out;
     store_record(unit, r);
-    COUNTER& u = unit_info[unit];
     mark_unit_changed(unit);
-    // The placement fills the box list and sets the place from the file.
-    if (add_to_area(unit, r.area, r.slot) != kPlacementDone) {
-        // No room where the file put it: a new garrison is not made, any
-        // other unit waits unplaced.
-        if (garrison) u.clear();
-        else mark_unit_changed(unit);
-        return false;
+    // The placement fills the box list and sets the place from the file,
+    // which must be a box of the area that holds units.
+    if (!area_box_holds_units(r.area, r.slot) || add_to_area(unit, r.area, r.slot) != kPlacementDone)
+        return LaidOut::place_refused;
+    take_from_pool(unit_info[unit]);
+    return LaidOut::laid;
+}
+
+// The most factors of a type a garrison may hold: five for each size of
+// its city, as a garrison is fed.
+int garrison_factor_limit(const COUNTER& r)
+{
+    return ainfo.used(r.area) ? 5 * ainfo[r.area].city_size : 0;
+}
+
+// Whether the record's factors lie between none and the unit's maximum as
+// the record holds it (a garrison's at most its limit). A unit whose
+// maximum shrank since the save gives the factors above it back to the
+// pool once laid out.
+bool factors_in_bounds(const COUNTER& r)
+{
+    const bool garrison = record_kind(r) == UNIT_KIND_GARRISON;
+    for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) {
+        const int maximum = r.factors[t][COUNTER::factor_maximum];
+        const int current = r.factors[t][COUNTER::factor_current];
+        if (current < 0 || current > maximum) return false;
+        if (garrison && maximum > garrison_factor_limit(r)) return false;
     }
-    take_from_pool(u);
+    return true;
+}
+
+bool every_record_in_bounds(const SetupFile& file, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (file.units[i].in_use() && !factors_in_bounds(file.units[i])) return false;
     return true;
 }
 
@@ -243,9 +272,17 @@ int load_setup_file(const std::string& path, int nation)
     place_blocks(setup_blocks(), extents, bytes, *staged);
     if (!records_of_the_nation(*staged, bounds.unit_count, nation)) return kSetupWrongNation;
     if (!units_of_this_game(*staged, bounds.unit_count)) return kSetupOtherGame;
+    if (!every_record_in_bounds(*staged, bounds.unit_count)) return kSetupFactorsOutOfBounds;
 
+    // The layout is taken whole or not at all: a place refused once the
+    // nation's units are off the map puts everything back.
+    ContextTrial trial;
     (void)reset_nation_units_for_turn(nation, true);
-    for (int i = 0; i < bounds.unit_count; ++i) (void)lay_out_record(staged->units[i]);
+    for (int i = 0; i < bounds.unit_count; ++i)
+        if (lay_out_record(staged->units[i]) == LaidOut::place_refused) {
+            trial.undo();
+            return kSetupPlaceRefused;
+        }
     for (int t = 0; t < FACTOR_TYPE_COUNT; ++t) (void)force_pool_set(nation, 0, t, staged->header.reinforcements[t]);
     (void)return_excess_factors_to_pool(nation);
     return kSetupDone;

@@ -21,6 +21,8 @@ inline constexpr int kSetupBadCheck = -3;    ///< the stored check is not 0 and 
 inline constexpr int kSetupTooLarge = -4;    ///< the file is larger than a setup of every unit
 inline constexpr int kSetupWrongNation = -5; ///< the file is another nation's, or holds units of a nation not its own
 inline constexpr int kSetupOtherGame = -6;   ///< a record's unit is of another class than the live unit: another game's file
+inline constexpr int kSetupFactorsOutOfBounds = -7;  ///< a record's factors lie below 0 or above the unit's maximum
+inline constexpr int kSetupPlaceRefused = -8;        ///< the placement refuses a record's place
 
 /// What the name of every setup file of the nation begins with: the first
 /// two letters of its name and the scenario's short name ("" for no nation).
@@ -50,7 +52,8 @@ int save_setup_file(int nation, const std::string& name);
 /// unit of the same number, and the nation's reinforcements are set from
 /// the header. A record that names no unit of its nation (a number outside
 /// the units or not in use, a unit of another nation), a nation or area
-/// outside the tables, or no place on the map is refused and left out.
+/// outside the tables is refused and left out; a record whose place the
+/// placement refuses refuses the whole file.
 /// Only the setup of `nation` (the nation setting up) is taken, and only a
 /// file whose every record is of the header's nation or of a free state of
 /// it, and whose units are the units of this game (a record naming a live
@@ -60,7 +63,11 @@ int save_setup_file(int nation, const std::string& name);
 /// -3 when the stored check is not 0 and differs from the file's; -4 when
 /// it is larger than kLargestSetupFileBytes (refused unread); -5 when it is
 /// not the setup of `nation` or holds another nation's units; -6 when its
-/// units are another game's.
+/// units are another game's; -7 when a record's current factors lie below
+/// 0 or above the maximum the record holds (a garrison's maximum at most
+/// five per size of its city); -8, with everything put back, when a
+/// record's place is no box of its area that holds units, or the
+/// placement refuses it.
 int load_setup_file(const std::string& path, int nation);
 
 /// The first factor type (0..7 in order) the unit may be reinforced with:

@@ -157,6 +157,7 @@ int main(int argc, char** argv)
     if (read_scenario_database(demo_database.c_str()) == DB_OK) {
         const std::vector<std::uint8_t>& turn = demo_turn_file();
         write_seed("comm_file_fuzz", "france.pbm", Bytes(turn));
+        write_seed("received_turn_file_fuzz", "france.pbm", Bytes(turn));
         write_seed("comm_file_header_fuzz", "france_header.bin", first(turn, 0, sizeof(COMM_HEADER)));
         write_seed("developer_pbem_report_fuzz", "france_header.bin", first(turn, 0, sizeof(COMM_HEADER)));
         if (write_comm_file(COMM_GAME_START, 0, -1, -1, -1) == kCommDone)

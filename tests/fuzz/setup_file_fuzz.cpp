@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(static_cast<void*>(&live_store), &demo, sizeof(GameStore));
     const int result = load_setup_file(write_scratch_file("Setups/input.set", {Bytes(data, size)}), kFuzzedNation);
     require(result == kSetupDone || result == kSetupBadData || result == kSetupBadCheck ||
-                result == kSetupTooLarge || result == kSetupWrongNation || result == kSetupOtherGame,
+                result == kSetupTooLarge || result == kSetupWrongNation || result == kSetupOtherGame ||
+                result == kSetupFactorsOutOfBounds || result == kSetupPlaceRefused,
             "the setup reader returned a code it does not name");
     if (result != kSetupDone)
         require(std::memcmp(&demo, &live_store, sizeof(GameStore)) == 0, "a refused setup file changed the store");

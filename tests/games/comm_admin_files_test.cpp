@@ -169,14 +169,15 @@ class ReplayedFiles : public CommTest {};
 
 TEST_F(ReplayedFiles, ATurnFileTakenOnceIsRefusedWhenReadAgain)
 {
-    // France's part is over: the file hands the turn on to Spain.
-    game_state.current_nation = kCommSpain;
+    // France's part is over: the file hands the turn on to Great Britain,
+    // the next in the order of play; Spain's machine reads it.
+    game_state.current_nation = kCommBritain;
     nation_info[kCommFrance].money -= 5;
     mark_nation_changed(kCommFrance);
     const std::string path = write_turn_file(kCommFrance);
-    become_machine(kCommBritain);
+    become_machine(kCommSpain);
     ASSERT_EQ(process_move_file(path), 1);
-    ASSERT_EQ(game_state.current_nation, kCommSpain);
+    ASSERT_EQ(game_state.current_nation, kCommBritain);
     nation_info[kCommFrance].money += 40;
     const ContextSnapshot before;
     EXPECT_EQ(process_move_file(path), -1);

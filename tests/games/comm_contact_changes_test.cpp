@@ -1,8 +1,9 @@
 // What a part honestly changes of another nation's records and a turn file
 // carries: the pairing of the contacts where forces meet, an enemy city
-// taken, the contact flag a battle fought there cleared, the mark of a city
-// assaulted, and an enemy unit put out until a later turn. All are taken on
-// the receiving machine.
+// taken where the sender's corps entered, the contact flag a battle fought
+// there cleared, the mark of a city assaulted, and an enemy unit the
+// sender's corps fought put out until a later turn. All are taken on the
+// receiving machine.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,8 @@
 namespace ardensk {
 namespace {
 
+constexpr int kCommDover = 6;  ///< a British area beside London, made by the tests that need it
+
 class CommContactChanges : public CommTest {
 protected:
     // France and Great Britain at war, on the machine that is live.
@@ -25,6 +28,15 @@ protected:
     {
         nation_info[kCommFrance].relation[kCommBritain] = RELATION_WAR;
         nation_info[kCommBritain].relation[kCommFrance] = RELATION_WAR;
+    }
+
+    // France's corps marches from Paris into London's field, as the move
+    // that takes the city or fights the British there.
+    static void french_corps_enters_london()
+    {
+        ASSERT_GE(remove_from_area(kCommParis, AREALOC_FIELD_FIRST, kCommFrenchCorps), 0);
+        ASSERT_EQ(add_to_area(kCommFrenchCorps, kCommLondon, AREALOC_FIELD_OPPOSING), kPlacementDone);
+        mark_unit_changed(kCommFrenchCorps);
     }
 
     // France's turn file of what it changed, taken on Britain's machine at
@@ -64,6 +76,7 @@ TEST_F(CommContactChanges, AnotherNationsUnitPairedAfreshForTheContactsOfThePhas
 TEST_F(CommContactChanges, TheCityOfAnEnemysAreaTakenIsTaken)
 {
     at_war();
+    french_corps_enters_london();
     ainfo[kCommLondon].city_controller = kCommFrance;
     mark_area_changed(kCommLondon);
     take_frances_file_at_war(false);
@@ -106,6 +119,7 @@ TEST_F(CommContactChanges, TheMarkOfACityAssaultedThisTurnTravelsWithTheArea)
 TEST_F(CommContactChanges, AnEnemyUnitOutUntilALaterTurnKeepsTheTurnOfItsReturn)
 {
     at_war();
+    french_corps_enters_london();
     constexpr int kBackAtTurnFour = LOCATION_AVAILABLE_BASE - 4;
     ASSERT_GE(remove_from_area(kCommLondon, AREALOC_FIELD_FIRST, kCommBritishCorps), 0);
     unit_info[kCommBritishCorps].area = kBackAtTurnFour;
@@ -122,6 +136,7 @@ TEST_F(CommContactChanges, AnEnemyUnitOutUntilALaterTurnKeepsTheTurnOfItsReturn)
 TEST_F(CommContactChanges, AnEnemyUnitMovedIntoItsPoolKeepsTheSlotItsMoveLeft)
 {
     at_war();
+    french_corps_enters_london();
     ASSERT_GE(remove_from_area(kCommLondon, AREALOC_FIELD_FIRST, kCommBritishCorps), 0);
     unit_info[kCommBritishCorps].area = LOCATION_FORCE_POOL;
     ASSERT_EQ(unit_info[kCommBritishCorps].slot, -1);
@@ -129,6 +144,46 @@ TEST_F(CommContactChanges, AnEnemyUnitMovedIntoItsPoolKeepsTheSlotItsMoveLeft)
     take_frances_file_at_war(false);
     EXPECT_EQ(unit_info[kCommBritishCorps].area, LOCATION_FORCE_POOL);
     EXPECT_EQ(unit_info[kCommBritishCorps].slot, -1);
+}
+
+// The battle France's corps fought in London cost the British corps its
+// factors and sent it back to a neighbouring area: both are what the
+// battle gives, and are taken.
+TEST_F(CommContactChanges, AnEnemyCorpsLossesAndRetreatFromTheSendersBattleAreTaken)
+{
+    at_war();
+    build.land_area(kCommDover, "Dover", kCommBritain, 1);
+    build.connect(kCommLondon, kCommDover, 1);
+    french_corps_enters_london();
+    ASSERT_GE(remove_from_area(kCommLondon, AREALOC_FIELD_FIRST, kCommBritishCorps), 0);
+    ASSERT_EQ(add_to_area(kCommBritishCorps, kCommDover, AREALOC_FIELD_FIRST), kPlacementDone);
+    unit_info[kCommBritishCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 2;
+    mark_unit_changed(kCommBritishCorps);
+    const std::string path = write_turn_file(kCommFrance);
+    ASSERT_FALSE(path.empty());
+
+    become_machine(kCommBritain);
+    at_war();
+    build.land_area(kCommDover, "Dover", kCommBritain, 1);
+    build.connect(kCommLondon, kCommDover, 1);
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_TRUE(seam.messages.empty()) << seam.messages.front().text;
+    EXPECT_EQ(unit_info[kCommBritishCorps].area, kCommDover);
+    EXPECT_EQ(unit_info[kCommBritishCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current], 2);
+}
+
+// France's corps carries the corps of the state France holds free: a unit
+// France plays, which its file may name as cargo.
+TEST_F(CommContactChanges, CargoOfAUnitTheSenderPlaysIsTaken)
+{
+    unit_info[kCommFrenchCorps].cargo[0] = kCommMinorCorps;
+    mark_unit_changed(kCommFrenchCorps);
+    const std::string path = write_turn_file(kCommFrance);
+    ASSERT_FALSE(path.empty());
+    become_machine(kCommBritain);
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_TRUE(seam.messages.empty()) << seam.messages.front().text;
+    EXPECT_EQ(unit_info[kCommFrenchCorps].cargo[0], kCommMinorCorps);
 }
 
 }  // namespace

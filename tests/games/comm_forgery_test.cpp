@@ -2,8 +2,11 @@
 // that says why, and the receiving machine's game stays exactly as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 #include "games/comm_admin_key.h"
 #include "games/comm_file_apply.h"
@@ -13,7 +16,11 @@
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
+#include "rules/areas/area_placement.h"
 #include "rules/minicode/minicode_buffers.h"
+#include "rules/nations/nation_codes.h"
+#include "model/queries/play_order.h"
+#include "rules/units/unit_counters.h"
 #include "support/comm_fixture.h"
 #include "support/context_snapshot.h"
 #include "support/sequencing_fixture.h"
@@ -211,6 +218,269 @@ TEST_F(Forgeries, AHostsFileChangedAfterItsSealIsRefused)
     EXPECT_EQ(seam.count_messages("Turn File Refused! Its Administrator Seal Is Not The Game Host's!"), 1);
     EXPECT_EQ(before.differences(), std::vector<std::string>{});
 }
+
+// A hostile player's program: it changes the records of its own machine's
+// game as no rule would, and writes its file through the game's own writer.
+enum class HostileFile { frances_turn_file, spains_later_turn_file, frances_battle_file };
+
+struct HostileCase {
+    const char* name;
+    HostileFile file;     ///< what the hostile machine writes
+    void (*attack)();     ///< changes the writer's game before the file is written
+    std::string message;  ///< the whole message shown
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kFreeUnit = 45;     ///< a unit number no unit holds
+constexpr int kUnusedClass = 7;   ///< a class number no class holds
+
+void move_unit(int unit, int area, int box)
+{
+    const COUNTER& u = unit_info[unit];
+    if (u.area >= 0) (void)remove_from_area(u.area, u.slot, unit);
+    (void)add_to_area(unit, area, box);
+    mark_unit_changed(unit);
+}
+
+// The British corps goes where France's part never met it.
+void british_corps_moved_to_paris() { move_unit(kCommBritishCorps, kCommParis, AREALOC_FIELD_OPPOSING); }
+void british_corps_renamed()
+{
+    set_text(unit_info[kCommBritishCorps].name, "Cowards");
+    mark_unit_changed(kCommBritishCorps);
+}
+void british_corps_renamed_where_the_french_fought()
+{
+    move_unit(kCommFrenchCorps, kCommLondon, AREALOC_FIELD_OPPOSING);
+    british_corps_renamed();
+}
+void british_corps_deleted() { delete_unit_counter(kCommBritishCorps); }
+void london_taken_without_a_french_unit()
+{
+    ainfo[kCommLondon].controller = kCommFrance;
+    mark_area_changed(kCommLondon);
+}
+
+// The clock the file hands over.
+void turn_one_thousand() { game_state.turn = 1000; }
+void turn_int_max() { game_state.turn = std::numeric_limits<std::int32_t>::max(); }
+void phase_one_hundred() { game_state.phase = 100; }
+void next_nation(int nation) { game_state.current_nation = nation; }
+void next_nation_five_thousand() { next_nation(5000); }
+void next_nation_minus_one() { next_nation(-1); }
+void next_nation_ninety_nine() { next_nation(99); }
+void next_nation_skipping_britain() { next_nation(kCommSpain); }
+
+// Spain, whose part it is not, closes a later turn.
+void spain_takes_a_later_turn()
+{
+    nation_info[kCommSpain].money += 100;
+    mark_nation_changed(kCommSpain);
+    game_state.turn = 2;
+}
+
+// The battle France sends of its attack on London.
+BATTLE& london_battle() { return battles[kCommLondon][0]; }
+void nan_morale() { london_battle().morale[0] = std::numeric_limits<float>::quiet_NaN(); }
+void huge_morale() { london_battle().morale[1] = 1e30f; }
+void day_ninety_nine() { london_battle().day = 99; }
+void round_seventy_seven() { london_battle().round = 77; }
+void bavarians_fight_for_britain() { london_battle().units[1][kCommMinorCorps] = 1; }
+void unknown_leader() { london_battle().start_leader[0] = 123456; }
+
+// France's own corps with a record the game cannot hold.
+COUNTER& french_corps()
+{
+    mark_unit_changed(kCommFrenchCorps);
+    return unit_info[kCommFrenchCorps];
+}
+void carrier_123456() { french_corps().carrier = 123456; }
+void cargo_minus_77() { french_corps().cargo[0] = -77; }
+void cargo_a_free_unit() { french_corps().cargo[0] = kFreeUnit; }
+void leader_link_minus_5() { french_corps().leader_link = -5; }
+void class_100() { french_corps().class_index = 100; }
+void new_unit_of_an_unused_class()
+{
+    COUNTER& u = unit_info[kFreeUnit];
+    u = unit_info[kCommFrenchCorps];
+    u.id = kFreeUnit;
+    u.class_index = kUnusedClass;
+    mark_unit_changed(kFreeUnit);
+}
+void area_minus_500()
+{
+    (void)remove_from_area(kCommParis, AREALOC_FIELD_FIRST, kCommFrenchCorps);
+    french_corps().area = -500;
+}
+void box(int number)
+{
+    (void)remove_from_area(kCommParis, AREALOC_FIELD_FIRST, kCommFrenchCorps);
+    french_corps().area = kCommParis;
+    french_corps().slot = number;
+}
+void marker_box() { box(AREALOC_MARKERS); }
+void box_15() { box(15); }
+
+// France's corps names a British unit as its cargo, carrier or leader.
+void british_corps_as_cargo() { french_corps().cargo[0] = kCommBritishCorps; }
+void british_corps_as_carrier() { french_corps().carrier = kCommBritishCorps; }
+void british_corps_as_leader() { french_corps().leader_link = kCommBritishCorps; }
+
+class HostileFiles : public CommTest, public ::testing::WithParamInterface<HostileCase> {
+protected:
+    // France and Great Britain at war on the live machine.
+    static void at_war()
+    {
+        nation_info[kCommFrance].relation[kCommBritain] = RELATION_WAR;
+        nation_info[kCommBritain].relation[kCommFrance] = RELATION_WAR;
+    }
+
+    // The hostile machine's file, its attack made first; its game path.
+    std::string write_hostile_file(const HostileCase& c)
+    {
+        if (c.file == HostileFile::spains_later_turn_file) {
+            become_machine(kCommSpain);
+            at_war();
+            c.attack();
+            return write_turn_file(kCommSpain);
+        }
+        at_war();
+        if (c.file == HostileFile::frances_turn_file) {
+            c.attack();
+            return write_turn_file(kCommFrance);
+        }
+        BATTLE& b = build.battle(kCommLondon, 0, kCommFrance, kCommBritain);
+        b.area = kCommLondon;
+        b.type = BATTLE_TYPE_FIELD;
+        b.units[0][kCommFrenchCorps] = 1;
+        b.units[1][kCommBritishCorps] = 1;
+        c.attack();
+        game_context.selection.Edit_Area = kCommLondon;
+        game_context.selection.battle_slot = 0;
+        if (write_comm_file(COMM_BATTLE, kCommFrance, -1, -1, -1) != kCommDone) return "";
+        return out_path("Battle_of_London.pbm");
+    }
+
+    // What Great Britain's machine shows when it reads the file at `path`.
+    std::string read_on_britains_machine(const std::string& path, HostileFile file)
+    {
+        if (file != HostileFile::frances_battle_file) {
+            EXPECT_EQ(process_move_file(path), -1);
+            return seam.messages.size() == 1 ? seam.messages[0].text : "";
+        }
+        CommRefusal refusal;
+        const int result = apply_comm_file(path, true, &refusal);
+        EXPECT_NE(result, kCommDone);
+        return comm_refusal_text(result, refusal);
+    }
+};
+
+TEST_P(HostileFiles, AreRefusedWithTheirMessageAndChangeNothing)
+{
+    const HostileCase& c = GetParam();
+    const std::string path = write_hostile_file(c);
+    ASSERT_FALSE(path.empty());
+
+    become_machine(kCommBritain);
+    at_war();
+    const ContextSnapshot before;
+    EXPECT_EQ(read_on_britains_machine(path, c.file), c.message);
+    EXPECT_EQ(before.differences(), std::vector<std::string>{});
+}
+
+// The diplomacy, which every power plays at once, closes with the file of
+// the power last in the order of play, once every other power's file came.
+TEST_F(HostileFiles, TheLastPowersFileClosesTheDiplomacyOnlyAfterEveryOtherPowersFile)
+{
+    const int last = last_nation_in_phase(kDiplomacyIndex, 0);
+    ASSERT_GT(last, kCommSpain);
+    become_machine(last);
+    game_state.phase = kBuildsIndex;
+    game_state.current_nation = first_nation_in_phase(kBuildsIndex);
+    nation_info[last].money -= 5;
+    mark_nation_changed(last);
+    const std::string path = write_turn_file(last);
+    ASSERT_FALSE(path.empty());
+
+    become_machine(kCommBritain);
+    game_state.phase = kDiplomacyIndex;
+    game_state.current_nation = kCommBritain;
+    const ContextSnapshot before;
+    EXPECT_EQ(process_move_file(path), -1);
+    ASSERT_EQ(seam.messages.size(), 1U);
+    EXPECT_EQ(seam.messages[0].text,
+              std::string("Turn File Refused! It Is Not The Part This Game Awaits From ") + nation_info[last].name);
+    EXPECT_EQ(before.differences(), std::vector<std::string>{});
+
+    // Every other power's file read, the same file closes the phase.
+    for (int power = 0; power < last; ++power)
+        if (power != kCommBritain) nation_info[power].pbem_phase_done = 2;
+    EXPECT_EQ(process_move_file(path), 1);
+    EXPECT_EQ(game_state.phase, kBuildsIndex);
+}
+
+constexpr const char* kFrancesForeign = "Turn File Refused! It Changes What France Neither Plays Nor Controls";
+constexpr const char* kNotFrancesPart = "Turn File Refused! It Is Not The Part This Game Awaits From France";
+constexpr const char* kBadBattle =
+    "Turn File Refused! The Battle France Sent Holds Values No Battle Can Hold (battle in area 4)";
+constexpr const char* kUnplayable = "Turn File Refused! It Would Leave A Unit Where No Game Can Hold It, As France Sent It";
+constexpr const char* kForeignLink =
+    "Turn File Refused! It Links A Unit Of France To One It Neither Plays Nor Controls (unit 10)";
+
+std::string with_record(const char* message, const char* record) { return std::string(message) + " (" + record + ")"; }
+
+using enum HostileFile;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostileFiles,
+    ::testing::Values(
+        // What France's part may change of its enemy's units and areas.
+        HostileCase{"EnemyCorpsMovedWhereNoBattleWas", frances_turn_file, &british_corps_moved_to_paris,
+                    with_record(kFrancesForeign, "unit 11")},
+        HostileCase{"EnemyCorpsRenamed", frances_turn_file, &british_corps_renamed,
+                    with_record(kFrancesForeign, "unit 11")},
+        HostileCase{"EnemyCorpsRenamedWhereTheFrenchFought", frances_turn_file,
+                    &british_corps_renamed_where_the_french_fought, with_record(kFrancesForeign, "unit 11")},
+        HostileCase{"EnemyCorpsDeletedFarFromAnyFrenchUnit", frances_turn_file, &british_corps_deleted,
+                    with_record(kFrancesForeign, "unit 11")},
+        HostileCase{"EnemyAreaTakenWithNoFrenchUnitThere", frances_turn_file, &london_taken_without_a_french_unit,
+                    with_record(kFrancesForeign, "area 4")},
+        // The clock the file hands over.
+        HostileCase{"TurnOneThousand", frances_turn_file, &turn_one_thousand, kNotFrancesPart},
+        HostileCase{"TurnIntMax", frances_turn_file, &turn_int_max, kNotFrancesPart},
+        HostileCase{"PhaseOneHundred", frances_turn_file, &phase_one_hundred, kNotFrancesPart},
+        HostileCase{"NextNationFiveThousand", frances_turn_file, &next_nation_five_thousand, kNotFrancesPart},
+        HostileCase{"NextNationMinusOne", frances_turn_file, &next_nation_minus_one, kNotFrancesPart},
+        HostileCase{"NextNationNinetyNine", frances_turn_file, &next_nation_ninety_nine, kNotFrancesPart},
+        HostileCase{"NextNationSkippingTheNextInOrder", frances_turn_file, &next_nation_skipping_britain,
+                    kNotFrancesPart},
+        HostileCase{"AnotherSeatsLaterFileTakesTheClock", spains_later_turn_file, &spain_takes_a_later_turn,
+                    "Turn File Refused! It Is Not The Part This Game Awaits From Spain"},
+        // The battle block, checked as a received battle file is.
+        HostileCase{"BattleMoraleNaN", frances_battle_file, &nan_morale, kBadBattle},
+        HostileCase{"BattleMoraleHuge", frances_battle_file, &huge_morale, kBadBattle},
+        HostileCase{"BattleDayNinetyNine", frances_battle_file, &day_ninety_nine, kBadBattle},
+        HostileCase{"BattleRoundSeventySeven", frances_battle_file, &round_seventy_seven, kBadBattle},
+        HostileCase{"BattleThirdNationOnASide", frances_battle_file, &bavarians_fight_for_britain, kBadBattle},
+        HostileCase{"BattleUnknownLeader", frances_battle_file, &unknown_leader, kBadBattle},
+        // Every check the saved-game loader makes.
+        HostileCase{"PoisonedCarrier", frances_turn_file, &carrier_123456, with_record(kUnplayable, "unit 10")},
+        HostileCase{"PoisonedCargoSlot", frances_turn_file, &cargo_minus_77, with_record(kUnplayable, "unit 10")},
+        HostileCase{"CargoNamingAFreeUnit", frances_turn_file, &cargo_a_free_unit,
+                    with_record(kUnplayable, "unit 10")},
+        HostileCase{"PoisonedLeaderLink", frances_turn_file, &leader_link_minus_5,
+                    with_record(kUnplayable, "unit 10")},
+        HostileCase{"ClassOneHundred", frances_turn_file, &class_100, with_record(kUnplayable, "unit 10")},
+        HostileCase{"NewUnitOfAnUnusedClass", frances_turn_file, &new_unit_of_an_unused_class,
+                    with_record(kUnplayable, "unit 45")},
+        HostileCase{"AreaMinus500", frances_turn_file, &area_minus_500, with_record(kUnplayable, "unit 10")},
+        HostileCase{"TheMarkerBox", frances_turn_file, &marker_box, with_record(kUnplayable, "unit 10")},
+        HostileCase{"BoxFifteen", frances_turn_file, &box_15, with_record(kUnplayable, "unit 10")},
+        // Links to units the sender does not play.
+        HostileCase{"ForeignCargo", frances_turn_file, &british_corps_as_cargo, kForeignLink},
+        HostileCase{"ForeignCarrier", frances_turn_file, &british_corps_as_carrier, kForeignLink},
+        HostileCase{"ForeignLeader", frances_turn_file, &british_corps_as_leader, kForeignLink}));
 
 }  // namespace
 }  // namespace ardensk

@@ -4,7 +4,9 @@
 // should not.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "games/setup_files.h"
 #include "games/setup_header_record.h"
@@ -239,6 +241,47 @@ TEST_F(SetupFiles, AGarrisonFromAFileCarriesNothing)
     EXPECT_EQ(unit_info[0].cargo[0], -1);
     EXPECT_EQ(unit_info[kDepot].area, kFront);
 }
+
+// A hand-made setup: the writer's game changed as no rule would, the file
+// written by the game's own writer, the game put back before it is read.
+struct ForgedSetupCase {
+    const char* what;
+    void (*forge)();  ///< changes the game before the file is written
+    int result;       ///< what the load returns
+};
+
+void PrintTo(const ForgedSetupCase& c, std::ostream* os) { *os << c.what; }
+
+void negative_infantry() { unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current] = -1; }
+void infantry_above_the_maximum() { unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 9; }
+void garrison_of_127()
+{
+    unit_info[kGarrison].factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = 127;
+    unit_info[kGarrison].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 127;
+}
+void corps_in_a_box_paris_lacks() { unit_info[kCorps].slot = 15; }
+void corps_in_the_marker_box() { unit_info[kCorps].slot = AREALOC_MARKERS; }
+
+class ForgedSetup : public SetupFiles, public ::testing::WithParamInterface<ForgedSetupCase> {};
+
+TEST_P(ForgedSetup, IsRefusedWholeAndChangesNothing)
+{
+    const auto clean = std::make_unique<GameStore>(game_context.store);
+    GetParam().forge();
+    ASSERT_EQ(save_setup_file(kFrance, "spring"), kSetupDone);
+    game_context.store = *clean;
+
+    EXPECT_EQ(load_setup_file(".\\Setups\\Frdemo_spring.set", kFrance), GetParam().result);
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(clean.get()), &game_context.store, sizeof(GameStore)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForgedSetup,
+    ::testing::Values(ForgedSetupCase{"negative infantry", &negative_infantry, kSetupFactorsOutOfBounds},
+                      ForgedSetupCase{"infantry above the maximum", &infantry_above_the_maximum, kSetupFactorsOutOfBounds},
+                      ForgedSetupCase{"a garrison of 127", &garrison_of_127, kSetupFactorsOutOfBounds},
+                      ForgedSetupCase{"a box the area lacks", &corps_in_a_box_paris_lacks, kSetupPlaceRefused},
+                      ForgedSetupCase{"the marker box", &corps_in_the_marker_box, kSetupPlaceRefused}));
 
 TEST_F(SetupFiles, NamesTakeThePrefixUnlessTheyHaveItAndStayInTheSetupFolder)
 {

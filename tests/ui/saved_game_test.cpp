@@ -468,7 +468,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedUnits,
                                            UnitDamage{"of a class that is no class", offsetof(COUNTER, class_index), 127},
                                            UnitDamage{"led by a leader that is no unit", offsetof(COUNTER, leader_link), 9999},
                                            UnitDamage{"aboard a carrier that is no unit", offsetof(COUNTER, carrier), 600},
-                                           UnitDamage{"carrying cargo that is no unit", offsetof(COUNTER, cargo), 549 + 5}));
+                                           UnitDamage{"carrying cargo that is no unit", offsetof(COUNTER, cargo), 549 + 5},
+                                           UnitDamage{"at a place off the map that no code names", offsetof(COUNTER, area), -500}));
 
 TEST_F(SavedGames, TheTurnHeadlinesASaveClaimsAreBoundedByTheThirtyEntries)
 {

@@ -169,6 +169,12 @@ int place_on_map(int unit, int area, int box)
 
 }  // namespace
 
+bool area_box_holds_units(int area, int box)
+{
+    if (!ainfo.used(area) || !box_takes_units(box)) return false;
+    return ainfo[area].loc_pos[box].x != -1 && ainfo[area].loc_pos[box].y != -1;
+}
+
 // A free slot, an unnamed unit or a number outside the table is refused:
 // a caller must never believe such a unit was placed.
 int add_to_area(int unit, int area, int box)

@@ -33,6 +33,12 @@ inline constexpr int kPlacementRefused = 1;    ///< refused
 inline constexpr int kPlacementNoSuchBox = 68; ///< the area has no such box
 inline constexpr int kPlacementBoxFull = 87;   ///< the box list is full, or the box takes no units
 
+/// True when a unit may stand in box `box` of area `area`: the area is in
+/// use, has the box, and the box holds units (the field, city, port and
+/// blockade boxes and a sea area's further fleet boxes; never the markers'
+/// box). False for a place outside the tables.
+bool area_box_holds_units(int area, int box);
+
 /// Puts the unit into area 0..849, in the box choose_area_loc gives for the
 /// wanted `box`, or into an off-map place (a COUNTER_LOCATION code; for -2
 /// `box` names the carrier, for -8 the captor; below -1000 nothing is done).

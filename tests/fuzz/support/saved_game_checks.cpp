@@ -15,9 +15,6 @@
 
 namespace ardensk::fuzz {
 
-namespace {
-
-// An accepted save, saved again, loads to the same state.
 void require_saved_again_loads_the_same()
 {
     static const std::unique_ptr<GameStore> loaded = std::make_unique<GameStore>();
@@ -32,8 +29,6 @@ void require_saved_again_loads_the_same()
             "an accepted save saved again loads to another state");
     require(log == headline_log().headlines, "an accepted save saved again loads another headline log");
 }
-
-}  // namespace
 
 std::string write_saved_game_record()
 {

@@ -12,6 +12,11 @@ namespace ardensk::fuzz {
 // and returns its game path; the state file is "Save/input.sav.dat".
 std::string write_saved_game_record();
 
+// Saves the live game into the scratch folder and loads it again; aborts
+// (a finding) when either fails or the load brings another store or
+// headline log than was saved.
+void require_saved_again_loads_the_same();
+
 // Loads the saved game at the game path and aborts (a finding) when the
 // result breaks one of the rules above.
 void load_saved_game_and_check(const std::string& record_path);
