@@ -1,6 +1,7 @@
 #include "platform/gui/picture_file.h"
 
 #include <fcntl.h>
+#include <immintrin.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,12 +42,12 @@ bool read_at(int descriptor, unsigned char* into, std::size_t bytes, long long o
 
 // Blue, green and red bytes, as a bitmap stores them, to pixels of 32 bits
 // (blue, green, red and an opaque byte in memory, on this little-endian
-// build): each pixel but the last is taken as the four bytes from its own,
-// the fourth replaced.
-void expand_row(const unsigned char* from, int pixels, QRgb* to)
+// build), from pixel `first` on: each pixel but the last is taken as the
+// four bytes from its own, the fourth replaced.
+void expand_pixels(const unsigned char* from, int first, int pixels, QRgb* to)
 {
     if (pixels <= 0) return;
-    for (int i = 0; i + 1 < pixels; ++i) {
+    for (int i = first; i + 1 < pixels; ++i) {
         std::uint32_t bytes;
         std::memcpy(&bytes, from + 3 * i, sizeof bytes);
         to[i] = bytes | 0xFF000000u;
@@ -55,10 +56,31 @@ void expand_row(const unsigned char* from, int pixels, QRgb* to)
     to[pixels - 1] = 0xFF000000u | std::uint32_t(last[2]) << 16 | std::uint32_t(last[1]) << 8 | last[0];
 }
 
-// A read of stored rows at once reads what lies between the needed pieces
-// of neighbouring rows too; it is worth one call a chunk while a piece is
-// at least this share of a row, else each piece is read alone.
-constexpr int kWholeRowShare = 4;
+// The same four pixels at a time, on a processor with byte shuffles: each
+// read of 16 bytes takes the 12 of four pixels. The last pixels, whose read
+// would pass the row's end, are left to the plain loop.
+__attribute__((target("ssse3"))) void expand_row_shuffled(const unsigned char* from, int pixels, QRgb* to)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 6 <= pixels; i += 4) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_or_si128(_mm_shuffle_epi8(bytes, spread), opaque));
+    }
+    expand_pixels(from, i, pixels, to);
+}
+
+void expand_row(const unsigned char* from, int pixels, QRgb* to)
+{
+    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    if (shuffles) expand_row_shuffled(from, pixels, to);
+    else expand_pixels(from, 0, pixels, to);
+}
+
+// Stored rows are read a chunk at a time, what lies between the pieces of
+// neighbouring rows too: copying a row's rest costs less than a call of its
+// own for each row.
 constexpr std::size_t kChunkBytes = 1 << 20;
 
 }  // namespace
@@ -127,8 +149,7 @@ bool PictureFile::read(const QRect& wanted, QImage& target, QPoint at) const
     const std::size_t piece = 3 * static_cast<std::size_t>(part.width());
     const auto stored = [&](int y) { return bottom_up_ ? size_.height() - 1 - y : y; };
     const auto piece_offset = [&](int y) { return first_row_ + stored(y) * row_bytes_ + 3LL * part.left(); };
-    const bool whole_rows = static_cast<long long>(piece) * kWholeRowShare >= row_bytes_;
-    const int chunk_rows = whole_rows ? std::max<int>(1, static_cast<int>(kChunkBytes / row_bytes_)) : 1;
+    const int chunk_rows = std::max<int>(1, static_cast<int>(kChunkBytes / row_bytes_));
     std::vector<unsigned char> buffer;
     bool read_all = true;
     for (int y = part.top(); y <= part.bottom(); y += chunk_rows) {

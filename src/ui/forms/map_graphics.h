@@ -52,8 +52,10 @@ struct MapGraphics {
 };
 
 // How far the working picture reaches beyond the view on each side, so
-// that a short scroll finds it in place.
-inline constexpr int kWorkingMargin = 128;
+// that a short scroll finds it in place. Kept small: each pixel of it is
+// four bytes held all game long, and a scroll beyond it costs only the
+// move of what is kept and a read of the strip that came into view.
+inline constexpr int kWorkingMargin = 32;
 
 MapGraphics& map_graphics();
 
