@@ -36,14 +36,17 @@ constexpr int kViewHeight = 1080;
 // sweep's benchmark below checks that they still do): the crowded views of
 // northern Germany, Saxony, Bohemia and the Baltic coast, and Novgorod.
 constexpr std::array kWorstViews = {153, 154, 157, 420, 444, 442, 411, 413, 416, 421, 140, 719, 279, 405};
-// The land areas whose counters took the longest to redraw with their copy
-// to the view, each in the view centred on it: the wide Russian areas, whose
-// neighbours are hatched again, Amsterdam and Bergen.
 // Each area's redraw is timed after a full redraw of its view, which the
 // figure leaves out: a fixed count of rounds, as the time that counts is a
 // small part of the time taken.
 constexpr int kAreaRedrawRounds = 20;
-constexpr std::array kWorstAreaRedraws = {264, 286, 243, 251, 275, 268, 274, 258, 250, 278, 246, 245, 676, 404};
+// The land areas whose counters took the longest to redraw with their copy
+// to the view, each in the view centred on it: on the loaded scenario the
+// wide Russian areas, whose neighbours are hatched again, Amsterdam and
+// Bergen; on a started game the crowded areas of Bohemia, Moravia, Hungary
+// and northern Germany.
+constexpr std::array kWorstAreaRedraws = {264, 286, 243, 251, 275, 268, 274, 258, 250, 278, 246, 245,
+                                          676, 404, 206, 181, 192, 177, 190, 445, 436, 406};
 
 // The demo scenario loaded into the map window once for every benchmark of
 // the program.
@@ -142,15 +145,22 @@ BENCHMARK(SlowestAreaRedrawWithItsBlit)
     ->ReportAggregatesOnly(true);
 
 // The sweep of every land area's view: fails when one outside a list is
-// slower than the list's slowest by more than the sweep's own noise.
+// slower than the list's slowest by more than the sweep's own noise, also
+// when both are timed again.
 template <std::size_t V, std::size_t A>
 void sweep_against_the_lists(benchmark::State& state, TMap& map, const std::array<int, V>& views,
                              const std::array<int, A>& areas)
 {
     for (auto _ : state) {
-        const std::vector<bench::AreaTimes> times = bench::sweep_land_views(map);
-        const bench::SweepVerdict full = bench::judge_sweep(times, views, &bench::AreaTimes::full_redraw);
-        const bench::SweepVerdict area = bench::judge_sweep(times, areas, &bench::AreaTimes::area_redraw);
+        std::vector<bench::AreaTimes> times = bench::sweep_land_views(map);
+        bench::SweepVerdict full = bench::judge_sweep(times, views, &bench::AreaTimes::full_redraw);
+        bench::SweepVerdict area = bench::judge_sweep(times, areas, &bench::AreaTimes::area_redraw);
+        // A view that only looked slower is timed again with the lists'
+        // before the lists are judged out of date.
+        if (!full.failure("").empty()) bench::time_again(map, times, views, full.suspects(views));
+        if (!area.failure("").empty()) bench::time_again(map, times, areas, area.suspects(areas));
+        full = bench::judge_sweep(times, views, &bench::AreaTimes::full_redraw);
+        area = bench::judge_sweep(times, areas, &bench::AreaTimes::area_redraw);
         state.counters["views"] = static_cast<double>(times.size());
         state.counters["listed_full_ms"] = 1000.0 * full.listed_worst;
         state.counters["other_full_ms"] = 1000.0 * full.other_worst;

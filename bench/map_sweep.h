@@ -66,6 +66,16 @@ struct AreaTimes {
 /// the machine's load does not make a view look slow.
 inline constexpr int kSweepRounds = 5;
 
+/// Times the view of `t.area` for another kSweepRounds rounds, keeping the
+/// best of all.
+inline void time_view(TMap& map, AreaTimes& t)
+{
+    for (int round = 0; round < kSweepRounds; ++round) {
+        t.full_redraw = std::min(t.full_redraw, time_full_redraw(map, t.area));
+        t.area_redraw = std::min(t.area_redraw, time_area_redraw(map, t.area));
+    }
+}
+
 /// Both timings for the view centred on each used land area, in area order.
 inline std::vector<AreaTimes> sweep_land_views(TMap& map)
 {
@@ -73,13 +83,21 @@ inline std::vector<AreaTimes> sweep_land_views(TMap& map)
     for (int area : ainfo.used_indices()) {
         if (ainfo[area].is_sea) continue;
         AreaTimes t{area, 1e9, 1e9};
-        for (int round = 0; round < kSweepRounds; ++round) {
-            t.full_redraw = std::min(t.full_redraw, time_full_redraw(map, area));
-            t.area_redraw = std::min(t.area_redraw, time_area_redraw(map, area));
-        }
+        time_view(map, t);
         times.push_back(t);
     }
     return times;
+}
+
+/// Times again the views of the listed areas and of `suspects`, so that a
+/// view that looked slow under a moment of load is judged on more rounds.
+template <class List>
+void time_again(TMap& map, std::vector<AreaTimes>& times, const List& listed, const std::vector<int>& suspects)
+{
+    for (AreaTimes& t : times)
+        if (std::find(listed.begin(), listed.end(), t.area) != listed.end() ||
+            std::find(suspects.begin(), suspects.end(), t.area) != suspects.end())
+            time_view(map, t);
 }
 
 /// How much slower than the listed views' slowest another view may be
@@ -90,6 +108,16 @@ struct SweepVerdict {
     double listed_worst = 0;  ///< seconds, the slowest listed view
     double other_worst = 0;   ///< seconds, the slowest view not listed
     std::vector<AreaTimes> slowest;  ///< the ten slowest views of the sweep, slowest first
+
+    /// The slowest views that are not listed.
+    template <class List>
+    std::vector<int> suspects(const List& listed) const
+    {
+        std::vector<int> areas;
+        for (const AreaTimes& t : slowest)
+            if (std::find(listed.begin(), listed.end(), t.area) == listed.end()) areas.push_back(t.area);
+        return areas;
+    }
 
     /// Empty while the list holds; else what is wrong, and the slowest
     /// views to list instead.
