@@ -1,16 +1,20 @@
 // The map window on the demo data in a 1920 x 1080 view: a full redraw
-// centred on Paris, the slowest of eight views across the map on the loaded
-// scenario and on a started game, and one area's counters redrawn with the
-// copy of what changed to the view.
+// centred on Paris; the slowest full redraw among the views that a sweep of
+// every land area found the slowest, on the loaded scenario and on a
+// started game; the slowest redraw of one area's counters with the copy of
+// what changed, among the areas the sweep found the slowest; and the sweep
+// itself, which fails when a view or an area outside those lists has become
+// slower than the lists' slowest, so that the figures cannot flatter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "gui_bench_support.h"
+#include "map_sweep.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
 #include "started_demo_game.h"
@@ -24,18 +28,25 @@ namespace ardensk {
 namespace {
 
 constexpr int kParis = 107;
-
-// The views of the worst-view figures: the capitals and Neisse, whose
-// crowded corner of Silesia was the slowest view measured.
-struct View {
-    int area;
-    const char* name;
-};
-constexpr std::array kViews = {View{kParis, "Paris"},    View{712, "Neisse"}, View{147, "Berlin"},
-                               View{169, "Vienna"},     View{70, "Madrid"},  View{311, "Moscow"},
-                               View{572, "Constantinople"}, View{122, "London"}};
 constexpr int kViewWidth = 1920;
 constexpr int kViewHeight = 1080;
+
+// The land areas whose centred views took the longest full redraws in
+// sweeps of all of them, on the loaded scenario and on a started game (the
+// sweep's benchmark below checks that they still do): the crowded views of
+// northern Germany, Saxony, Bohemia and the Baltic coast, and Novgorod.
+constexpr std::array kWorstViews = {153, 154, 157, 420, 444, 442, 411, 413, 416, 421, 140, 719, 279, 405};
+// Each area's redraw is timed after a full redraw of its view, which the
+// figure leaves out: a fixed count of rounds, as the time that counts is a
+// small part of the time taken.
+constexpr int kAreaRedrawRounds = 20;
+// The land areas whose counters took the longest to redraw with their copy
+// to the view, each in the view centred on it: on the loaded scenario the
+// wide Russian areas, whose neighbours are hatched again, Amsterdam and
+// Bergen; on a started game the crowded areas of Bohemia, Moravia, Hungary
+// and northern Germany.
+constexpr std::array kWorstAreaRedraws = {264, 286, 243, 251, 275, 268, 274, 258, 250, 278, 246, 245,
+                                          676, 404, 206, 181, 192, 177, 190, 445, 436, 406};
 
 // The demo scenario loaded into the map window once for every benchmark of
 // the program.
@@ -63,62 +74,6 @@ DemoMap& demo_map()
     return demo;
 }
 
-void FullRedrawOfTheViewOnParis(benchmark::State& state)
-{
-    TMap& map = *demo_map().map;
-    for (auto _ : state) {
-        redraw_map_overlays();
-        map.refresh_map();
-        benchmark::DoNotOptimize(map.map_surface->surface().constBits());
-    }
-}
-BENCHMARK(FullRedrawOfTheViewOnParis)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// Every iteration centres the view on each of kViews and times its full
-// redraw; the figure is the slowest view of the iteration, and the
-// counters give each view's mean in milliseconds.
-void redraw_the_views(benchmark::State& state, TMap& map)
-{
-    using Clock = std::chrono::steady_clock;
-    std::array<double, kViews.size()> seconds{};
-    for (auto _ : state) {
-        double worst = 0;
-        for (std::size_t i = 0; i < kViews.size(); ++i) {
-            map.center_map_on_area(kViews[i].area);
-            const auto start = Clock::now();
-            redraw_map_overlays();
-            map.refresh_map();
-            benchmark::DoNotOptimize(map.map_surface->surface().constBits());
-            const double taken = std::chrono::duration<double>(Clock::now() - start).count();
-            seconds[i] += taken;
-            worst = std::max(worst, taken);
-        }
-        state.SetIterationTime(worst);
-    }
-    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    for (std::size_t i = 0; i < kViews.size(); ++i)
-        state.counters[std::string(kViews[i].name) + "_ms"] = 1000.0 * seconds[i] / iterations;
-}
-
-void SlowestOfEightViewsOnTheLoadedScenario(benchmark::State& state) { redraw_the_views(state, *demo_map().map); }
-BENCHMARK(SlowestOfEightViewsOnTheLoadedScenario)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-void AreaCountersRedrawnWithTheirBlit(benchmark::State& state)
-{
-    TMap& map = *demo_map().map;
-    for (auto _ : state) {
-        redraw_area_counters(kParis);
-        const QRect changed = blit_touched_map_part(map.map_surface->surface(), map_scroll_x, map_scroll_y);
-        map.map_surface->update(changed);
-        benchmark::DoNotOptimize(map.map_surface->surface().constBits());
-    }
-}
-BENCHMARK(AreaCountersRedrawnWithTheirBlit)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
 // The demo map once a game is started on it with every seat played by a
 // person, so that the start plays no computer turns; after the figures of
 // the loaded scenario, since the start changes the game in the store.
@@ -133,12 +88,126 @@ TMap& started_map()
     return *map;
 }
 
-void SlowestOfEightViewsOnAStartedGame(benchmark::State& state) { redraw_the_views(state, started_map()); }
-BENCHMARK(SlowestOfEightViewsOnAStartedGame)
+void FullRedrawOfTheViewOnParis(benchmark::State& state)
+{
+    TMap& map = *demo_map().map;
+    map.center_map_on_area(kParis);
+    for (auto _ : state) {
+        redraw_map_overlays();
+        map.refresh_map();
+        benchmark::DoNotOptimize(map.map_surface->surface().constBits());
+    }
+}
+BENCHMARK(FullRedrawOfTheViewOnParis)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Each iteration times `measure` on every area of the list; the iteration's
+// time is the slowest, and the counters give each area's mean in
+// milliseconds.
+template <std::size_t N, class Measure>
+void slowest_of(benchmark::State& state, const std::array<int, N>& areas, Measure&& measure)
+{
+    std::array<double, N> seconds{};
+    for (auto _ : state) {
+        double worst = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            const double taken = measure(areas[i]);
+            seconds[i] += taken;
+            worst = std::max(worst, taken);
+        }
+        state.SetIterationTime(worst);
+    }
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    for (std::size_t i = 0; i < N; ++i)
+        state.counters[bench::area_label(areas[i]) + "_ms"] = 1000.0 * seconds[i] / iterations;
+}
+
+void SlowestOfTheWorstViewsOnTheLoadedScenario(benchmark::State& state)
+{
+    TMap& map = *demo_map().map;
+    slowest_of(state, kWorstViews, [&](int area) { return bench::time_full_redraw(map, area); });
+}
+BENCHMARK(SlowestOfTheWorstViewsOnTheLoadedScenario)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+void SlowestAreaRedrawWithItsBlit(benchmark::State& state)
+{
+    TMap& map = *demo_map().map;
+    slowest_of(state, kWorstAreaRedraws, [&](int area) { return bench::time_area_redraw(map, area); });
+}
+BENCHMARK(SlowestAreaRedrawWithItsBlit)
+    ->UseManualTime()
+    ->Iterations(kAreaRedrawRounds)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The sweep of every land area's view: fails when one outside a list is
+// slower than the list's slowest by more than the sweep's own noise, also
+// when both are timed again.
+template <std::size_t V, std::size_t A>
+void sweep_against_the_lists(benchmark::State& state, TMap& map, const std::array<int, V>& views,
+                             const std::array<int, A>& areas)
+{
+    for (auto _ : state) {
+        std::vector<bench::AreaTimes> times = bench::sweep_land_views(map);
+        bench::SweepVerdict full = bench::judge_sweep(times, views, &bench::AreaTimes::full_redraw);
+        bench::SweepVerdict area = bench::judge_sweep(times, areas, &bench::AreaTimes::area_redraw);
+        // A view that only looked slower is timed again with the lists'
+        // before the lists are judged out of date.
+        if (!full.failure("").empty()) bench::time_again(map, times, views, full.suspects(views));
+        if (!area.failure("").empty()) bench::time_again(map, times, areas, area.suspects(areas));
+        full = bench::judge_sweep(times, views, &bench::AreaTimes::full_redraw);
+        area = bench::judge_sweep(times, areas, &bench::AreaTimes::area_redraw);
+        state.counters["views"] = static_cast<double>(times.size());
+        state.counters["listed_full_ms"] = 1000.0 * full.listed_worst;
+        state.counters["other_full_ms"] = 1000.0 * full.other_worst;
+        state.counters["listed_area_us"] = 1e6 * area.listed_worst;
+        state.counters["other_area_us"] = 1e6 * area.other_worst;
+        const std::string failure = full.failure("full redraw") + area.failure("area redraw");
+        if (!failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            break;
+        }
+    }
+}
+
+void NoLandViewIsSlowerThanTheListsOnTheLoadedScenario(benchmark::State& state)
+{
+    sweep_against_the_lists(state, *demo_map().map, kWorstViews, kWorstAreaRedraws);
+}
+BENCHMARK(NoLandViewIsSlowerThanTheListsOnTheLoadedScenario)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SlowestOfTheWorstViewsOnAStartedGame(benchmark::State& state)
+{
+    TMap& map = started_map();
+    slowest_of(state, kWorstViews, [&](int area) { return bench::time_full_redraw(map, area); });
+}
+BENCHMARK(SlowestOfTheWorstViewsOnAStartedGame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void SlowestAreaRedrawWithItsBlitOnAStartedGame(benchmark::State& state)
+{
+    TMap& map = started_map();
+    slowest_of(state, kWorstAreaRedraws, [&](int area) { return bench::time_area_redraw(map, area); });
+}
+BENCHMARK(SlowestAreaRedrawWithItsBlitOnAStartedGame)
+    ->UseManualTime()
+    ->Iterations(kAreaRedrawRounds)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void NoLandViewIsSlowerThanTheListsOnAStartedGame(benchmark::State& state)
+{
+    sweep_against_the_lists(state, started_map(), kWorstViews, kWorstAreaRedraws);
+}
+BENCHMARK(NoLandViewIsSlowerThanTheListsOnAStartedGame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ardensk

@@ -1,18 +1,15 @@
 // The peak memory of a process that starts a new game on the demo scenario
-// through the map window and shows it, as a player comes to it: the main
-// menu painted, the start, the menu hidden, the map window shown, a full
-// redraw of a 1920 x 1080 view on Paris, a scroll and its redraw. A program
-// of its own, measured once; the figure is the counter PeakMB (millions of
-// bytes). Goal: below 150 MB.
+// as a player starts it: the main menu painted, a click on New Game, the
+// players screen painted, a click on Start (the seats as the screen offers
+// them), the map window shown with the game; then a full redraw of a
+// 1920 x 1080 view on Paris, a scroll and its redraw. A program of its own,
+// measured once; the figure is the counter PeakMiB (2^20 bytes; PeakMB in
+// millions of bytes). Goal: at most 100 MiB.
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include "demo_windows.h"
 #include "peak_memory.h"
-#include "started_demo_game.h"
-#include "ui/forms/main_menu_form.h"
-#include "ui/forms/shell_windows.h"
+#include "player_start.h"
 
 namespace ardensk {
 namespace {
@@ -24,17 +21,13 @@ void StartedDemoGamePeakMemory(benchmark::State& state)
         state.SkipWithError("the windows could not be made");
         return;
     }
-    TMap& map = windows.map();
-    QApplication::processEvents();  // the main menu painted, as at the program's start
     for (auto _ : state) {
-        if (bench::start_demo_game_for_people(map) != 1) {
-            state.SkipWithError("the demo game did not start");
+        TMap* map = bench::start_game_by_clicks();
+        if (map == nullptr) {
+            state.SkipWithError("the demo game did not start from the players screen");
             break;
         }
-        shell_windows().Mainmenu->hide();  // as New Game leaves the main menu
-        map.show();
-        QApplication::processEvents();
-        bench::show_view_on_paris(map);
+        bench::show_view_on_paris(*map);
     }
     bench::report_peak_memory(state);
 }

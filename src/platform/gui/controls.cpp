@@ -106,6 +106,7 @@ void lay_dialog_background(QWidget& dialog, ImageBox& background, int width, int
 bool ImageBox::load(std::string_view game_path)
 {
     pending_path_.clear();
+    loaded_path_.clear();
     if (!isVisible()) {
         // Most windows are made long before they are shown, many never are:
         // their pictures would hold memory from the start for nothing.
@@ -116,10 +117,12 @@ bool ImageBox::load(std::string_view game_path)
             return false;
         }
         pending_path_ = game_path;
+        loaded_path_ = game_path;
         if (!stretch) resize(size);
         return true;
     }
     if (!picture_.load(game_path)) return false;
+    loaded_path_ = game_path;
     refresh_picture();
     if (!stretch) resize(picture_.width(), picture_.height());
     return true;
@@ -136,6 +139,7 @@ void ImageBox::decode_pending_picture()
 void ImageBox::set_picture(const Bitmap& picture)
 {
     pending_path_.clear();
+    loaded_path_.clear();
     picture_ = picture;
     refresh_picture();
 }
@@ -151,6 +155,16 @@ void ImageBox::showEvent(QShowEvent* event)
 {
     decode_pending_picture();
     QLabel::showEvent(event);
+}
+
+void ImageBox::hideEvent(QHideEvent* event)
+{
+    if (!loaded_path_.empty() && pending_path_.empty() && !picture_.empty()) {
+        picture_.release();
+        setPixmap(QPixmap());
+        pending_path_ = loaded_path_;
+    }
+    QLabel::hideEvent(event);
 }
 
 void ImageBox::paintEvent(QPaintEvent* event)

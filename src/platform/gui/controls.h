@@ -84,12 +84,17 @@ public:
     explicit ImageBox(QWidget* parent = nullptr);
     // Takes the picture's size unless stretched; false when the file holds
     // no picture. A box not shown yet reads only the size, and decodes the
-    // pixels when it is first shown, painted or asked for its picture.
+    // pixels when it is first shown, painted or asked for its picture. A
+    // box that is hidden gives up the pixels of a picture loaded so (and
+    // not asked for since, so not drawn on) and decodes them again when
+    // shown: a window out of sight holds no copy of its background.
     bool load(std::string_view game_path);
     void set_picture(const Bitmap& picture);
+    // The picture, to draw on: it is kept from then on.
     Bitmap& picture()
     {
         decode_pending_picture();
+        loaded_path_.clear();
         return picture_;
     }
     // Shows the picture again after it was drawn on.
@@ -103,6 +108,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -110,6 +116,7 @@ private:
 
     Bitmap picture_;
     std::string pending_path_;  // the picture loaded but not decoded yet
+    std::string loaded_path_;   // the file the picture is as decoded, while nothing may have drawn on it
 };
 
 // Makes a dialog borderless at the given size, with the picture at the

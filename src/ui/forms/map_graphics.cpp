@@ -28,7 +28,7 @@ void free_map_tiles()
 {
     MapGraphics& g = map_graphics();
     for (int c = 0; c < kMaxMapTiles; ++c) {
-        for (int r = 0; r < kMaxMapTiles; ++r) g.map_tile_pictures[c][r].release();
+        for (int r = 0; r < kMaxMapTiles; ++r) g.map_tiles[c][r].close();
     }
     g.working.release();
     g.working_rect = QRect();
@@ -60,15 +60,8 @@ void create_map_tiles()
         for (int c = 0; c < map_tile_columns(); ++c) {
             char file[kMessageBufferSize + 20];
             std::snprintf(file, sizeof file, "Graphics\\maps\\%s", map_layout.tile_file[c][r]);
-            gui::Bitmap& picture = g.map_tile_pictures[c][r];
             if (map_layout.tile_file[c][r][0] == '\0') continue;
-            if (!picture.load(file)) {
-                if (ended_for_short_memory()) return;
-                continue;
-            }
-            // Three bytes a pixel, as in the file: a quarter less memory
-            // than four, and every colour drawn on the map is opaque.
-            picture.image() = picture.image().convertToFormat(QImage::Format_RGB888);
+            if (!g.map_tiles[c][r].open(file) && ended_for_short_memory()) return;
         }
     }
     g.drawn_region = whole_map_rect();
@@ -112,19 +105,19 @@ QRect tile_shown(int column, int row)
 {
     const QPoint origin(tile_origin_x(column), tile_origin_y(row));
     const QRect span(origin, QSize(tile_span_width(column), tile_span_height(row)));
-    return span & QRect(origin, map_graphics().map_tile_pictures[column][row].image().size());
+    return span & QRect(origin, map_graphics().map_tiles[column][row].size());
 }
 
 // Copies the rows of `part` (map pixels) from a picture whose top left is
-// the map pixel `from_at` to one whose top left is `to_at`; both three bytes
-// a pixel. The two may be one picture: rows are taken in the order that
-// reads each before it is overwritten.
+// the map pixel `from_at` to one whose top left is `to_at`; both 32 bits a
+// pixel. The two may be one picture: rows are taken in the order that reads
+// each before it is overwritten.
 void copy_map_rows(const QImage& from, QPoint from_at, QImage& to, QPoint to_at, const QRect& part)
 {
     if (part.isEmpty()) return;
-    const int bytes = 3 * part.width();
-    const int from_x = 3 * (part.left() - from_at.x());
-    const int to_x = 3 * (part.left() - to_at.x());
+    const int bytes = 4 * part.width();
+    const int from_x = 4 * (part.left() - from_at.x());
+    const int to_x = 4 * (part.left() - to_at.x());
     const bool upwards = part.top() - to_at.y() > part.top() - from_at.y();
     for (int i = 0; i < part.height(); ++i) {
         const int y = upwards ? part.bottom() - i : part.top() + i;
@@ -133,18 +126,29 @@ void copy_map_rows(const QImage& from, QPoint from_at, QImage& to, QPoint to_at,
     }
 }
 
-// Copies the tile pictures over the working picture within `part` (map
-// pixels, within the working picture).
-void copy_tile_pictures(const QRect& part)
+// Reads the map as loaded from the tile files into `picture`, whose top
+// left is the map pixel `at`, within `part` (map pixels, within the
+// picture).
+void read_tiles(const QRect& part, QImage& picture, QPoint at)
 {
     MapGraphics& g = map_graphics();
     for (int c = 0; c < map_tile_columns(); ++c) {
         for (int r = 0; r < map_tile_rows(); ++r) {
-            if (g.map_tile_pictures[c][r].empty()) continue;
-            copy_map_rows(g.map_tile_pictures[c][r].image(), QPoint(tile_origin_x(c), tile_origin_y(r)),
-                          g.working.image(), g.working_rect.topLeft(), part & tile_shown(c, r));
+            if (!g.map_tiles[c][r].is_open()) continue;
+            const QRect shown = part & tile_shown(c, r);
+            if (shown.isEmpty()) continue;
+            const QPoint tile(tile_origin_x(c), tile_origin_y(r));
+            g.map_tiles[c][r].read(shown.translated(-tile), picture, shown.topLeft() - at);
         }
     }
+}
+
+// Copies the map as loaded over the working picture within `part` (map
+// pixels, within the working picture).
+void copy_tile_pictures(const QRect& part)
+{
+    MapGraphics& g = map_graphics();
+    read_tiles(part, g.working.image(), g.working_rect.topLeft());
 }
 
 }  // namespace
@@ -170,7 +174,7 @@ void cover_with_working_picture(const QRect& needed)
     if (g.working.image().size() == size) {
         copy_map_rows(g.working.image(), g.working_rect.topLeft(), g.working.image(), at, moved);
     } else {
-        QImage picture(size, QImage::Format_RGB888);
+        QImage picture(size, QImage::Format_RGB32);
         copy_map_rows(g.working.image(), g.working_rect.topLeft(), picture, at, moved);
         g.working.image() = std::move(picture);
     }
@@ -191,8 +195,8 @@ TileWindow working_tile_window(int column, int row)
     QImage& working = g.working.image();
     const qsizetype line = working.bytesPerLine();
     const QPoint offset = part.topLeft() - g.working_rect.topLeft();
-    window.picture = QImage(working.bits() + offset.y() * line + 3 * offset.x(), part.width(), part.height(), line,
-                            QImage::Format_RGB888);
+    window.picture = QImage(working.bits() + offset.y() * line + 4 * offset.x(), part.width(), part.height(), line,
+                            QImage::Format_RGB32);
     window.at = part.topLeft();
     window.whole = g.drawn_region.contains(span);
     return window;
@@ -234,7 +238,7 @@ void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top)
     const QRect current = g.drawn_region & g.working_rect;
     for (int c = 0; c < kMaxMapTiles; ++c) {
         for (int r = 0; r < kMaxMapTiles; ++r) {
-            if (!map_layout.tile_in_view[c][r] || g.map_tile_pictures[c][r].empty()) continue;
+            if (!map_layout.tile_in_view[c][r] || !g.map_tiles[c][r].is_open()) continue;
             const MAP_RECT piece = map_layout.view_piece[c][r];
             const QPoint tile(tile_origin_x(c), tile_origin_y(r));
             const QRect source = QRect(piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top)
@@ -242,8 +246,11 @@ void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top)
                                  tile_shown(c, r);
             // What is not up to date shows the tile as loaded.
             const QRect worked = source & current;
-            if (worked != source)
-                canvas.copy_rect(source.translated(-view), g.map_tile_pictures[c][r].image(), source.translated(-tile));
+            if (worked != source) {
+                QImage loaded(source.size(), QImage::Format_RGB32);
+                g.map_tiles[c][r].read(source.translated(-tile), loaded, QPoint(0, 0));
+                canvas.copy_rect(source.translated(-view), loaded, loaded.rect());
+            }
             if (!worked.isEmpty())
                 canvas.copy_rect(worked.translated(-view), g.working.image(),
                                  worked.translated(-g.working_rect.topLeft()));

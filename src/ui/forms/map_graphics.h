@@ -1,6 +1,6 @@
-// The bitmaps of the map window: the map tiles as loaded and their working
-// copies that all drawing goes into, the counters and markers drawn on
-// them, and the overview picture.
+// The bitmaps of the map window: the map tiles' files, read where drawing
+// needs them, the working picture that all drawing goes into, the counters
+// and markers drawn on it, and the overview picture.
 #pragma once
 
 #include <QRect>
@@ -8,6 +8,7 @@
 #include "model/store/store.h"
 #include "platform/gui/bitmap.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/picture_file.h"
 #include "ui/map_layout_record.h"
 
 namespace ardensk {
@@ -17,9 +18,14 @@ inline constexpr int kShipsBuildingMarker = 67;  // counter_bitmaps entry of shi
 inline constexpr int kShipsReadyMarker = 68;     // and of ships ready
 
 struct MapGraphics {
-    gui::Bitmap map_tile_pictures[kMaxMapTiles][kMaxMapTiles];  // [column][row], never drawn on
+    // [column][row]: each tile's picture file, its pixels read only where
+    // the working picture or the view needs the map as loaded, so that no
+    // tile is held decoded and a new game decodes none again.
+    gui::PictureFile map_tiles[kMaxMapTiles][kMaxMapTiles];
     // The working picture that all drawing goes into: the part of the map at
-    // working_rect (map pixels), three bytes a pixel. It covers the view and
+    // working_rect (map pixels), in the screen's format (32 bits a pixel),
+    // so that the copy to the view and each counter drawn on it need no
+    // conversion. It covers the view and
     // a margin around it, not the whole map: what lies beyond the view is
     // drawn afresh when the view reaches it anyway. Null until drawing
     // needs it.
@@ -46,14 +52,17 @@ struct MapGraphics {
 };
 
 // How far the working picture reaches beyond the view on each side, so
-// that a short scroll finds it in place.
-inline constexpr int kWorkingMargin = 128;
+// that a short scroll finds it in place. Kept small: each pixel of it is
+// four bytes held all game long, and a scroll beyond it costs only the
+// move of what is kept and a read of the strip that came into view.
+inline constexpr int kWorkingMargin = 32;
 
 MapGraphics& map_graphics();
 
-// Frees the tiles and builds them again from map_layout: each tile's picture
-// from Graphics\maps (the working picture is made when drawing needs it). A
-// tile whose picture cannot be loaded stays empty and is drawn as empty.
+// Closes the tiles and opens them again from map_layout: each tile's picture
+// file in Graphics\maps (the working picture is made when drawing needs
+// it). A tile whose picture cannot be opened stays empty and is drawn as
+// empty.
 // Sets map_tiles_ready.
 void create_map_tiles();
 void free_map_tiles();
@@ -62,13 +71,13 @@ void free_map_tiles();
 // of the major powers, and the overview picture.
 void load_game_graphics();
 
-// Copies the tile pictures over the working picture where drawing is
+// Copies the map as loaded over the working picture where drawing is
 // allowed (the drawn region).
 void reset_map_picture();
 
 // Makes the working picture cover `needed` (map pixels), keeping what it
 // holds of the drawn region there: moved within the picture when the view
-// moved beyond it, taken from the tile pictures where the drawn region is
+// moved beyond it, read from the tile files where the drawn region is
 // still the tiles as loaded. Sized to the view and its margin once a view
 // was shown, else to what is needed.
 void cover_with_working_picture(const QRect& needed);
@@ -82,7 +91,7 @@ void restore_map_rect(int left, int top, int bottom, int right);
 
 // Copies the pieces of the working picture that the last split rectangle
 // covers to the canvas, each at its place in that rectangle; a part beyond
-// the working picture comes from the tile pictures. What lies on no tile,
+// the working picture comes from the tile files. What lies on no tile,
 // or on an empty tile, is left as it was.
 void blit_map_overlays(gui::Canvas& canvas, int view_left, int view_top);
 
@@ -143,7 +152,7 @@ void draw_on_tiles_under(int left, int top, int width, int height, const QRect& 
     split_map_rect(top, left, height, width);
     for (int c = 0; c < kMaxMapTiles; ++c) {
         for (int r = 0; r < kMaxMapTiles; ++r) {
-            if (!map_layout.tile_in_view[c][r] || g.map_tile_pictures[c][r].empty()) continue;
+            if (!map_layout.tile_in_view[c][r] || !g.map_tiles[c][r].is_open()) continue;
             TileWindow window = working_tile_window(c, r);
             if (window.clip.isEmpty()) continue;
             gui::Canvas canvas(window.picture);
