@@ -27,6 +27,8 @@ public:
     void show_computer_phase(const std::string&) override {}
     void end_computer_phase() override {}
     bool open_mail_link(const std::string&) override { return false; }
+    void clear_map_selection(MapSelectionPart) override {}
+    void set_map_action_mode(int) override {}
 };
 
 }  // namespace ardensk::bench

@@ -12,7 +12,6 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/move_stack_table.h"
 #include "model/units/unit_queries.h"
@@ -169,7 +168,7 @@ int setup_battle(int area, int attacker, int defender, int battle_type)
     return 1;
 }
 
-int setup_blockade_box_battle(int area, int attacker, int defender)
+int setup_blockade_box_battle(int area, int attacker, int defender, int lead)
 {
     BATTLE* b = find_battle(area, 0);
     if (b == nullptr) return 0;
@@ -182,37 +181,37 @@ int setup_blockade_box_battle(int area, int attacker, int defender)
             in_box(unit, area, AREALOC_BLOCKADE))
             list_with_attached_leader(*b, 1, unit);
     if (!open_box_battle(*b, area, attacker, defender, BATTLE_TYPE_NAVAL)) return 0;
-    build_move_stack(attacker, area, AREALOC_BLOCKADE, 1);
+    build_move_stack(attacker, area, AREALOC_BLOCKADE, 1, lead);
     halt_units_at(attacker, area, AREALOC_BLOCKADE, 0, 1);
     halt_units_at(defender, area, AREALOC_BLOCKADE, 0, 1);
     return 1;
 }
 
-int setup_port_attack_battle(int area, int attacker, int defender)
+int setup_port_attack_battle(int area, int attacker, int defender, int attacking_unit)
 {
     BATTLE* b = find_battle(area, 0);
     if (b == nullptr) return 0;
     clear_battle(area, 0);
-    const int lead = find_nation_unit_at(attacker, area, AREALOC_BLOCKADE);
-    if (lead != -1) unit_selected = lead;
-    if (!unit_info.used(unit_selected)) return 0;
-    build_move_stack(attacker, area, AREALOC_BLOCKADE, 1);
+    const int own_lead = find_nation_unit_at(attacker, area, AREALOC_BLOCKADE);
+    const int lead = own_lead != -1 ? own_lead : attacking_unit;
+    if (!unit_info.used(lead)) return 0;
+    build_move_stack(attacker, area, AREALOC_BLOCKADE, 1, lead);
     gather_stack_side(*b, 0, [&](int unit) {
         return unit_serves(unit, attacker) && in_box(unit, area, AREALOC_BLOCKADE);
     });
-    unit_selected = -1;
     const int target = find_nation_unit_at(defender, area, AREALOC_PORT);
     if (target == -1) {
         clear_battle(area, 0);
         return 0;
     }
-    unit_selected = target;
-    build_move_stack(defender, area, AREALOC_PORT, 0);
+    build_move_stack(defender, area, AREALOC_PORT, 0, target);
     gather_stack_side(*b, 1, [&](int unit) {
         return unit_serves(unit, defender) && in_box(unit, area, AREALOC_PORT);
     });
     if (!open_box_battle(*b, area, attacker, defender, BATTLE_TYPE_PORT_ATTACK)) return 0;
-    build_move_stack(attacker, area, AREALOC_BLOCKADE, 1);
+    // The attacker's stack forms again, the defender's lead fleet deciding
+    // which minor's fleets may join it.
+    build_move_stack(attacker, area, AREALOC_BLOCKADE, 1, target);
     halt_units_at(game_state.current_nation, area, AREALOC_BLOCKADE, 0, 1);
     return 1;
 }

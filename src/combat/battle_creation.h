@@ -13,13 +13,17 @@ namespace ardensk {
 int setup_battle(int area, int attacker, int defender, int battle_type);
 
 /// A naval battle (type 4) between the moving stack's fleets in the area's
-/// blockade box and the defender's fleets there: 1 or 0.
-int setup_blockade_box_battle(int area, int attacker, int defender);
+/// blockade box and the defender's fleets there; the stack forms again
+/// around `lead`, the unit that moves it: 1 or 0.
+int setup_blockade_box_battle(int area, int attacker, int defender, int lead);
 
 /// A port attack (type 8) of the attacker's fleets in the blockade box on
-/// the defender's fleets in port: 1 or 0. Leaves unit_selected at the
-/// defender's lead fleet.
-int setup_port_attack_battle(int area, int attacker, int defender);
+/// the defender's fleets in port: 1 or 0. The attacker's first fleet in the
+/// blockade box leads the attack, or `attacking_unit` (the unit the order
+/// is given from, -1 none) when the attacker has no fleet of its own there;
+/// 0 without either. The defender's lead fleet is the first of its fleets
+/// in port.
+int setup_port_attack_battle(int area, int attacker, int defender, int attacking_unit);
 
 /// Keeps the four move values for the battle (COMBAT_BLOCK.intercept_move)
 /// and creates an interception (type 7) between the moving unit's nation

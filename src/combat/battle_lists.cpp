@@ -10,7 +10,6 @@
 #include "combat/battle_setup.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/game_clock.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -189,9 +188,10 @@ void reset_combat_state()
     zero(c.guard_commitment);
     zero(c.guard_remaining);
     c.reserved_920 = 0;
-    // Picks still pending go to the day table of the battle the map shows.
-    apply_pending_casualties(Edit_Area, battle_slot, 0);
-    apply_pending_casualties(Edit_Area, battle_slot, 1);
+    // Picks still pending go to the day table of the battle they were made in.
+    const int picks_area = std::exchange(game_context.combat.picks_area, -1);
+    apply_pending_casualties(picks_area, game_context.combat.picks_slot, 0);
+    apply_pending_casualties(picks_area, game_context.combat.picks_slot, 1);
     zero(c.message);
     zero(c.reinforcement_state);
     zero(c.cavalry_loss_due);

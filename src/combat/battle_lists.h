@@ -36,7 +36,8 @@ void forget_battle(int area, int slot);
 void forget_all_battles();
 
 /// Makes the combat block ready for the next battle: day 1, no chits, no
-/// pending picks (applied first), empty log and tables; the interception
+/// pending picks (applied first to the battle they were made in), empty
+/// log and tables; the interception
 /// move, start morale, city controller, loss table and wind dice are kept.
 void reset_combat_state();
 

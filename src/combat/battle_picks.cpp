@@ -158,6 +158,8 @@ int record_casualty_pick(int area, int slot, int side, int t, int unit, int coun
     if (b == nullptr || !valid_side(side) || !valid_troop_type(t) || !unit_info.used(unit)) return -1;
     const int pick = first_free_pick(side);
     if (pick == -1) return -1;
+    game_context.combat.picks_area = area;
+    game_context.combat.picks_slot = slot;
     combat_block.pick_type[side][pick] = t;
     combat_block.pick_unit[side][pick] = unit;
     combat_block.pick_count[side][pick] = count;

@@ -24,7 +24,6 @@
 #include "model/session/bounded_text.h"
 #include "model/session/diplomatic_labels.h"
 #include "model/session/game_host.h"
-#include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
@@ -181,7 +180,6 @@ void fight_prepared_battle(int area, int slot)
     std::vector<BattleLayoutFlags>& kept = game_context.combat.layout_flags_at_open;
     if (kept.empty()) kept = battle_layout_flags();
     setup_battle_screen(area, slot);
-    battle_slot = slot;
     activate_battle_window(area, slot);
     game_host().show_battle_window(area, slot);
 }
@@ -191,7 +189,6 @@ int start_battle(int nation, int area, int slot)
     if (!ainfo.valid_index(area) || slot < 0 || slot > 1) return BATTLE_START_NO_BATTLE;
     BATTLE& b = battles[area][slot];
     if (!b.in_use() || b.attacker != nation) return BATTLE_START_NO_BATTLE;
-    battle_slot = slot;
     // The defender's decisions are the computer's for this battle.
     const SeatLoan loan(defender_seat_lent_for_battle(area, slot) ? b.defender : -1);
     if (asked_off(nation, area, slot)) return BATTLE_START_ENDED;

@@ -12,7 +12,6 @@
 #include "combat/round_log.h"
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/map_selection.h"
 #include "model/session/screen_layouts.h"
 #include "model/store/store.h"
 #include "model/units/mark_lists.h"
@@ -252,7 +251,6 @@ bool join_battle_reinforcement(int area, int slot, int unit)
         window_seam().beep();
         return false;
     }
-    unit_selected = unit;
     int room = kBattleListRoom - screen_count_units(main_list(side));
     if (!bring_reinforcement(*b, area, slot, side, unit, AREALOC_FIELD_OPPOSING, layout_name(), room)) {
         window_seam().beep();

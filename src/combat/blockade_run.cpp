@@ -12,7 +12,6 @@
 #include "model/queries/battle_records.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/session/sounds.h"
 #include "model/store/store.h"
 #include "rules/areas/area_control.h"
@@ -77,9 +76,6 @@ bool warring_pair(int area, int& port, int& blockader)
 void fight_as_human(int area)
 {
     play_sound(SOUND_NAVAL_BATTLE_INTRO);
-    previous_edit_area = Edit_Area;
-    Edit_Area = area;
-    battle_slot = 0;
     setup_battle_screen(area, 0);
     battles[area][0].day = 1;
     battles[area][0].round = 0;
@@ -90,7 +86,6 @@ void fight_as_human(int area)
 
 void force_blockade_run(int area, int /*forced*/)
 {
-    unit_selected = -1;
     if (!ainfo.used(area)) return;
     int port = -1, blockader = -1;
     if (!warring_pair(area, port, blockader)) return;
@@ -100,13 +95,12 @@ void force_blockade_run(int area, int /*forced*/)
     }
     const int lead = find_nation_unit_at(port, area, AREALOC_PORT);
     if (lead == -1) return;
-    unit_selected = lead;
     ainfo[area].battle_pending = 1;
     clear_all_battles();
 
     const SeatTypesKept seats(port, blockader);
     int moving = lead;
-    if (build_move_stack(port, area, AREALOC_PORT, 1) > 0) stack_movement_left(moving, 0);
+    if (build_move_stack(port, area, AREALOC_PORT, 1, lead) > 0) stack_movement_left(moving, 0);
     const int destination = find_nearest_controlled_port(port, area);
     setup_interception_battle(area, -1, moving, 1, destination, AREALOC_PORT, destination, AREALOC_PORT);
 

@@ -42,8 +42,7 @@ void offer_sortie(int nation, int area)
     const int defender = controlling_power(ainfo[area].city_controller);
     action_arg1 = attacker;
     action_arg2 = defender;
-    Edit_Area = area;
-    if (ask_player(attacker, defender, QUESTION_SORTIE) != ANSWER_YES) {
+    if (ask_about_battle(attacker, defender, QUESTION_SORTIE, area, 0) != ANSWER_YES) {
         headline("Defender Chose Not To %s", label_text(107).c_str());
         return;
     }

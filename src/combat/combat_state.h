@@ -29,6 +29,8 @@ struct CombatState {
     int chit_selection[2] = {-1, -1};  ///< [side] the battle window's chit list selection, -1 none
     int autogarrisonsetting = 0;    ///< 0 off; 1..10: a captured city is garrisoned from a unit holding more than this many foot factors
     int seat_on_loan = -1;          ///< seat whose player type a battle start gave to the computer, -1 none
+    int picks_area = -1;            ///< area of the battle whose casualty picks are pending, -1 none
+    int picks_slot = 0;             ///< its slot, 0 or 1
     std::vector<std::string> log_list;  ///< the battle window's log list, newest line first
     std::string log_hint;           ///< the log list's hint: the line put on top last; empty none
     /// [side] a text a step of the battle gave that side's label of the

@@ -30,7 +30,7 @@ int fights_on(const BATTLE& b, int side)
 {
     if (!side_is_computer(b, side)) {
         const int nation = battle_side_nation(b, side);
-        return ask_player(nation, nation, QUESTION_FIGHT_ON) == ANSWER_YES ? 1 : 0;
+        return ask_about_battle(nation, nation, QUESTION_FIGHT_ON, b.area, b.slot) == ANSWER_YES ? 1 : 0;
     }
     if (side == 0) {
         const NATION& defender = nation_info[b.defender];

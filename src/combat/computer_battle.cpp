@@ -13,7 +13,6 @@
 #include "model/queries/battle_record_sides.h"
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 
 namespace ardensk {
@@ -77,8 +76,6 @@ FightEnd fight_by_type(ComputerBattle& fight)
 PassEnd fight_one_pass(ComputerBattle& fight)
 {
     reset_combat_state();
-    battle_slot = fight.slot;
-    Edit_Area = fight.area;
     preroll_battle_dice();
     BATTLE& b = battles[fight.area][fight.slot];
     if (!b.in_use()) return PassEnd::stopped;

@@ -16,6 +16,7 @@
 #include "model/queries/phase_codes.h"
 #include "model/queries/play_mode_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_host.h"
 #include "model/session/map_selection.h"
 #include "model/session/pending_interactions.h"
 #include "model/store/store.h"
@@ -87,8 +88,9 @@ void pbem_end_turn(int phase, int nation, int year, int month)
         show_message_box(turn_file_failure_text(type));
         return;
     }
-    if (is_pbem_view_mode() == 1) map_action_mode = kMapModeViewOnly;
-    if (map_action_mode == kMapModeViewOnly) show_status(get_view_mode_caption());
+    const bool view_only = is_pbem_view_mode() == 1;
+    if (view_only) game_host().set_map_action_mode(kMapModeViewOnly);
+    if (view_only || map_action_mode == kMapModeViewOnly) show_status(get_view_mode_caption());
 }
 
 std::string get_waiting_nations_text()

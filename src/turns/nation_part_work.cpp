@@ -16,7 +16,7 @@
 #include "model/queries/play_mode_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
+#include "model/session/game_host.h"
 #include "model/session/option_queries.h"
 #include "model/store/store.h"
 #include "rules/areas/port_blockade_refresh.h"
@@ -57,8 +57,7 @@ void restore_seat_player_types()
 // marked; then the battles of the phase are paired and created.
 void movement_part_end_work(int nation, int type)
 {
-    previous_edit_area = Edit_Area;
-    Edit_Area = -1;
+    game_host().clear_map_selection(MapSelectionPart::area);
     refresh_port_blockades();
     if (type == PHASE_LAND_MOVE) {
         clear_all_battles();

@@ -14,6 +14,7 @@
 #include "model/queries/phase_codes.h"
 #include "model/queries/play_order.h"
 #include "model/session/map_selection.h"
+#include "model/session/game_host.h"
 #include "model/store/store.h"
 #include "model/units/loans.h"
 #include "model/units/unit_classes.h"
@@ -75,7 +76,7 @@ void start_movement()
             relocate_special_units(nation, LOCATION_FORCE_POOL, LOCATION_UNPLACED, SPECIAL_FEUDAL);
     clear_new_minor_controls();
     clear_reach_highlight();
-    map_action_mode = 0;
+    game_host().set_map_action_mode(0);
     reset_units_for_turn(first_nation_in_phase(game_state.phase));
 }
 
@@ -103,7 +104,7 @@ void new_phase_work(int new_type)
     // naval movement until land movement starts.
     if (new_type == PHASE_NAVAL_MOVE) clear_one_time_skips(PHASE_SKIP_SLOT_BUILDS);
     if (new_type == PHASE_LAND_MOVE) {
-        unit_selected = -1;
+        game_host().clear_map_selection(MapSelectionPart::unit);
         clear_one_time_skips(PHASE_SKIP_SLOT_NAVAL);
     }
     if (new_type == PHASE_BUILDS) return_leaders_from_exile();

@@ -30,7 +30,7 @@ bool ctrl_pressed_on_map(MapClickWindow& window)
     if (!in_movement_phase_now() || ctrl_stack_mode != 0 || !unit_info.used(unit_selected)) return false;
     const COUNTER& unit = unit_info[unit_selected];
     const int fighting_ships_only = unit.factors[FACTOR_TRANSPORTS][COUNTER::factor_maximum] == 0 ? 1 : 0;
-    if (build_move_stack(game_state.current_nation, unit.area, unit.slot, fighting_ships_only) <= 0) {
+    if (build_move_stack(game_state.current_nation, unit.area, unit.slot, fighting_ships_only, unit_selected) <= 0) {
         window_seam().beep();
         return false;
     }

@@ -217,7 +217,7 @@ void placedepot_action(MapClickWindow& window)
                           true);
         return;
     }
-    if (const int refusal = place_bought_depot(nation, area, setup); refusal != kOrderDone) return show_error(refusal);
+    if (const int refusal = place_bought_depot(nation, area, setup, unit); refusal != kOrderDone) return show_error(refusal);
     count_action_test_event(kTestEventPlaceDepot);
     show_status(bounded_text("%s %s %s", nation_name_of(nation), label_line(kLabelDepotPlaced), ainfo[area].name));
     refresh_supply(nation, window);

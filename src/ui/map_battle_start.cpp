@@ -85,6 +85,7 @@ bool email_battle_between_humans(MapClickWindow& window, int area, int slot, int
         combat_block.resumed = 1;
     }
     (void)def;
+    battle_slot = slot;
     fight_prepared_battle(area, slot);
     return true;
 }
@@ -155,6 +156,7 @@ bool start_battle_from_map(MapClickWindow& window, int area)
     if (slot == -1) return false;
     const bool moving = map_action_mode == MAP_MODE_MOVE;
     game_context.combat.move_broken_off = false;
+    battle_slot = slot;
     const int result = start_battle(game_state.current_nation, area, slot);
     // A lost sea fight that ended the move it broke into takes the move's
     // mode and cursor off the map.

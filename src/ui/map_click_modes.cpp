@@ -44,6 +44,25 @@ constexpr int kErrorIllegalMove = 97;
 
 bool movement_phase(int phase_type) { return phase_type == PHASE_NAVAL_MOVE || phase_type == PHASE_LAND_MOVE; }
 
+// Leaves the move mode: nothing moves, nothing is shown as reachable and no
+// unit stays selected.
+void end_unit_move()
+{
+    clear_move_display();
+    map_action_mode = MAP_MODE_SELECT;
+    unit_selected = -1;
+}
+
+// What the move's end asks of the map: its mode, its unit and its area.
+void apply_move_end(const MoveMapEnd& end)
+{
+    if (end.leaves_move_mode) map_action_mode = MAP_MODE_SELECT;
+    if (end.deselects_unit) unit_selected = -1;
+    if (end.selected_area == -1) return;
+    previous_edit_area = end.area_before != -1 ? end.area_before : Edit_Area;
+    Edit_Area = end.selected_area;
+}
+
 std::string unit_text(const char* format, int unit)
 {
     char text[160];
@@ -181,7 +200,9 @@ void click_mode_move(MapClickWindow& window, int area)
     }
     count_entry_events(u.nation, area);
     MovePathResult walked = MovePathResult::carried_out;
-    if (!carry_out_planned_move(unit, walked)) return;
+    MoveMapEnd move_end;
+    if (!carry_out_planned_move(unit, area, walked, move_end)) return;
+    apply_move_end(move_end);
     if (walked == MovePathResult::computer_moves) play_computer_unit_move(u.nation, unit, u.intercept_mode);
     set_land_unit_supply(unit);
     if (map_action_mode == MAP_MODE_MOVE) show_unit_reach(unit);

@@ -3,6 +3,7 @@
 #include "combat/battle_files.h"
 #include "model/areas/area_unit_sums.h"
 #include "model/areas/reach_table.h"
+#include "model/areas/box_queries.h"
 #include "model/context/game_context.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
@@ -138,7 +139,7 @@ void stack_move_action(MapClickWindow& window)
     if (show_check_failure(check_map_action(kMapActionStackMove, current, -1))) return;
     const COUNTER& u = unit_info[unit_selected];
     const int loaded_only = u.factors[FACTOR_TRANSPORTS][COUNTER::factor_maximum] == 0 ? 1 : 0;
-    if (build_move_stack(current, u.area, u.slot, loaded_only) == 0) return window_seam_beep();
+    if (build_move_stack(current, u.area, u.slot, loaded_only, unit_selected) == 0) return window_seam_beep();
     int slowest = -1;
     stack_movement_left(slowest, 0);
     if (unit_info.used(slowest)) show_unit_reach(slowest);
@@ -167,7 +168,7 @@ void attack_action(MapClickWindow& window)
     if (!unit_info.used(unit_selected)) return show_game_message(local, "Select Stack To Attack From!", true);
     const COUNTER& u = unit_info[unit_selected];
     const int holder = is_major_power(u.nation) ? u.nation : controlling_power(u.nation);
-    if (build_move_stack(u.nation, area, u.slot, 1) == 0 || holder != current)
+    if (build_move_stack(u.nation, area, u.slot, 1, unit_selected) == 0 || holder != current)
         return show_game_message(local, "You Do Not Control This Stack!", true);
     const int attacker = u.lender != -1 ? u.lender : u.nation;
     if (show_check_failure(check_map_action(kMapActionAttack, attacker, -1))) return;
@@ -187,8 +188,10 @@ void attack_action(MapClickWindow& window)
     }
     const std::string question = bounded_text("You Are About To Attack The Port Of %s", a.city_name);
     if (ask_yes_no(current, question, "Proceed (No Undo)?") != ANSWER_YES) return show_status(question);
-    if (attack_port(attacker, defender, area) == kOrderPortAttackNotCreated)
-        show_game_message(local, "Could Not Create Port Attack MSMAP!", true);
+    const bool created = attack_port(attacker, defender, area, unit_selected) == kOrderDone;
+    // The map selects the defender's lead fleet in port, the one attacked.
+    unit_selected = created ? find_nation_unit_at(defender, area, AREALOC_PORT) : -1;
+    if (!created) show_game_message(local, "Could Not Create Port Attack MSMAP!", true);
     window.redraw_map_overlays();
     window.refresh_map();
 }

@@ -232,7 +232,7 @@ UnitPickOutcome remove_selected_for_interaction(int mode)
 // step; nothing on the map changes.
 UnitPickOutcome join_picked_reinforcement(int unit)
 {
-    join_battle_reinforcement(Edit_Area, battle_slot, unit);
+    if (join_battle_reinforcement(Edit_Area, battle_slot, unit)) unit_selected = unit;
     return {};
 }
 

@@ -120,7 +120,7 @@ TEST_F(BattleCreation, BlockadeBoxBattleAndPortAttack)
     unit(32, kBritain, kFleetClass, kKent, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
     phase(kFrance, PHASE_NAVAL_MOVE);
     stack({30});
-    ASSERT_EQ(setup_blockade_box_battle(kKent, kFrance, kBritain), 1);
+    ASSERT_EQ(setup_blockade_box_battle(kKent, kFrance, kBritain, 30), 1);
     const BATTLE& b = battles[kKent][0];
     EXPECT_EQ(b.type, BATTLE_TYPE_NAVAL);
     EXPECT_EQ(b.wind_gauge, 0) << "the attacker holds the gauge";
@@ -129,16 +129,24 @@ TEST_F(BattleCreation, BlockadeBoxBattleAndPortAttack)
     EXPECT_EQ(b.units[1][32], -1) << "the fleet in port is not in the blockade box";
     EXPECT_EQ(unit_info[31].move_flag, 1);
 
-    unit_selected = -1;
-    ASSERT_EQ(setup_port_attack_battle(kKent, kFrance, kBritain), 1);
+    unit_selected = 31;
+    ASSERT_EQ(setup_port_attack_battle(kKent, kFrance, kBritain, -1), 1) << "France's own fleet leads";
     EXPECT_EQ(b.type, BATTLE_TYPE_PORT_ATTACK);
     EXPECT_EQ(b.attacker, kFrance);
     EXPECT_NE(b.units[0][30], -1);
     EXPECT_NE(b.units[1][32], -1);
     EXPECT_EQ(b.units[1][31], -1) << "only the fleets in port defend it";
-    EXPECT_EQ(unit_selected, 32) << "left at the defender's lead fleet";
+    EXPECT_EQ(unit_selected, 31) << "the map's selection is the map's own";
     EXPECT_EQ(find_nation_unit_at(kBritain, kKent, AREALOC_PORT), 32);
     EXPECT_EQ(find_nation_unit_at(kBritain, kKent, 20), -1);
+}
+
+TEST_F(BattleCreation, APortAttackWithoutAnAttackingFleetIsNotCreated)
+{
+    unit(32, kBritain, kFleetClass, kKent, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
+    phase(kFrance, PHASE_NAVAL_MOVE);
+    EXPECT_EQ(setup_port_attack_battle(kKent, kFrance, kBritain, -1), 0);
+    EXPECT_FALSE(battles[kKent][0].in_use());
 }
 
 }  // namespace

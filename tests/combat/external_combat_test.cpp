@@ -52,6 +52,8 @@ public:
     void update_nation_panels() override {}
     void show_turn_info() override {}
     bool open_mail_link(const std::string&) override { return false; }
+    void clear_map_selection(MapSelectionPart) override {}
+    void set_map_action_mode(int) override {}
     int battle_windows = 0;
 
 private:

@@ -326,7 +326,7 @@ TEST_F(BlockadeRun, PortFleetsRunTheBlockadeOfNationZero)
               (std::vector<std::string>{"Great Britain Fleets MUST Evacuate Brest And Are Forced To Run Blockade!"}));
     EXPECT_EQ(last_battle.type, BATTLE_TYPE_INTERCEPTION) << "the run is fought as an interception";
     EXPECT_EQ(last_battle.attacker, MAJOR_GREAT_BRITAIN);
-    EXPECT_EQ(unit_selected, 7);
+    EXPECT_EQ(unit_selected, -1) << "the map's selection is the map's own";
     EXPECT_EQ(seam.messages.size(), 2u);  // both players are at this machine
 }
 

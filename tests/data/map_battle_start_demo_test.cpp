@@ -58,6 +58,8 @@ public:
     void headlines_changed() override {}
     int choose_external_combat(int, int) override { return 2; }
     bool open_mail_link(const std::string&) override { return false; }
+    void clear_map_selection(MapSelectionPart) override {}
+    void set_map_action_mode(int) override {}
 
     void show_battle_window(int area, int slot) override
     {

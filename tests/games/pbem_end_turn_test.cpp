@@ -20,6 +20,7 @@
 #include "rules/minicode/minicode_buffers.h"
 #include "rules/minicode/minicode_codes.h"
 #include "support/comm_fixture.h"
+#include "support/recording_host.h"
 #include "support/sequencing_fixture.h"
 
 namespace ardensk {
@@ -59,6 +60,9 @@ protected:
         map_action_mode = 0;
     }
 
+    // The program's map, told to enter its view mode.
+    RecordingHost host;
+
     std::filesystem::path turn_file_of(int phase) const
     {
         const auto name = comm_file_name(COMM_MOVE_FILE, kCommFrance, 1805, 0, phase);
@@ -79,7 +83,7 @@ TEST_P(PbemEndTurn, WritesTheTurnFileWithTheReplayOfThePhaseAndEntersViewMode)
     if (c.kind_absent >= 0) {
         EXPECT_FALSE(has_kind(kCommFrance, c.kind_absent));
     }
-    EXPECT_EQ(map_action_mode, kMapModeViewOnly);
+    EXPECT_EQ(host.map_selection, std::vector<std::string>{"mode " + std::to_string(kMapModeViewOnly)});
     EXPECT_EQ(status_line().text, get_view_mode_caption());
     EXPECT_TRUE(seam.messages.empty());
 }
@@ -100,7 +104,7 @@ TEST_F(PbemEndTurn, AFileThatCannotBeWrittenIsShownAndLeavesTheSeatPlaying)
     pbem_end_turn(kLandMoveIndex, kCommFrance, 1805, 0);
 
     EXPECT_EQ(seam.count_messages("Could Not Create PBEM File For SEA/LAND MOVES!"), 1);
-    EXPECT_EQ(map_action_mode, 0) << "the seat does not enter view mode";
+    EXPECT_TRUE(host.map_selection.empty()) << "the seat does not enter view mode";
 }
 
 TEST_F(PbemEndTurn, WritesNothingInAGameAtOneMachine)
@@ -110,7 +114,7 @@ TEST_F(PbemEndTurn, WritesNothingInAGameAtOneMachine)
 
     EXPECT_FALSE(std::filesystem::exists(turn_file_of(kLandMoveIndex)));
     EXPECT_EQ(mc_count(kCommFrance), 0);
-    EXPECT_EQ(map_action_mode, 0);
+    EXPECT_TRUE(host.map_selection.empty());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ public:
     void redraw_map() override {}
     void update_nation_panels() override {}
     void show_turn_info() override {}
+    void clear_map_selection(MapSelectionPart) override {}
+    void set_map_action_mode(int) override {}
     bool open_mail_link(const std::string& link) override
     {
         links.push_back(link);

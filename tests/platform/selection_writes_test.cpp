@@ -1,8 +1,9 @@
 // The map's selection (the selected unit and area, the battle slot, the
 // map's action mode) belongs to the map window: the logic takes the unit,
 // area or battle it acts on as parameters and says what the window should
-// select, and the window's twin writes it. The logic files that still write
-// the selection are listed with their count of writes; the list only shrinks.
+// select, and the window's twin writes it. No logic file writes the
+// selection, and the list of those that may, by count of writes, stays
+// empty.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,35 +20,9 @@ constexpr const char* kSelectionWrite =
 // The logic's folders; their forms folders are the windows' side.
 constexpr const char* kLogicFolders[] = {"src/rules/", "src/combat/", "src/games/", "src/turns/", "src/ai/", "src/dialogs/"};
 
-// The writes left, by file. The computer's moves select the fleet or unit
-// whose stack they form, and clear the selection after, because forming a
-// stack and placing a depot aboard still read the selected unit; the
-// battles set the area and slot that the battle's questions (the sortie,
-// fighting on), its e-mail file and the battle window read; the move walk
-// ends the map's move mode as it ends a move; the turn walk clears the
-// selection and the map's mode when a phase or a nation's part begins.
-const std::map<std::string, int> kSelectionWriters = {
-    {"src/ai/naval/amphibious_sailing.cpp", 1},
-    {"src/ai/naval/corps_shipment.cpp", 1},
-    {"src/ai/land/depot_placement.cpp", 1},
-    {"src/ai/naval/fleet_gathering.cpp", 1},
-    {"src/ai/naval/landings.cpp", 2},
-    {"src/ai/moves/move_encounters.cpp", 4},
-    {"src/combat/battle_creation.cpp", 3},
-    {"src/combat/battle_start.cpp", 2},
-    {"src/combat/battle_window_input.cpp", 1},
-    {"src/combat/blockade_run.cpp", 5},
-    {"src/combat/city_assault.cpp", 1},
-    {"src/combat/computer_battle.cpp", 2},
-    {"src/games/pbem_turn_flow.cpp", 1},
-    {"src/rules/movement/move_battles.cpp", 6},
-    {"src/rules/movement/move_stacks.cpp", 2},
-    {"src/rules/movement/move_step_context.cpp", 1},
-    {"src/rules/movement/port_evacuation.cpp", 3},
-    {"src/rules/supply/forage.cpp", 2},
-    {"src/turns/nation_part_work.cpp", 2},
-    {"src/turns/phase_start_work.cpp", 2},
-};
+// The logic files that may write the selection, with their count of
+// writes: none, and the list stays empty.
+const std::map<std::string, int> kSelectionWriters = {};
 
 bool in_logic(const std::string& name)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ai/moves/move_display.h"
+#include "model/session/map_selection.h"
 
 namespace ardensk {
 
@@ -41,6 +42,23 @@ bool RecordingHost::open_mail_link(const std::string& link)
 {
     mail_links.push_back(link);
     return mail_program_takes_links;
+}
+
+void RecordingHost::clear_map_selection(MapSelectionPart part)
+{
+    map_selection.push_back(part == MapSelectionPart::area ? "area cleared" : "unit cleared");
+    if (part == MapSelectionPart::unit) {
+        unit_selected = -1;
+        return;
+    }
+    previous_edit_area = Edit_Area;
+    Edit_Area = -1;
+}
+
+void RecordingHost::set_map_action_mode(int mode)
+{
+    map_selection.push_back("mode " + std::to_string(mode));
+    map_action_mode = mode;
 }
 
 void RecordingHost::show_computer_phase(const std::string& caption)

@@ -43,6 +43,11 @@ public:
     // Not logged: the link goes to mail_links, and the mail program takes
     // it when mail_program_takes_links is set.
     bool open_mail_link(const std::string& link) override;
+    // "area cleared", "unit cleared" and "mode <mode>" go to map_selection,
+    // not to the log; the map's selection changes as the program's map
+    // changes it.
+    void clear_map_selection(MapSelectionPart part) override;
+    void set_map_action_mode(int mode) override;
 
     // How many lines of the log are exactly `line`.
     int count(const std::string& line) const;
@@ -52,6 +57,7 @@ public:
     std::vector<std::string> map_drawing;        ///< the computer moves' map calls, oldest first
     std::vector<std::string> map_panels;         ///< the panels' refreshes asked, oldest first
     std::vector<std::string> mail_links;         ///< the links handed to the mail program, oldest first
+    std::vector<std::string> map_selection;      ///< the map's selection and mode asked, oldest first
     bool mail_program_takes_links = false;       ///< what open_mail_link answers
     std::function<void()> on_headlines_changed;  ///< run on every change of the headlines, when set
     std::function<void(int area, int slot)> on_battle_window;  ///< plays the shown battle, when set

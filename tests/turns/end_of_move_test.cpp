@@ -20,6 +20,7 @@
 #include "support/context_snapshot.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
+#include "support/recording_host.h"
 #include "turns/phase_work.h"
 
 namespace ardensk {
@@ -88,7 +89,9 @@ TEST_F(EndOfMove, ALandMoveClearsTheOldBattlesAndMarksTheContestedAreas)
     game_state.play_mode = PLAY_MODE_PBEM_HOST;
     player_info[kBritain].type = PLAYER_TYPE_EMAIL_HOST;
 
+    RecordingHost program;
     player_part_end_work(kFrance, PHASE_LAND_MOVE);
+    EXPECT_EQ(program.map_selection, std::vector<std::string>{"area cleared"});
     EXPECT_EQ(ainfo[kLorraine].battle_pending, 1);
     EXPECT_EQ(battles[kBrest][0].in_use_flag, 0);
     EXPECT_EQ(battles[kBrest][0].attacker, -1);

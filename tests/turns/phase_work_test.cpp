@@ -2,6 +2,10 @@
 // the marks of who ended his part, and the victory test.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "support/sequencing_fixture.h"
 #include "turns/phase_search.h"
@@ -47,6 +51,19 @@ TEST_F(DefaultWork, OneTimeSkipsEndWithTheirPhase)
     // The naval phase ends on its combat record, which clears no flag; the
     // land movement's start does.
     EXPECT_EQ(count_headlines("Turkey Passed The Naval Movement Phase"), 1);
+}
+
+TEST_F(DefaultWork, TheMapDropsItsAreaAfterAMovePartAndItsUnitAndModeAsLandMovementBegins)
+{
+    unit_selected = 3;
+    Edit_Area = 5;
+    at(1805, 1, kNavalMoveIndex, MAJOR_AUSTRIA);
+    EXPECT_EQ(end_player_phase(), MAJOR_FRANCE);
+    ASSERT_EQ(game_state.phase, kLandMoveIndex);
+    EXPECT_EQ(host.map_selection, (std::vector<std::string>{"area cleared", "unit cleared", "mode 0"}));
+    EXPECT_EQ(unit_selected, -1);
+    EXPECT_EQ(Edit_Area, -1);
+    EXPECT_EQ(previous_edit_area, 5);
 }
 
 TEST_F(DefaultWork, APhaseOverClearsTheMarksOfWhoEndedHisPart)

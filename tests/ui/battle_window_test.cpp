@@ -420,7 +420,7 @@ TEST_F(Reinforcing, AnOfferedCorpsJoinsTheDefendersListInTheBattleAreaAndTheLogS
     EXPECT_EQ(b.units[1][corps], get_unit_size_class(corps));
     EXPECT_EQ(unit_info[corps].area, test::kDemoParis) << "moved into the battle's area";
     EXPECT_EQ(unit_marks[static_cast<std::size_t>(corps)], 0);
-    EXPECT_EQ(unit_selected, corps);
+    EXPECT_EQ(unit_selected, -1) << "the window's menu, not the battle's rule, selects the unit on the map";
     EXPECT_GT(b.tally[1][0][FACTOR_INFANTRY] + b.tally[1][0][FACTOR_CAVALRY], factors) << "its factors count";
     const std::string line = std::string("R1: France ") + get_unit_display_name(corps) + " Reinforced Battle";
     ASSERT_GT(window.ListBox1->count(), 0);

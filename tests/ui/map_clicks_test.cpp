@@ -112,16 +112,33 @@ TEST_F(MapClicks, APressBesideTheSquaresSelectsTheAreaAndDropsTheUnit)
     EXPECT_EQ(Edit_Area, kLorraine) << "a press outside every area changes no area";
 }
 
-TEST_F(MapClicks, AClickOnAReachableAreaMovesTheUnitThroughTheMovementRules)
+struct ReachableMoveCase {
+    const char* name;
+    int points;  ///< the corps' movement points before the move
+    int left;    ///< its points after the step into Lorraine
+    int mode;    ///< the map's mode after the move
+};
+
+class ReachableMove : public MapClicks, public ::testing::WithParamInterface<ReachableMoveCase> {};
+
+TEST_P(ReachableMove, AClickOnAReachableAreaMovesTheUnitThroughTheMovementRules)
 {
+    const ReachableMoveCase& c = GetParam();
+    unit_info[kCorps].movement_points = static_cast<std::int8_t>(c.points);
     press(kLeft, square_of(kParis, AREALOC_FIELD_FIRST));
     ASSERT_EQ(map_action_mode, MAP_MODE_MOVE);
     press(kLeft, centre_of(kLorraine));
     EXPECT_EQ(unit_info[kCorps].area, kLorraine);
-    EXPECT_EQ(unit_info[kCorps].movement_points, 3);
+    EXPECT_EQ(unit_info[kCorps].movement_points, c.left);
     EXPECT_EQ(Edit_Area, kLorraine);
-    EXPECT_EQ(unit_selected, kCorps) << "the selection stays while the unit moves";
+    EXPECT_EQ(unit_selected, kCorps) << "the selection stays with the unit that moved";
+    EXPECT_EQ(map_action_mode, c.mode) << "the move mode ends with the last movement point";
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, ReachableMove,
+                         ::testing::Values(ReachableMoveCase{"PointsLeft", 4, 3, MAP_MODE_MOVE},
+                                           ReachableMoveCase{"LastPointSpent", 1, 0, MAP_MODE_SELECT}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(MapClicks, ASecondClickOnTheStartingAreaEndsTheMoveModeWithoutMoving)
 {

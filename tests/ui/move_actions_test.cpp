@@ -269,6 +269,16 @@ TEST_F(PortAttack, ADeclinedAttackShowsTheQuestionOnTheStatusLine)
     EXPECT_EQ(status(), "You Are About To Attack The Port Of Dover");
 }
 
+TEST_F(PortAttack, AnAcceptedAttackSelectsTheDefendersFleetInPort)
+{
+    place(s, kSecondCorps, kBritain, kFleetClass, kKent, AREALOC_PORT, {{FACTOR_HEAVY_SHIPS, 2}});
+    seam.answer(ANSWER_YES);
+    run("attack");
+    EXPECT_EQ(battles[kKent][0].type, BATTLE_TYPE_PORT_ATTACK);
+    EXPECT_EQ(battles[kKent][0].attacker, kFrance);
+    EXPECT_EQ(unit_selected, kSecondCorps);
+}
+
 TEST_F(PortAttack, WithoutASelectedUnitItAsksForTheStack)
 {
     unit_selected = -1;

@@ -30,6 +30,7 @@
 #include "rules/nations/turn_housekeeping.h"
 #include "support/context_test.h"
 #include "support/null_map_window.h"
+#include "support/recording_host.h"
 #include "support/temp_folder.h"
 #include "turns/player_phase.h"
 #include "ui/pbem_file_actions.h"
@@ -146,6 +147,7 @@ protected:
     int first = -1;   ///< the host's nation, the first to play
     int second = -1;  ///< the client's nation, the next to play
     NullMapWindow map;
+    RecordingHost program;  ///< the program's host of both machines' maps
 };
 
 TEST_F(PbemTwoFolders, EachSeatsTurnFileReadInTheOtherFolderLeavesBothHoldingTheSameGame)

@@ -18,7 +18,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/tables/game_definition_record.h"
@@ -58,7 +57,7 @@ bool place_one(int nation, int area)
 {
     const int depot = depot_off_board(nation);
     if (depot == -1) return false;
-    if (place_depot(nation, area) != kPlacementDone) return true;
+    if (place_depot(nation, area, -1) != kPlacementDone) return true;
     debug_log(bounded_text("<PLACEDEPOT> (UNIT)%d (AREA)%s", depot, ainfo[area].name));
     if (nation == MAJOR_FRANCE && (area == 216 || area == 244))
         ++unit_info[depot].factors[FACTOR_MILITIA][COUNTER::factor_current];
@@ -179,7 +178,6 @@ void ai_place_depots(int nation)
 int ai_manage_depots(int nation)
 {
     if (!nation_info.used(nation)) return -1;
-    unit_selected = -1;
     ai_withdraw_depots(nation);
     ai_place_depots(nation);
     return ai_place_forward_depots(nation);

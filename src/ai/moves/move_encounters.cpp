@@ -24,7 +24,6 @@
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
 #include "model/session/game_host.h"
-#include "model/session/map_selection.h"
 #include "model/session/sounds.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -119,8 +118,6 @@ AiStepOutcome run_blockade(AiMoveWalk& walk, int next)
         ainfo[start].battle_pending = 0;
         return AiStepOutcome::next_step;
     }
-    previous_edit_area = Edit_Area;
-    Edit_Area = next;
     ainfo[start].battle_pending = 1;
     walk.destination = AREA_FIND_CLOSEST_FRIENDLY_PORT(walk.nation, start);
     const COUNTER& lead = unit_info[walk.unit];
@@ -132,15 +129,13 @@ AiStepOutcome run_blockade(AiMoveWalk& walk, int next)
         return AiStepOutcome::end;
     }
     play_sound(SOUND_NAVAL_BATTLE_INTRO);
-    previous_edit_area = Edit_Area;
-    Edit_Area = start;
     const int defender = b.defender;
     fight_in_window(start);
     if (is_computer_player(defender) == 1 && battles[start][0].in_use()) conclude_battle(start, 0);
     // The map after the battle: the port and the sea the run was bound for.
     game_host().redraw_map();
-    game_host().redraw_area_counters(Edit_Area);
-    game_host().redraw_area_counters(previous_edit_area);
+    game_host().redraw_area_counters(start);
+    game_host().redraw_area_counters(next);
     return AiStepOutcome::end;
 }
 

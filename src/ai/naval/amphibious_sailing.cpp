@@ -5,7 +5,6 @@
 #include "model/areas/area_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/unit_names.h"
 #include "model/units/unit_record.h"
@@ -50,9 +49,8 @@ bool ai_wants_second_transport(int needed, int loaded) { return 3 * needed > 2 *
 void ai_form_fleet_stack(int nation, int fleet)
 {
     const COUNTER& f = unit_info[fleet];
-    unit_selected = fleet;
     const int transports = f.factors[FACTOR_TRANSPORTS][COUNTER::factor_current];
-    build_move_stack(nation, f.area, f.slot, transports > 0 ? 0 : 1);
+    build_move_stack(nation, f.area, f.slot, transports > 0 ? 0 : 1, fleet);
 }
 
 void ai_sail_transports(int nation, int fleet, int second_fleet, int sea, int landing_area)

@@ -15,8 +15,8 @@ int ai_load_for_landing(int fleet, int order_area, const char* failure_line, con
 /// short of one and a half times the factors needed.
 bool ai_wants_second_transport(int needed, int loaded);
 
-/// Selects the fleet and forms the move stack of its box: the fleets with
-/// it when it carries transports, only warship fleets when it has none.
+/// Forms the move stack of the fleet's box around the fleet: the fleets
+/// with it when it carries transports, only warship fleets when it has none.
 void ai_form_fleet_stack(int nation, int fleet);
 
 /// Sails the first transport toward the sea area (two tries), placing it

@@ -9,7 +9,6 @@
 #include "model/headlines/debug_log.h"
 #include "model/queries/carrier_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
@@ -76,11 +75,10 @@ bool ai_ship_corps(AiShipmentKind kind, int nation, int fleet, int destination)
     debug_log(bounded_text("%d Factors Loaded On %s", loaded, get_unit_display_name(fleet)));
     set_unit_operation_area(fleet, destination);
     const COUNTER& f = unit_info[fleet];
-    unit_selected = fleet;
     const int fighting_only = area_scan::current_factor(f, FACTOR_TRANSPORTS) > 0 ? 0 : 1;
     // The stack the last move left must not sail along with this fleet.
     clear_move_stack();
-    build_move_stack(nation, f.area, f.slot, fighting_only);
+    build_move_stack(nation, f.area, f.slot, fighting_only, fleet);
     ai_move_unit(nation, fleet, destination);
     debug_log(bounded_text(redeploy ? "<REDEPLOY FLEET> %s Moved To %s" : "<DEPLOY FLEET> %s Moved To %s", f.name,
                            ainfo[destination].name));

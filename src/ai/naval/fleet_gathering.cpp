@@ -10,7 +10,6 @@
 #include "model/areas/path_buffer.h"
 #include "model/areas/port_blockades.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/move_stack_table.h"
 #include "model/units/unit_classes.h"
@@ -109,7 +108,6 @@ void take_fleet(FleetGathering& g, int unit, bool sortie)
 {
     COUNTER& u = unit_info[unit];
     u.intercept_mode = g.sea;
-    unit_selected = -1;
     move_stack_formed = 1;
     if (sortie && is_computer_player(g.nation) == 1) u.standing_orders = kSortie;
     add_to_move_stack(unit);
@@ -127,7 +125,9 @@ void move_gathered_stack()
     int slowest = -1;
     stack_movement_left(slowest, 0);
     if (!unit_info.used(slowest)) return;
-    if (execute_move_path(slowest) == MovePathResult::computer_moves) {
+    // The map's end of the move matters to a player's move only.
+    MoveMapEnd unshown;
+    if (execute_move_path(slowest, unit_info[slowest].intercept_mode, unshown) == MovePathResult::computer_moves) {
         const COUNTER& s = unit_info[slowest];
         ai_move_unit(s.nation, slowest, s.intercept_mode);
     }

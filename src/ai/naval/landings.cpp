@@ -19,7 +19,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "rules/areas/area_battle_flags.h"
 #include "rules/areas/area_placement.h"
@@ -116,12 +115,10 @@ int landing_area(int nation, int fleet, int target)
 void load_invasion_depot(int nation, int fleet)
 {
     const COUNTER& f = unit_info[fleet];
-    unit_selected = fleet;
-    (void)place_depot(nation, f.area);
+    (void)place_depot(nation, f.area, fleet);
     debug_log(get_carried_depot(fleet) >= 0
                   ? bounded_text("<PLACING INVASION SUPPLY DEPOT>(XPORT)[%d]%s", fleet, f.name)
                   : bounded_text("<COULD NOT PLACE INVASION SUPPLY DEPOT>(XPORT)[%d]%s", fleet, f.name));
-    unit_selected = -1;
 }
 
 // Corps landed before an enemy-held city with no field force to meet them

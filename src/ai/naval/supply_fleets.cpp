@@ -106,16 +106,9 @@ void hold(int unit, int area)
     unit_info[unit].intercept_mode = area;
 }
 
-int fighting_ships_only(int fleet) { return current_factor(unit_info[fleet], FACTOR_TRANSPORTS) > 0 ? 0 : 1; }
-
-// The stack of the fleet's box, formed afresh: with no unit selected none
-// forms, and the stack the last move left must not carry the fleets that
-// already sailed along, so the move then takes the fleet alone.
-void form_stack(int nation, int fleet, int fighting_only)
-{
-    clear_move_stack();
-    build_move_stack(nation, unit_info[fleet].area, unit_info[fleet].slot, fighting_only);
-}
+// The fleet sails alone: the stack the last move left must not carry the
+// fleets that already sailed along, and a supply fleet forms no stack.
+void sail_alone() { clear_move_stack(); }
 
 // The fleet stays beside the first corps across a land-sea link that needs
 // its depot, with the warships in its area. The corps served, 0 when none.
@@ -153,7 +146,7 @@ void sail_with_depot(const SupplyWalk& walk, int fleet, int sea)
     if (walk.stronger) {
         move_unit(fleet, sea, AREALOC_PORT);
     } else {
-        form_stack(walk.nation, fleet, fighting_ships_only(fleet));
+        sail_alone();
         ai_move_unit(walk.nation, fleet, sea);
     }
     add_to_area(depot, kCarried, fleet);
@@ -168,7 +161,7 @@ void escort(const SupplyWalk& walk, int from, int sea)
             move_unit(unit, kPool, kPool);
             move_unit(unit, sea, AREALOC_PORT);
         } else {
-            form_stack(walk.nation, unit, 1);
+            sail_alone();
             ai_move_unit(walk.nation, unit, sea);
         }
         debug_log(bounded_text("Moving Supply Support Fleet %s To %s", get_unit_display_name(unit), ainfo[sea].name));
@@ -296,7 +289,7 @@ int fleet_for_depot(int nation, int sea)
 // false when that depot could not go aboard and stays in the pool.
 bool bring_depot(int nation, int fleet, int sea)
 {
-    form_stack(nation, fleet, fighting_ships_only(fleet));
+    sail_alone();
     ai_move_unit(nation, fleet, sea);
     unit_info[fleet].movement_points = 0;
     const int depot = depot_off_board(nation);

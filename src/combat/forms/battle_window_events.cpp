@@ -21,6 +21,7 @@
 #include "combat/forms/battle_window.h"
 #include "games/autosave.h"
 #include "model/queries/battle_records.h"
+#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
 #include "platform/text_lines.h"
@@ -137,7 +138,10 @@ void Tcombatscr::offer_reinforcements(const std::vector<int>& units)
         const int unit = units[static_cast<std::size_t>(item)];
         QAction* action = reinforcement_menu->addAction(QString::fromStdString(unit_pick_caption(item)));
         QObject::connect(action, &QAction::triggered, [this, unit] {
-            if (join_battle_reinforcement(area_, slot_, unit)) show_combat_step(combat_step);
+            if (!join_battle_reinforcement(area_, slot_, unit)) return;
+            // The map keeps the unit that joined selected.
+            unit_selected = unit;
+            show_combat_step(combat_step);
         });
     }
     reinforcement_menu->popup(QCursor::pos());

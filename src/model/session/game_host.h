@@ -2,8 +2,9 @@
 // rules, the battles, the computer's play, the turn walk) calls up into the
 // program that runs it, for what only a window can do: the map window's
 // turn controls and headlines, the loading picture of the computer's
-// phases, the computer's moves shown on the map, the battle window and the
-// external combat dialog.
+// phases, the computer's moves shown on the map, the map's selection and
+// mode as the turn walk moves on, the battle window and the external
+// combat dialog.
 //
 // A method is here when the logic asks it: the twins of src/ui stand above
 // this layer and are handed the map's window interface instead
@@ -19,6 +20,12 @@
 #include <string>
 
 namespace ardensk {
+
+/// A part of the map's selection the turn walk clears.
+enum class MapSelectionPart {
+    area,  ///< the selected area (it becomes the previous one)
+    unit,  ///< the selected unit
+};
 
 class GameHost {
 public:
@@ -77,12 +84,21 @@ public:
     /// program; true when the desktop took it. A host without a desktop
     /// opens nothing and answers false.
     virtual bool open_mail_link(const std::string& link) = 0;
+
+    /// A nation's part or a phase begins: the map selects no area or no
+    /// unit, as `part` says.
+    virtual void clear_map_selection(MapSelectionPart part) = 0;
+
+    /// The map's action mode := `mode` (0 its clicks select, 13 view only):
+    /// a movement phase begins, or an e-mail turn has been sent.
+    virtual void set_map_action_mode(int mode) = 0;
 };
 
 /// The host of a program without windows: nothing is shown or drawn (a
 /// computer move is not waited for), the battle window returns at once
 /// with the battle as it was, a battle offered to an external combat
-/// system is fought in the battle window, and no mail link opens.
+/// system is fought in the battle window, no mail link opens and no map
+/// keeps a selection.
 class NullGameHost final : public GameHost {
 public:
     void set_turn_controls(int) override {}
@@ -97,6 +113,8 @@ public:
     void redraw_map() override {}
     void update_nation_panels() override {}
     void show_turn_info() override {}
+    void clear_map_selection(MapSelectionPart) override {}
+    void set_map_action_mode(int) override {}
 };
 
 /// The installed host; the null host until the program or a test installs

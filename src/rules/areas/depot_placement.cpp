@@ -10,7 +10,6 @@
 #include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -146,9 +145,9 @@ bool area_takes_a_depot(int n, int area)
 
 }  // namespace
 
-int place_depot(int nation, int area) { return place_depot_as(nation, area, is_dev_build()); }
+int place_depot(int nation, int area, int fleet) { return place_depot_as(nation, area, fleet, is_dev_build()); }
 
-int place_depot_as(int nation, int area, bool dev)
+int place_depot_as(int nation, int area, int fleet, bool dev)
 {
     if (!nation_info.valid_index(nation) || !ainfo.valid_index(area)) return kPlacementRefused;
     if (!area_takes_a_depot(nation, area)) return kPlacementRefused;
@@ -157,9 +156,9 @@ int place_depot_as(int nation, int area, bool dev)
     mark_unit_changed(depot);
     const AINFO& a = ainfo[area];
     if (a.is_sea != 0) {
-        if (!unit_info.used(unit_selected) || find_supply_port_area(nation) < 0 || !carries_ships(unit_selected))
+        if (!unit_info.used(fleet) || find_supply_port_area(nation) < 0 || !carries_ships(fleet))
             return kPlacementRefused;
-        (void)add_to_area(depot, LOCATION_ABOARD, unit_selected);
+        (void)add_to_area(depot, LOCATION_ABOARD, fleet);
         return kPlacementDone;
     }
     if (refused(holders_verdict(nation, area), dev)) return kPlacementRefused;

@@ -83,22 +83,23 @@ bool take_step(MoveStepContext& move, int a)
     } else {
         enter_area(move, move.unit, a);
         if (move.siege_lifted) {
-            leave_move_mode();
+            leave_move_mode(move);
             return false;
         }
     }
     if (unit_info[move.unit].area != a) return false;  // refused: it stays where it stood
     if (apply_entry_rules(move, a) == StepOutcome::stop) return false;
-    if (intercept_at_sea(a) == StepOutcome::stop) return false;
+    if (intercept_at_sea(move, a) == StepOutcome::stop) return false;
     end_step(move, a);
     --move.left;
     return true;
 }
 
 
-// The unit (or its move stack) follows its planned path until the path or
-// its movement ends, or a step stops it.
-void follow_planned_path(int unit)
+// The unit (or its move stack) follows its planned path toward the
+// destination until the path or its movement ends, or a step stops it:
+// what the map then shows.
+MoveMapEnd follow_planned_path(int unit, int destination)
 {
     if (unit_kind(unit) == UNIT_KIND_FLEET && !move_stack_formed) {
         clear_move_stack();
@@ -116,30 +117,32 @@ void follow_planned_path(int unit)
     move.start_box = unit_info[unit].slot;
     move.total = path_length() - 1;
     move.left = move.total;
+    move.shown_area = destination;
     int i = path_step_of_area(unit);
     if (move.total > 0 && i >= 0) {
         const auto& path = unit_info[unit].move_path;
         while (i < kPathSteps && path[i] != unit_info[unit].area) {
-            if (path[i] == -1) return;
+            if (path[i] == -1) return move.map_end;
             ++i;
         }
         while (move.left > 0) {
             ++i;
             if (i >= kPathSteps || !ainfo.valid_index(path[i])) break;
-            if (!take_step(move, path[i])) return;
+            if (!take_step(move, path[i])) return move.map_end;
         }
     }
-    if (unit_info[move.unit].movement_points > 0) return;
-    leave_move_mode();
+    if (unit_info[move.unit].movement_points <= 0) leave_move_mode(move);
+    return move.map_end;
 }
 
 }  // namespace
 
-MovePathResult execute_move_path(int unit)
+MovePathResult execute_move_path(int unit, int destination, MoveMapEnd& map_end)
 {
+    map_end = MoveMapEnd{};
     if (!unit_info.used(unit)) return MovePathResult::carried_out;
     if (is_computer_player(unit_info[unit].nation) == 1) return MovePathResult::computer_moves;
-    follow_planned_path(unit);
+    map_end = follow_planned_path(unit, destination);
     return MovePathResult::carried_out;
 }
 

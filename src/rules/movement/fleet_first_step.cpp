@@ -4,7 +4,6 @@
 #include "model/areas/box_queries.h"
 #include "model/areas/port_blockades.h"
 #include "model/queries/nation_queries.h"
-#include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 #include "rules/areas/area_box_choice.h"
@@ -52,7 +51,7 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
 {
     const COUNTER& fleet = unit_info[move.unit];
     const bool lent = fleet.lender >= 0;
-    const int destination = Edit_Area;
+    const int destination = move.shown_area;
     const int box = choose_area_loc(move.unit, destination, AREALOC_PORT);
     const int asked = game_state.current_nation;
 
@@ -67,7 +66,8 @@ StepOutcome ask_fleet_first_step(MoveStepContext& move)
     // A Yes makes the destination the battle of the move; a No ends the move.
     const auto attack_unless_no = [&](int answer) {
         if (answer == ANSWER_NO) {
-            end_unit_move();
+            leave_move_mode(move);
+            move.map_end.deselects_unit = true;
             return false;
         }
         move.attack = true;

@@ -12,7 +12,6 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/phase_codes.h"
 #include "model/queries/play_mode_queries.h"
-#include "model/session/map_selection.h"
 #include "model/session/option_queries.h"
 #include "model/session/sounds.h"
 #include "model/store/change_marks.h"
@@ -40,7 +39,6 @@ int seat_lent_for(int area, int slot)
 // A battle the computer's move concludes at once is shown in no window.
 void show_battle(int area, bool in_window)
 {
-    battle_slot = 0;
     if (in_window)
         setup_battle_screen(area, 0);
     else
@@ -58,7 +56,8 @@ bool fight_move_battle(MoveStepContext& move, int a)
     if (!ainfo.valid_index(target)) return false;
     ainfo[target].battle_pending = 1;
     mark_area_changed(target);
-    setup_interception_battle(target, -1, move.unit, move_stack_formed, move.start_area, move.start_box, Edit_Area, 4);
+    setup_interception_battle(target, -1, move.unit, move_stack_formed, move.start_area, move.start_box,
+                              move.shown_area, 4);
     const SeatLoan seat(seat_lent_for(target, 0));
     const BATTLE& battle = battles[target][0];
     if (both_computer_players(battle.attacker, battle.defender) == 2) {
@@ -66,8 +65,7 @@ bool fight_move_battle(MoveStepContext& move, int a)
         return false;
     }
     play_sound(SOUND_NAVAL_BATTLE_INTRO);
-    previous_edit_area = Edit_Area;
-    Edit_Area = target;
+    select_area_at_move_end(move, target);
     const bool computer_moves = is_computer_player(move.nation) == 1;
     show_battle(target, !computer_moves);
     if (computer_moves) conclude_battle(target, 0);
@@ -77,8 +75,6 @@ bool fight_move_battle(MoveStepContext& move, int a)
 
 void bring_interceptors_to(int area, int interceptor, int from_area)
 {
-    previous_edit_area = Edit_Area;
-    Edit_Area = area;
     move_nation_fleets_to_port(interceptor, from_area, area);
     clear_all_battles();
 }
@@ -89,7 +85,6 @@ bool prepare_interception_battle(int area, int interceptor, int defender)
         show_game_message(game_state.current_nation, "ERROR! Could Not Create Naval Battle!", false);
         return false;
     }
-    battle_slot = 0;
     const int captures = pre_battle_captures(area, 0);
     if (captures == 0 || captures == 1) {
         const BATTLE& battle = battles[area][0];
@@ -102,13 +97,14 @@ bool prepare_interception_battle(int area, int interceptor, int defender)
     return true;
 }
 
-StepOutcome intercept_at_sea(int a)
+StepOutcome intercept_at_sea(MoveStepContext& move, int a)
 {
     if (current_phase_type() != PHASE_NAVAL_MOVE) return StepOutcome::go_on;
     int interceptor = -1;
     int from_area = -1;
     if (try_interception(a, interceptor, from_area) == -1) return StepOutcome::go_on;
     bring_interceptors_to(a, interceptor, from_area);
+    select_area_at_move_end(move, a);
     int lender = -1;
     int owner_nation = -1;
     int defender = move_stack_owner(lender, owner_nation);

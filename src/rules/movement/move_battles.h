@@ -7,12 +7,13 @@
 namespace ardensk {
 
 /// Fights the battle a first-step question chose (or eliminates an
-/// unescorted enemy transport there instead). The move ends: false.
+/// unescorted enemy transport there instead); the map is to select the
+/// battle's area. The move ends: false.
 bool fight_move_battle(MoveStepContext& move, int a);
 
 /// The interception of a move at sea begins, alike for the player's and
 /// the computer's moves: the interceptor's fleets of `from_area` sail into
-/// the sea area (0..), which the map selects, and every battle is cleared
+/// the sea area (0..), and every battle is cleared
 /// for the interception battle (prepare_interception_battle).
 void bring_interceptors_to(int area, int interceptor, int from_area);
 
@@ -24,7 +25,8 @@ void bring_interceptors_to(int area, int interceptor, int from_area);
 bool prepare_interception_battle(int area, int interceptor, int defender);
 
 /// In a naval movement phase, enemy fleets may intercept the stack in area
-/// `a`; `stop` when the move ends with that battle.
-StepOutcome intercept_at_sea(int a);
+/// `a`, which the map is then to select; `stop` when the move ends with
+/// that battle.
+StepOutcome intercept_at_sea(MoveStepContext& move, int a);
 
 }  // namespace ardensk

@@ -7,7 +7,6 @@
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -37,8 +36,8 @@ bool is_fighting_fleet(const COUNTER& u)
     return !has_current(u, FACTOR_TRANSPORTS) && (has_current(u, FACTOR_HEAVY_SHIPS) || has_current(u, FACTOR_LIGHT_SHIPS));
 }
 
-// Whether a unit of the box moves with the selected unit's side. `minor`
-// is the selected unit's nation when that is not a major power, else -1.
+// Whether a unit of the box moves with the lead unit's side. `minor` is the
+// lead unit's nation when that is not a major power, else -1.
 bool moves_with_side(int nation, int minor, int unit)
 {
     const COUNTER& u = unit_info[unit];
@@ -62,11 +61,11 @@ int last_member()
 
 }  // namespace
 
-int build_move_stack(int nation, int area, int box, int fighting_ships_only)
+int build_move_stack(int nation, int area, int box, int fighting_ships_only, int lead)
 {
-    if (!unit_info.used(unit_selected)) return 0;
-    const int selected_nation = unit_info[unit_selected].nation;
-    const int minor = is_major_power(selected_nation) ? -1 : selected_nation;
+    if (!unit_info.used(lead)) return 0;
+    const int lead_nation = unit_info[lead].nation;
+    const int minor = is_major_power(lead_nation) ? -1 : lead_nation;
     clear_move_stack();
     if (!ainfo.valid_index(area) || box < 0 || box >= AREALOC_BOX_COUNT) return 0;
 
@@ -184,13 +183,11 @@ int compact_unit_path(int unit)
     return moves;
 }
 
-void end_unit_move()
+void clear_move_display()
 {
-    map_action_mode = 0;
     clear_move_stack();
     clear_reach_highlight();
     show_status("");
-    unit_selected = -1;
 }
 
 void show_unit_reach(int unit)

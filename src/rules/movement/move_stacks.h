@@ -1,18 +1,20 @@
 // Move stacks: the units that move together on the map, with the small
 // operations of a planned move around them (the unit's planned steps
 // against the path buffer, the stack's owner, the reach highlight of the
-// selected unit, leaving move mode) and the confirmation of a free state.
+// moving unit, clearing them as a move ends) and the confirmation of a
+// free state.
 #pragma once
 
 namespace ardensk {
 
 /// Forms the stack from box `box` (0..19) of the area: the corps and fleets
-/// there that move with the selected unit's side (not depots, garrisons or
-/// leaders; the nation's own or its free states'), outside a land movement
-/// phase with `fighting_ships_only` only fleets with warships and no
-/// transports. The number of units taken; 0 when no unit is selected, and
-/// an empty stack for an area or box outside the tables.
-int build_move_stack(int nation, int area, int box, int fighting_ships_only);
+/// there that move with the side of `lead` (the unit the stack forms
+/// around: not depots, garrisons or leaders; the nation's own or its free
+/// states', and the lead's own minor), outside a land movement phase with
+/// `fighting_ships_only` only fleets with warships and no transports. The
+/// number of units taken; 0 when `lead` is no unit in use (the stack then
+/// left as it was), and an empty stack for an area or box outside the tables.
+int build_move_stack(int nation, int area, int box, int fighting_ships_only, int lead);
 
 /// Puts the unit into the first free entry (a unit may stand in two
 /// entries): that entry, or -1 for a leader, a unit outside the table or a
@@ -48,9 +50,9 @@ int path_step_of_area(int unit);
 /// path are left as they are.
 int compact_unit_path(int unit);
 
-/// Leaves move mode on the map: no action, no stack, no reach shown, an
-/// empty status line and no unit selected.
-void end_unit_move();
+/// Clears what a move shows on the map: no stack, no reach shown, an empty
+/// status line.
+void clear_move_display();
 
 /// Shows where the unit can move (the reach table the map outlines). A
 /// corps that shares its area with enemy corps marks a battle pending

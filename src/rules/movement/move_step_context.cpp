@@ -11,12 +11,17 @@
 
 namespace ardensk {
 
-void leave_move_mode()
+void leave_move_mode(MoveStepContext& move)
 {
-    map_action_mode = 0;
-    clear_move_stack();
-    clear_reach_highlight();
-    show_status("");
+    clear_move_display();
+    move.map_end.leaves_move_mode = true;
+}
+
+void select_area_at_move_end(MoveStepContext& move, int area)
+{
+    if (move.map_end.selected_area != -1) move.map_end.area_before = move.map_end.selected_area;
+    move.map_end.selected_area = area;
+    move.shown_area = area;
 }
 
 std::string format_text(const char* format, ...)

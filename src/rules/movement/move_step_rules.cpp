@@ -86,7 +86,7 @@ StepOutcome capture_unprotected_depot(MoveStepContext& move, int a)
         u.move_flag = 1;
         u.supply_state = 4;
         mark_unit_changed(move.unit);
-        leave_move_mode();
+        leave_move_mode(move);
         return StepOutcome::stop;
     }
     if (answer == ANSWER_NO) {
@@ -122,7 +122,7 @@ StepOutcome ask_siege_lift(MoveStepContext& move, int a)
     }
     record_moved_place(move.unit);
     if (unit_info.used(u.leader_link)) record_moved_place(u.leader_link);
-    leave_move_mode();
+    leave_move_mode(move);
     return StepOutcome::stop;
 }
 

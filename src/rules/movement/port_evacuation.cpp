@@ -9,7 +9,6 @@
 #include "model/headlines/headline_log.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/units/unit_classes.h"
@@ -104,9 +103,6 @@ int evacuate_fleets_from_port(int nation, int port)
         force_blockade_run(port, 1);
         return kEvacuationBlockadeRun;
     }
-    previous_edit_area = port;
-    Edit_Area = dest;
-    unit_selected = first;
     sail(first, dest);
     if (unit_info[first].area != dest || unit_info[first].slot != AREALOC_PORT) return kEvacuationMoved;
     for (int unit : unit_info.used_indices())

@@ -118,10 +118,10 @@ int port_attack_defender(int attacker, int area)
     return lent != -1 ? unit_info[lent].lender : -1;
 }
 
-int attack_port(int attacker, int defender, int area)
+int attack_port(int attacker, int defender, int area, int attacking_unit)
 {
     return_units_lent_by_enemies(attacker, area);
-    return setup_port_attack_battle(area, attacker, defender) == 0 ? kOrderPortAttackNotCreated : kOrderDone;
+    return setup_port_attack_battle(area, attacker, defender, attacking_unit) == 0 ? kOrderPortAttackNotCreated : kOrderDone;
 }
 
 bool start_naval_attack(int nation, int enemy, int area, int slot)

@@ -26,8 +26,10 @@ int port_attack_defender(int attacker, int area);
 
 /// `attacker` attacks `defender`'s ships in the port of the area: units
 /// lent by the attacker's enemies there go back to their lenders, then the
-/// port attack's battle is set up. kOrderDone, or kOrderPortAttackNotCreated.
-int attack_port(int attacker, int defender, int area);
+/// port attack's battle is set up, led by the attacker's first fleet in the
+/// blockade box or else by `attacking_unit` (the unit the order is given
+/// from). kOrderDone, or kOrderPortAttackNotCreated.
+int attack_port(int attacker, int defender, int area, int attacking_unit);
 
 /// `nation` attacks the ships of `enemy` in the area (a valid area) with
 /// its stack of box `slot`: the naval battle is set up, then the stack

@@ -145,9 +145,9 @@ int remove_depot(int unit, bool disband_garrison)
     return depot;
 }
 
-int place_bought_depot(int nation, int area, bool free)
+int place_bought_depot(int nation, int area, bool free, int fleet)
 {
-    if (const int refusal = place_depot(nation, area); refusal != -1) return refusal;
+    if (const int refusal = place_depot(nation, area, fleet); refusal != -1) return refusal;
     if (!free) {
         nation_info[nation].money -= kDepotPrice;
         mark_nation_changed(nation);

@@ -67,10 +67,11 @@ int remove_depot(int unit, bool disband_garrison);
 /// What a depot costs outside the setup phase, in $.
 inline constexpr int kDepotPrice = 1;
 
-/// Places a depot of the nation in the area (rules of place_depot) and,
-/// unless `free` (the setup phase), takes its price from the
-/// treasury. kOrderDone when placed, else place_depot's refusal.
-int place_bought_depot(int nation, int area, bool free);
+/// Places a depot of the nation in the area, aboard `fleet` in a sea area
+/// (rules of place_depot), and, unless `free` (the setup phase), takes its
+/// price from the treasury. kOrderDone when placed, else place_depot's
+/// refusal.
+int place_bought_depot(int nation, int area, bool free, int fleet);
 
 /// The giver hands `amount` of its treasury to the receiver; both marked.
 void give_money(int giver, int receiver, int amount);

@@ -30,12 +30,13 @@ bool plan_unit_move(int unit, int from, int to, bool naval)
     return find_path(from, to, naval ? 1 : 0, u.nation, unit, length) >= 0;
 }
 
-bool carry_out_planned_move(int unit, MovePathResult& result)
+bool carry_out_planned_move(int unit, int destination, MovePathResult& result, MoveMapEnd& map_end)
 {
     result = MovePathResult::carried_out;
+    map_end = MoveMapEnd{};
     if (path_step_of_area(unit) == -1) clear_move_path(unit);
     if (unit_orders_from_path(unit) <= 0) return false;
-    result = execute_move_path(unit);
+    result = execute_move_path(unit, destination, map_end);
     return true;
 }
 

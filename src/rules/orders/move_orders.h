@@ -12,12 +12,13 @@ namespace ardensk {
 /// which starts with the unit's area. False when no legal path leads there.
 bool plan_unit_move(int unit, int from, int to, bool naval);
 
-/// Carries out the move plan_unit_move planned: the unit's planned path
-/// goes on from the step that holds its area (a unit whose path holds none
-/// starts a new one where it stands) and it walks it. False when the plan
-/// gives the unit no orders (nothing moved); `result` says whether the
-/// computer plays the unit's move instead (its caller hands it over).
-bool carry_out_planned_move(int unit, MovePathResult& result);
+/// Carries out the move plan_unit_move planned to `destination`: the unit's
+/// planned path goes on from the step that holds its area (a unit whose
+/// path holds none starts a new one where it stands) and it walks it. False
+/// when the plan gives the unit no orders (nothing moved); `result` says
+/// whether the computer plays the unit's move instead (its caller hands it
+/// over), `map_end` what the map shows once the move has ended.
+bool carry_out_planned_move(int unit, int destination, MovePathResult& result, MoveMapEnd& map_end);
 
 /// Takes back this turn's move of the unit (0..549, in use) and sets its
 /// supply again. A lone unit loses its forage; a member of a formed move

@@ -35,15 +35,15 @@ int assault_line(int area)
     return own ? 166 : 175;
 }
 
-int sortie_attacker()
+int sortie_attacker(int area, int slot)
 {
-    if (!battles.valid_index(Edit_Area) || !battles[Edit_Area].valid_index(battle_slot)) return -1;
-    return battles[Edit_Area][battle_slot].attacker;
+    if (!battles.valid_index(area) || !battles[area].valid_index(slot)) return -1;
+    return battles[area][slot].attacker;
 }
 
 }  // namespace
 
-QuestionWindow question_window(int subject, int kind, int asked)
+QuestionWindow question_window(int subject, int kind, int asked, int area, int slot)
 {
     QuestionWindow w;
     w.title = nation_name_of(asked);
@@ -61,8 +61,8 @@ QuestionWindow question_window(int subject, int kind, int asked)
     case QUESTION_CALL_TO_WAR: w.question = bounded_text("%s %s", label(77), s); w.prompt = label(56); break;
     case QUESTION_INFORMAL_PEACE: w.question = bounded_text("%s %s", s, label(83)); w.prompt = label(56); break;
     case QUESTION_SORTIE:
-        w.question = bounded_text("%s, %s ASSAULTING %s, %s", s, nation_name_of(sortie_attacker()),
-                                  ainfo.valid_index(Edit_Area) ? ainfo[Edit_Area].name : "", label(102));
+        w.question = bounded_text("%s, %s ASSAULTING %s, %s", s, nation_name_of(sortie_attacker(area, slot)),
+                                  ainfo.valid_index(area) ? ainfo[area].name : "", label(102));
         w.prompt = label(56);
         break;
     case QUESTION_FIGHT_ON: w.question = label(138); w.prompt = label(56); break;

@@ -9,9 +9,10 @@
 namespace ardensk {
 
 /// The window for a question of `kind` about `subject` (a nation, or an
-/// area for kinds 45, 50 and 59) put to the nation `asked`. A kind with no
+/// area for kinds 45, 50 and 59) put to the nation `asked`; a question
+/// about a battle names battles[area][slot] (area -1 none). A kind with no
 /// texts of its own gets only the asked nation's name as title.
-QuestionWindow question_window(int subject, int kind, int asked);
+QuestionWindow question_window(int subject, int kind, int asked, int area = -1, int slot = 0);
 
 /// Keys of the question window, as the form hands them over.
 enum QuestionKey : int {

@@ -40,11 +40,11 @@ void leave_message(const std::string& text)
     set_text(message_buffer, text.c_str());
 }
 
-int sortie_by_garrison_orders()
+int sortie_by_garrison_orders(int area)
 {
     for (int u : unit_info.used_indices()) {
         const COUNTER& unit = unit_info[u];
-        if (unit.area != Edit_Area || !unit_is_kind(u, UNIT_KIND_GARRISON)) continue;
+        if (unit.area != area || !unit_is_kind(u, UNIT_KIND_GARRISON)) continue;
         return yes_if(unit.standing_orders == kOrdersStandSortie || unit.standing_orders == kOrdersSurrenderSortie);
     }
     return ANSWER_NO;
@@ -115,7 +115,7 @@ int trade_answer()
     return ANSWER_NO;
 }
 
-int rule_answer(int subject, int asked, int kind)
+int rule_answer(int subject, int asked, int kind, int area)
 {
     switch (kind) {
     case QUESTION_ALLIANCE:
@@ -128,7 +128,7 @@ int rule_answer(int subject, int asked, int kind)
         const int six = d(6);
         return yes_if(six + d(10) > 6);
     }
-    case QUESTION_FIGHT_ON: return yes_if(d(10) > 5 || area_all_borders_special(Edit_Area) == 1);
+    case QUESTION_FIGHT_ON: return yes_if(d(10) > 5 || area_all_borders_special(area) == 1);
     case QUESTION_INFORMAL_PEACE: return informal_peace_answer();
     case QUESTION_DOW_ON_CARRIER: return carrier_war_answer(subject, asked);
     case QUESTION_TRADE: return trade_answer();
@@ -144,17 +144,19 @@ bool has_standing_answer(int kind)
 
 }  // namespace
 
-int ask_player(int subject, int asked, int kind)
+int ask_about_battle(int subject, int asked, int kind, int area, int slot)
 {
     int preset = ANSWER_CANCEL;
     if (has_standing_answer(kind) && is_computer_player(asked) == 0) {
         preset = get_standing_answer(subject, asked, 0, kind);
         if (preset == ANSWER_YES || preset == ANSWER_NO) return preset;
     }
-    if (kind == QUESTION_SORTIE) return sortie_by_garrison_orders();
-    if (!answered_at_this_machine(asked)) return rule_answer(subject, asked, kind);
-    const int answer = window_seam().ask_in_question_window(question_window(subject, kind, asked));
+    if (kind == QUESTION_SORTIE) return sortie_by_garrison_orders(area);
+    if (!answered_at_this_machine(asked)) return rule_answer(subject, asked, kind, area);
+    const int answer = window_seam().ask_in_question_window(question_window(subject, kind, asked, area, slot));
     return answer == ANSWER_YES || answer == ANSWER_NO || answer == ANSWER_CANCEL ? answer : preset;
 }
+
+int ask_player(int subject, int asked, int kind) { return ask_about_battle(subject, asked, kind, -1, 0); }
 
 }  // namespace ardensk

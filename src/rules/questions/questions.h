@@ -18,4 +18,10 @@ namespace ardensk {
 /// nation without a seat of its own) is answered by rule.
 int ask_player(int subject, int asked, int kind);
 
+/// ask_player for a question about the battle battles[area][slot] (area -1
+/// none): the sortie from the area's city, answered by the standing orders
+/// of its garrison (no without one), and fighting on, answered by rule
+/// with yes also in an area whose every border is special.
+int ask_about_battle(int subject, int asked, int kind, int area, int slot);
+
 }  // namespace ardensk

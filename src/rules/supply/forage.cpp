@@ -11,7 +11,6 @@
 #include "model/queries/dice.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
-#include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/tables/classic_scenario.h"
 #include "model/units/unit_names.h"
@@ -96,8 +95,6 @@ void bury_forager(int nation, const ForagerPlace& p)
             unit_info[p.leader].area = -(1000 + game_state.turn + roll_d6());
         }
     }
-    previous_unit_selected = unit_selected;
-    unit_selected = -1;
     (void)recheck_city_control(p.area);
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/forms/battle_window.h"
 #include "combat/forms/external_combat_form.h"
+#include "model/session/map_selection.h"
 #include "platform/gui/desktop_links.h"
 #include "platform/gui/form.h"
 #include "ui/forms/loading_bar.h"
@@ -103,6 +104,21 @@ bool ProgramHost::open_mail_link(const std::string& link)
 {
     map();
     return gui::open_desktop_link(link);
+}
+
+void ProgramHost::clear_map_selection(MapSelectionPart part)
+{
+    if (part == MapSelectionPart::unit) {
+        unit_selected = -1;
+        return;
+    }
+    previous_edit_area = Edit_Area;
+    Edit_Area = -1;
+}
+
+void ProgramHost::set_map_action_mode(int mode)
+{
+    map_action_mode = mode;
 }
 
 }  // namespace ardensk

@@ -36,6 +36,9 @@ public:
     void update_nation_panels() override;
     void show_turn_info() override;
     bool open_mail_link(const std::string& link) override;
+    /// The map's selection globals, which its window and twins read.
+    void clear_map_selection(MapSelectionPart part) override;
+    void set_map_action_mode(int mode) override;
 
 private:
     /// The shell's map window, made on its first use.

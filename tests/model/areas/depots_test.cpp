@@ -42,14 +42,14 @@ TEST_F(Depots, PlacedWhereTheRulesAllow)
     waiting_depot(52, kBritain, LOCATION_UNPLACED);
     place(s, 53, kFrance, kDepotClass, kParis, 0);  // Lorraine is supplied from the depot in Paris
     EXPECT_EQ(count_unplaced_depots(kFrance), 2);
-    EXPECT_EQ(place_depot_as(kFrance, kLorraine, false), -1) << "on the nation's own soil";
+    EXPECT_EQ(place_depot_as(kFrance, kLorraine, -1, false), -1) << "on the nation's own soil";
     EXPECT_EQ(unit_info[50].area, kLorraine);
     EXPECT_EQ(unit_info[50].slot, AREALOC_FIELD_FIRST);
     EXPECT_EQ(count_unplaced_depots(kFrance), 1);
-    EXPECT_EQ(place_depot_as(kFrance, kLorraine, false), 1) << "a depot stands there already";
-    EXPECT_EQ(place_depot_as(kBritain, kLorraine, false), 1) << "not in supply there";
+    EXPECT_EQ(place_depot_as(kFrance, kLorraine, -1, false), 1) << "a depot stands there already";
+    EXPECT_EQ(place_depot_as(kBritain, kLorraine, -1, false), 1) << "not in supply there";
     const ContextSnapshot snapshot;
-    EXPECT_EQ(place_depot_as(kFrance, kChannel, false), 1) << "a sea area with no fleet selected";
+    EXPECT_EQ(place_depot_as(kFrance, kChannel, -1, false), 1) << "a sea area with no fleet to carry it";
     EXPECT_EQ(unit_info[51].area, LOCATION_FORCE_POOL) << "the depot stays where it was";
     EXPECT_EQ(snapshot.unmarked_changes(), std::vector<std::string>{});
 }
@@ -58,7 +58,7 @@ TEST_F(Depots, TheEleventhDepotIsRefusedForWantOfOne)
 {
     for (int id = 50; id < 60; ++id) place(s, id, kFrance, kDepotClass, kParis, 0);
     EXPECT_EQ(count_unplaced_depots(kFrance), 0);
-    EXPECT_EQ(place_depot_as(kFrance, kLorraine, false), kErrorNoDepotToPlace);
+    EXPECT_EQ(place_depot_as(kFrance, kLorraine, -1, false), kErrorNoDepotToPlace);
 }
 
 TEST_F(Depots, ADevBuildRefusesACityWithAnEnemyInTheField)
@@ -67,9 +67,9 @@ TEST_F(Depots, ADevBuildRefusesACityWithAnEnemyInTheField)
     // Paris off from supply.
     place(s, 40, kBritain, kLeaderClass, kParis, 2);
     waiting_depot(50, kFrance, LOCATION_UNPLACED);
-    EXPECT_EQ(place_depot_as(kFrance, kParis, true), 1);
+    EXPECT_EQ(place_depot_as(kFrance, kParis, -1, true), 1);
     EXPECT_EQ(unit_info[50].area, LOCATION_UNPLACED);
-    EXPECT_EQ(place_depot_as(kFrance, kParis, false), -1);
+    EXPECT_EQ(place_depot_as(kFrance, kParis, -1, false), -1);
     EXPECT_EQ(unit_info[50].area, kParis);
 }
 

@@ -52,10 +52,20 @@ protected:
         for (int a : areas) ASSERT_GE(path_append(a), 0);
         clear_move_path(unit);
         ASSERT_EQ(unit_orders_from_path(unit), static_cast<int>(areas.size()));
-        Edit_Area = path_last();
+        destination = path_last();
+        Edit_Area = destination;
         unit_selected = unit;
         map_action_mode = kMoveMode;
     }
+
+    // Carries out the planned move toward the destination.
+    MovePathResult walk(int unit) { return execute_move_path(unit, destination, map_end); }
+
+    // Whether the move's end leaves the map in its move mode.
+    bool stays_in_move_mode() const { return !map_end.leaves_move_mode; }
+
+    int destination = -1;
+    MoveMapEnd map_end;
 
     ScenarioBuilder s;
     ScriptedSeam seam;
@@ -79,14 +89,15 @@ TEST_P(PlainMove, EndsWherePlannedWithItsMovementPaid)
     corps.movement_points = static_cast<std::int8_t>(c.points);
     plan(kCorps, {kParis, kLorraine, kMunich});
 
-    execute_move_path(kCorps);
+    walk(kCorps);
 
     EXPECT_EQ(corps.area, kMunich);
     EXPECT_EQ(corps.movement_points, c.left) << "one point into Lorraine, two into Munich";
     EXPECT_EQ(corps.moved_area, kMunich);
     EXPECT_EQ(corps.moved_slot, corps.slot);
     EXPECT_EQ(change_marks.changed_units[kCorps], 1);
-    EXPECT_EQ(map_action_mode == kMoveMode, c.still_in_move);
+    EXPECT_EQ(stays_in_move_mode(), c.still_in_move);
+    EXPECT_EQ(map_action_mode, kMoveMode) << "the map's twin leaves the mode";
     EXPECT_TRUE(seam.questions.empty());
 }
 
@@ -104,7 +115,7 @@ TEST_F(ExecuteMovePath, APlainMoveMarksEveryRecordItChanges)
     clear_change_marks();
     const ContextSnapshot snapshot;
 
-    execute_move_path(kCorps);
+    walk(kCorps);
 
     EXPECT_EQ(leader.area, kMunich) << "the leader goes along with the corps it commands";
     EXPECT_EQ(leader.moved_area, kMunich);
@@ -116,7 +127,7 @@ TEST_F(ExecuteMovePath, MeetingAnUnprotectedEnemyLeaderCapturesItAndHaltsTheMove
     COUNTER& general = place(s, 30, kBritain, kLeaderClass, kLorraine, AREALOC_FIELD_FIRST);
     plan(kCorps, {kParis, kLorraine, kMunich});
 
-    execute_move_path(kCorps);
+    walk(kCorps);
 
     const COUNTER& corps = unit_info[kCorps];
     EXPECT_EQ(general.area, -8) << "taken prisoner";
@@ -147,7 +158,7 @@ TEST_P(DepotOnTheWay, IsDestroyedAndSuppliesTheMoverOnAYes)
     plan(kCorps, {kParis, kLorraine, kMunich});
     seam.answer(c.answer);
 
-    execute_move_path(kCorps);
+    walk(kCorps);
 
     EXPECT_EQ(depot.area, LOCATION_FORCE_POOL) << "destroyed either way";
     EXPECT_EQ(change_marks.changed_units[31], 1);
@@ -157,7 +168,7 @@ TEST_P(DepotOnTheWay, IsDestroyedAndSuppliesTheMoverOnAYes)
     EXPECT_EQ(corps.movement_points, c.left);
     EXPECT_EQ(corps.supply_state, c.supply);
     EXPECT_EQ(corps.move_flag, 1);
-    EXPECT_EQ(map_action_mode == kMoveMode, c.in_move);
+    EXPECT_EQ(stays_in_move_mode(), c.in_move);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DepotOnTheWay,
@@ -171,7 +182,7 @@ TEST_F(ExecuteMovePath, DepotsAreLeftAloneOutsideTheLandMovementPhase)
     const COUNTER& depot = place(s, 31, kBritain, kDepotClass, kLorraine, AREALOC_FIELD_FIRST);
     plan(kCorps, {kParis, kLorraine, kMunich});
 
-    execute_move_path(kCorps);
+    walk(kCorps);
 
     EXPECT_EQ(depot.area, kLorraine);
     EXPECT_EQ(unit_info[kCorps].area, kMunich);
@@ -196,7 +207,7 @@ TEST_F(BlockadedFleet, ANoToRunningTheBlockadeEndsTheMoveBeforeAnythingMoves)
     seam.answer(ANSWER_NO);
     const int points = unit_info[kFleet].movement_points;
 
-    execute_move_path(kFleet);
+    walk(kFleet);
 
     ASSERT_EQ(seam.questions.size(), 1u);
     EXPECT_NE(seam.questions[0].text.find("Attempt To Run Blockade On Brest"), std::string::npos);
@@ -206,14 +217,14 @@ TEST_F(BlockadedFleet, ANoToRunningTheBlockadeEndsTheMoveBeforeAnythingMoves)
     EXPECT_EQ(fleet.movement_points, points);
     EXPECT_EQ(unit_info[32].area, kBrest);
     EXPECT_EQ(ainfo[kBrest].battle_pending, 0);
-    EXPECT_EQ(map_action_mode, kMoveMode) << "the map stays in move mode";
+    EXPECT_TRUE(stays_in_move_mode());
 }
 
 TEST_F(BlockadedFleet, AYesFightsTheBlockadersOffThePortItLeaves)
 {
     seam.answer(ANSWER_YES);
 
-    execute_move_path(kFleet);
+    walk(kFleet);
 
     ASSERT_EQ(seam.questions.size(), 1u);
     EXPECT_EQ(ainfo[kBrest].battle_pending, 1);
@@ -229,13 +240,13 @@ TEST_F(ExecuteMovePath, AComputerPlayedNationsUnitGoesToItsOrderedDestination)
     corps.intercept_mode = kMunich;
     plan(kCorps, {kParis, kLorraine});
 
-    ASSERT_EQ(execute_move_path(kCorps), MovePathResult::computer_moves);
+    ASSERT_EQ(walk(kCorps), MovePathResult::computer_moves);
     EXPECT_EQ(corps.area, kParis) << "the planned move is not the computer's";
     ai_move_unit(kFrance, kCorps, corps.intercept_mode);
 
     EXPECT_EQ(corps.area, kMunich) << "the computer's order, not the planned Lorraine";
     EXPECT_EQ(corps.movement_points, 1) << "one point into Lorraine, two into Munich";
-    EXPECT_EQ(map_action_mode, kMoveMode);
+    EXPECT_TRUE(stays_in_move_mode());
     EXPECT_TRUE(seam.questions.empty());
 }
 

@@ -8,6 +8,7 @@
 #include "model/units/unit_record.h"
 #include "rules/areas/path_search.h"
 #include "rules/movement/move_stacks.h"
+#include "rules/movement/move_step_context.h"
 #include "rules/nations/nation_record.h"
 #include "support/case_print.h"
 #include "support/context_snapshot.h"
@@ -50,9 +51,8 @@ TEST_F(MoveStacks, AStackMovesAtThePaceOfItsSlowestMemberAndDepotsSetNoPace)
     corps(4, kBavaria, kParis, 0, 3);
     corps(5, kPrussia, kParis, 0, 1);  // Prussia is not France's free state
     place(s, 6, kFrance, kLeaderClass, kParis, 0);
-    unit_selected = 1;
 
-    EXPECT_EQ(build_move_stack(kFrance, kParis, 0, 0), 3);
+    EXPECT_EQ(build_move_stack(kFrance, kParis, 0, 0, 1), 3);
     EXPECT_EQ(move_stack[0], 1);
     EXPECT_EQ(move_stack[1], 2);
     EXPECT_EQ(move_stack[2], 4);
@@ -65,10 +65,10 @@ TEST_F(MoveStacks, AStackMovesAtThePaceOfItsSlowestMemberAndDepotsSetNoPace)
     EXPECT_EQ(slowest, 2);
 }
 
-TEST_F(MoveStacks, ADepotAloneGivesNoAllowanceAndNothingIsTakenWithoutASelection)
+TEST_F(MoveStacks, ADepotAloneGivesNoAllowanceAndNothingIsTakenWithoutALeadUnit)
 {
     place(s, 3, kFrance, kDepotClass, kParis, 0);
-    EXPECT_EQ(build_move_stack(kFrance, kParis, 0, 0), 0) << "no unit selected";
+    EXPECT_EQ(build_move_stack(kFrance, kParis, 0, 0, -1), 0) << "no lead unit";
     EXPECT_EQ(add_to_move_stack(3), 0);
     EXPECT_EQ(move_stack_left, kMoveStackNoAllowance);
     int slowest = 77;
@@ -97,8 +97,7 @@ TEST_P(FightingShipsOnly, TakesOnlyWarshipsWithoutTransportsOutsideLandMovement)
     fleet.factors[FACTOR_HEAVY_SHIPS][COUNTER::factor_current] = static_cast<std::int8_t>(c.heavy);
     fleet.factors[FACTOR_LIGHT_SHIPS][COUNTER::factor_current] = static_cast<std::int8_t>(c.light);
     fleet.factors[FACTOR_TRANSPORTS][COUNTER::factor_current] = static_cast<std::int8_t>(c.transports);
-    unit_selected = 7;
-    EXPECT_EQ(build_move_stack(kFrance, kChannel, 4, 1), c.taken ? 1 : 0);
+    EXPECT_EQ(build_move_stack(kFrance, kChannel, 4, 1, 7), c.taken ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fleets, FightingShipsOnly,
@@ -252,16 +251,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CompactCase{{kParis, kLorraine}, {kMunich}, 0},  // does not end where the unit is
                       CompactCase{{}, {kMunich}, 0}));
 
-TEST_F(MoveStacks, LeavingMoveModeClearsTheStackTheReachAndTheSelection)
+TEST_F(MoveStacks, LeavingMoveModeClearsTheStackAndTheReachAndTellsTheMapWithoutTouchingItsSelection)
 {
     corps(1, kFrance, kParis, 0, 3);
     unit_selected = 1;
     map_action_mode = 4;
     add_to_move_stack(1);
     reach_table[kParis] = 3;
-    end_unit_move();
-    EXPECT_EQ(map_action_mode, 0);
-    EXPECT_EQ(unit_selected, -1);
+    MoveStepContext move;
+    leave_move_mode(move);
+    EXPECT_TRUE(move.map_end.leaves_move_mode);
+    EXPECT_FALSE(move.map_end.deselects_unit);
+    EXPECT_EQ(map_action_mode, 4) << "the map's twin leaves the mode";
+    EXPECT_EQ(unit_selected, 1);
     EXPECT_EQ(move_stack[0], -1);
     EXPECT_EQ(move_stack_formed, 0);
     EXPECT_EQ(reach_of(kParis), -1);

@@ -59,6 +59,8 @@ TEST_F(PortEvacuation, TheFleetsSailToTheClosestFriendlyPortOneAfterTheOther)
     fleet(31, kBavaria, AREALOC_PORT);
     const std::string first = get_unit_display_name(30);
     const std::string second = get_unit_display_name(31);
+    Edit_Area = kBrest;
+    unit_selected = 31;
     EXPECT_EQ(evacuate_fleets_from_port(kFrance, kBrest), kEvacuationMoved);
     for (int unit : {30, 31}) {
         EXPECT_EQ(unit_info[unit].area, kCalais) << unit;
@@ -66,9 +68,8 @@ TEST_F(PortEvacuation, TheFleetsSailToTheClosestFriendlyPortOneAfterTheOther)
     }
     EXPECT_EQ(headlines_in_written_order(), (std::vector<std::string>{"France " + first + " Evacuated To Calais",
                                                                        "Bavaria " + second + " Evacuated To Calais"}));
-    EXPECT_EQ(previous_edit_area, kBrest);
-    EXPECT_EQ(Edit_Area, kCalais);
-    EXPECT_EQ(unit_selected, 30);
+    EXPECT_EQ(Edit_Area, kBrest) << "the map's selection is the map's own";
+    EXPECT_EQ(unit_selected, 31);
 }
 
 TEST_F(PortEvacuation, SeasClosedForTheWinterLoseTheFleetsBeforeAnyPortIsSought)

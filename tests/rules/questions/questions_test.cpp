@@ -109,15 +109,27 @@ TEST_F(Questions, ACityWithoutAGarrisonNeverSortiesAndNoWindowIsShown)
     player_info[MAJOR_PRUSSIA].type = PLAYER_TYPE_HUMAN;
     build.land_area(70, "Berlin", MAJOR_PRUSSIA, 3);
     build.unit_class(5, "Prussian Garrison", UNIT_KIND_GARRISON, MAJOR_PRUSSIA);
-    Edit_Area = 70;
-    EXPECT_EQ(ask_player(MAJOR_FRANCE, MAJOR_PRUSSIA, QUESTION_SORTIE), ANSWER_NO);
+    EXPECT_EQ(ask_about_battle(MAJOR_FRANCE, MAJOR_PRUSSIA, QUESTION_SORTIE, 70, 0), ANSWER_NO);
     COUNTER& garrison = build.unit(9, "PruGarrison", MAJOR_PRUSSIA, 5, 70, 0);
     for (int orders : {7, 8, 9, 12}) {
         garrison.standing_orders = static_cast<std::int8_t>(orders);
-        EXPECT_EQ(ask_player(MAJOR_FRANCE, MAJOR_PRUSSIA, QUESTION_SORTIE),
+        EXPECT_EQ(ask_about_battle(MAJOR_FRANCE, MAJOR_PRUSSIA, QUESTION_SORTIE, 70, 0),
                   orders == 9 || orders == 12 ? ANSWER_YES : ANSWER_NO) << orders;
     }
+    garrison.standing_orders = 9;
+    Edit_Area = 70;
+    EXPECT_EQ(ask_about_battle(MAJOR_FRANCE, MAJOR_PRUSSIA, QUESTION_SORTIE, 71, 0), ANSWER_NO)
+        << "the garrison of the battle's area answers, not the one of the area the map shows";
     EXPECT_TRUE(seam.questions.empty());
+}
+
+TEST_F(Questions, TheSortieQuestionNamesTheBattlesAttackerAndArea)
+{
+    build.land_area(70, "Berlin", MAJOR_PRUSSIA, 3);
+    battles[70][1].attacker = MAJOR_FRANCE;
+    Edit_Area = -1;
+    const QuestionWindow w = question_window(MAJOR_PRUSSIA, QUESTION_SORTIE, MAJOR_PRUSSIA, 70, 1);
+    EXPECT_EQ(w.question.rfind("Prussia, France ASSAULTING Berlin, ", 0), 0u) << w.question;
 }
 
 TEST_F(Questions, ATradeOfferToATraditionalEnemyIsRefusedAndCutsTradeBothWays)

@@ -218,8 +218,7 @@ TEST_F(Forage, ACityWhoseLastDefenderStarvesFallsAndItsLeaderIsTaken)
     EXPECT_EQ(ainfo[kParis].city_controller, kAustria);
     EXPECT_EQ(leader.area, LOCATION_CAPTURED);
     EXPECT_EQ(leader.slot, kAustria);
-    EXPECT_EQ(unit_selected, -1);
-    EXPECT_EQ(previous_unit_selected, 1);
+    EXPECT_EQ(unit_selected, 1) << "the map's selection is the map's own";
     EXPECT_EQ(std::string(message_buffer), std::string("Austria ") + get_unit_display_name(1) +
                                                " Eliminated Due To Foraging!");
 }
