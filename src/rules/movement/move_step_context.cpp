@@ -8,6 +8,7 @@
 #include "model/session/map_selection.h"
 #include "model/store/store.h"
 #include "model/units/move_stack_table.h"
+#include "rules/movement/move_stacks.h"
 
 namespace ardensk {
 
