@@ -6,6 +6,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -153,6 +154,7 @@ int ask_player(int subject, int asked, int kind)
     }
     if (kind == QUESTION_SORTIE) return sortie_by_garrison_orders();
     if (!answered_at_this_machine(asked)) return rule_answer(subject, asked, kind);
+    const SeatHandOver seat(asked);
     const int answer = window_seam().ask_in_question_window(question_window(subject, kind, asked));
     return answer == ANSWER_YES || answer == ANSWER_NO || answer == ANSWER_CANCEL ? answer : preset;
 }
