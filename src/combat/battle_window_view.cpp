@@ -67,7 +67,7 @@ void step_row(int area, int slot, const BATTLE& b, int step, BattleStepView& vie
         set(view, list, naval ? 0 : 1, -1);
         set(view, BATTLE_LOG_LIST, naval ? 0 : 1, -1);
         set(view, side == 0 ? BATTLE_DEFENSE_CHITS : BATTLE_ATTACK_CHITS, 0, -1);
-        if (is_computer_player(battle_side_nation(b, side)) == 1) set(view, list, 0, -1);
+        if (is_played_by_person(battle_side_nation(b, side)) == 0) set(view, list, 0, -1);
         if (naval) set(view, BATTLE_REINFORCE, 0, -1);
         if (side == 0) {
             if (naval) see(1, 1);

@@ -13,7 +13,8 @@ namespace ardensk {
 /// for the day, or while it is being chosen the list's selection.
 std::string step_chit_name(int side);
 
-/// Whether the side of the battle is played by the computer.
+/// Whether the side of the battle is played by the computer, or by no
+/// person at all (a minor without a controller).
 bool side_is_computer(const BATTLE& b, int side);
 
 /// Sets the chits' outflanks from their interaction; the interaction.

@@ -66,7 +66,9 @@ std::string step_chit_name(int side)
     return chit < 0 ? std::string() : battle_chit_name(side, chit);
 }
 
-bool side_is_computer(const BATTLE& b, int side) { return is_computer_player(battle_side_nation(b, side)) == 1; }
+// A side no person plays (a minor without a controller) takes its losses
+// and makes its choices as the computer does: nobody would click for it.
+bool side_is_computer(const BATTLE& b, int side) { return is_played_by_person(battle_side_nation(b, side)) == 0; }
 
 int apply_chit_interaction()
 {

@@ -99,7 +99,8 @@ bool battle_decided_by_captures(const ComputerBattle& fight)
 bool defender_fights_in_window(const ComputerBattle& fight)
 {
     const BATTLE& b = battles[fight.area][fight.slot];
-    return is_computer_player(b.attacker) == 1 && is_computer_player(b.defender) != 1;
+    // A defender no person plays is fought out by the computer as well.
+    return is_computer_player(b.attacker) == 1 && is_played_by_person(b.defender) == 1;
 }
 
 void fight_human_defence(ComputerBattle& fight)

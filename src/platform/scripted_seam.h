@@ -40,6 +40,8 @@ public:
     void show_announcement(const std::string& form_name) override { announcements.push_back(form_name); }
     bool ask_password(const std::string& title, const std::string& first_prompt,
                       const std::string& second_prompt, std::string& entered) override;
+    // Recorded in seat_hand_overs (the text), not among the messages.
+    void hand_seat_over(const std::string&, const std::string& text) override { seat_hand_overs.push_back(text); }
 
     // The next answers to give, in order; once used up, `default_answer`.
     void answer(int next) { answers_.push_back(next); }
@@ -52,6 +54,7 @@ public:
     int sound_stops = 0;
     bool sound_fails = false;         // every sound reports failure
     std::vector<Shown> questions;  // text = first line + "\n" + second line
+    std::vector<std::string> seat_hand_overs;  // the texts asking a person to take the seat, in order
     int beeps = 0;
 
     // How many messages carried exactly this text.

@@ -68,6 +68,11 @@ public:
     // `entered` on OK; false with `entered` empty on Cancel.
     virtual bool ask_password(const std::string& title, const std::string& first_prompt,
                               const std::string& second_prompt, std::string& entered) = 0;
+
+    // Several persons play at this machine: a modal message with only OK
+    // that asks the person of the title to take the seat before what is
+    // meant for them is shown; returns once they have answered it.
+    virtual void hand_seat_over(const std::string& title, const std::string& text) = 0;
 };
 
 // The question window put through the seam's own message and question: a
@@ -96,6 +101,7 @@ public:
         entered.clear();
         return false;
     }
+    void hand_seat_over(const std::string&, const std::string&) override {}
 };
 
 // The installed seam; the null seam until the program or a test installs

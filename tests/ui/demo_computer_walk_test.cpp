@@ -48,7 +48,7 @@ TEST_F(DemoComputerWalk, EveryQuarterPaysTheMajorsWithoutAFailedLookup)
         EXPECT_EQ(quarters, 8) << nation_info[major].name;
         EXPECT_GT(nation_info[major].vp, 0) << nation_info[major].name;
     }
-    EXPECT_GT(count_ending("France 6 VPs"), 0);
+    EXPECT_GT(count_ending("France 8 VPs"), 0);
 }
 
 }  // namespace

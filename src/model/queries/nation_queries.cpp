@@ -125,6 +125,12 @@ int is_computer_player(int nation)
     return (type == PLAYER_TYPE_EASY_AI || type == PLAYER_TYPE_MED_AI || type == PLAYER_TYPE_HARD_AI) ? 1 : 0;
 }
 
+int is_played_by_person(int nation)
+{
+    if (!player_info.valid_index(controlling_power(nation))) return 0;
+    return is_computer_player(nation) == 1 ? 0 : 1;
+}
+
 int free_state_status(int nation)
 {
     const int holder = controlling_power(nation);

@@ -23,6 +23,11 @@ int political_status(int nation, int& partner, int& code);
 /// creatable state) is played by the computer, else 0.
 int is_computer_player(int nation);
 
+/// 1 when a person plays the nation: its seat (its controlling power's for
+/// a minor or creatable state) exists and is not played by the computer;
+/// 0 for a nation no seat plays (a minor without a controller) and for -1.
+int is_played_by_person(int nation);
+
 /// PLAYER.type of the seat of the nation (0..99 with a seat record): the
 /// record's type, but PLAYER_TYPE_HARD_AI while a battle has lent the seat
 /// to the computer (COMBAT_STATE.seat_on_loan); -1 without a seat.

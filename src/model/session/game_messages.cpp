@@ -1,13 +1,54 @@
 #include "model/session/game_messages.h"
 
 #include "model/queries/nation_queries.h"
+#include "model/session/bounded_text.h"
 #include "model/store/store.h"
 #include "platform/window_seam.h"
 
 namespace ardensk {
 
+namespace {
+
+// A seat that a person at this machine plays.
+bool person_seat_here(int seat)
+{
+    return player_info.valid_index(seat) && nation_info.used(seat) && nation_info[seat].kind == NATION_KIND_MAJOR &&
+           answered_at_this_machine(seat);
+}
+
+void hand_seat_to(int seat)
+{
+    window_seam().hand_seat_over(nation_name_of(seat), bounded_text("%s, Take The Seat", nation_name_of(seat)));
+}
+
+bool several_persons_here()
+{
+    int persons = 0;
+    for (int seat = 0; seat < kPlayerCount; ++seat)
+        if (person_seat_here(seat)) ++persons;
+    return persons >= 2;
+}
+
+}  // namespace
+
+SeatHandOver::SeatHandOver(int nation)
+{
+    if (nation < 0 || !several_persons_here()) return;
+    const int seat = controlling_power(nation);
+    const int at_table = controlling_power(game_state.current_nation);
+    if (!person_seat_here(seat) || seat == at_table) return;
+    hand_seat_to(seat);
+    handed_back_to_ = person_seat_here(at_table) ? at_table : -1;
+}
+
+SeatHandOver::~SeatHandOver()
+{
+    if (handed_back_to_ != -1) hand_seat_to(handed_back_to_);
+}
+
 void show_game_message(int nation, const std::string& text, bool beep)
 {
+    const SeatHandOver seat(nation);
     QuestionWindow window;
     window.title = nation == -1 ? kGameMessageTitle : nation_name_of(nation);
     window.question = text;
@@ -18,6 +59,7 @@ void show_game_message(int nation, const std::string& text, bool beep)
 
 int ask_yes_no(int nation, const std::string& question, const std::string& prompt)
 {
+    const SeatHandOver seat(nation);
     QuestionWindow window;
     window.title = nation < 0 ? "General Message" : nation_name_of(nation);
     window.question = question;

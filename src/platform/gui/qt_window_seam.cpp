@@ -43,6 +43,15 @@ int QtWindowSeam::ask_in_question_window(const QuestionWindow& window)
     return ask_through_message_boxes(*this, window);
 }
 
+void QtWindowSeam::hand_seat_over(const std::string& title, const std::string& text)
+{
+    QuestionWindow window;
+    window.title = title;
+    window.question = text;
+    window.shows_no = false;
+    ask_in_question_window(window);
+}
+
 void QtWindowSeam::beep() { QApplication::beep(); }
 
 void QtWindowSeam::show_announcement(const std::string& /*form_name*/) {}

@@ -28,6 +28,8 @@ public:
     // Shows nothing: the windows that announce are the game's, and the
     // game seam finds them.
     void show_announcement(const std::string& form_name) override;
+    // Through the question window, so that it looks as every message does.
+    void hand_seat_over(const std::string& title, const std::string& text) override;
 
 private:
     std::unique_ptr<SoundPlayer> sound_;

@@ -24,11 +24,10 @@
 #include "rules/diplomacy/minor_diplomacy.h"
 #include "rules/nations/alliances.h"
 #include "rules/nations/kingdoms.h"
+#include "rules/nations/minor_control_question.h"
 #include "rules/nations/nation_codes.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/nation_forces.h"
-#include "rules/questions/questions.h"
-#include "rules/questions/question_codes.h"
 
 namespace ardensk {
 
@@ -70,7 +69,7 @@ bool britain_waits_in_1805(int major, int minor)
 
 // Whether the major takes part in the roll for the minor; its at-war bonus
 // in `bonus`.
-bool rolls_for(int major, int minor, int& bonus)
+bool rolls_for(int major, int minor, int& bonus, ControlAnswers& answers)
 {
     const NATION& m = nation_info[major];
     if (m.status != NATION_STATUS_NORMAL || war_or_declaring(major, minor)) return false;
@@ -81,22 +80,20 @@ bool rolls_for(int major, int minor, int& bonus)
     }
     if (computer && m.pp - (costs_a_point_more(minor) ? 1 : 0) <= kComputerPointsNeeded) return false;
     if (britain_waits_in_1805(major, minor)) return false;
-    const int eligibility = control_roll_eligibility(major, minor);
+    const int eligibility = control_roll_eligibility(major, minor, &answers);
     if (eligibility == -1) return false;
     bonus = eligibility == 2 ? kAtWarBonus : 0;
-    int single = -1;
-    const int declarers = count_pending_declarers(minor, &single);
-    action_arg1 = declarers >= 2 ? declarers : single;
-    return ask_player(minor, major, QUESTION_TAKE_CONTROL) != ANSWER_NO;
+    return ask_control_of_minor(minor, major, &answers) != ANSWER_NO;
 }
 
 int roll_for_control(int patron, int minor)
 {
     int winner = patron;
     int best = kNoTotal;
+    ControlAnswers answers;
     for (int major : random_major_order(kNeverRolls)) {
         int bonus = 0;
-        if (!rolls_for(major, minor, bonus)) continue;
+        if (!rolls_for(major, minor, bonus, answers)) continue;
         const int minor_modifier = get_minor_diplomacy_mod(major, minor);
         const int status_modifier = get_nation_status_mod(major);
         const int roll = roll_dice(1, 6);

@@ -19,12 +19,11 @@
 #include "rules/diplomacy/war_between.h"
 #include "rules/nations/diplomatic_texts.h"
 #include "rules/nations/kingdoms.h"
+#include "rules/nations/minor_control_question.h"
 #include "rules/nations/nation_falls.h"
 #include "rules/nations/provinces.h"
 #include "rules/nations/relations.h"
 #include "rules/nations/territory_forces.h"
-#include "rules/questions/questions.h"
-#include "rules/questions/question_codes.h"
 
 namespace ardensk {
 namespace {
@@ -237,7 +236,7 @@ void lapse_of_war()
     }
 }
 
-int control_roll_eligibility(int major, int minor)
+int control_roll_eligibility(int major, int minor, ControlAnswers* answers)
 {
     if (!valid_nation_pair(major, minor)) return -1;
     if (relation_of(major, minor) == RELATION_WAR) return -1;
@@ -250,7 +249,7 @@ int control_roll_eligibility(int major, int minor)
         contested = false;
         for (int other = 0; other < kNationCount; ++other) {
             if (other == ally || other == major || !is_major_power(other)) continue;
-            if (ask_player(minor, other, QUESTION_TAKE_CONTROL) == ANSWER_YES &&
+            if (ask_control_of_minor(minor, other, answers) == ANSWER_YES &&
                 relation_of(other, ally) != RELATION_ALLIED)
                 contested = true;
         }

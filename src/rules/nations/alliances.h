@@ -5,6 +5,8 @@
 
 namespace ardensk {
 
+struct ControlAnswers;
+
 /// Months during which two nations whose alliance broke may not ally again.
 inline constexpr int kAllianceBanMonths = 12;
 /// Political points the nation that breaks an alliance loses.
@@ -37,9 +39,11 @@ void lapse_of_war();
 /// Whether the major may roll for control of the minor: -1 not (at war with
 /// it, or an ally of the major is taking the minor while a major not allied
 /// to that ally wants it too), 2 with the at-war bonus, else 0. Asks the
-/// other majors whether they want the minor (question 53) once for each
-/// ally of the major that fights or declares war on it.
-int control_roll_eligibility(int major, int minor);
+/// other majors whether they want the minor (the take-control question)
+/// once for each ally of the major that fights or declares war on it; a
+/// person at this machine already asked in `answers` (may be null) is not
+/// asked again.
+int control_roll_eligibility(int major, int minor, ControlAnswers* answers = nullptr);
 
 /// The number of majors with a declaration of war pending (12 or 14)
 /// against the nation; `single_declarer` (may be null) gets that major when

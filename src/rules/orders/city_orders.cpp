@@ -61,8 +61,13 @@ int enter_city(int nation, int unit, int area)
     if (entry < 0) return kOrderUnchanged;
     const bool own_city = a.controller == nation ||
                           (!at_war(nation, a.controller) && !at_war(nation, controlling_power(a.nation)));
-    if (enemy_faces_unit(u, own_city ? AREALOC_CITY_FIRST : AREALOC_CITY_OPPOSING)) return kErrorEnemyFacing;
-    if (current_phase_type() == PHASE_LAND_COMBAT &&
+    // The holder's defenders face the city box the unit enters: against a
+    // holder at war with the nation that is the siege this order lays, not
+    // a way blocked, or no city held by anyone could ever be besieged.
+    const bool lays_siege = a.city_controller >= 0 && at_war(nation, a.city_controller);
+    if (!lays_siege && enemy_faces_unit(u, own_city ? AREALOC_CITY_FIRST : AREALOC_CITY_OPPOSING))
+        return kErrorEnemyFacing;
+    if (!lays_siege && current_phase_type() == PHASE_LAND_COMBAT &&
         enemy_faces_unit(u, choose_area_loc(unit, u.area, AREALOC_CITY_OPPOSING)))
         return kErrorEnemyFacing;
     if (const int check = check_map_action_on(kMapActionMoveToCity, nation, -1, unit, area); check != -1) return check;

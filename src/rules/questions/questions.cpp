@@ -7,6 +7,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/session/bounded_text.h"
+#include "model/session/game_messages.h"
 #include "model/session/map_selection.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
@@ -153,6 +154,7 @@ int ask_about_battle(int subject, int asked, int kind, int area, int slot)
     }
     if (kind == QUESTION_SORTIE) return sortie_by_garrison_orders(area);
     if (!answered_at_this_machine(asked)) return rule_answer(subject, asked, kind, area);
+    const SeatHandOver seat(asked);
     const int answer = window_seam().ask_in_question_window(question_window(subject, kind, asked, area, slot));
     return answer == ANSWER_YES || answer == ANSWER_NO || answer == ANSWER_CANCEL ? answer : preset;
 }

@@ -10,6 +10,7 @@
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
 #include "model/units/mark_lists.h"
+#include "model/session/map_selection.h"
 #include "model/units/unit_classes.h"
 #include "rules/diplomacy/minor_control.h"
 #include "support/chain_fixture.h"
@@ -165,6 +166,26 @@ TEST_F(MinorControl, AFreeStateAndAMinorWithoutEnemiesAreLeftAsTheyAre)
     EXPECT_EQ(unit_info[1].area, 30) << "the free state's corps stays where it stands";
     EXPECT_EQ(nation_info[kSaxony].status, NATION_STATUS_NORMAL);
     for (int major = 0; major < kMajorPowerCount; ++major) EXPECT_EQ(nation_info[major].pp, kStartPoints);
+}
+
+// Austria declares war on Bavaria with two allies beside it; each ally's
+// claim asks the others whether they want Bavaria too. France's person is
+// asked once, naming the attacker, and the answer stands for the rest.
+TEST_F(MinorControl, APersonIsAskedOnceForControlOfAMinorNamingItsAttacker)
+{
+    relate_one_way(kAustria, kBavaria, RELATION_DOW_PENDING);
+    relate_one_way(kRussia, kAustria, RELATION_ALLIED);
+    relate_one_way(kPrussia, kAustria, RELATION_ALLIED);
+    only_willing(kBavaria, {});
+    nation_info[kFrance].reactions.accept_control[kBavaria] = 0;  // France's person decides when asked
+    action_arg1 = kSaxony;  // left over from an earlier question
+    seam.default_answer = ANSWER_NO;
+    majors_in_index_order();
+
+    EXPECT_EQ(resolve_minor_control_roll(-1, kBavaria), -1) << "nobody wants Bavaria";
+
+    ASSERT_EQ(seam.questions.size(), 1u);
+    EXPECT_EQ(seam.questions[0].text, "Austria Is ATTACKING Bavaria\nWould You Like Control Of Bavaria?");
 }
 
 }  // namespace

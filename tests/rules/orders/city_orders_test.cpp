@@ -79,5 +79,24 @@ TEST_F(CityOrders, AHolderFacedByAnEnemyInTheOtherCityBoxMayNotLeaveItsCity)
     EXPECT_EQ(count_changed_units(), 0);
 }
 
+// Innsbruck as a newcomer met it: the holder's garrison stands in its city
+// box, and a corps beside it moves in to besiege it instead of being told
+// that the enemy blocks the way; the battle waits for the combat phase.
+TEST_F(CityOrders, ACorpsBesiegesAnEnemyCityHeldByItsGarrison)
+{
+    corps(kCorps, kLondon, AREALOC_FIELD_OPPOSING).movement_points = 0;
+    place(s, kBritishCorps, kBritain, kGarrisonClass, kLondon, AREALOC_CITY_FIRST, {{FACTOR_INFANTRY, 3}});
+    clear_change_marks();
+
+    EXPECT_EQ(move_city_box(kFrance, kCorps, kLondon), kOrderDone);
+
+    EXPECT_EQ(unit_info[kCorps].slot, AREALOC_CITY_OPPOSING) << "facing the garrison";
+    EXPECT_EQ(unit_info[kBritishCorps].slot, AREALOC_CITY_FIRST);
+    EXPECT_EQ(ainfo[kLondon].siege, 1);
+    EXPECT_EQ(ainfo[kLondon].battle_pending, 1);
+    EXPECT_EQ(ainfo[kLondon].city_controller, kBritain) << "the city is not taken by the siege";
+    EXPECT_GE(count_changed_areas(), 1);
+}
+
 }  // namespace
 }  // namespace ardensk

@@ -78,6 +78,11 @@ int QuestionsAnsweredByClicks::ask_question(const std::string& title, const std:
     return windows_.ask_question(title, first_line, second_line);
 }
 
+void QuestionsAnsweredByClicks::hand_seat_over(const std::string& title, const std::string& text)
+{
+    windows_.hand_seat_over(title, text);
+}
+
 int QuestionsAnsweredByClicks::ask_in_question_window(const QuestionWindow& window)
 {
     return windows_.ask_in_question_window(window);

@@ -38,6 +38,8 @@ public:
     // No password is typed: each entry is cancelled.
     bool ask_password(const std::string& title, const std::string& first_prompt,
                       const std::string& second_prompt, std::string& entered) override;
+    // Shown in the game's question window and answered by a click on OK.
+    void hand_seat_over(const std::string& title, const std::string& text) override;
 
     int answer;                       ///< the button clicked in each window
     std::vector<std::string> shown;   ///< "title: text" of each window answered, in order
