@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/autosave.h"
+#include "games/password_hash_bounds.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
@@ -49,6 +50,9 @@ bool password_matches(std::string_view stored, const std::string& entry)
     if (!sodium_ready()) return false;
     if (!is_password_hash(stored))
         return entry.size() == stored.size() && sodium_memcmp(stored.data(), entry.data(), stored.size()) == 0;
+    // A hash from a file asking more than a check can pay is no password
+    // of this game's making, and is never worked out.
+    if (!is_bounded_argon2id_hash(stored)) return false;
     // The verifier reads a zero-terminated text.
     const std::string hash(stored);
     return crypto_pwhash_str_verify(hash.c_str(), entry.data(), entry.size()) == 0;
@@ -183,7 +187,7 @@ void clear_seat_password(int nation)
 
 bool store_password_hash(PLAYER& seat, const std::string& hash)
 {
-    if (hash.size() > kHashCapacity || !is_password_hash(hash)) return false;
+    if (hash.size() > kHashCapacity || !is_bounded_argon2id_hash(hash)) return false;
     store_hash(seat, hash.c_str());
     return true;
 }
