@@ -341,7 +341,7 @@ void apply_records(const CommFile& f)
     if (f.header.has_battle == 1)
         if (BATTLE* b = find_battle(f.battle[0].area, f.battle[0].slot)) *b = f.battle[0];
     apply_lines(f);
-    if (f.header.type == COMM_GAME_START) adopt_admin_key(f.admin_key[0]);
+    if (f.header.type == COMM_GAME_START) (void)adopt_admin_key(f.admin_key[0]);
     note_admin_records(f);
 }
 
@@ -372,7 +372,11 @@ void take_over_clock(const COMM_HEADER& h)
 
 }  // namespace
 
-int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal)
+namespace {
+
+// Reads, checks and applies the file; a game-start file only when
+// `game_start` is set, which no other kind then is.
+int apply_file(const std::string& path, bool check_sequence, CommRefusal* refusal, bool game_start)
 {
     CommRefusal local_refusal;
     CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
@@ -389,6 +393,8 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
     std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
     comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
+    // A game-start file sets up a game and its key: only the join reads one.
+    if ((comm_header.type == COMM_GAME_START) != game_start) return why.code = kCommWrongKind;
     why.code = check_header(comm_header, bytes, check_sequence);
     if (why.code != kCommDone) return why.code;
 
@@ -402,9 +408,23 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     // game has gone past it.
     if (check_sequence && comm_header.type == COMM_MOVE_FILE && !from_the_awaited_part(comm_header))
         return why.code = kCommOutOfSequence;
+    // The game's key is taken once; a game that has one keeps it.
+    if (game_start && !admin_key_adoptable(staged->admin_key[0])) return why.code = kCommForgedAdmin;
     apply_records(*staged);
     if (check_sequence && comm_header.type == COMM_MOVE_FILE) last_taken_turn_file() = comm_header;
     return kCommDone;
+}
+
+}  // namespace
+
+int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal)
+{
+    return apply_file(path, check_sequence, refusal, false);
+}
+
+int apply_game_start_file(const std::string& path)
+{
+    return apply_file(path, false, nullptr, true);
 }
 
 std::string comm_refusal_text(int code, const CommRefusal& refusal)
@@ -421,6 +441,7 @@ std::string comm_refusal_text(int code, const CommRefusal& refusal)
     case kCommRecordOutOfRange: return "Turn File Refused! A Record Lies Outside Its Table" + what;
     case kCommForgedAdmin: return "Turn File Refused! Its Administrator Seal Is Not The Game Host's!";
     case kCommOtherGame: return "Turn File Refused! It Belongs To Another Game!";
+    case kCommWrongKind: return kNotATurnFileText;
     case kCommCannotOpen:
     case kCommHeaderFailed: return "Could Not Read Turn File!";
     default: return "";

@@ -21,7 +21,8 @@ inline auto& held_nations = game_context.communication.held_nations;
 /// seat they name (keeping this machine's password hashes), units (a record
 /// with id -1 deletes the unit its name's number names, once per file), the
 /// battle, a move file's headline lines and turn headlines, and the public
-/// administrator key of a game-start file. With `check_sequence` set, a
+/// administrator key of a game-start file (read only by
+/// apply_game_start_file). With `check_sequence` set, a
 /// file ahead of the local counter without a valid administrator seal, a
 /// sealed file no newer than the local counter, and a move file of a point
 /// of the game this machine has passed (an earlier turn or phase, a part of
@@ -31,8 +32,16 @@ inline auto& held_nations = game_context.communication.held_nations;
 /// every record of a sealed file is noted as the administrator's. An edits
 /// file marks none of the records it changes. Returns kCommDone, or the
 /// code of the refusal; a refused file changes nothing but comm_header. The
-/// refused record, if any, goes to `refusal`.
+/// refused record, if any, goes to `refusal`. A game-start file is refused
+/// here (kCommWrongKind): it would set up the game and its key anew.
 int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal = nullptr);
+
+/// The join's own read of the host's game-start file: applied as
+/// apply_comm_file applies a file (no sequence check), and the game takes
+/// the file's administrator key. Refused (kCommWrongKind) for a file of
+/// another kind, and (kCommForgedAdmin) when the game already holds
+/// another key: the join forgets the key of any earlier game first.
+int apply_game_start_file(const std::string& path);
 
 /// The whole handling of a received turn file: 2 when this seat wrote it
 /// (nothing changes); -1 when it is refused (a file of another kind too)

@@ -42,6 +42,7 @@ inline constexpr int kCommForeignRecord = -13;  ///< a record the sending seat n
 inline constexpr int kCommRecordOutOfRange = -14;  ///< a record number or count outside its table
 inline constexpr int kCommForgedAdmin = -15;    ///< an administrator marker without the game's seal
 inline constexpr int kCommOtherGame = -16;      ///< the file belongs to another game
+inline constexpr int kCommWrongKind = -17;      ///< a file of a kind this reading does not take (a game start outside the join)
 
 /// COMM_HEADER.param3 of a move file that ended the month.
 inline constexpr int kCommEndOfMonth = -12;

@@ -156,7 +156,9 @@ std::string take_game_start_file(const std::string& start_file)
     if (header.type != COMM_GAME_START) return kPbemFileProblemText;
     // No host names a game so that its files could not be named from it.
     if (!usable_game_name(std::string(header.game_name))) return kPbemFileProblemText;
-    if (apply_comm_file(start_file, false) != kCommDone) return kPbemFileProblemText;
+    // The game joined brings its own key; the one of an earlier game goes.
+    forget_admin_key();
+    if (apply_game_start_file(start_file) != kCommDone) return kPbemFileProblemText;
     // The host's seats go live before its commands are replayed: only the
     // host's seat may send the game's options.
     trim_staged_player_names();
