@@ -9,6 +9,7 @@
 #include "combat/battle_screen_setup.h"
 #include "games/comm_admin_key.h"
 #include "games/comm_admin_records.h"
+#include "games/comm_file_signature.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "model/headlines/headline_log.h"
@@ -106,12 +107,6 @@ bool from_the_awaited_part(const COMM_HEADER& h)
     return h.sender == game_state.current_nation && !same_part(h, last_taken_turn_file());
 }
 
-// Only these kinds of file carry records; a notice is its header alone.
-bool carries_records(int type)
-{
-    return type == COMM_GAME_START || type == COMM_MOVE_FILE || type == COMM_PLAYER_SYNC || type == COMM_BATTLE ||
-           type == COMM_IP_BUFFER || type == COMM_ADMIN_EDITS;
-}
 
 bool header_only(const COMM_HEADER& h)
 {
@@ -124,9 +119,9 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
 {
     if (!version_matches(h)) return kCommWrongVersion;
     if (h.type < COMM_GAME_START || h.type > COMM_ADMIN_EDITS) return kCommRecordOutOfRange;
-    if (!carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
+    if (!comm_file_carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
     // Notices outside play by e-mail carry no game name.
-    const bool named = h.game_name[0] != '\0' || carries_records(h.type);
+    const bool named = h.game_name[0] != '\0' || comm_file_carries_records(h.type);
     if (h.type != COMM_GAME_START && named && game_state.game_name[0] != '\0' &&
         std::strncmp(h.game_name, game_state.game_name, sizeof h.game_name) != 0)
         return kCommOtherGame;
@@ -136,9 +131,10 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
     const bool admin = h.admin_marker != 0;
     if (h.type == COMM_ADMIN_EDITS && !admin) return kCommForgedAdmin;
     if (admin) {
+        const std::size_t at = comm_block_offset(h, "seal");
         COMM_ADMIN_SEAL seal;
-        std::memcpy(&seal, bytes.data() + size - sizeof seal, sizeof seal);
-        if (h.admin_marker != admin_key_marker() || !admin_seal_valid(bytes.first(size - sizeof seal), seal))
+        std::memcpy(&seal, bytes.data() + at, sizeof seal);
+        if (h.admin_marker != admin_key_marker() || !admin_seal_valid(bytes.first(at), seal))
             return kCommForgedAdmin;
     }
     if (!check_sequence) return kCommDone;
@@ -343,6 +339,7 @@ void apply_records(const CommFile& f)
     apply_lines(f);
     if (f.header.type == COMM_GAME_START) (void)adopt_admin_key(f.admin_key[0]);
     note_admin_records(f);
+    take_comm_seat_keys(f);
 }
 
 std::string with_version(const COMM_HEADER& h)
@@ -374,23 +371,11 @@ void take_over_clock(const COMM_HEADER& h)
 
 namespace {
 
-// Reads, checks and applies the file; a game-start file only when
-// `game_start` is set, which no other kind then is.
-int apply_file(const std::string& path, bool check_sequence, CommRefusal* refusal, bool game_start)
+// The stages after the signature, on the file's bytes; a game-start file
+// only when `game_start` is set, which no other kind then is.
+int apply_bytes(std::span<const std::byte> bytes, bool check_sequence, CommRefusal& why, bool game_start)
 {
-    CommRefusal local_refusal;
-    CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
-    why = {};
-    const fs::path file = resolve_game_path(path);
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return kCommCannotOpen;
-    if (size < sizeof(COMM_HEADER)) return kCommHeaderFailed;
-    if (size > largest_comm_file()) return kCommWrongVersion;
-    const std::optional<WholeFile> whole = read_whole_file(file, largest_comm_file());
-    if (!whole) return kCommCannotOpen;
-    const std::span<const std::byte> bytes = whole->bytes();
-    if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
+    if (bytes.size() < sizeof(COMM_HEADER)) return why.code = kCommHeaderFailed;
     std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
     comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
     // A game-start file sets up a game and its key: only the join reads one.
@@ -415,6 +400,30 @@ int apply_file(const std::string& path, bool check_sequence, CommRefusal* refusa
     return kCommDone;
 }
 
+// Reads the file whole, checks its seat's signature, then the rest.
+int apply_file(const std::string& path, bool check_sequence, CommRefusal* refusal, bool game_start)
+{
+    CommRefusal local_refusal;
+    CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
+    why = {};
+    const fs::path file = resolve_game_path(path);
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return kCommCannotOpen;
+    if (size < sizeof(COMM_HEADER)) return kCommHeaderFailed;
+    if (size > largest_comm_file()) return kCommWrongVersion;
+    const std::optional<WholeFile> whole = read_whole_file(file, largest_comm_file());
+    if (!whole) return kCommCannotOpen;
+    const std::span<const std::byte> bytes = whole->bytes();
+    if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
+    std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
+    comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
+    // Nothing of a file is read before its seat's signature holds.
+    why.code = check_comm_signature(bytes);
+    if (why.code != kCommDone) return why.code;
+    return apply_bytes(bytes, check_sequence, why, game_start);
+}
+
 }  // namespace
 
 int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal)
@@ -425,6 +434,14 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
 int apply_game_start_file(const std::string& path)
 {
     return apply_file(path, false, nullptr, true);
+}
+
+int apply_comm_bytes(std::span<const std::byte> bytes, bool check_sequence, CommRefusal* refusal)
+{
+    CommRefusal local_refusal;
+    CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
+    why = {};
+    return apply_bytes(bytes, check_sequence, why, false);
 }
 
 std::string comm_refusal_text(int code, const CommRefusal& refusal)
@@ -442,6 +459,9 @@ std::string comm_refusal_text(int code, const CommRefusal& refusal)
     case kCommForgedAdmin: return "Turn File Refused! Its Administrator Seal Is Not The Game Host's!";
     case kCommOtherGame: return "Turn File Refused! It Belongs To Another Game!";
     case kCommWrongKind: return kNotATurnFileText;
+    case kCommUnsignedFormat:
+    case kCommNoSeatKey:
+    case kCommBadSignature: return comm_signature_refusal_text(code, comm_header);
     case kCommCannotOpen:
     case kCommHeaderFailed: return "Could Not Read Turn File!";
     default: return "";

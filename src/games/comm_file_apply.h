@@ -1,9 +1,12 @@
-// Applying a received communication file: its header is checked (version,
-// game, sequence, administrator seal), then every record is checked, and
-// only a file accepted whole puts its records into the game. A turn file
+// Applying a received communication file: its sending seat's signature is
+// checked first, then its header (version, game, sequence, administrator
+// seal), then every record, and only a file accepted whole puts its
+// records into the game. A turn file
 // also has its sender's commands replayed and hands over the game clock.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "games/comm_file_checks.h"
@@ -42,6 +45,12 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
 /// another kind, and (kCommForgedAdmin) when the game already holds
 /// another key: the join forgets the key of any earlier game first.
 int apply_game_start_file(const std::string& path);
+
+/// The stages after the seat's signature, on a file's bytes: what
+/// apply_comm_file does once the signature held (a game-start file is
+/// refused). For readers that checked the signature themselves, and for
+/// the fuzz targets, which reach the reading with every input.
+int apply_comm_bytes(std::span<const std::byte> bytes, bool check_sequence, CommRefusal* refusal = nullptr);
 
 /// The whole handling of a received turn file: 2 when this seat wrote it
 /// (nothing changes); -1 when it is refused (a file of another kind too)

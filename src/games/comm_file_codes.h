@@ -43,6 +43,9 @@ inline constexpr int kCommRecordOutOfRange = -14;  ///< a record number or count
 inline constexpr int kCommForgedAdmin = -15;    ///< an administrator marker without the game's seal
 inline constexpr int kCommOtherGame = -16;      ///< the file belongs to another game
 inline constexpr int kCommWrongKind = -17;      ///< a file of a kind this reading does not take (a game start outside the join)
+inline constexpr int kCommUnsignedFormat = -18; ///< a file of the older format, which no seat signed
+inline constexpr int kCommNoSeatKey = -19;      ///< no key of the sending seat here (or, writing, none to sign with)
+inline constexpr int kCommBadSignature = -20;   ///< the signature is not the sending seat's over these bytes
 
 /// COMM_HEADER.param3 of a move file that ended the month.
 inline constexpr int kCommEndOfMonth = -12;

@@ -81,6 +81,11 @@ int check_player_password(int nation);
 /// replaced by its hash in `seat`.
 int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed);
 
+/// The same, keeping in `own_password` the seat's own password when that
+/// one (not the master password) was given, for the caller to open the
+/// seat's signing key with; empty otherwise.
+int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed, std::string& own_password);
+
 /// The password step for the seat of `nation`, about to move in a local
 /// game with hot-seat passwords on: in a setup phase a seat without a
 /// password is asked to create one, once (a seat that cancels plays without

@@ -9,6 +9,7 @@
 #include "games/autosave.h"
 #include "games/comm_file_apply.h"
 #include "games/comm_file_codes.h"
+#include "games/comm_file_signature.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "games/local_seat.h"
@@ -229,6 +230,8 @@ void receive_message_file(const std::string& path)
     if (!read_as_message(header.type)) return show_game_message(-1, not_a_message_text(header), true);
     const int applied = apply_comm_file(path, true);
     if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
+    if (const std::string unsigned_text = comm_signature_refusal_text(applied, comm_header); !unsigned_text.empty())
+        return show_game_message(-1, unsigned_text, true);
     if (applied != kCommDone) return show_message_box(kMessageNotOpened);
     if (process_comm_message(comm_header) != 1) show_message_box(kMessageNotProcessed);
     // The host's seat keeps its type, by which the host knows itself.
