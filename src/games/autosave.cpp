@@ -14,6 +14,7 @@
 #include "model/queries/play_mode_queries.h"
 #include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
 #include "platform/background_writes.h"
@@ -103,6 +104,8 @@ int backup_saves_with_free_space(std::uint64_t free_bytes)
     // A backup may go to a player; the secret half of the game's key stays
     // with the host.
     const AdminSeedWithheld withheld;
+    // Nor does the lock of any seat the host plays.
+    const SeatLocksWithheld locks_withheld;
     for (int n = 0; n < kSeatNations; ++n) {
         if (!is_email_host_major(n)) continue;
         game_state.play_mode = PLAY_MODE_PBEM_HOST;

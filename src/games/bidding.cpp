@@ -1,10 +1,14 @@
 #include "games/bidding.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
+#include "games/password_hash_bounds.h"
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/calendar.h"
@@ -48,6 +52,45 @@ int refuse(int code, const char* text)
     return code;
 }
 
+// A bid as a file may hold it: 0 for no bid (a column the form left out,
+// or a partly written record), else the form's 1..127; a hand-made bid
+// outside them would outbid every honest one or count against it.
+bool bids_in_range(const BID& bid)
+{
+    return std::all_of(std::begin(bid.bids), std::end(bid.bids),
+                       [](std::int32_t value) { return value >= 0 && value <= kHighestBidValue; });
+}
+
+// A password the record carries: none, a hash the checks can pay, or a
+// password another program kept as typed.
+bool password_in_bounds(const BID& bid)
+{
+    const std::string_view stored = text_view(bid.password);
+    return stored.empty() || !is_password_hash(stored) || is_bounded_argon2id_hash(stored);
+}
+
+// The reason a read record is refused; nullptr when it is taken.
+const char* bid_refusal(const BID& bid)
+{
+    if (!bids_in_range(bid)) return kBidOutOfRangeText;
+    if (!password_in_bounds(bid)) return kBidCostlyHashText;
+    return nullptr;
+}
+
+// A password kept as typed leaves the organiser's machine only as its hash.
+bool hash_typed_bid_password(BID& bid)
+{
+    const std::string_view stored = text_view(bid.password);
+    if (stored.empty() || is_password_hash(stored)) return true;
+    std::string typed(stored);
+    const std::string hash = hash_password(typed);
+    sodium_memzero(typed.data(), typed.size());
+    sodium_memzero(bid.password, sizeof bid.password);
+    if (hash.empty()) return false;
+    set_text(bid.password, hash.c_str());
+    return true;
+}
+
 // One player bid file: exactly one record, its texts ended.
 std::optional<BID> read_player_bid(const std::string& path, int& code)
 {
@@ -63,6 +106,11 @@ std::optional<BID> read_player_bid(const std::string& path, int& code)
     BID bid;
     std::memcpy(&bid, file->bytes().data(), kBidBytes);
     bid.terminate_texts();
+    if (const char* refused = bid_refusal(bid)) {
+        show_game_message(-1, refused, true);
+        code = kBidRefused;
+        return std::nullopt;
+    }
     return bid;
 }
 
@@ -179,7 +227,7 @@ int load_player_bid(const std::string& path, BidForm& shown)
 {
     int code = kBidDone;
     const std::optional<BID> bid = read_player_bid(path, code);
-    if (!bid) return refuse(code, kBidFileProblemText);
+    if (!bid) return code == kBidRefused ? kBidBadFile : refuse(code, kBidFileProblemText);
     std::string entry;
     if (!ask_bid_password(*bid, entry)) return kBidWrongPassword;
     bid_record = *bid;
@@ -194,8 +242,10 @@ int load_player_bid(const std::string& path, BidForm& shown)
 int add_bid_to_master(const std::string& path)
 {
     int code = kBidDone;
-    const std::optional<BID> bid = read_player_bid(path, code);
+    std::optional<BID> bid = read_player_bid(path, code);
+    if (code == kBidRefused) return kBidUnreadable;
     if (!bid || !bid->in_use()) return refuse(kBidUnreadable, kBidFileProblemText);
+    if (!hash_typed_bid_password(*bid)) return refuse(kBidUnreadable, kBidFileProblemText);
     bid_record = *bid;
     for (int i = 0; i < bid_table.size; ++i)
         if (bid_table.used(i) && std::strcmp(bid_table[i].name, bid->name) == 0)
@@ -213,16 +263,22 @@ int load_bid_master(const std::string& path)
     const auto file = read_whole_file(resolve_game_path(path), kMasterBytes);
     if (!file) return kBidCannotOpen;
     if (file->too_large()) return kBidBadFile;
-    // Players of an earlier master file never stay behind in the table.
-    bid_table.clear();
     const std::size_t size = file->bytes().size();
     const int count = static_cast<int>((size + kBidBytes - 1) / kBidBytes);
+    // The whole file is checked before the table changes: one refused
+    // entry refuses the file.
+    std::vector<BID> read(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        BID& entry = bid_table[i];
+        BID& entry = read[static_cast<std::size_t>(i)];
+        entry = BID{};
         const std::size_t offset = static_cast<std::size_t>(i) * kBidBytes;
         std::memcpy(&entry, file->bytes().data() + offset, std::min(kBidBytes, size - offset));
         entry.terminate_texts();
+        if (bid_refusal(entry) != nullptr || !hash_typed_bid_password(entry)) return kBidBadFile;
     }
+    // Players of an earlier master file never stay behind in the table.
+    bid_table.clear();
+    for (int i = 0; i < count; ++i) bid_table[i] = read[static_cast<std::size_t>(i)];
     return count;
 }
 

@@ -27,12 +27,15 @@ inline constexpr int kBidWrongPassword = 0;  ///< the password was not given
 inline constexpr int kBidDuplicate = -1;     ///< add_bid_to_master: the player is in the master table already
 inline constexpr int kBidMasterFull = -2;    ///< add_bid_to_master: no free entry within the bid columns
 inline constexpr int kBidUnreadable = -3;    ///< add_bid_to_master: the player file cannot be opened or read
+inline constexpr int kBidRefused = -4;       ///< a bid file read whole but refused: its bids or its password hash
 
 inline constexpr const char* kBidDuplicateText = "Player already in master file";
 inline constexpr const char* kBidMasterFullText = "Master File is Full";
 inline constexpr const char* kBidFileProblemText = "Not A Player Bid File! Could Not Load Bids.";
 inline constexpr const char* kBidMasterProblemText = "Not A Master Bid File! Could Not Load Bids.";
 inline constexpr const char* kBidWrongPasswordText = "Wrong Password! The Bids Were Not Loaded.";
+inline constexpr const char* kBidOutOfRangeText = "Bid File Refused! Bids must be whole numbers from 1 to 127";
+inline constexpr const char* kBidCostlyHashText = "Bid File Refused! Its Password Hash Asks More Than A Check May Take";
 
 /// What the bid form holds: the edits and the text of each bid cell, one
 /// per bid column.
@@ -74,7 +77,9 @@ int save_player_bid(const std::string& path, const BidForm& form);
 /// (six tries; Cancel gives up); then fills `shown` with its name, e-mail
 /// (twice), the password typed (twice) and its bids. 1; -1 when the file
 /// cannot be opened; -2 when it is no player bid file; 0 when the password
-/// was not given. A refusal shows its reason and never ends the program;
+/// was not given. A bid outside 0..127 (0 = none) or a password hash beyond
+/// the bounds of password_hash_bounds.h refuses the file (-2, with its
+/// reason). A refusal shows its reason and never ends the program;
 /// `shown` and bid_record then stay as they were.
 int load_player_bid(const std::string& path, BidForm& shown);
 
@@ -82,13 +87,16 @@ int load_player_bid(const std::string& path, BidForm& shown);
 /// first free entry takes it and its index is returned; -1 (with "Player
 /// already in master file") when an entry has its name; -2 (with "Master
 /// File is Full") when no entry within the bid columns is free; -3 when the
-/// file cannot be read.
+/// file cannot be read or is refused as load_player_bid refuses it. A
+/// password the file keeps as typed enters the table as its salted hash.
 int add_bid_to_master(const std::string& path);
 
 /// Replaces the master table by the master file at the game path: its
 /// whole records from entry 0, a partly read last record counting (the rest
-/// of it empty), at most ten. The number read; -1 when the file cannot be
-/// opened; -2 when it is larger than ten records.
+/// of it empty), at most ten, passwords kept as typed hashed. The number
+/// read; -1 when the file cannot be opened; -2 when it is larger than ten
+/// records or an entry is refused as load_player_bid refuses a file (the
+/// table then stays as it was).
 int load_bid_master(const std::string& path);
 
 /// Writes each entry of the master table within the bid columns that holds

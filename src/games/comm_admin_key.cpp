@@ -83,11 +83,24 @@ bool admin_public_key(COMM_ADMIN_KEY& key)
     return from_hex(public_text, key.key);
 }
 
-void adopt_admin_key(const COMM_ADMIN_KEY& key)
+bool admin_key_adoptable(const COMM_ADMIN_KEY& key)
 {
     COMM_ADMIN_KEY kept{};
-    if (admin_public_key(kept) && std::memcmp(kept.key, key.key, sizeof key.key) == 0) return;
+    return !admin_public_key(kept) || std::memcmp(kept.key, key.key, sizeof key.key) == 0;
+}
+
+bool adopt_admin_key(const COMM_ADMIN_KEY& key)
+{
+    COMM_ADMIN_KEY kept{};
+    if (admin_public_key(kept)) return std::memcmp(kept.key, key.key, sizeof key.key) == 0;
     to_hex(key.key, public_text);
+    sodium_memzero(seed_text, sizeof seed_text);
+    return true;
+}
+
+void forget_admin_key()
+{
+    sodium_memzero(public_text, sizeof public_text);
     sodium_memzero(seed_text, sizeof seed_text);
 }
 

@@ -27,9 +27,17 @@ bool has_admin_signing_key();
 /// The game's public key; false when the game has none.
 bool admin_public_key(COMM_ADMIN_KEY& key);
 
-/// Keeps a received public key as the game's, dropping any secret half
-/// this machine held for another key.
-void adopt_admin_key(const COMM_ADMIN_KEY& key);
+/// Keeps a received public key as the game's, once: true when the game had
+/// no key (or this one already); false, and nothing changed, when the game
+/// holds another key, which no file may replace.
+bool adopt_admin_key(const COMM_ADMIN_KEY& key);
+
+/// True when adopt_admin_key would take the key.
+bool admin_key_adoptable(const COMM_ADMIN_KEY& key);
+
+/// Forgets the game's key, both halves: a machine about to join another
+/// game, which brings a key of its own.
+void forget_admin_key();
 
 /// While it lives, the save header holds no seed of the secret half, so
 /// that a file written meanwhile (a backup that may be handed to a player)

@@ -10,6 +10,7 @@
 #include "games/comm_admin_key.h"
 #include "games/comm_admin_records.h"
 #include "games/comm_clock_checks.h"
+#include "games/comm_file_signature.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "model/context/context_trial.h"
@@ -67,12 +68,6 @@ COMM_HEADER& last_taken_turn_file()
     return game_context.communication.last_taken_turn_file;
 }
 
-// Only these kinds of file carry records; a notice is its header alone.
-bool carries_records(int type)
-{
-    return type == COMM_GAME_START || type == COMM_MOVE_FILE || type == COMM_PLAYER_SYNC || type == COMM_BATTLE ||
-           type == COMM_IP_BUFFER || type == COMM_ADMIN_EDITS;
-}
 
 bool header_only(const COMM_HEADER& h)
 {
@@ -85,10 +80,10 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
 {
     if (!version_matches(h)) return kCommWrongVersion;
     if (h.type < COMM_GAME_START || h.type > COMM_ADMIN_EDITS) return kCommRecordOutOfRange;
-    if (!carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
+    if (!comm_file_carries_records(h.type) && !header_only(h)) return kCommRecordOutOfRange;
     // Notices outside play by e-mail carry no game name; in play by e-mail
     // every file names its game.
-    const bool named = h.game_name[0] != '\0' || carries_records(h.type) || is_email_play();
+    const bool named = h.game_name[0] != '\0' || comm_file_carries_records(h.type) || is_email_play();
     if (h.type != COMM_GAME_START && named && game_state.game_name[0] != '\0' &&
         std::strncmp(h.game_name, game_state.game_name, sizeof h.game_name) != 0)
         return kCommOtherGame;
@@ -98,9 +93,10 @@ int check_header(const COMM_HEADER& h, std::span<const std::byte> bytes, bool ch
     const bool admin = h.admin_marker != 0;
     if (h.type == COMM_ADMIN_EDITS && !admin) return kCommForgedAdmin;
     if (admin) {
+        const std::size_t at = comm_block_offset(h, "seal");
         COMM_ADMIN_SEAL seal;
-        std::memcpy(&seal, bytes.data() + size - sizeof seal, sizeof seal);
-        if (h.admin_marker != admin_key_marker() || !admin_seal_valid(bytes.first(size - sizeof seal), seal))
+        std::memcpy(&seal, bytes.data() + at, sizeof seal);
+        if (h.admin_marker != admin_key_marker() || !admin_seal_valid(bytes.first(at), seal))
             return kCommForgedAdmin;
     }
     if (!check_sequence) return kCommDone;
@@ -310,8 +306,9 @@ int apply_records(const CommFile& f)
     if (f.header.has_battle == 1)
         if (BATTLE* b = find_battle(f.battle[0].area, f.battle[0].slot)) *b = f.battle[0];
     apply_lines(f);
-    if (f.header.type == COMM_GAME_START) adopt_admin_key(f.admin_key[0]);
+    if (f.header.type == COMM_GAME_START) (void)adopt_admin_key(f.admin_key[0]);
     note_admin_records(f);
+    take_comm_seat_keys(f);
     return -1;
 }
 
@@ -365,7 +362,45 @@ void take_over_clock(const COMM_HEADER& h)
 
 }  // namespace
 
-int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal)
+namespace {
+
+// The stages after the signature, on the file's bytes: the header's
+// checks, the records' checks against what the sender's part may change,
+// then the records taken on trial. A game-start file only when
+// `game_start` is set, which no other kind then is.
+int apply_bytes(std::span<const std::byte> bytes, bool check_sequence, CommRefusal& why, bool game_start)
+{
+    if (bytes.size() < sizeof(COMM_HEADER)) return why.code = kCommHeaderFailed;
+    std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
+    comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
+    // A game-start file sets up a game and its key: only the join reads one.
+    if ((comm_header.type == COMM_GAME_START) != game_start) return why.code = kCommWrongKind;
+    why.code = check_header(comm_header, bytes, check_sequence);
+    if (why.code != kCommDone) return why.code;
+
+    auto staged = std::make_unique<CommFile>();
+    std::vector<BlockExtent> extents;
+    if (!check_blocks(comm_file_blocks(), comm_header, bytes, 0, extents)) return why.code = kCommWrongVersion;
+    place_blocks(comm_file_blocks(), std::span<const BlockExtent>(extents), bytes, *staged);
+    why = check_comm_records(*staged);
+    if (why.code != kCommDone) return why.code;
+    if (check_sequence && comm_header.type == COMM_MOVE_FILE) {
+        why.code = check_received_clock(comm_header, last_taken_turn_file());
+        if (why.code != kCommDone) return why.code;
+    }
+    // The game's key is taken once; a game that has one keeps it.
+    if (game_start && !admin_key_adoptable(staged->admin_key[0])) return why.code = kCommForgedAdmin;
+    const COMM_HEADER header = comm_header;
+    if (take_records_on_trial(*staged, why) != kCommDone) {
+        comm_header = header;
+        return why.code;
+    }
+    if (check_sequence && header.type == COMM_MOVE_FILE) last_taken_turn_file() = header;
+    return kCommDone;
+}
+
+// Reads the file whole, checks its seat's signature, then the rest.
+int apply_file(const std::string& path, bool check_sequence, CommRefusal* refusal, bool game_start)
 {
     CommRefusal local_refusal;
     CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
@@ -380,35 +415,32 @@ int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* r
     if (!whole) return kCommCannotOpen;
     const std::span<const std::byte> bytes = whole->bytes();
     if (!whole->complete() || bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
-    return apply_comm_content(bytes, check_sequence, why);
-}
-
-int apply_comm_content(std::span<const std::byte> bytes, bool check_sequence, CommRefusal& why)
-{
-    why = {};
-    if (bytes.size() < sizeof(COMM_HEADER)) return why.code = kCommHeaderFailed;
     std::memcpy(&comm_header, bytes.data(), sizeof comm_header);
     comm_header.game_name[sizeof comm_header.game_name - 1] = '\0';
-    why.code = check_header(comm_header, bytes, check_sequence);
+    // Nothing of a file is read before its seat's signature holds.
+    why.code = check_comm_signature(bytes);
     if (why.code != kCommDone) return why.code;
+    return apply_bytes(bytes, check_sequence, why, game_start);
+}
 
-    auto staged = std::make_unique<CommFile>();
-    std::vector<BlockExtent> extents;
-    if (!check_blocks(comm_file_blocks(), comm_header, bytes, 0, extents)) return why.code = kCommWrongVersion;
-    place_blocks(comm_file_blocks(), std::span<const BlockExtent>(extents), bytes, *staged);
-    why = check_comm_records(*staged);
-    if (why.code != kCommDone) return why.code;
-    if (check_sequence && comm_header.type == COMM_MOVE_FILE) {
-        why.code = check_received_clock(comm_header, last_taken_turn_file());
-        if (why.code != kCommDone) return why.code;
-    }
-    const COMM_HEADER header = comm_header;
-    if (take_records_on_trial(*staged, why) != kCommDone) {
-        comm_header = header;
-        return why.code;
-    }
-    if (check_sequence && header.type == COMM_MOVE_FILE) last_taken_turn_file() = header;
-    return kCommDone;
+}  // namespace
+
+int apply_comm_file(const std::string& path, bool check_sequence, CommRefusal* refusal)
+{
+    return apply_file(path, check_sequence, refusal, false);
+}
+
+int apply_game_start_file(const std::string& path)
+{
+    return apply_file(path, false, nullptr, true);
+}
+
+int apply_comm_bytes(std::span<const std::byte> bytes, bool check_sequence, CommRefusal* refusal)
+{
+    CommRefusal local_refusal;
+    CommRefusal& why = refusal != nullptr ? *refusal : local_refusal;
+    why = {};
+    return apply_bytes(bytes, check_sequence, why, false);
 }
 
 std::string comm_refusal_text(int code, const CommRefusal& refusal)
@@ -437,6 +469,10 @@ std::string comm_refusal_text(int code, const CommRefusal& refusal)
     case kCommUnplayableRecord:
         return std::string("Turn File Refused! It Would Leave A Unit Where No Game Can Hold It, As ") +
                nation_name_of(comm_header.sender) + " Sent It" + what;
+    case kCommWrongKind: return kNotATurnFileText;
+    case kCommUnsignedFormat:
+    case kCommNoSeatKey:
+    case kCommBadSignature: return comm_signature_refusal_text(code, comm_header);
     case kCommCannotOpen:
     case kCommHeaderFailed: return "Could Not Read Turn File!";
     default: return "";

@@ -1,5 +1,6 @@
 #include "games/comm_file_block_table.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace ardensk {
@@ -38,7 +39,9 @@ const CommBlock kBlocks[] = {
     block<&CommFile::log_lines>("headline lines", &log_line_count),
     block<&CommFile::turn_headlines>("turn headlines", &turn_headline_count),
     block<&CommFile::admin_key>("key", [](const H& h) { return h.type == COMM_GAME_START ? 1 : 0; }),
+    block<&CommFile::seat_keys>("seat keys", [](const H& h) { return h.format == kCommSignedFormat && comm_file_carries_records(h.type) ? 1 : 0; }),
     block<&CommFile::admin_seal>("seal", [](const H& h) { return h.admin_marker != 0 ? 1 : 0; }),
+    block<&CommFile::signature>("signature", [](const H& h) { return h.format == kCommSignedFormat ? 1 : 0; }),
 };
 
 // The first reserved byte of a seat record; the password hash, which
@@ -50,6 +53,22 @@ constexpr std::size_t kSeatByte = 0;
 std::span<const CommBlock> comm_file_blocks()
 {
     return kBlocks;
+}
+
+bool comm_file_carries_records(int type)
+{
+    return type == COMM_GAME_START || type == COMM_MOVE_FILE || type == COMM_PLAYER_SYNC || type == COMM_BATTLE ||
+           type == COMM_IP_BUFFER || type == COMM_ADMIN_EDITS;
+}
+
+std::size_t comm_block_offset(const COMM_HEADER& header, std::string_view name)
+{
+    std::size_t offset = 0;
+    for (const CommBlock& b : comm_file_blocks()) {
+        if (name == b.name) return offset;
+        offset += b.record_size * static_cast<std::size_t>(std::max(comm_block_count(b, header), 0));
+    }
+    return 0;
 }
 
 int comm_block_count(const CommBlock& block, const COMM_HEADER& header)

@@ -46,6 +46,10 @@ inline constexpr int kCommNotAwaitedPart = -21;   ///< a turn file of a seat or 
 inline constexpr int kCommForeignLink = -22;      ///< a unit's carrier, cargo or leader names a unit its sender does not play
 inline constexpr int kCommBadBattle = -23;        ///< the battle block holds values no battle in hand can take
 inline constexpr int kCommUnplayableRecord = -24; ///< the file would leave a unit the saved-game loader refuses
+inline constexpr int kCommWrongKind = -17;      ///< a file of a kind this reading does not take (a game start outside the join)
+inline constexpr int kCommUnsignedFormat = -18; ///< a file of the older format, which no seat signed
+inline constexpr int kCommNoSeatKey = -19;      ///< no key of the sending seat here (or, writing, none to sign with)
+inline constexpr int kCommBadSignature = -20;   ///< the signature is not the sending seat's over these bytes
 
 /// COMM_HEADER.param3 of a move file that ended the month.
 inline constexpr int kCommEndOfMonth = -12;

@@ -10,6 +10,7 @@
 #include "games/comm_admin_key.h"
 #include "games/comm_admin_records.h"
 #include "games/comm_file_block_table.h"
+#include "games/comm_file_signature.h"
 #include "games/companion_calls.h"
 #include "games/seat_password.h"
 #include "model/headlines/headline_log.h"
@@ -20,6 +21,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_order.h"
 #include "model/session/option_queries.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/change_marks.h"
 #include "model/tables/game_definition_record.h"
 #include "model/util/file_utils.h"
@@ -71,6 +73,7 @@ void fill_common_header(COMM_HEADER& h, int type, int sender)
     h.next_nation = game_state.current_nation;
     h.sender = sender;
     h.version = comm_version_code();
+    h.format = kCommSignedFormat;
 }
 
 // The majors' recorded commands, seat by seat in slot order: only those of
@@ -266,6 +269,7 @@ int stage_file(CommFile& f, int type, int sender, int month, int phase)
     }
     default: return kCommCannotOpen;
     }
+    fill_comm_seat_keys(f);
     return kCommDone;
 }
 
@@ -281,22 +285,24 @@ int block_code(std::string_view name)
     return kCommOtherFailed;
 }
 
-// Writes the staged blocks; an administrator file ends with the seal of
-// every byte before it.
+// Writes the staged blocks: an administrator file's seal is made over
+// every byte before it, and the signature, last, over every byte before
+// it, the seal's too.
 int write_staged(CommFile& f, const fs::path& path)
 {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     AtomicFile out;
     if (!out.open(path)) return kCommCannotOpen;
-    std::vector<std::byte> sealed;
-    const bool seal = f.header.admin_marker != 0;
+    std::vector<std::byte> written;
     for (const CommBlock& b : comm_file_blocks()) {
         const std::size_t size = b.record_size * static_cast<std::size_t>(comm_block_count(b, f.header));
         if (size == 0) continue;
         std::byte* first = b.records(f);
-        if (std::string_view(b.name) == "seal" && !seal_admin_file(sealed, f.admin_seal[0])) return kCommNoAdminKey;
-        if (seal) sealed.insert(sealed.end(), first, first + size);
+        const std::string_view name(b.name);
+        if (name == "seal" && !seal_admin_file(written, f.admin_seal[0])) return kCommNoAdminKey;
+        if (name == "signature" && !sign_comm_bytes(f.header, written, f.signature[0])) return kCommNoSeatKey;
+        written.insert(written.end(), first, first + size);
         if (!out.write(first, size)) return block_code(b.name);
     }
     return out.commit() ? kCommDone : kCommHeaderFailed;

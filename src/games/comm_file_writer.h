@@ -45,7 +45,10 @@ int comm_end_of_month_marker(int sender, int month, int phase);
 /// the administrator's (comm_admin_records.h); after an edits file only the
 /// sender's own records stay marked. A game-start file carries the game's
 /// public administrator key, choosing one first when the game has none.
-/// Seat records travel without their password hash. Returns kCommDone or
+/// Seat records travel without their password hash. Every file carries
+/// the seats' public keys (sealed on the host) and ends with the sending
+/// seat's signature (kCommNoSeatKey when this machine cannot sign for
+/// it). Returns kCommDone or
 /// the failed step's code (kCommCannotOpen also for another type or a
 /// refused name, kCommNoAdminKey for an administrator file this machine
 /// cannot seal); then compresses and mails it when the options say so, and

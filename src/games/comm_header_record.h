@@ -11,12 +11,14 @@ namespace ardensk {
 
 /// COMM_HEADER.type of a battle exchange file.
 inline constexpr int kCommFileBattle = 14;
+/// COMM_HEADER.format of a file that its sending seat signed.
+inline constexpr int kCommSignedFormat = 2;
 
 #pragma pack(push, 1)
 
 struct COMM_HEADER {
     std::int32_t sequence;        ///< the writer's sequence counter (SAVE_HEADER.sequence read as a number)
-    std::int32_t spare;           ///< 0
+    std::int32_t format;          ///< kCommSignedFormat: the sending seat's signature closes the file; 0 in files of before
     std::int32_t type;            ///< COMM_FILE_TYPE of the file; 14 a battle file
     char game_name[64];           ///< the game's name as typed, zero-terminated
     std::int32_t scenario;        ///< scenario database number; 0 in message and battle files

@@ -1,7 +1,9 @@
 #include "games/comm_messages.h"
 
 #include <cstring>
+#include <span>
 
+#include "games/comm_file_block_table.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
 #include "model/headlines/headline_log.h"
@@ -9,6 +11,7 @@
 #include "model/queries/library_queries.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/atomic_file.h"
@@ -173,12 +176,16 @@ int write_message_file(int type, int from, int to, int value)
     h.next_nation = to;
     set_parameters(h, type, from, to, value);
     h.version = comm_version_code();
+    h.format = kCommSignedFormat;
+    // The notice is its header and the sending seat's signature of it.
+    COMM_SEAT_SIGNATURE signature{};
+    if (!sign_as_seat(from, std::as_bytes(std::span(&h, 1)), signature.signature)) return kCommNoSeatKey;
     const fs::path path = resolve_game_path(std::string(kCommOutFolder) + "\\" + *name);
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     AtomicFile out;
     if (!out.open(path)) return kCommCannotOpen;
-    if (!out.write(&h, sizeof h) || !out.commit()) return kCommHeaderFailed;
+    if (!out.write(&h, sizeof h) || !out.write(&signature, sizeof signature) || !out.commit()) return kCommHeaderFailed;
     comm_header = h;
     if (type == COMM_ACCESS_REQUEST) note_access_request(from, to, true);
     return kCommDone;

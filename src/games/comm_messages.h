@@ -23,7 +23,9 @@ std::optional<std::string> message_file_name(int from, int to);
 /// `from` to the nation `to` (both seats 0..9), carrying `value` as the
 /// type asks, into ".\commout". kCommDone; kCommCannotOpen when the file
 /// cannot be created (also for another type, a nation that is no seat or a
-/// refused name); kCommHeaderFailed when the header cannot be written.
+/// refused name); kCommHeaderFailed when the header cannot be written;
+/// kCommNoSeatKey when this machine cannot sign for `from`. The header is
+/// followed by the sending seat's signature of it.
 int write_message_file(int type, int from, int to, int value);
 
 /// What process_comm_message returns for a notice it refused with a

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "games/comm_header_record.h"
+#include "games/seat_key_record.h"
 #include "model/layout/record_array.h"
 #include "rules/nations/nation_record.h"
 
@@ -28,6 +30,10 @@ struct CommState {
     COMM_HEADER last_taken_turn_file{};  ///< header of the last turn file applied here with the sequence check; all 0 at start
     std::array<int, 10> message_recipients{};  ///< 1 for each nation the map's message action addresses, else 0
     RecordArray<NATION, kHeldNationCount> held_nations;  ///< held nation records; a slot is free while its id is -1
+    /// The seeds of the seats' secret keys this machine unlocked in this
+    /// run, by seat; never saved, never sent.
+    std::array<std::array<std::uint8_t, kSeatSeedBytes>, kSeatKeySeats> unlocked_seeds{};
+    std::array<bool, kSeatKeySeats> seed_unlocked{};  ///< true where unlocked_seeds holds a seat's seed
 };
 
 }  // namespace ardensk

@@ -10,15 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "games/password_hash_bounds.h"
+
 namespace ardensk {
 
 inline constexpr const char* kHostSettingsPath = ".\\Data\\host_settings.txt";
 inline constexpr const char* kMasterPasswordHashKey = "MasterPasswordHash";
-/// The costs a master password hash may ask of each check: the memory (in
-/// KiB; 1 GiB, the most the password hashing's own strongest setting
-/// takes) and the passes. A hash asking more is refused.
-inline constexpr std::uint64_t kMostHashKibibytes = 1u << 20;
-inline constexpr std::uint64_t kMostHashPasses = 10;
 /// The most bytes the host settings file may hold: a few lines of settings.
 inline constexpr std::size_t kLargestHostSettingsBytes = 64 * 1024;
 

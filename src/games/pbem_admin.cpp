@@ -19,6 +19,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/option_queries.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -202,6 +203,8 @@ int admin_backup_loop(bool with_computer_seats)
     // A backup goes to a player: the secret half of the game's key stays
     // with the host.
     const AdminSeedWithheld withheld;
+    // Nor does the lock of any seat the host plays.
+    const SeatLocksWithheld locks_withheld;
     int failed = 0;
     for (int row = 1; row <= grid_rows(); ++row) {
         if (write_backup_for(row - 1, with_computer_seats)) continue;

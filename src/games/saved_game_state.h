@@ -5,6 +5,7 @@
 
 #include "games/interaction_record.h"
 #include "games/save_header_record.h"
+#include "games/seat_key_record.h"
 #include "model/layout/record_array.h"
 
 namespace ardensk {
@@ -24,6 +25,7 @@ struct SystemsTestState {
 
 struct SavedGameState {
     SAVE_HEADER save_header = cleared_record<SAVE_HEADER>();  ///< the running game's record (scenario -1: none, as at start)
+    SEAT_KEYS seat_keys{};                                  ///< the seats' signing keys (none in saves of before them)
     RecordArray<TURN_HEADLINE, kTurnHeadlineCount> turn_headlines;  ///< this phase's important events
     int interaction_responder = -1;                         ///< nation working off its interactions on the map, -1 none
     SystemsTestState systems_test;                          ///< the developer's event counters

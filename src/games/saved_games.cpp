@@ -1,5 +1,7 @@
 #include "games/saved_games.h"
 
+#include <sodium.h>
+
 #include <algorithm>
 #include <string>
 #include <cstring>
@@ -23,6 +25,7 @@
 #include "model/session/game_host.h"
 #include "model/session/option_queries.h"
 #include "model/session/pending_interactions.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/change_marks.h"
 #include "model/store/database_block_table.h"
 #include "model/store/saved_game_file.h"
@@ -89,8 +92,8 @@ std::string state_file_of(const std::string& path, int generation)
 // names; -1 without a readable one.
 int recorded_generation(const fs::path& record_path)
 {
-    const std::optional<WholeFile> file = read_whole_file(record_path, sizeof(SAVE_HEADER));
-    if (!file || !file->complete() || file->bytes().size() != sizeof(SAVE_HEADER)) return -1;
+    const std::optional<WholeFile> file = read_whole_file(record_path, kSaveRecordFileBytes);
+    if (!file || !file->complete() || file->bytes().size() < sizeof(SAVE_HEADER)) return -1;
     SAVE_HEADER header;
     std::memcpy(static_cast<void*>(&header), file->bytes().data(), sizeof header);
     header.terminate_texts();
@@ -132,11 +135,13 @@ struct StagedGame {
     SavedGameState record;          ///< the save header as the record file holds it
     SavedGameTrailer trailer;       ///< the headline log and the turn headlines
     SeatTables seats;               ///< what the password check reads of the state
+    int local_seat = -1;            ///< the seat whose own password was given, -1 none
+    std::string local_password;     ///< that password, to open the seat's signing key with
 };
 
 int read_record(const char* path, StagedGame& staged)
 {
-    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), sizeof(SAVE_HEADER));
+    const std::optional<WholeFile> file = read_whole_file(resolve_game_path(path), kSaveRecordFileBytes);
     if (!file) return SAVE_NO_RECORD_FILE;
     if (file->too_large()) return SAVE_FILE_TOO_LARGE;
     std::vector<BlockExtent> extents;
@@ -230,7 +235,8 @@ int check_local_password(DatabaseStream& stream, StagedGame& staged, int& rehash
     if (!tables.player_info.valid_index(local)) return SAVE_OK;
     bool rehashed = false;
     const std::string name = nation_name_in(stream, local);
-    const int result = check_seat_password(tables.player_info[local], name.c_str(), rehashed);
+    const int result = check_seat_password(tables.player_info[local], name.c_str(), rehashed, staged.local_password);
+    if (!staged.local_password.empty()) staged.local_seat = local;
     if (result == kPasswordViolation) return SAVE_PASSWORD_VIOLATION;
     if (result != 1) return SAVE_PASSWORD_REFUSED;
     if (rehashed) rehashed_seat = local;
@@ -252,6 +258,9 @@ void take_staged_game(StagedGame& staged, int rehashed_seat)
         if (hash_typed_password(player_info[seat])) mark_player_changed(seat);
     keep_admin_seed_for(staged.record.save_header);
     save_header = staged.record.save_header;
+    take_saved_seat_keys(staged.record.seat_keys);
+    if (staged.local_seat >= 0) seat_password_given(staged.local_seat, staged.local_password);
+    sodium_memzero(staged.local_password.data(), staged.local_password.size());
     HeadlineLog& log = headline_log();
     log.headlines = staged.trailer.log_lines;
     log.log = staged.trailer.log_lines;

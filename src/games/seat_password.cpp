@@ -6,10 +6,12 @@
 #include <string>
 
 #include "games/autosave.h"
+#include "games/password_hash_bounds.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/option_queries.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "model/tables/game_definition_record.h"
@@ -49,6 +51,9 @@ bool password_matches(std::string_view stored, const std::string& entry)
     if (!sodium_ready()) return false;
     if (!is_password_hash(stored))
         return entry.size() == stored.size() && sodium_memcmp(stored.data(), entry.data(), stored.size()) == 0;
+    // A hash from a file asking more than a check can pay is no password
+    // of this game's making, and is never worked out.
+    if (!is_bounded_argon2id_hash(stored)) return false;
     // The verifier reads a zero-terminated text.
     const std::string hash(stored);
     return crypto_pwhash_str_verify(hash.c_str(), entry.data(), entry.size()) == 0;
@@ -183,7 +188,7 @@ void clear_seat_password(int nation)
 
 bool store_password_hash(PLAYER& seat, const std::string& hash)
 {
-    if (hash.size() > kHashCapacity || !is_password_hash(hash)) return false;
+    if (hash.size() > kHashCapacity || !is_bounded_argon2id_hash(hash)) return false;
     store_hash(seat, hash.c_str());
     return true;
 }
@@ -221,14 +226,22 @@ int create_player_password(int nation)
         return 0;
     }
     const bool stored = store_password(player_info[nation], entry);
+    // The seat's signing key is locked under its password from now on.
+    if (stored) seat_password_given(nation, entry);
     wipe(entry);
     if (!stored) return 0;
     mark_player_changed(nation);
     return 1;
 }
 
-int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
+namespace {
+
+// Asks for the seat's password until it is given; `own_given` tells whether
+// the seat's own password (not the master password) was given, and `given`
+// keeps it then.
+int ask_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed, bool& own_given, std::string& given)
 {
+    own_given = false;
     rehashed = false;
     if (seat.password[0] == '\0') return 1;
     if (!sodium_ready()) return 0;
@@ -240,6 +253,10 @@ int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
         const bool ok = own || master_password_matches(entry);
         // A password still kept as typed is replaced by its hash.
         if (own && holds_typed_password(seat) && store_password(seat, entry)) rehashed = true;
+        if (own) {
+            own_given = true;
+            given = entry;
+        }
         wipe(entry);
         if (ok) return 1;
         window_seam().beep();
@@ -251,12 +268,37 @@ int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
     }
 }
 
+}  // namespace
+
+int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed)
+{
+    bool own = false;
+    std::string given;
+    const int result = ask_seat_password(seat, nation_name, rehashed, own, given);
+    wipe(given);
+    return result;
+}
+
+int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed, std::string& own_password)
+{
+    bool own = false;
+    wipe(own_password);
+    const int result = ask_seat_password(seat, nation_name, rehashed, own, own_password);
+    if (result != 1 || !own) wipe(own_password);
+    return result;
+}
+
 int check_player_password(int nation)
 {
     if (!player_info.valid_index(nation)) return 0;
     bool rehashed = false;
-    const int result = check_seat_password(player_info[nation], nation_info[nation].name, rehashed);
+    bool own = false;
+    std::string given;
+    const int result = ask_seat_password(player_info[nation], nation_info[nation].name, rehashed, own, given);
     if (rehashed) mark_player_changed(nation);
+    // The seat's own password opens its signing key (and locks a new one).
+    if (result == 1 && own) seat_password_given(nation, given);
+    wipe(given);
     return result;
 }
 

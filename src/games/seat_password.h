@@ -25,12 +25,13 @@ bool is_password_hash(std::string_view stored);
 
 /// True when `entry` is the password of `stored`: a salted hash, or (in a
 /// record written before passwords were hashed) the password as typed,
-/// compared in constant time.
+/// compared in constant time. A hash outside the bounds of
+/// password_hash_bounds.h never matches and is not worked out.
 bool password_matches(std::string_view stored, const std::string& entry);
 
 /// Lays a salted hash (made by hash_password) into the seat record in place
 /// of its password; false, and the seat unchanged, for a text that is no
-/// hash or does not fit.
+/// hash within the bounds of password_hash_bounds.h or does not fit.
 bool store_password_hash(PLAYER& seat, const std::string& hash);
 
 /// The host's master password, which opens every seat: a salted hash set
@@ -79,6 +80,11 @@ int check_player_password(int nation);
 /// nation's name. `rehashed` tells whether a password kept as typed was
 /// replaced by its hash in `seat`.
 int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed);
+
+/// The same, keeping in `own_password` the seat's own password when that
+/// one (not the master password) was given, for the caller to open the
+/// seat's signing key with; empty otherwise.
+int check_seat_password(PLAYER& seat, const char* nation_name, bool& rehashed, std::string& own_password);
 
 /// The password step for the seat of `nation`, about to move in a local
 /// game with hot-seat passwords on: in a setup phase a seat without a

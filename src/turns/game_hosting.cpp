@@ -29,6 +29,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/game_messages.h"
 #include "model/session/option_queries.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/store.h"
 #include "model/tables/classic_scenario.h"
 #include "model/util/number_text.h"
@@ -106,6 +107,34 @@ bool record_host_options(int nation)
 
 // The local seat's password when hot-seat passwords are on: a seat without
 // one creates it, one with a password enters it. False when cancelled.
+// The host's seat of the staged seats gets a key pair of its own, and the
+// computer's seats, which the host plays and whose files it writes (their
+// first parts as the game starts), sign with it.
+bool make_host_seat_keys()
+{
+    forget_seat_keys();
+    int host = -1;
+    for (int seat = 0; seat < kPlayerCount && host == -1; ++seat) {
+        const int type = player_staging[seat].type;
+        if (type == PLAYER_TYPE_EMAIL_HOST || type == PLAYER_TYPE_HOST_IP) host = seat;
+    }
+    if (host == -1 || !make_seat_key(host, "")) return false;
+    for (int seat = 0; seat < kPlayerCount; ++seat) {
+        const int type = player_staging[seat].type;
+        if (type >= PLAYER_TYPE_EASY_AI && type <= PLAYER_TYPE_HARD_AI) share_seat_key(seat, host);
+    }
+    return true;
+}
+
+// A joining player's program makes the key of the seats it plays; the
+// host learns it from the first file the player sends.
+bool make_joined_seat_keys(const std::vector<int>& seats)
+{
+    if (seats.empty() || !make_seat_key(seats.front(), "")) return false;
+    for (int seat : seats) share_seat_key(seat, seats.front());
+    return true;
+}
+
 bool local_password_given(int nation)
 {
     if (!is_hotseat_passwords_on() || !player_info.valid_index(nation)) return true;
@@ -156,7 +185,10 @@ std::string take_game_start_file(const std::string& start_file)
     if (header.type != COMM_GAME_START) return kPbemFileProblemText;
     // No host names a game so that its files could not be named from it.
     if (!usable_game_name(std::string(header.game_name))) return kPbemFileProblemText;
-    if (apply_comm_file(start_file, false) != kCommDone) return kPbemFileProblemText;
+    // The game joined brings its own keys; those of an earlier game go.
+    forget_admin_key();
+    forget_seat_keys();
+    if (apply_game_start_file(start_file) != kCommDone) return kPbemFileProblemText;
     // The host's seats go live before its commands are replayed: only the
     // host's seat may send the game's options.
     trim_staged_player_names();
@@ -179,6 +211,7 @@ StartOutcome start_hosted_pbem_game(int entry, const std::string& game_name, con
     set_text(save_header.sequence, "1");
     clear_held_nations();
     backup_options();
+    if (!make_host_seat_keys()) return refused_with_message(kSeatKeyFailedText, true);
     if (init_new_game(entry, load) != 1) return outcome;
     make_nation_minor(kForcedMinorNation);
     restore_options();
@@ -241,6 +274,7 @@ StartOutcome start_joined_pbem_game(const std::string& email, const std::string&
     make_nation_minor(kForcedMinorNation);
     restore_options();
     for (int seat : own_seats) player_info[seat].type = PLAYER_TYPE_HUMAN;
+    if (!make_joined_seat_keys(own_seats)) return refused_with_message(kSeatKeyFailedText, true);
     game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
     set_text(game_state.game_name, game_name.c_str());
     begin_part_to_play();
@@ -265,6 +299,7 @@ StartOutcome start_hosted_ip_game(int entry, const std::string& game_name, const
     // Nations a turn or game-start file read earlier in this run left held
     // would otherwise be committed over the fresh scenario.
     clear_held_nations();
+    if (!make_host_seat_keys()) return refused_with_message(kSeatKeyFailedText, true);
     if (init_new_game(entry, load) != 1) return outcome;
     make_nation_minor(kForcedMinorNation);
     commit_player_records();
@@ -286,6 +321,9 @@ StartOutcome open_ip_join(const std::string& host_address, int seat)
 {
     if (!is_host_address(host_address)) return refused_with_status(kBadHostAddressText);
     commit_player_records();
+    // The joining seat's file brings the host the key it signs with.
+    forget_seat_keys();
+    if (!make_seat_key(seat, "")) return refused_with_message(kSeatKeyFailedText, true);
     if (write_comm_file(COMM_IP_BUFFER, seat, game_state.year, game_state.month, game_state.phase) != kCommDone ||
         open_ip_buffer_file(seat, host_address) != 1)
         return refused_with_message(kPbemFileProblemText, true);

@@ -14,6 +14,7 @@ namespace ardensk {
 inline constexpr const char* kCouldNotRecordOptionsText = "Could Not Record Options!";
 inline constexpr const char* kGameStartFileFailedText = "Could Not Create Game Start File!";
 inline constexpr const char* kGameKeyFailedText = "Could Not Create The Game's Administrator Key!";
+inline constexpr const char* kSeatKeyFailedText = "Could Not Create The Seat's Signing Key!";
 inline constexpr const char* kBadGameNameText = "Please Enter A Game Name Of Letters, Digits And Blanks";
 inline constexpr const char* kPbemFileProblemText = "PBEM File Problem! Contact Host!";
 inline constexpr const char* kHostVersionText =

@@ -9,6 +9,7 @@
 #include "games/autosave.h"
 #include "games/comm_file_apply.h"
 #include "games/comm_file_codes.h"
+#include "games/comm_file_signature.h"
 #include "games/comm_file_writer.h"
 #include "games/comm_messages.h"
 #include "games/local_seat.h"
@@ -201,12 +202,37 @@ void prepare_the_part()
         show_game_message(-1, kBackupFailed, true);
 }
 
+namespace {
+
+// The kinds the message load reads: the notices between the seats and the
+// host's player sync. A turn, battle, edits or game-start file read here
+// would skip the checks of its own load (a game start would set up the game
+// and its key anew).
+bool read_as_message(int type)
+{
+    return type == COMM_MESSAGE_VALUE || (type >= COMM_SURRENDER_FIRST && type <= COMM_SURRENDER_LAST) ||
+           type == COMM_PLAYER_SYNC || type == COMM_ACCESS_REQUEST || type == COMM_ACCESS_GRANTED ||
+           type == COMM_ACCESS_DENIED;
+}
+
+}  // namespace
+
+std::string not_a_message_text(const COMM_HEADER& header)
+{
+    return bounded_text(kNotAMessageText, nation_name_of(header.sender));
+}
+
 void receive_message_file(const std::string& path)
 {
     const int local = get_local_nation();
+    COMM_HEADER header{};
+    if (read_comm_header(path, header) != kCommDone) return show_message_box(kMessageNotOpened);
+    if (!read_as_message(header.type)) return show_game_message(-1, not_a_message_text(header), true);
     const int applied = apply_comm_file(path, true);
     if (applied == kCommOutOfSequence) return show_game_message(-1, kMessageOutOfSequence, true);
     if (applied == kCommOtherGame) return show_message_box(kMessageOfAnotherGame);
+    if (const std::string unsigned_text = comm_signature_refusal_text(applied, comm_header); !unsigned_text.empty())
+        return show_game_message(-1, unsigned_text, true);
     if (applied != kCommDone) return show_message_box(kMessageNotOpened);
     if (process_comm_message(comm_header) == 0) show_message_box(kMessageNotProcessed);
     // The host's seat keeps its type, by which the host knows itself.

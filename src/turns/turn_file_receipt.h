@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "games/comm_header_record.h"
+
 namespace ardensk {
 
 inline constexpr const char* kTurnFileFailed = "Could Not Load Turn File!";
@@ -17,6 +19,10 @@ inline constexpr const char* kMessageOutOfSequence = "File Is Out Of Sequence! C
 inline constexpr const char* kMessageNotOpened = "Could Not Open Message File!";
 inline constexpr const char* kMessageNotProcessed = "Could Not Process Message File!";
 inline constexpr const char* kMessageOfAnotherGame = "Message File Refused! It Belongs To Another Game!";
+/// What the message load shows for a file of another kind, with the nation
+/// it claims to come from.
+inline constexpr const char* kNotAMessageText =
+    "Message File Refused! The File From %s Is Not A Message Or Player Sync File!";
 
 /// The turn files ".\commin" holds for the part of the phase now played,
 /// as game paths in the order they are read: in a diplomacy phase, which
@@ -62,7 +68,8 @@ bool receive_turn_files(const std::vector<std::string>& paths);
 /// phase begins.
 void prepare_the_part();
 
-/// Takes the message or player sync file at `path`: applied with the
+/// Takes the message or player sync file at `path` (a file of another kind
+/// is refused with kNotAMessageText and changes nothing): applied with the
 /// sequence check and its commands acted on; on a client the local seat
 /// stays the Human one, whatever the host's seats say. An out of sequence
 /// file is refused with its message to every player, one of another game
@@ -70,5 +77,8 @@ void prepare_the_part();
 /// with their message boxes; a file whose commands fail says so (or the
 /// refusal of its notice does) and is kept.
 void receive_message_file(const std::string& path);
+
+/// kNotAMessageText for the file of that header.
+std::string not_a_message_text(const COMM_HEADER& header);
 
 }  // namespace ardensk

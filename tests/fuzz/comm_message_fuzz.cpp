@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 
 #include "games/comm_file_apply.h"
 #include "games/comm_file_codes.h"
@@ -30,8 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game_state.play_mode = PLAY_MODE_PBEM_CLIENT;
     player_info[1].type = PLAYER_TYPE_HUMAN;
     set_text(game_context.saved_game.save_header.sequence, "3");
-    const std::string path = write_scratch_file("commin/message.pbm", {Bytes(data, std::min(size, sizeof(COMM_HEADER)))});
-    if (apply_comm_file(path, true) == kCommDone) {
+    // The stages after the seat's signature: an input no seat signed still
+    // reaches the reading.
+    const std::size_t header = std::min(size, sizeof(COMM_HEADER));
+    (void)write_scratch_file("commin/message.pbm", {Bytes(data, header)});
+    if (apply_comm_bytes(std::as_bytes(std::span(data, header)), true) == kCommDone) {
         const int acted = process_comm_message(comm_header);
         require(acted == 0 || acted == 1, "a message was acted on with a result it does not name");
     }

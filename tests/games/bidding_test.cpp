@@ -3,6 +3,7 @@
 // gives each major power to its highest bidder, ties rolled off.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "platform/scripted_seam.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
+#include "support/password_hashes.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 
@@ -269,6 +271,101 @@ TEST_F(Bidding, TheAverageBidsFollowTheScenariosStartYear)
     apply_average_bids();
     EXPECT_EQ(player_staging[MAJOR_GREAT_BRITAIN].bid, 14);
     EXPECT_EQ(player_info[MAJOR_RUSSIA].bid, 11);
+}
+
+// A hand-made player bid file: Mallory's honest record with one change.
+struct HandMadeBidCase {
+    const char* what;
+    void (*change)(BID& bid);
+    const char* text;
+};
+
+void PrintTo(const HandMadeBidCase& c, std::ostream* out) { *out << c.what; }
+
+class HandMadeBidFile : public Bidding, public ::testing::WithParamInterface<HandMadeBidCase> {
+protected:
+    std::string write_hand_made(const BID& bid)
+    {
+        const std::string path = bid_path("Mallory");
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(&bid), sizeof bid);
+        return path;
+    }
+};
+
+TEST_P(HandMadeBidFile, IsRefusedWithItsReasonAndChangesNoTable)
+{
+    ASSERT_EQ(add_bid_to_master(write_bid("Anna", {7, 6, 5, 4, 3, 2, 1})), 0);
+    ASSERT_EQ(save_bid_master(master_path()), 1);
+    ASSERT_EQ(save_player_bid(bid_path("Mallory"), form_of("Mallory", {1, 2, 3, 4, 5, 6, 7})), kBidDone);
+    BID bid = bid_record;
+    GetParam().change(bid);
+    const std::string path = write_hand_made(bid);
+    const auto before = bid_table;
+
+    EXPECT_EQ(add_bid_to_master(path), kBidUnreadable);
+    BidForm shown;
+    EXPECT_EQ(load_player_bid(path, shown), kBidBadFile);
+    EXPECT_EQ(seam.count_messages(GetParam().text), 2);
+    EXPECT_TRUE(seam.password_prompts.empty()) << "a refused file asks for no password";
+    EXPECT_EQ(std::memcmp(&before, &bid_table, sizeof before), 0);
+
+    // The same record inside a master file refuses the whole file.
+    std::ofstream(master_path(), std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(&bid), sizeof bid);
+    EXPECT_EQ(load_master_and_resolve(master_path()), kBidBadFile);
+    EXPECT_EQ(std::memcmp(&before, &bid_table, sizeof before), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bidding, HandMadeBidFile,
+    ::testing::Values(
+        HandMadeBidCase{"a bid of 2147483647", [](BID& b) { b.bids[MAJOR_FRANCE] = 2147483647; }, kBidOutOfRangeText},
+        HandMadeBidCase{"a bid of 128", [](BID& b) { b.bids[MAJOR_AUSTRIA] = 128; }, kBidOutOfRangeText},
+        HandMadeBidCase{"a negative bid", [](BID& b) { b.bids[MAJOR_SPAIN] = -40; }, kBidOutOfRangeText},
+        HandMadeBidCase{"a password hash of four billion passes",
+                        [](BID& b) {
+                            set_text(b.password,
+                                     hash_with_costs(cheap_argon2id_hash("x"), "m=8,t=4294967295,p=1").c_str());
+                        },
+                        kBidCostlyHashText},
+        HandMadeBidCase{"a password hash of six gigabytes",
+                        [](BID& b) {
+                            set_text(b.password, hash_with_costs(cheap_argon2id_hash("x"), "m=6291456,t=1,p=1").c_str());
+                        },
+                        kBidCostlyHashText}));
+
+TEST_F(Bidding, AHashBeyondTheBoundsNeverOpensASeatAndIsNeverWorkedOut)
+{
+    const std::string honest = cheap_argon2id_hash("Trafalgar");
+    const std::string costly = hash_with_costs(honest, "m=8,t=4294967295,p=1");
+    EXPECT_TRUE(password_matches(honest, "Trafalgar"));
+    // Worked out, this hash would take longer than the test may run.
+    EXPECT_FALSE(password_matches(costly, "Trafalgar"));
+    PLAYER seat{};
+    EXPECT_FALSE(store_password_hash(seat, costly));
+    EXPECT_EQ(seat.password[0], '\0');
+    EXPECT_TRUE(store_password_hash(seat, honest));
+}
+
+TEST_F(Bidding, APasswordABidFileKeepsAsTypedEntersTheMasterFileHashed)
+{
+    ASSERT_EQ(save_player_bid(bid_path("Anna"), form_of("Anna", {7, 6, 5, 4, 3, 2, 1})), kBidDone);
+    BID bid = bid_record;
+    set_text(bid.password, "Anna-typed");
+    std::ofstream(bid_path("Anna"), std::ios::binary).write(reinterpret_cast<const char*>(&bid), sizeof bid);
+
+    ASSERT_EQ(add_bid_to_master(bid_path("Anna")), 0);
+    ASSERT_EQ(save_bid_master(master_path()), 1);
+    EXPECT_EQ(file_text(master_path()).find("Anna-typed"), std::string::npos);
+    EXPECT_TRUE(is_password_hash(bid_table[0].password));
+    EXPECT_TRUE(password_matches(bid_table[0].password, "Anna-typed")) << "the player's password still opens it";
+
+    // A master file of another program keeping it as typed is hashed as it is read.
+    std::ofstream(master_path(), std::ios::binary).write(reinterpret_cast<const char*>(&bid), sizeof bid);
+    ASSERT_EQ(load_bid_master(master_path()), 1);
+    EXPECT_TRUE(password_matches(bid_table[0].password, "Anna-typed"));
+    ASSERT_EQ(save_bid_master(master_path()), 1);
+    EXPECT_EQ(file_text(master_path()).find("Anna-typed"), std::string::npos);
 }
 
 }  // namespace

@@ -419,7 +419,7 @@ TEST_F(CommFiles, AGameStartFileCarriesTheFirstSevenSeatsAndTheHostsPublicKey)
     // The joining machine has no game yet, and no key.
     become_machine(kCommBritain);
     std::memset(game_context.saved_game.save_header.admin_public_key, 0, sizeof game_context.saved_game.save_header.admin_public_key);
-    ASSERT_EQ(apply_comm_file(path, false), kCommDone);
+    ASSERT_EQ(apply_game_start_file(path), kCommDone);
     COMM_ADMIN_KEY joined_key{};
     ASSERT_TRUE(admin_public_key(joined_key));
     EXPECT_EQ(std::memcmp(host_key.key, joined_key.key, sizeof host_key.key), 0);

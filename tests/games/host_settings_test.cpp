@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sodium.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,31 +12,13 @@
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/file_bytes.h"
+#include "support/password_hashes.h"
 #include "support/recording_host.h"
 #include "support/scenario_builder.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
 namespace {
-
-// A real argon2id hash, made cheaply: the reader checks its form, not its cost.
-std::string hash_of(const char* password)
-{
-    EXPECT_GE(sodium_init(), 0);
-    char hash[crypto_pwhash_STRBYTES];
-    EXPECT_EQ(crypto_pwhash_str_alg(hash, password, std::strlen(password), crypto_pwhash_OPSLIMIT_MIN,
-                                    crypto_pwhash_MEMLIMIT_MIN, crypto_pwhash_ALG_ARGON2ID13),
-              0);
-    return hash;
-}
-
-// The hash with its cost field ("m=..,t=..,p=..") replaced.
-std::string with_costs(const std::string& hash, const std::string& costs)
-{
-    const std::size_t begin = hash.find("$m=") + 1;
-    const std::size_t end = hash.find('$', begin);
-    return hash.substr(0, begin) + costs + hash.substr(end);
-}
 
 class HostSettingsFile : public ContextTest {
 protected:
@@ -52,7 +32,7 @@ protected:
 
 TEST_F(HostSettingsFile, OnlyAWellFormedArgon2idHashSetsTheMasterPassword)
 {
-    const std::string hash = hash_of("Admiral");
+    const std::string hash = cheap_argon2id_hash("Admiral");
     const std::string other_algorithm = "$argon2i$" + hash.substr(std::string("$argon2id$").size());
     const struct {
         const char* what;
@@ -72,11 +52,11 @@ TEST_F(HostSettingsFile, OnlyAWellFormedArgon2idHashSetsTheMasterPassword)
         {"a name in another case", "masterpasswordhash=" + hash + "\n", "", false},
         {"bytes after the hash", "MasterPasswordHash=" + hash + "AAAA\n", "", true},
         {"a field after the hash", "MasterPasswordHash=" + hash + "$x\n", "", true},
-        {"four billion passes", "MasterPasswordHash=" + with_costs(hash, "m=8,t=4294967295,p=1") + "\n", "", true},
-        {"six gigabytes", "MasterPasswordHash=" + with_costs(hash, "m=6291456,t=1,p=1") + "\n", "", true},
-        {"eleven passes", "MasterPasswordHash=" + with_costs(hash, "m=8,t=11,p=1") + "\n", "", true},
+        {"four billion passes", "MasterPasswordHash=" + hash_with_costs(hash, "m=8,t=4294967295,p=1") + "\n", "", true},
+        {"six gigabytes", "MasterPasswordHash=" + hash_with_costs(hash, "m=6291456,t=1,p=1") + "\n", "", true},
+        {"eleven passes", "MasterPasswordHash=" + hash_with_costs(hash, "m=8,t=11,p=1") + "\n", "", true},
         {"the strongest costs of the hashing itself",
-         "MasterPasswordHash=" + with_costs(hash, "m=1048576,t=4,p=1") + "\n", with_costs(hash, "m=1048576,t=4,p=1"),
+         "MasterPasswordHash=" + hash_with_costs(hash, "m=1048576,t=4,p=1") + "\n", hash_with_costs(hash, "m=1048576,t=4,p=1"),
          false},
     };
     for (const auto& c : cases) {
@@ -95,7 +75,7 @@ TEST_F(HostSettingsFile, AMissingFileLeavesTheMasterPasswordOff)
 
 TEST_F(HostSettingsFile, AFileLargerThanAnySettingsIsNotReadAndLeavesTheMasterPasswordOff)
 {
-    write_settings("MasterPasswordHash=" + hash_of("Admiral") + "\n");
+    write_settings("MasterPasswordHash=" + cheap_argon2id_hash("Admiral") + "\n");
     std::filesystem::resize_file(folder.path() / "Data" / "host_settings.txt", kTerabyte);
     const HostSettings settings = read_host_settings();
     EXPECT_TRUE(settings.file_too_large);
@@ -114,7 +94,7 @@ TEST_F(HostSettingsFile, ASeatOpensWithTheMasterPasswordOnceTheHostSetIt)
     seam.enter_password("Trafalgar");
     ASSERT_EQ(create_player_password(MAJOR_SPAIN), 1);
 
-    write_settings("MasterPasswordHash=" + hash_of("Admiral") + "\n");
+    write_settings("MasterPasswordHash=" + cheap_argon2id_hash("Admiral") + "\n");
     apply_host_settings();
     seam.enter_password("Admiral");
     EXPECT_EQ(check_player_password(MAJOR_SPAIN), 1);

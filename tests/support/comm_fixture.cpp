@@ -17,6 +17,8 @@
 #include "model/units/unit_classes.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
+#include "model/queries/phase_codes.h"
+#include "support/seat_keys_fixture.h"
 #include "support/sequencing_fixture.h"
 
 namespace ardensk {
@@ -53,8 +55,10 @@ CommTest::CommTest()
     game_context.saved_game.save_header.scenario = 0;
     set_text(game_context.saved_game.save_header.sequence, "3");
     set_text(game_context.saved_game.save_header.version, "1.27.04");
-    // France hosts the game and holds its administrator key.
+    // France hosts the game and holds its administrator key; every seat
+    // signs its files with a key of its own.
     choose_admin_key();
+    give_every_seat_a_key();
     clear_change_marks();
     built_ = std::make_unique<GameContext>(game_context);
     become_machine(kCommFrance);
@@ -117,6 +121,8 @@ void CommTest::patch_file(const std::string& game_path, std::size_t offset, cons
     std::fstream file(resolve_game_path(game_path), std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(static_cast<std::streamoff>(offset));
     file.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    file.close();
+    sign_comm_file_as(game_path);
 }
 
 void CommTest::truncate_file(const std::string& game_path, std::size_t size)
@@ -147,6 +153,8 @@ void CommTest::write_staged(const std::string& game_path, CommFile& file)
         out.write(reinterpret_cast<const char*>(b.records(file)),
                   static_cast<std::streamsize>(b.record_size * static_cast<std::size_t>(count)));
     }
+    out.close();
+    sign_comm_file_as(game_path);
 }
 
 }  // namespace ardensk

@@ -32,7 +32,8 @@ inline constexpr const char* kCommGameName = "Test Game";
 class CommTest : public ContextTest {
 protected:
     // Builds the game, in the land movement phase of January 1805 with
-    // France to move and the sequence counter at 3, seen from France's seat.
+    // France to move and the sequence counter at 3, seen from France's seat;
+    // every seat holds a signing key.
     CommTest();
 
     // Makes the live context the machine of `seat` (0..9), in the state the
@@ -58,7 +59,9 @@ protected:
     // 1805, land movement; empty when writing failed.
     std::string write_turn_file(int sender);
 
-    // Replaces bytes of the file at the game path from `offset` on.
+    // Replaces bytes of the file at the game path from `offset` on, and
+    // signs the file anew as the seat its header names, as the program of
+    // a player who made it so would.
     static void patch_file(const std::string& game_path, std::size_t offset, const void* bytes, std::size_t size);
 
     // Cuts the file at the game path to `size` bytes.
@@ -69,7 +72,8 @@ protected:
     static std::unique_ptr<CommFile> read_staged(const std::string& game_path);
 
     // Writes the staged blocks to the game path as the header announces
-    // them (an administrator file's seal as it stands).
+    // them (an administrator file's seal as it stands), signed as the seat
+    // its header names.
     static void write_staged(const std::string& game_path, CommFile& file);
 
     // The seat's view of the game on this machine: the play mode, which

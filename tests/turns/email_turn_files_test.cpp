@@ -14,6 +14,7 @@
 #include "model/layout/record_layout.h"
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
+#include "support/seat_keys_fixture.h"
 #include "support/sequencing_fixture.h"
 #include "turns/player_phase.h"
 
@@ -39,6 +40,8 @@ TEST_F(EmailTurnFiles, EachComputerNationPlayedWritesOneFileNamedAfterItsPart)
     player_info[MAJOR_FRANCE].type = PLAYER_TYPE_EMAIL_HOST;
     player_info[MAJOR_GREAT_BRITAIN].type = PLAYER_TYPE_EASY_AI;
     player_info[MAJOR_SPAIN].type = PLAYER_TYPE_HARD_AI;
+    // The host signs its own seat's and the computer's files.
+    give_every_seat_a_key();
     set_clock_date(1805, 1);
     game_state.phase = kBuildsIndex;
     game_state.current_nation = MAJOR_FRANCE;

@@ -243,7 +243,8 @@ TEST_F(PbemHostedAdmin, TheHostsEditsOfOtherNationsArriveOnTheJoiningMachineUnde
 }
 
 // How a forger changes the seal of the host's file, its marker kept, before
-// the joining machine reads it.
+// the joining machine reads it: the host signed the file with its seal, so
+// the change is caught by that signature before the seal is read.
 struct AdminFileForgery {
     const char* name;
     bool blank_seal;  ///< the seal written as zeros; else one byte of the host's seal changed
@@ -263,17 +264,18 @@ TEST_P(PbemHostedAdminForgery, IsRefusedAndLeavesTheJoiningMachinesGameAsItWas)
     COMM_HEADER header{};
     std::memcpy(&header, bytes.data(), sizeof header);
     ASSERT_NE(header.admin_marker, 0) << "the host's file carries the marker";
+    const auto seal = bytes.begin() + static_cast<std::ptrdiff_t>(comm_block_offset(header, "seal"));
     if (GetParam().blank_seal) {
-        std::fill_n(bytes.end() - static_cast<std::ptrdiff_t>(sizeof(COMM_ADMIN_SEAL)), sizeof(COMM_ADMIN_SEAL), '\0');
+        std::fill_n(seal, sizeof(COMM_ADMIN_SEAL), '\0');
     } else {
-        bytes.back() = static_cast<char>(bytes.back() ^ 0x5a);
+        seal[sizeof(COMM_ADMIN_SEAL) - 1] = static_cast<char>(seal[sizeof(COMM_ADMIN_SEAL) - 1] ^ 0x5a);
     }
     std::ofstream(hosts_file, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     loadpbemfile_action(map);
     const std::vector<std::string> refused = refused_files();
     EXPECT_TRUE(std::any_of(refused.begin(), refused.end(), [](const std::string& text) {
-        return text.find("Its Administrator Seal Is Not The Game Host's!") != std::string::npos;
+        return text.find("But Is Not Signed By The Game Host!") != std::string::npos;
     })) << ::testing::PrintToString(refused);
     EXPECT_NE(nation_info[kPrussia].relation[kNeighbour], RELATION_WAR);
     EXPECT_EQ(unit_info[unit].factors[FACTOR_INFANTRY][COUNTER::factor_current], infantry);

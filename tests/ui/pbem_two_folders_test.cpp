@@ -31,6 +31,7 @@
 #include "support/context_test.h"
 #include "support/null_map_window.h"
 #include "support/recording_host.h"
+#include "support/seat_keys_fixture.h"
 #include "support/temp_folder.h"
 #include "turns/player_phase.h"
 #include "ui/pbem_file_actions.h"
@@ -78,6 +79,7 @@ protected:
         wait_for_background_writes();
         fs::copy(host.folder, client.folder, fs::copy_options::recursive);
         set_text(game_state.game_name, "Two Folders");
+        give_every_seat_a_key();
         first = game_state.current_nation;
         // The client's seat is the nation that plays after the host's.
         const auto game = std::make_unique<GameContext>(game_context);

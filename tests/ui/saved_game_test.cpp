@@ -128,7 +128,7 @@ protected:
     void set_saved_version(const char* version)
     {
         std::vector<char> record = file_bytes(save_path);
-        ASSERT_EQ(record.size(), sizeof(SAVE_HEADER));
+        ASSERT_GE(record.size(), sizeof(SAVE_HEADER));
         std::memset(record.data() + offsetof(SAVE_HEADER, version), 0, kSaveHeaderTextSize);
         std::memcpy(record.data() + offsetof(SAVE_HEADER, version), version, std::strlen(version));
         write_bytes(save_path, record);

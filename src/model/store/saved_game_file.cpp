@@ -11,6 +11,8 @@ namespace {
 
 const SaveRecordBlock kRecordBlocks[] = {
     records_block<&SavedGameState::save_header, SaveRecordBounds>("save header"),
+    // Saves made before seats signed their files end after the header.
+    records_block<&SavedGameState::seat_keys, SaveRecordBounds>("seat keys").may_stop(),
 };
 
 constexpr std::uint64_t kBattleRecordBytes = sizeof(BATTLE);

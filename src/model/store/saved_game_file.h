@@ -22,8 +22,12 @@ struct SaveRecordBounds {};
 
 using SaveRecordBlock = FileBlock<SavedGameState, SaveRecordBounds>;
 
-// The blocks of the record file: the save header, whole.
+// The blocks of the record file: the save header, whole, then the seats'
+// signing keys, which a save of before them lacks.
 std::span<const SaveRecordBlock> save_record_blocks();
+
+/// The most bytes a record file holds: the header and the seats' keys.
+inline constexpr std::size_t kSaveRecordFileBytes = sizeof(SAVE_HEADER) + sizeof(SEAT_KEYS);
 
 /// Bytes of each line of the trailer (a log line or a turn headline),
 /// zero-terminated and zero-filled.

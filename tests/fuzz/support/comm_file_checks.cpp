@@ -4,10 +4,13 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "games/comm_file_apply.h"
 #include "games/comm_file_codes.h"
 #include "games/comm_file_writer.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
@@ -20,7 +23,7 @@ namespace {
 bool known_result(int result)
 {
     for (int code : {kCommDone, kCommCannotOpen, kCommHeaderFailed, kCommOutOfSequence, kCommWrongVersion,
-                     kCommForeignRecord, kCommRecordOutOfRange, kCommForgedAdmin, kCommOtherGame})
+                     kCommForeignRecord, kCommRecordOutOfRange, kCommForgedAdmin, kCommOtherGame, kCommWrongKind})
         if (result == code) return true;
     return false;
 }
@@ -34,7 +37,11 @@ void apply_comm_file_and_check(const std::string& path)
     player_info[1].type = PLAYER_TYPE_HUMAN;
     set_text(game_context.saved_game.save_header.sequence, "3");
     const auto before = std::make_unique<GameStore>(game_context.store);
-    const int result = apply_comm_file(path, true);
+    // The stages after the seat's signature: an input no seat signed still
+    // reaches the reading.
+    std::ifstream in(resolve_game_path(path), std::ios::binary);
+    const std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int result = apply_comm_bytes(std::as_bytes(std::span(chars.data(), chars.size())), true);
     require(known_result(result), "the reader returned a code it does not name");
     if (result != kCommDone) {
         require(std::memcmp(before.get(), &game_context.store, sizeof(GameStore)) == 0, "a refused file changed the store");
@@ -54,6 +61,7 @@ const std::vector<std::uint8_t>& demo_turn_file()
             if (ainfo[area].controller == 0) mark_area_changed(area);
         mark_nation_changed(0);
         mark_player_changed(0);
+        require(make_seat_key(0, ""), "the demo seat's key was not made");
         const auto name = comm_file_name(COMM_MOVE_FILE, 0, 1805, 0, 0);
         require(name && write_comm_file(COMM_MOVE_FILE, 0, 1805, 0, 0) == kCommDone, "the demo turn file was not written");
         std::ifstream in(resolve_game_path(std::string(kCommOutFolder) + "\\" + *name), std::ios::binary);

@@ -57,7 +57,7 @@ void take_received_turn_file_and_check(Bytes bytes)
     static const std::unique_ptr<GameStore> before = std::make_unique<GameStore>();
     std::memcpy(static_cast<void*>(before.get()), &live_store, sizeof(GameStore));
     CommRefusal refusal;
-    const int result = apply_comm_content(std::as_bytes(bytes), true, refusal);
+    const int result = apply_comm_bytes(std::as_bytes(bytes), true, &refusal);
     require(known_result(result), "the content stage returned a code it does not name");
     if (result != kCommDone) {
         require(std::memcmp(before.get(), &live_store, sizeof(GameStore)) == 0, "a refused file changed the store");
