@@ -314,7 +314,7 @@ SavedGameFiles saved_game_files(const char* path)
     files.state_paths[0] = resolve_game_path(state_file_of(path, 0));
     files.state_paths[1] = resolve_game_path(state_file_of(path, 1));
     AtomicFile record;
-    record.open_in_memory(sizeof(SAVE_HEADER));
+    record.open_in_memory(kSaveRecordFileBytes);
     (void)write_blocks(save_record_blocks(), game_context.saved_game, record);
     files.record = record.take_bytes();
     AtomicFile state;
@@ -329,7 +329,7 @@ SavedGameFiles saved_game_files(const char* path)
 // Names the state file of `generation` in the record's bytes.
 void name_state_generation(std::vector<std::byte>& record, int generation)
 {
-    if (record.size() != sizeof(SAVE_HEADER)) return;
+    if (record.size() < sizeof(SAVE_HEADER)) return;
     SAVE_HEADER header;
     std::memcpy(static_cast<void*>(&header), record.data(), sizeof header);
     set_text(header.state_generation, generation == 1 ? "1" : "0");
