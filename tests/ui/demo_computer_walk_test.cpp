@@ -53,7 +53,8 @@ TEST_F(DemoComputerWalk, EveryQuarterPaysTheMajorsWithoutAFailedLookup)
         EXPECT_EQ(quarters, 8) << nation_info[major].name;
         EXPECT_GT(nation_info[major].vp, 0) << nation_info[major].name;
     }
-    EXPECT_GT(count_ending("France 6 VPs"), 0);
+    // France's first quarter pays the points its 28 political points give.
+    EXPECT_GT(count_ending("France 7 VPs"), 0);
 }
 
 }  // namespace
