@@ -1,6 +1,7 @@
 // The nations of the scenario: names, kinds, treasuries and relations.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "model/store/store.h"
 #include "rules/nations/nation_codes.h"
@@ -103,6 +104,7 @@ void fill_nation(const SourceRecord& r)
     n.vp_target = r.integer("vp_target", 0);
     n.vp_target_alternate = r.integer("vp_alternate", n.vp_target);
     n.vp_needed = n.vp_target;
+    n.us_trade = r.integer("us_trade", 0) == 1 ? 1 : 0;
     n.color = colour_value(r);
     n.free_state_color = n.color;
     n.alliance_number = static_cast<std::int8_t>(r.integer("alliance", 0));
@@ -166,7 +168,8 @@ void fill_kingdom(const SourceRecord& r)
     n.kingdom_creation_pp = r.integer("pp", 0);
 }
 
-// Majors at peace trade with each other.
+// Majors at peace trade with each other; a nation holding American trade
+// trades with the United States both ways, as the trade order leaves it.
 void open_trade()
 {
     for (int a : nation_info.used_indices())
@@ -174,6 +177,15 @@ void open_trade()
             if (a == b || nation_info[a].kind != 1 || nation_info[b].kind != 1) continue;
             nation_info[a].trade[b] = nation_info[a].relation[b] == RELATION_WAR ? 0 : 1;
         }
+    int us = -1;
+    for (int i : nation_info.used_indices())
+        if (std::string(nation_info[i].name) == "United States") us = i;
+    for (int a : nation_info.used_indices()) {
+        if (nation_info[a].us_trade != 1) continue;
+        if (us == -1) throw SourceError("nations: American trade needs the nation named \"United States\"");
+        nation_info[a].trade[us] = 1;
+        nation_info[us].trade[a] = 1;
+    }
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{kWest, 3, 0, 0}, {kEast, 3, 0, 0}, {kEast, 2, 2, 0}}, 12, {kWest, kTarget, kTarget}},
         GatherCase{"NoAmountSendsTheFirstFleetOfTheLowestSource", Form::one_source, -1,
                    {{kEast, 3, 0, 0}, {kWest, 1, 0, 0}}, 2, {kEast, kTarget}},
+        // A transport-only fleet is left without the transport flag, so the
+        // first source gives nothing and the next one is tried.
+        GatherCase{"NoStrengthWantedTriesTheNextSourceWhenOneSendsNothing", Form::one_source, 0,
+                   {{kWest, 0, 0, 4}, {kEast, 3, 0, 0}}, 6, {kWest, kTarget}},
         GatherCase{"NoAmountSendsEveryFleetOnAMission", Form::mission, -1, {{kEast, 3, 0, 0}, {kWest, 1, 0, 0}}, 8,
                    {kTarget, kTarget}},
         GatherCase{"HeavyCountTwiceAndTransportsHalf", Form::one_source, 12, {{kWest, 4, 3, 3}}, 12, {kTarget}},

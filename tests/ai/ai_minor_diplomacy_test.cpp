@@ -164,6 +164,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, AiDowngrade,
                                            DowngradeCase{"a garrison at home", false, true, false, false},
                                            DowngradeCase{"an enemy at the capital", false, false, true, false}));
 
+// A kingdom made from a major's own provinces starts with no units; taken
+// as conquered it would be dissolved and made again at every quarter.
+TEST_F(AiMinorDiplomacy, ACreatedKingdomWithoutUnitsStaysAFreeState)
+{
+    constexpr int kCreatedKingdom = 76;
+    s.nation(kCreatedKingdom, "Hellas", NATION_KIND_CREATABLE).capital_area = -1;
+    relate(kFrance, kCreatedKingdom, RELATION_FREE_STATE);
+    ai_downgrade_free_states(kFrance);
+    EXPECT_EQ(relation_of(kFrance, kCreatedKingdom), RELATION_FREE_STATE);
+    EXPECT_EQ(headlines_written(), Lines{});
+}
+
 struct FreeingCase {
     int major;
     int unit_class;  ///< its forces: the land strength counts, for Great Britain the naval

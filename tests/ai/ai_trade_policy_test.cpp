@@ -53,6 +53,22 @@ TEST_F(AiTrade, TheHostIsTheHighestNumberedMajorWithAmericanTrade)
     EXPECT_TRUE(debug_log_lines().empty());
 }
 
+// A person at another machine plays the host: the computer may not write
+// that seat's reaction, and asks through its own as with a person here.
+TEST_F(AiTrade, AHostPlayedByAPersonElsewhereIsAskedThroughTheNationsOwnReaction)
+{
+    nation_info[kRussia].us_trade = 1;
+    for (int type : {PLAYER_TYPE_EMAIL_HOST, PLAYER_TYPE_EMAIL_CLIENT, PLAYER_TYPE_HOST_IP, PLAYER_TYPE_CLIENT_IP}) {
+        player_info[kRussia].type = static_cast<std::int8_t>(type);
+        nation_info[kFrance].reactions.trade_requests[kRussia] = -1;
+        nation_info[kRussia].reactions.trade_requests[kFrance] = -1;
+        ai_set_trade(kFrance, kTradeSeek);
+        EXPECT_EQ(nation_info[kFrance].reactions.trade_requests[kRussia], 1) << type;
+        EXPECT_EQ(nation_info[kRussia].reactions.trade_requests[kFrance], -1) << type;
+    }
+    EXPECT_TRUE(debug_log_lines().empty());
+}
+
 struct HostCase {
     const char* what;
     int roll;      // the d10

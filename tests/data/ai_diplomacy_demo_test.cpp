@@ -13,6 +13,7 @@
 #include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/queries/dice.h"
+#include "model/queries/nation_queries.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
 #include "platform/scripted_seam.h"
@@ -81,6 +82,25 @@ TEST_F(DemoAiDiplomacy, EveryMajorPlaysItsPhaseWithTheReasoningOfItsLog)
         if (major != MAJOR_GREAT_BRITAIN) {
             EXPECT_NE(ai_nation[major].grand_strategy, -1) << major;
         }
+}
+
+// Great Britain holds American trade in 1805, so the computer's majors at
+// peace with it seek their trade through it, and the dice grant some.
+TEST_F(DemoAiDiplomacy, TheMajorsSeekTradeThroughGreatBritainWhichHoldsAmericanTrade)
+{
+    EXPECT_EQ(nation_info[MAJOR_GREAT_BRITAIN].us_trade, 1);
+    const int us = find_nation("United States");
+    ASSERT_NE(us, -1);
+    EXPECT_EQ(nation_info[MAJOR_GREAT_BRITAIN].trade[us], 1);
+    EXPECT_EQ(nation_info[us].trade[MAJOR_GREAT_BRITAIN], 1);
+    play_all_majors();
+    int granted = 0, host_missing = 0;
+    for (const std::string& line : debug_log_lines()) {
+        if (line == "<TRADE> (WITH)1") ++granted;
+        if (line == "<TRADEERROR> [Could Not Find Trade Host]") ++host_missing;
+    }
+    EXPECT_EQ(host_missing, 0);
+    EXPECT_EQ(granted, 2) << "Prussia and Russia";
 }
 
 TEST_F(DemoAiDiplomacy, TheSameStartAndSeedGiveTheSameLogAndTheSameRecords)

@@ -35,10 +35,15 @@ TEST_F(DemoComputerWalk, EveryQuarterPaysTheMajorsWithoutAFailedLookup)
 {
     end_player_phase();
     EXPECT_EQ(economic_turns, (std::set<int>{3, 6, 9, 12, 15, 18, 21, 24}));
-    // Great Britain's war with the United States is a notice the rules show
-    // of their own; every other message is a failure.
+    // Great Britain's war with the United States and a leader wounded or
+    // killed in battle are notices the rules show of their own; every other
+    // message is a failure.
+    const auto rule_notice = [](const std::string& text) {
+        return text.ends_with(" Are Now AT WAR!") || text.ends_with(" KILLED In Combat!") ||
+               text.find(" WOUNDED! Out ") != std::string::npos;
+    };
     for (const auto& shown : seam.messages)
-        if (!shown.text.ends_with(" Are Now AT WAR!")) ADD_FAILURE() << "message shown: " << shown.text;
+        if (!rule_notice(shown.text)) ADD_FAILURE() << "message shown: " << shown.text;
     // Each major's economic phase tells its forces once a quarter.
     for (int major = 0; major < kMajorPowerCount; ++major) {
         const std::string forces = std::string(nation_info[major].name) + " Current Forces: ";
@@ -48,7 +53,8 @@ TEST_F(DemoComputerWalk, EveryQuarterPaysTheMajorsWithoutAFailedLookup)
         EXPECT_EQ(quarters, 8) << nation_info[major].name;
         EXPECT_GT(nation_info[major].vp, 0) << nation_info[major].name;
     }
-    EXPECT_GT(count_ending("France 8 VPs"), 0);
+    // France's first quarter pays the points its political points give.
+    EXPECT_GT(count_ending("France 7 VPs"), 0);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
     const ContextSnapshot before;
     run_economic_turn();
 
-    // Nobody trades in the demo (its ports carry no trade values), nobody
+    // No port of the demo carries a trade value, so only Great Britain's
+    // colonial trade pays (it holds American trade); nobody
     // manipulates (none is ordered: "No EM") and nobody is in debt, so each major
     // gets its treasury + province income - maintenance; manpower is what
     // its provinces give this quarter; the points follow "Politicalstatus".
@@ -75,12 +76,13 @@ TEST_F(DemoEconomicPhase, MarchPaysEveryMajorItsIncomeLessItsMaintenance)
         // fleets in port (1 each). Manpower 24 from its provinces + 1 from
         // Hanover. 28 political points: 7 VPs, psa 0.
         {491, 25, 7, 28},
-        // Great Britain: $420 + 96 - 49 = 467. Income: Wales 6, England 60,
-        // Scotland 12, Ireland 12, Malta 4, Gibraltar 2. Maintenance: 7 fleets
+        // Great Britain: $420 + 96 + 30 - 49 = 497. Income: Wales 6, England 60,
+        // Scotland 12, Ireland 12, Malta 4, Gibraltar 2; colonial trade 30,
+        // at peace with the United States. Maintenance: 7 fleets
         // at sea x 5 = 35, the transport fleet in London's port 1, 8 corps and
         // 5 depots. Manpower 1 + 4 + 2 + 3 (Malta and Gibraltar give none).
         // 27 political points: 6 VPs, psa 0.
-        {467, 10, 6, 27},
+        {497, 10, 6, 27},
         {214, 12, 3, 12},  // Spain
         {224, 14, 7, 30},  // Prussia: 30 points, 7 VPs
         {194, 26, 2, 10},  // Turkey: in the instability zone, its ELN roll succeeds

@@ -171,6 +171,9 @@ void ai_downgrade_free_states(int major)
     if (!nation_info.valid_index(major)) return;
     for (int i = 0; i < kNationCount; ++i) {
         if (i == major || relation_of(i, major) != RELATION_FREE_STATE) continue;
+        // A created kingdom has no land of its own to be conquered in: taken
+        // as conquered it is dissolved, and made again next quarter.
+        if (nation_info[i].kind == NATION_KIND_CREATABLE) continue;
         if (count_nation_units(i) != 0 || free_state_status(i) != 1) continue;
         if (free_state_threatened(i) || free_state_forces(i) > 0) continue;
         add_headline(bounded_text("%s Downgraded %s To CONQUERED", name_of(major), name_of(i)));

@@ -1,7 +1,6 @@
 #include "ai/diplomacy/trade_policy.h"
 
 #include "ai/knowledge/stance_codes.h"
-#include "games/player_record.h"
 #include "model/headlines/debug_log.h"
 #include "model/headlines/headline_log.h"
 #include "model/lookups/lookups_diplomacy.h"
@@ -44,7 +43,10 @@ void seek(int nation)
         debug_log("<TRADEERROR> [At War With Trade Host]");
         return;
     }
-    if (seat_player_type(host) == PLAYER_TYPE_HUMAN) {
+    // A host a person plays, here or at another machine, answers through
+    // the trade resolution: the computer writes only its own nation's
+    // request, never the reaction of a seat it does not play.
+    if (is_computer_player(host) != 1) {
         set_trade_request(nation, host, 1);
         return;
     }

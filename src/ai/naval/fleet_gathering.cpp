@@ -181,7 +181,7 @@ FleetGathering start(int nation, int sea_area, int wanted, int attack, int mode,
 }
 
 // The gathering from one source area: true when its fleets sailed (or the
-// fleets already at the target were enough), false when they were released.
+// fleets already at the target were enough), false when none sailed.
 bool gather_from_source(FleetGathering& g, bool& done)
 {
     std::vector<HeldFleet> held;
@@ -211,7 +211,10 @@ bool gather_from_source(FleetGathering& g, bool& done)
         g.gathered = 0;
         return false;
     }
-    if (formed) move_gathered_stack();
+    // A strength of 0 is reached before any fleet is taken: the scan goes
+    // on to the next source until one sends a stack.
+    if (!formed) return false;
+    move_gathered_stack();
     return true;
 }
 

@@ -116,10 +116,12 @@ int box_majority_nation(int area, int box)
 int find_nation_unit_at(int nation, int area, int box)
 {
     if (!nation_info.valid_index(nation) || !ainfo.used(area) || box < 0 || box >= AREALOC_BOX_COUNT) return -1;
-    for (int unit : ainfo[area].loc_units[box]) {
-        if (!unit_info.used(unit)) continue;
-        const int owner = unit_info[unit].nation;
-        if (owner == nation || relation_of(owner, nation) == RELATION_FREE_STATE) return unit;
+    // In unit-number order, not the order the units came into the box, so
+    // that every seat picks the same lead unit.
+    for (int unit : unit_info.used_indices()) {
+        const COUNTER& u = unit_info[unit];
+        if (u.area != area || u.slot != box) continue;
+        if (u.nation == nation || relation_of(nation, u.nation) == RELATION_FREE_STATE) return unit;
     }
     return -1;
 }

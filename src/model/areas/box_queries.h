@@ -30,8 +30,9 @@ int box_unit_count(int area, int box);
 /// the area or box is out of range.
 int box_majority_nation(int area, int box);
 
-/// The first unit in the box list of (area, box) of the nation or of one of
-/// its free states; -1 when none or for a place outside the tables.
+/// The lowest-numbered unit standing in (area, box) of the nation or of a
+/// nation it holds as a free state (its relation toward that nation is the
+/// free-state code); -1 when none or for a place outside the tables.
 int find_nation_unit_at(int nation, int area, int box);
 
 }  // namespace ardensk

@@ -105,7 +105,9 @@ int ai_enemy_factors_in_range(int nation, int area)
 int ai_enemy_land_threat(int nation, int area)
 {
     if (!nation_info.valid_index(nation) || !ainfo.used(area)) return 0;
-    return sum_enemy_land_factors_in_area(nation, area) + ai_friendly_factors_in_range(nation, area);
+    // One threat figure for every planner: the enemy near the area. An enemy
+    // standing in the area itself is a battle or a siege, weighed apart.
+    return ai_friendly_factors_in_range(nation, area);
 }
 
 int ai_adjacent_corps_count(int nation, int area)

@@ -22,7 +22,8 @@ int ai_friendly_factors_in_range(int nation, int area);
 int ai_enemy_factors_in_range(int nation, int area);
 
 /// The land factors of the nation's enemies that threaten the area: those
-/// standing in it and those within reach (ai_friendly_factors_in_range);
+/// within reach of it in the other areas, the same figure as
+/// ai_friendly_factors_in_range (an enemy in the area itself does not add);
 /// above 0 means threatened, 0 for an area or nation outside its table.
 int ai_enemy_land_threat(int nation, int area);
 

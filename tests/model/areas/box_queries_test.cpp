@@ -76,6 +76,30 @@ TEST_F(BoxQueries, SpecialUnitsAreSeenOnlyWhenAskedFor)
     EXPECT_EQ(enemy_faces_box(kFrance, kKent, 0, 1), 0);
 }
 
+TEST_F(BoxQueries, ANationsUnitInABoxIsTheLowestNumberedOfItOrItsFreeStates)
+{
+    struct Case {
+        const char* what;
+        int toward_saxony;  // France's relation toward Saxony
+        int saxony_toward;  // Saxony's relation toward France
+        int expected;
+    };
+    const Case cases[] = {
+        {"France holds Saxony as a free state", RELATION_FREE_STATE, RELATION_NEUTRAL, 105},
+        {"only Saxony names France so", RELATION_NEUTRAL, RELATION_FREE_STATE, 120},
+    };
+    for (const Case& c : cases) {
+        build(s);
+        nation_info[kFrance].relation[kSaxony] = static_cast<std::int8_t>(c.toward_saxony);
+        nation_info[kSaxony].relation[kFrance] = static_cast<std::int8_t>(c.saxony_toward);
+        // Placed first, numbered higher: the number decides, not the box list.
+        place(s, 130, kFrance, kFleetClass, kKent, AREALOC_BLOCKADE);
+        place(s, 120, kFrance, kFleetClass, kKent, AREALOC_PORT);
+        place(s, 105, kSaxony, kFleetClass, kKent, AREALOC_PORT);
+        EXPECT_EQ(find_nation_unit_at(kFrance, kKent, AREALOC_PORT), c.expected) << c.what;
+    }
+}
+
 TEST_F(BoxQueries, AFleetInThePortBoxActsForItsLender)
 {
     place(s, 100, kPrussia, kFleetClass, kKent, 4).lender = kBritain;

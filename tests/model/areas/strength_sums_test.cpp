@@ -37,7 +37,9 @@ TEST_F(StrengthSums, StrengthPercentAgainstLosses)
         int percent;
     };
     const Case cases[] = {
-        {"full strength gives 100", 20, 20, 100},
+        // On purpose 100, not 0: a force that has lost nothing is not a
+        // spent one to the declarations of war, peace and surrender.
+        {"full strength gives 100, not 0", 20, 20, 100},
         {"30 left of 40", 40, 30, 75},
         {"a third lost, truncated", 30, 20, 66},
         {"nothing left gives 0", 10, 0, 0},

@@ -137,13 +137,15 @@ TEST_F(AiThreatRange, AnAreaInAnOpenMinorIsThreatenedOnlyFromOpenMinors)
     EXPECT_EQ(ai_friendly_factors_in_range(MAJOR_AUSTRIA, kTarget), kFactors) << "only the corps in Bavaria";
 }
 
-TEST_F(AiThreatRange, TheLandThreatAddsTheEnemyInTheAreaToTheEnemyWithinReach)
+TEST_F(AiThreatRange, TheLandThreatCountsTheEnemyWithinReachNotTheEnemyInTheArea)
 {
     set_at_war(MAJOR_PRUSSIA, MAJOR_FRANCE);
     area_with_corps(kTarget, MAJOR_PRUSSIA, 1000, 0, MAJOR_FRANCE);
-    EXPECT_EQ(ai_enemy_land_threat(MAJOR_PRUSSIA, kTarget), kFactors) << "the French corps inside";
+    EXPECT_EQ(ai_enemy_land_threat(MAJOR_PRUSSIA, kTarget), 0) << "the French corps inside is not near";
     area_with_corps(kOther, MAJOR_FRANCE, 1120, 1, MAJOR_FRANCE);
-    EXPECT_EQ(ai_enemy_land_threat(MAJOR_PRUSSIA, kTarget), 2 * kFactors) << "and the one beside it";
+    EXPECT_EQ(ai_enemy_land_threat(MAJOR_PRUSSIA, kTarget), kFactors) << "the one beside it is";
+    EXPECT_EQ(ai_enemy_land_threat(MAJOR_PRUSSIA, kTarget), ai_friendly_factors_in_range(MAJOR_PRUSSIA, kTarget))
+        << "one threat figure for every planner";
     EXPECT_EQ(ai_enemy_land_threat(MAJOR_FRANCE, kTarget), 0) << "France's own corps threaten nothing";
     EXPECT_EQ(ai_enemy_land_threat(MAJOR_PRUSSIA, 5), 0) << "an area not in use";
     EXPECT_EQ(ai_enemy_land_threat(-1, kTarget), 0);
