@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "combat/battle_files.h"
@@ -17,6 +19,7 @@
 #include "model/queries/nation_queries.h"
 #include "model/session/bounded_text.h"
 #include "model/session/load_counters.h"
+#include "model/session/signed_file_check.h"
 #include "model/store/change_marks.h"
 #include "model/store/store.h"
 #include "platform/paths.h"
@@ -33,7 +36,8 @@ constexpr std::size_t kHeaderBytes = sizeof(COMM_HEADER);
 constexpr std::size_t kBattleAt = kHeaderBytes;
 constexpr std::size_t kCombatBlockAt = kBattleAt + sizeof(BATTLE);
 constexpr std::size_t kUnitsAt = kCombatBlockAt + sizeof(COMBAT_BLOCK);
-constexpr std::size_t kLargestFile = kUnitsAt + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE);
+constexpr std::size_t kLargestFile =
+    kUnitsAt + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE) + kSeatSignatureBytes;
 
 // The whole file: BATTLE_FILE_READ with its bytes, BATTLE_FILE_NOT_OPENED
 // when it cannot be opened or read (a folder in its place), and
@@ -165,6 +169,11 @@ int load_from(const std::string& path, int area, int slot, int warn)
 {
     std::vector<char> bytes;
     if (const int read = read_file(path, bytes); read != BATTLE_FILE_READ) return read;
+    if (const int signature = check_battle_file_signature(std::as_bytes(std::span(bytes)));
+        signature != BATTLE_FILE_READ)
+        return signature;
+    // What follows reads the file as its sender signed it, without the trailer.
+    bytes.resize(bytes.size() - kSeatSignatureBytes);
     const ReceivedBattle received = take_apart(bytes, area, slot);
     if (received.result != BATTLE_FILE_READ) return received.result;
     apply(received, bytes, warn);
@@ -172,6 +181,19 @@ int load_from(const std::string& path, int area, int slot, int warn)
 }
 
 }  // namespace
+
+int check_battle_file_signature(std::span<const std::byte> bytes)
+{
+    const int code = check_signed_file(bytes, [](const COMM_HEADER& h, SeatPublicKey& key) {
+        return seat_public_key(h.sender, key);
+    });
+    switch (code) {
+    case kCommDone: return BATTLE_FILE_READ;
+    case kCommHeaderFailed: return BATTLE_FILE_BAD_HEADER;
+    case kCommRecordOutOfRange: return BATTLE_FILE_WRONG_SENDER;
+    default: return code;
+    }
+}
 
 int check_battle_file(int nation, int area, int slot, const std::string& folder_or_path)
 {
@@ -204,8 +226,21 @@ const char* battle_file_refusal_text(int result)
     case BATTLE_FILE_OUT_OF_SEQUENCE: return "Battle File Is Out Of Sequence! Contact Game Host!";
     case BATTLE_FILE_BAD_UNITS: return "Battle File Holds Units Not Of This Battle!";
     case BATTLE_FILE_BAD_DICE: return "Battle File Is Incomplete!";
+    case BATTLE_FILE_UNSIGNED: return "Battle File Is Of An Older Version, Unsigned!";
+    case BATTLE_FILE_NO_SEAT_KEY: return "Battle File Is From A Seat Whose Key This Game Does Not Hold!";
+    case BATTLE_FILE_BAD_SIGNATURE: return "Battle File Is Not Signed By The Seat It Claims!";
     default: return "Battle File Is Not Of This Battle!";
     }
+}
+
+std::string battle_file_refusal_message(int result, const std::string& path)
+{
+    std::vector<char> bytes;
+    COMM_HEADER claimed{};
+    if (read_file(path, bytes) == BATTLE_FILE_READ && bytes.size() >= kHeaderBytes)
+        std::memcpy(&claimed, bytes.data(), kHeaderBytes);
+    const std::string named = comm_signature_refusal_text(result, claimed);
+    return named.empty() ? battle_file_refusal_text(result) : named;
 }
 
 }  // namespace ardensk

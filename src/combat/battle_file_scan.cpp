@@ -25,11 +25,11 @@ namespace {
 
 constexpr std::size_t kHeadAndBattle = sizeof(COMM_HEADER) + sizeof(BATTLE);
 constexpr std::size_t kLargestBattleFile =
-    kHeadAndBattle + sizeof(COMBAT_BLOCK) + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE);
+    kHeadAndBattle + sizeof(COMBAT_BLOCK) + kUnitCount * sizeof(COUNTER) + sizeof(BATTLE_DICE) + kSeatSignatureBytes;
 
 // The header and battle record of a battle file of this game and turn, or
-// nothing for a file that cannot be read, is of another game or turn, or
-// names a battle outside the tables.
+// nothing for a file that cannot be read, is not signed by the seat it
+// claims, is of another game or turn, or names a battle outside the tables.
 struct FileBattle {
     COMM_HEADER header{};
     BATTLE battle{};
@@ -39,6 +39,7 @@ std::optional<FileBattle> read_file_battle(const std::filesystem::path& path)
 {
     const std::optional<WholeFile> file = read_whole_file(path, kLargestBattleFile);
     if (!file || !file->complete() || file->bytes().size() < kHeadAndBattle) return std::nullopt;
+    if (check_battle_file_signature(file->bytes()) != BATTLE_FILE_READ) return std::nullopt;
     FileBattle found;
     std::memcpy(&found.header, file->bytes().data(), sizeof(COMM_HEADER));
     std::memcpy(static_cast<void*>(&found.battle), file->bytes().data() + sizeof(COMM_HEADER), sizeof(BATTLE));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "games/comm_state.h"
 #include "games/player_record.h"
@@ -15,6 +16,7 @@
 #include "model/session/bounded_text.h"
 #include "model/session/load_counters.h"
 #include "model/session/pending_interactions.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/store.h"
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -137,6 +139,7 @@ int write_battle_file(int area, int slot, int nation, int step, const std::strin
     const int local = get_local_nation();
     COMM_HEADER header{};
     header.sequence = local_sequence();
+    header.format = kCommSignedFormat;
     header.type = kCommFileBattle;
     std::snprintf(header.game_name, sizeof header.game_name, "%s", game_state.game_name);
     header.turn = game_state.turn;
@@ -156,17 +159,27 @@ int write_battle_file(int area, int slot, int nation, int step, const std::strin
     header.version = get_load_count(key);
 
     // The previous file stays until the new one is whole: a full disk never
-    // leaves the other side part of a battle.
+    // leaves the other side part of a battle. What is written is kept too,
+    // for the local seat's signature that closes the file.
     AtomicFile file;
     if (!file.open(path)) return -1;
+    std::vector<std::byte> written;
+    auto put = [&](const void* data, std::size_t size) {
+        const auto* from = static_cast<const std::byte*>(data);
+        written.insert(written.end(), from, from + size);
+        return file.write(data, size);
+    };
     int result = 1;
-    if (!file.write(&header, sizeof header)) result = -2;
-    else if (!file.write(b, sizeof *b)) result = -3;
-    else if (!file.write(&combat_block, sizeof combat_block)) result = -4;
+    if (!put(&header, sizeof header)) result = -2;
+    else if (!put(b, sizeof *b)) result = -3;
+    else if (!put(&combat_block, sizeof combat_block)) result = -4;
     for (int unit = 0; unit < kUnitCount && result == 1; ++unit)
-        if ((b->units[0][unit] != -1 || b->units[1][unit] != -1) && !file.write(&unit_info[unit], sizeof(COUNTER)))
+        if ((b->units[0][unit] != -1 || b->units[1][unit] != -1) && !put(&unit_info[unit], sizeof(COUNTER)))
             result = -5;
-    if (result == 1 && !file.write(&battle_dice, sizeof battle_dice)) result = -6;
+    if (result == 1 && !put(&battle_dice, sizeof battle_dice)) result = -6;
+    SeatSignature trailer{};
+    if (result == 1 && !sign_as_seat(local, written, trailer)) result = -7;
+    if (result == 1 && !file.write(trailer, sizeof trailer)) result = -6;
     if (result == 1 && !file.commit()) result = -6;
     return result;
 }

@@ -1,12 +1,16 @@
 // The battle exchange files of play by e-mail: a battle between two human
 // nations goes back and forth as a file until it is concluded. A file is a
 // communication header, the battle record, the combat block, the records of
-// the units the battle lists and the battle's dice.
+// the units the battle lists, the battle's dice and, closing it, the
+// signature of the seat that sent it.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "games/comm_file_codes.h"
 #include "games/comm_header_record.h"
 
 namespace ardensk {
@@ -24,7 +28,19 @@ enum BattleFileResult : int {
     BATTLE_FILE_BAD_DICE = -5,      ///< the dice are short, or bytes follow them
     BATTLE_FILE_WRONG_SENDER = -6,  ///< the sender is not the other side of the battle in hand
     BATTLE_FILE_OUT_OF_SEQUENCE = -7,  ///< the sequence counter is not this game's
+    BATTLE_FILE_UNSIGNED = kCommUnsignedFormat,  ///< a file of the older version, which no seat signed
+    BATTLE_FILE_NO_SEAT_KEY = kCommNoSeatKey,    ///< this game holds no key of the seat the header names
+    BATTLE_FILE_BAD_SIGNATURE = kCommBadSignature,  ///< not signed by the seat the header names, or changed since
 };
+
+/// The first stage of reading a battle file, before anything of it is
+/// read: its trailer must be the signature, with the key this game holds
+/// for the seat its header names as the sender, of every byte before it
+/// (the check every received file passes). BATTLE_FILE_READ;
+/// BATTLE_FILE_BAD_HEADER for a file shorter than a header and its
+/// trailer, BATTLE_FILE_WRONG_SENDER for a sender that is no seat, or
+/// BATTLE_FILE_UNSIGNED, BATTLE_FILE_NO_SEAT_KEY, BATTLE_FILE_BAD_SIGNATURE.
+int check_battle_file_signature(std::span<const std::byte> bytes);
 
 /// The file of the battle [area][slot] in the folder:
 /// "pbembattle_<game>_<area name, blanks as '_'><slot>.battle", the game's
@@ -63,7 +79,8 @@ int check_battle_file(int nation, int area, int slot, const std::string& folder_
 /// battle in hand lists, of the same nation. A refused file changes
 /// nothing. With `warn` 1 the load is counted, and a hand-over that the
 /// other side loaded more than once is announced. BATTLE_FILE_READ (1) or
-/// the refusal's BattleFileResult.
+/// the refusal's BattleFileResult. The file's signature is checked first
+/// (check_battle_file_signature).
 int load_battle_file(int area, int slot, const std::string& folder_or_path, int warn);
 
 /// load_battle_file for a file the player chose by its path, which must be
@@ -74,13 +91,19 @@ int load_chosen_battle_file(int area, int slot, const std::string& path, int war
 /// The game's words for a refused battle file.
 const char* battle_file_refusal_text(int result);
 
+/// The game's words for the refused battle file at `path`: a file refused
+/// for its signature is named by the seat its header claims; another
+/// refusal is battle_file_refusal_text's.
+std::string battle_file_refusal_message(int result, const std::string& path);
+
 /// Writes the battle [area][slot] for `nation` to act on at `step` into the
 /// folder (created when missing), sent by the local seat: the header, the
 /// battle record, the combat block, the units it lists and the dice. The
 /// file replaces the previous one only when written whole.
+/// The local seat's signature closes the file, as it closes a turn file.
 /// 1 written; -1 the battle is not in use or the file cannot be created;
 /// -2 .. -6 the header, battle, combat block, a unit record or the dice
-/// could not be written.
+/// could not be written; -7 this machine cannot sign for the local seat.
 int write_battle_file(int area, int slot, int nation, int step, const std::string& folder);
 
 /// The nation that acts on the battle of two human seats after a click

@@ -5,8 +5,6 @@
 
 #include "games/comm_admin_key.h"
 #include "games/comm_file_codes.h"
-#include "model/queries/nation_queries.h"
-#include "model/session/bounded_text.h"
 #include "model/session/seat_signing_keys.h"
 
 namespace ardensk {
@@ -81,16 +79,16 @@ int check_comm_signature(std::span<const std::byte> bytes)
     if (bytes.size() < sizeof(COMM_HEADER)) return kCommHeaderFailed;
     COMM_HEADER h;
     std::memcpy(&h, bytes.data(), sizeof h);
-    if (h.format != kCommSignedFormat) return kCommUnsignedFormat;
-    if (h.sender < 0 || h.sender >= kSeatKeySeats) return kCommRecordOutOfRange;
-    const std::size_t size = comm_file_size(h);
-    if (size == 0) return kCommRecordOutOfRange;
-    if (bytes.size() != size) return kCommWrongVersion;
-    SeatPublicKey key;
-    if (!signer_key(h, bytes, key)) return kCommNoSeatKey;
-    const std::size_t signed_bytes = size - sizeof(COMM_SEAT_SIGNATURE);
-    const auto signature = record_at<COMM_SEAT_SIGNATURE>(bytes, signed_bytes);
-    return seat_signature_valid(key, bytes.first(signed_bytes), signature.signature) ? kCommDone : kCommBadSignature;
+    // A signed file of a seat holds exactly what its header announces; the
+    // trailer's check then finds its signer's key.
+    if (h.format == kCommSignedFormat && h.sender >= 0 && h.sender < kSeatKeySeats) {
+        const std::size_t size = comm_file_size(h);
+        if (size == 0) return kCommRecordOutOfRange;
+        if (bytes.size() != size) return kCommWrongVersion;
+    }
+    return check_signed_file(bytes, [bytes](const COMM_HEADER& header, SeatPublicKey& key) {
+        return signer_key(header, bytes, key);
+    });
 }
 
 bool sign_comm_bytes(const COMM_HEADER& header, std::span<const std::byte> bytes, COMM_SEAT_SIGNATURE& signature)
@@ -124,45 +122,6 @@ void fill_comm_seat_keys(CommFile& file)
     COMM_ADMIN_SEAL seal{};
     if (seal_admin_file(sealed_table_bytes(file.header.game_name, table), seal))
         std::memcpy(table.seal, seal.signature, sizeof table.seal);
-}
-
-namespace {
-
-// What the refusal calls the file, by its kind.
-const char* kind_of_file(int type)
-{
-    switch (type) {
-    case COMM_GAME_START: return "Game Start File";
-    case COMM_MOVE_FILE: return "Turn File";
-    case COMM_PLAYER_SYNC: return "Player Sync File";
-    case COMM_BATTLE: return "Battle File";
-    case COMM_ADMIN_EDITS: return "Administrator File";
-    case COMM_IP_BUFFER: return "Network File";
-    default: return "Message File";
-    }
-}
-
-}  // namespace
-
-std::string comm_signature_refusal_text(int code, const COMM_HEADER& header)
-{
-    const char* kind = kind_of_file(header.type);
-    const char* seat = nation_name_of(header.sender);
-    switch (code) {
-    case kCommUnsignedFormat:
-        return bounded_text("%s Refused! It Claims To Be From %s But Is Of An Older Version, Unsigned: Every Player "
-                            "Must Use The Same Version!",
-                            kind, seat);
-    case kCommNoSeatKey:
-        return bounded_text("%s Refused! It Claims To Be From %s, Whose Seat Key This Game Does Not Hold Yet!", kind,
-                            seat);
-    case kCommBadSignature:
-        return header.admin_marker != 0
-                   ? bounded_text("%s Refused! It Claims To Be From %s But Is Not Signed By The Game Host!", kind, seat)
-                   : bounded_text("%s Refused! It Claims To Be From %s But Is Not Signed By %s's Seat!", kind, seat,
-                                  seat);
-    default: return "";
-    }
 }
 
 }  // namespace ardensk

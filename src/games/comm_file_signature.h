@@ -6,13 +6,14 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
 
 #include "games/comm_file_block_table.h"
+#include "model/session/signed_file_check.h"
 
 namespace ardensk {
 
-/// Checks the file's bytes: kCommDone when the header names a seat 0..9 as
+/// Checks the file's bytes (the trailer through check_signed_file, the
+/// check every received file passes): kCommDone when the header names a seat 0..9 as
 /// its sender, the file holds exactly what its header announces and its
 /// last bytes are that seat's signature of every byte before them (an
 /// administrator's file: the game's administrator key's signature). The
@@ -40,9 +41,5 @@ void take_comm_seat_keys(const CommFile& file);
 /// Fills the file's key table from this machine's (every public key), sealed
 /// when this machine holds the game's administrator key.
 void fill_comm_seat_keys(CommFile& file);
-
-/// The message a refusal of this stage shows, naming the seat the file
-/// claims; empty for another code.
-std::string comm_signature_refusal_text(int code, const COMM_HEADER& header);
 
 }  // namespace ardensk

@@ -150,10 +150,22 @@ int garrison_factor_limit(const COUNTER& r)
     return ainfo.used(r.area) ? 5 * ainfo[r.area].city_size : 0;
 }
 
-// Whether the record's factors lie between none and the unit's maximum as
-// the record holds it (a garrison's at most its limit). A unit whose
-// maximum shrank since the save gives the factors above it back to the
-// pool once laid out.
+// The most factors of a type the live unit a record merges into may hold:
+// the larger of its own maximum and its class's, so that a unit weakened
+// since the save still takes its file. -1 for a record naming no live
+// unit of its nation, which is left out and bounds nothing.
+int unit_factor_limit(const COUNTER& r, int type)
+{
+    if (!unit_info.used(r.id) || unit_info[r.id].nation != r.nation) return -1;
+    const COUNTER& live = unit_info[r.id];
+    const int class_maximum = unit_classes.used(live.class_index) ? unit_classes[live.class_index].max_factors[type] : 0;
+    return std::max<int>(live.factors[type][COUNTER::factor_maximum], class_maximum);
+}
+
+// Whether the record's factors lie between none and its maximum, and that
+// maximum within what the unit may hold (a garrison's its city's limit,
+// another unit's unit_factor_limit). A unit whose maximum shrank since the
+// save gives the factors above it back to the pool once laid out.
 bool factors_in_bounds(const COUNTER& r)
 {
     const bool garrison = record_kind(r) == UNIT_KIND_GARRISON;
@@ -161,7 +173,8 @@ bool factors_in_bounds(const COUNTER& r)
         const int maximum = r.factors[t][COUNTER::factor_maximum];
         const int current = r.factors[t][COUNTER::factor_current];
         if (current < 0 || current > maximum) return false;
-        if (garrison && maximum > garrison_factor_limit(r)) return false;
+        const int limit = garrison ? garrison_factor_limit(r) : unit_factor_limit(r, t);
+        if (limit >= 0 && maximum > limit) return false;
     }
     return true;
 }

@@ -108,7 +108,8 @@ bool take_battle_file(int area, int slot, const std::string& folder)
         }
         const int loaded = load_battle_file(area, slot, folder, 1);
         if (loaded != BATTLE_FILE_READ) {
-            show_game_message(local, bounded_text("Could Not Load Battle!\n%s", battle_file_refusal_text(loaded)), true);
+            const std::string why = battle_file_refusal_message(loaded, battle_file_path(area, slot, folder));
+            show_game_message(local, bounded_text("Could Not Load Battle!\n%s", why.c_str()), true);
             return false;
         }
         return true;

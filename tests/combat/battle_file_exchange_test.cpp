@@ -1,9 +1,10 @@
 // The battle files two e-mail players exchange: a file sent by the other
 // side of the battle in hand is applied; a file from another sender, out of
-// sequence, carrying a unit that is not of the battle or cut short is
-// refused and changes nothing.
+// sequence, carrying a unit that is not of the battle, cut short or not
+// signed by the seat it claims is refused and changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@
 #include "support/combat_fixture.h"
 #include "support/file_size_limit.h"
 #include "support/recording_map_window.h"
+#include "support/seat_keys_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/map_battle_start.h"
 #include "ui/map_clicks.h"
@@ -59,6 +61,7 @@ protected:
         game_state.current_nation = kFrance;
         corps(kOutsider, kAustria, 1, {{FACTOR_INFANTRY, 3}}, kVienna);
         battles[kField][0].units[1][kOutsider] = -1;
+        give_every_seat_a_key();
         // Austria's machine hands the battle back to France at step 2.
         seat(kAustria);
         combat_step = STEP_DEFENDER;
@@ -87,9 +90,26 @@ protected:
         out.write(data.data(), static_cast<std::streamsize>(data.size()));
     }
 
+    // The file's bytes before the signature that closes it.
+    static std::vector<char> signed_bytes()
+    {
+        std::vector<char> data = bytes();
+        data.resize(data.size() - kSeatSignatureBytes);
+        return data;
+    }
+
+    // Writes the bytes closed by the signature of `seat` (-1: the seat the
+    // header names), as a hostile player's program signs what it wrote.
+    static void write_signed(std::vector<char> data, int seat = -1)
+    {
+        data.resize(data.size() + kSeatSignatureBytes);
+        write_bytes(data);
+        sign_comm_file_as(path(), seat);
+    }
+
     static BattleFileParts parts()
     {
-        const std::vector<char> data = bytes();
+        const std::vector<char> data = signed_bytes();
         BattleFileParts p;
         std::size_t at = 0;
         auto take = [&](void* into, std::size_t size) {
@@ -119,7 +139,7 @@ protected:
         put(&p.block, sizeof p.block);
         for (const COUNTER& u : p.units) put(&u, sizeof u);
         put(&p.dice, sizeof p.dice);
-        write_bytes(data);
+        write_signed(data);
     }
 };
 
@@ -166,7 +186,7 @@ TEST_P(RefusedBattleFile, IsRefusedAndChangesNothing)
 {
     const RefusalCase& c = GetParam();
     BattleFileParts p = parts();
-    std::vector<char> data = bytes();
+    std::vector<char> data = signed_bytes();
     switch (c.spoil) {
     case Spoil::sender_outside: p.header.sender = kPrussia; break;
     case Spoil::sender_is_receiver: p.header.sender = kFrance; break;
@@ -193,11 +213,11 @@ TEST_P(RefusedBattleFile, IsRefusedAndChangesNothing)
     default: break;
     }
     write_parts(p);
-    if (c.spoil == Spoil::cut_in_units) write_bytes({data.begin(), data.end() - sizeof(BATTLE_DICE) - 100});
-    if (c.spoil == Spoil::cut_in_dice) write_bytes({data.begin(), data.end() - 1});
+    if (c.spoil == Spoil::cut_in_units) write_signed({data.begin(), data.end() - sizeof(BATTLE_DICE) - 100});
+    if (c.spoil == Spoil::cut_in_dice) write_signed({data.begin(), data.end() - 1});
     if (c.spoil == Spoil::bytes_after) {
         data.push_back(0);
-        write_bytes(data);
+        write_signed(data);
     }
     battles[kField][0].morale[0] = 0.5f;
     combat_step = STEP_ATTACKER;
@@ -236,6 +256,80 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"a picked unit that is no unit", Spoil::picked_unit_9999, BATTLE_FILE_BAD_UNITS},
         RefusalCase{"more factors than the unit's maximum", Spoil::factors_over_maximum, BATTLE_FILE_BAD_UNITS},
         RefusalCase{"negative factors", Spoil::negative_factors, BATTLE_FILE_BAD_UNITS}));
+
+enum class Forgery { another_seats_key, byte_changed, trailer_cut_off, older_version, seat_without_key };
+
+struct ForgeryCase {
+    const char* what;
+    Forgery forgery;
+    int expected;
+    const char* message;  ///< what the click on the battle shows after "Could Not Load Battle!"
+};
+
+void PrintTo(const ForgeryCase& c, std::ostream* os) { *os << c.what; }
+
+class ForgedBattleFile : public BattleFileExchange, public ::testing::WithParamInterface<ForgeryCase> {};
+
+TEST_P(ForgedBattleFile, IsRefusedNamingTheSeatItClaimsAndChangesNothing)
+{
+    const ForgeryCase& c = GetParam();
+    std::vector<char> data = bytes();
+    switch (c.forgery) {
+    case Forgery::another_seats_key: write_signed(signed_bytes(), kPrussia); break;
+    case Forgery::byte_changed:
+        data[sizeof(COMM_HEADER) + 1] ^= 0x01;  // a byte of the battle record
+        write_bytes(data);
+        break;
+    case Forgery::trailer_cut_off: write_bytes(signed_bytes()); break;
+    case Forgery::older_version: {
+        std::vector<char> older = signed_bytes();
+        const std::int32_t format = 0;
+        std::memcpy(older.data() + offsetof(COMM_HEADER, format), &format, sizeof format);
+        write_bytes(older);
+        break;
+    }
+    case Forgery::seat_without_key:
+        std::memset(game_context.saved_game.seat_keys.public_key[kAustria], 0, kSeatPublicKeyBytes);
+        break;
+    }
+    ScriptedSeam seam;
+    RecordingMapWindow map;
+    corps(33, kAustria, 1, {{FACTOR_INFANTRY, 4}});  // the defender has decisions to make
+    ainfo[kField].battle_pending = 1;
+    battles[kField][0].morale[0] = 0.5f;
+    combat_step = STEP_ATTACKER;
+    const BATTLE battle_before = battles[kField][0];
+    const COMBAT_BLOCK block_before = combat_block;
+    const auto units_before = unit_info;
+
+    EXPECT_TRUE(start_battle_from_map(map, kField)) << c.what;
+    EXPECT_EQ(seam.count_messages(std::string("Could Not Load Battle!\n") + c.message), 1) << c.what;
+    EXPECT_EQ(load_battle_file(kField, 0, battles_folder(), 1), c.expected) << c.what;
+    EXPECT_EQ(std::memcmp(&battles[kField][0], &battle_before, sizeof(BATTLE)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&combat_block, &block_before, sizeof(COMBAT_BLOCK)), 0) << c.what;
+    EXPECT_EQ(std::memcmp(&unit_info, &units_before, sizeof unit_info), 0) << c.what;
+    EXPECT_EQ(combat_step, STEP_ATTACKER) << c.what;
+}
+
+constexpr const char* kNotAustriasSignature =
+    "Battle File Refused! It Claims To Be From Austria But Is Not Signed By Austria's Seat!";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forged, ForgedBattleFile,
+    ::testing::Values(
+        ForgeryCase{"signed with another seat's key", Forgery::another_seats_key, BATTLE_FILE_BAD_SIGNATURE,
+                    kNotAustriasSignature},
+        ForgeryCase{"a byte changed in transit", Forgery::byte_changed, BATTLE_FILE_BAD_SIGNATURE,
+                    kNotAustriasSignature},
+        ForgeryCase{"its trailer cut off", Forgery::trailer_cut_off, BATTLE_FILE_BAD_SIGNATURE,
+                    kNotAustriasSignature},
+        ForgeryCase{"of the older version, without a trailer", Forgery::older_version, BATTLE_FILE_UNSIGNED,
+                    "Battle File Refused! It Claims To Be From Austria But Is Of An Older Version, Unsigned: Every "
+                    "Player Must Use The Same Version!"},
+        ForgeryCase{"from a seat whose key this game does not hold", Forgery::seat_without_key,
+                    BATTLE_FILE_NO_SEAT_KEY,
+                    "Battle File Refused! It Claims To Be From Austria, Whose Seat Key This Game Does Not Hold "
+                    "Yet!"}));
 
 TEST_F(BattleFileExchange, AUnitRecordBringsOnlyItsFactorsNeverItsPlaceLinksOrClass)
 {
@@ -428,6 +522,14 @@ TEST_F(ScannedBattleFile, PassesOverAFileOfAnotherGameUnderThisGamesName)
     BattleFileParts p = parts();
     std::snprintf(p.header.game_name, sizeof p.header.game_name, "%s", "Winter War");
     write_parts(p);
+    EXPECT_EQ(scan_battle_files(), 0);
+    EXPECT_FALSE(battles[kField][0].in_use());
+    EXPECT_EQ(ainfo[kField].battle_pending, 0);
+}
+
+TEST_F(ScannedBattleFile, PassesOverAFileNotSignedByTheSeatItClaims)
+{
+    write_signed(signed_bytes(), kPrussia);
     EXPECT_EQ(scan_battle_files(), 0);
     EXPECT_FALSE(battles[kField][0].in_use());
     EXPECT_EQ(ainfo[kField].battle_pending, 0);

@@ -29,6 +29,7 @@
 #include "platform/scripted_seam.h"
 #include "support/battle_days.h"
 #include "support/combat_fixture.h"
+#include "support/seat_keys_fixture.h"
 #include "support/temp_folder.h"
 
 namespace ardensk {
@@ -194,6 +195,7 @@ TEST_F(StepMachine, AnEmailBattleBetweenHumansIsHandedOverWhenTheOtherSideIsToAc
     game_state.current_nation = kFrance;
     player_info[kFrance].type = PLAYER_TYPE_EMAIL_HOST;
     player_info[kAustria].type = PLAYER_TYPE_EMAIL_CLIENT;
+    give_every_seat_a_key();  // the hand-over is signed by France's seat
     select_battle_chit(Edit_Area, battle_slot, 0, ATTACK_CHIT_ASSAULT);
     EXPECT_EQ(press_continue_button(Edit_Area, battle_slot), ContinueOutcome::stays_open);
     EXPECT_EQ(combat_step, STEP_HANDED_OVER) << "the defender's chit is chosen at the other machine";

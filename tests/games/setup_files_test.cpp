@@ -43,7 +43,9 @@ protected:
         build.land_area(kFront, "Lille", kFrance, 0);
         set_text(ainfo[kFront].city_name, "Lille");
         ainfo[kFront].city_size = 2;
-        build.unit_class(0, "French Corps", UNIT_KIND_CORPS, kFrance);
+        UNIT_CLASS& corps_class = build.unit_class(0, "French Corps", UNIT_KIND_CORPS, kFrance);
+        corps_class.max_factors[FACTOR_INFANTRY] = 8;
+        corps_class.max_factors[FACTOR_CAVALRY] = 2;
         build.unit_class(1, "French Garrison", UNIT_KIND_GARRISON, kFrance);
         COUNTER& corps = build.unit(kCorps, "I Corps", kFrance, 0, kHome, AREALOC_FIELD_FIRST);
         set_factors(corps, FACTOR_INFANTRY, 8, 6);
@@ -259,6 +261,11 @@ void garrison_of_127()
     unit_info[kGarrison].factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = 127;
     unit_info[kGarrison].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 127;
 }
+void corps_of_127()
+{
+    unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_maximum] = 127;
+    unit_info[kCorps].factors[FACTOR_INFANTRY][COUNTER::factor_current] = 127;
+}
 void corps_in_a_box_paris_lacks() { unit_info[kCorps].slot = 15; }
 void corps_in_the_marker_box() { unit_info[kCorps].slot = AREALOC_MARKERS; }
 
@@ -280,6 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ForgedSetupCase{"negative infantry", &negative_infantry, kSetupFactorsOutOfBounds},
                       ForgedSetupCase{"infantry above the maximum", &infantry_above_the_maximum, kSetupFactorsOutOfBounds},
                       ForgedSetupCase{"a garrison of 127", &garrison_of_127, kSetupFactorsOutOfBounds},
+                      ForgedSetupCase{"a corps of 127 above its class's maximum", &corps_of_127, kSetupFactorsOutOfBounds},
                       ForgedSetupCase{"a box the area lacks", &corps_in_a_box_paris_lacks, kSetupPlaceRefused},
                       ForgedSetupCase{"the marker box", &corps_in_the_marker_box, kSetupPlaceRefused}));
 

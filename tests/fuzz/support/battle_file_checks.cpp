@@ -7,14 +7,18 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "combat/battle_files.h"
 #include "combat/battle_lists.h"
 #include "games/player_record.h"
 #include "games/saved_games.h"
 #include "model/queries/battle_records.h"
+#include "model/session/seat_signing_keys.h"
 #include "model/store/scenario_database.h"
 #include "model/store/store.h"
+#include "platform/paths.h"
 #include "support/scratch_files.h"
 #include "support/store_checks.h"
 
@@ -68,10 +72,34 @@ void require_only_battle_changes(const GameStore& before)
         for (float loss : day) require(std::isfinite(loss), "a battle file brought a morale loss that is no number");
 }
 
+// The seat that sends the battle in hand's files.
+constexpr int kSendingSeat = 1;
+
+// The input signed anew by the sending seat, as a hostile player's program
+// signs what it wrote itself, so that the reader's checks after the
+// signature see every input; an input too short for a trailer stays as it is.
+void sign_as_the_sending_seat(const std::string& path)
+{
+    std::vector<char> bytes;
+    {
+        std::ifstream in(resolve_game_path(path), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes.size() < sizeof(COMM_HEADER) + kSeatSignatureBytes) return;
+    const std::size_t signed_bytes = bytes.size() - kSeatSignatureBytes;
+    SeatSignature trailer;
+    require(sign_as_seat(kSendingSeat, std::as_bytes(std::span(bytes.data(), signed_bytes)), trailer),
+            "the sending seat cannot sign");
+    std::memcpy(bytes.data() + signed_bytes, trailer, sizeof trailer);
+    std::ofstream(resolve_game_path(path), std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace
 
 void set_up_battle_in_hand()
 {
+    static const bool keyed = make_seat_key(kSendingSeat, "");
+    require(keyed, "the sending seat's key was not made");
     std::memcpy(static_cast<void*>(&live_store), &demo_store(), sizeof(GameStore));
     std::snprintf(game_state.game_name, sizeof game_state.game_name, "%s", "Fuzz");
     game_state.turn = 3;
@@ -115,8 +143,12 @@ void load_battle_file_and_check(const std::string& path)
     const auto block_before = std::make_unique<COMBAT_BLOCK>(combat_block);
     const BATTLE_DICE dice_before = battle_dice;
     const int step_before = combat_step;
+    sign_as_the_sending_seat(path);
     const int result = load_battle_file(-1, -1, path, 0);
-    require(result == BATTLE_FILE_READ || (result <= BATTLE_FILE_NOT_OPENED && result >= BATTLE_FILE_OUT_OF_SEQUENCE),
+    const bool signature_refused =
+        result == BATTLE_FILE_UNSIGNED || result == BATTLE_FILE_NO_SEAT_KEY || result == BATTLE_FILE_BAD_SIGNATURE;
+    require(result == BATTLE_FILE_READ || signature_refused ||
+                (result <= BATTLE_FILE_NOT_OPENED && result >= BATTLE_FILE_OUT_OF_SEQUENCE),
             "the battle file reader returned a code it does not name");
     if (result == BATTLE_FILE_READ) {
         require(combat_step >= 0 && combat_step <= 15, "a read battle file set a step outside the machine");
@@ -134,6 +166,7 @@ void scan_battle_files_and_check(const std::string& path)
 {
     const auto store_before = std::make_unique<GameStore>();
     std::memcpy(static_cast<void*>(store_before.get()), &live_store, sizeof(GameStore));
+    sign_as_the_sending_seat(path);
     const int found = scan_battle_files(nullptr, std::filesystem::path(path).parent_path().string());
     require(found >= 0 && found <= 1, "the scan counted battles of files that are not there");
     require(combat_step >= 0 && combat_step <= 15, "a scanned battle file set a step outside the machine");
