@@ -1,6 +1,7 @@
 #include "turns/player_phase.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "ai/answers/computer_setup_requests.h"
 #include "ai/phase_driver.h"
@@ -10,6 +11,7 @@
 #include "games/comm_admin.h"
 #include "games/pbem_turn_flow.h"
 #include "games/seat_password.h"
+#include "model/areas/held_centroids.h"
 #include "model/headlines/headline_log.h"
 #include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
@@ -147,6 +149,9 @@ int play_computer_seats(int next)
     const std::int64_t first_turn = game_state.turn;
     for (;;) {
         if (human_waiting && game_state.turn - first_turn >= kMonthsOfComputerPlayForAHuman) return kNoNationToPlay;
+        // From one computer part to the next nothing moves an outline: the
+        // supply updates between parts measure from the held centroids too.
+        std::optional<AreaCentroidHold> centroids(std::in_place);
         const int type = current_phase_type();
         // A computer-played nation wins like a human one when its part of an
         // economic phase begins.
@@ -184,6 +189,8 @@ int play_computer_seats(int next)
         const int next_type = current_phase_type();
         if (nation_part_start_work(next, played.nation, next_type)) return kVictoryResult;
         if (is_computer_player(next) == 0) {
+            // A person's part follows: the hold ends before his windows.
+            centroids.reset();
             after_computer_loop(next, next_type);
             if (game_state.play_mode == PLAY_MODE_LOCAL) run_password_step(next);
             // The human takes over a game the computer's turns have moved on:
@@ -197,6 +204,9 @@ int play_computer_seats(int next)
 
 void play_computer_part(int nation)
 {
+    // The computer's route searches read the areas' centroids from a table
+    // for the part: nothing it does moves an outline.
+    const AreaCentroidHold centroids;
     const int type = current_phase_type();
     before_computer_turn(nation, type);
     AI_PLAY_PHASE(nation);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/areas/held_centroids.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/relation_reads.h"
 #include "model/store/store.h"
@@ -77,12 +78,17 @@ int point_distance(int x1, int y1, int x2, int y2)
     return static_cast<int>(std::sqrt(dx * dx + dy * dy));
 }
 
+DistanceFrom::DistanceFrom(int area)
+{
+    const MAP_POINT p = distance_point(area);
+    x_ = p.x;
+    y_ = p.y;
+}
+
 int DistanceFrom::to(int other) const
 {
-    int x = 0;
-    int y = 0;
-    area_centroid(other, x, y);
-    return point_distance(x_, y_, x, y);
+    const MAP_POINT p = distance_point(other);
+    return point_distance(x_, y_, p.x, p.y);
 }
 
 int area_distance(int area1, int area2) { return DistanceFrom(area1).to(area2); }

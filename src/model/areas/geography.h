@@ -38,7 +38,7 @@ int area_distance(int area1, int area2);
 /// searches that measure many areas against the same one.
 class DistanceFrom {
 public:
-    explicit DistanceFrom(int area) { area_centroid(area, x_, y_); }
+    explicit DistanceFrom(int area);
     /// area_distance(area, other), which is area_distance(other, area).
     int to(int other) const;
 

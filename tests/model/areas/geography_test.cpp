@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/areas/geography.h"
+#include "model/areas/held_centroids.h"
 #include "rules/nations/nation_codes.h"
 #include "support/context_test.h"
 #include "support/query_scenario.h"
@@ -90,6 +91,33 @@ TEST_F(Geography, DistanceIsBetweenCentroidsAndCountsNoOutlineAsOrigin)
     area_centroid(kParis, x, y);
     EXPECT_EQ(area_distance(kParis, kLorraine), point_distance(x, y, 0, 0));
     EXPECT_EQ(area_distance(kParis, -1), point_distance(x, y, 0, 0));
+}
+
+TEST_F(Geography, HeldCentroidsMeasureAsTheOutlinesAndEndWithTheirHolder)
+{
+    ainfo[kLorraine].outline_count = 0;
+    const int areas[] = {kParis, kLorraine, kBerlin, kChannel, -1, 900};
+    int expected[std::size(areas)][std::size(areas)];
+    for (std::size_t i = 0; i < std::size(areas); ++i)
+        for (std::size_t j = 0; j < std::size(areas); ++j) expected[i][j] = area_distance(areas[i], areas[j]);
+    const int paris_to_berlin = area_distance(kParis, kBerlin);
+    {
+        const AreaCentroidHold held;
+        {
+            const AreaCentroidHold nested;
+        }
+        for (std::size_t i = 0; i < std::size(areas); ++i)
+            for (std::size_t j = 0; j < std::size(areas); ++j)
+                EXPECT_EQ(area_distance(areas[i], areas[j]), expected[i][j]) << areas[i] << " -> " << areas[j];
+        // Held: an outline moved meanwhile is not seen.
+        for (MAP_POINT& p : ainfo[kBerlin].outline) p.x += 100;
+        EXPECT_EQ(area_distance(kParis, kBerlin), paris_to_berlin);
+    }
+    int px = 0, py = 0, bx = 0, by = 0;
+    area_centroid(kParis, px, py);
+    area_centroid(kBerlin, bx, by);
+    EXPECT_NE(area_distance(kParis, kBerlin), paris_to_berlin);
+    EXPECT_EQ(area_distance(kParis, kBerlin), point_distance(px, py, bx, by));
 }
 
 TEST_F(Geography, BordersOfNations)
