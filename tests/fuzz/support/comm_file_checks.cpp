@@ -23,7 +23,8 @@ namespace {
 bool known_result(int result)
 {
     for (int code : {kCommDone, kCommCannotOpen, kCommHeaderFailed, kCommOutOfSequence, kCommWrongVersion,
-                     kCommForeignRecord, kCommRecordOutOfRange, kCommForgedAdmin, kCommOtherGame, kCommWrongKind})
+                     kCommForeignRecord, kCommRecordOutOfRange, kCommForgedAdmin, kCommOtherGame, kCommWrongKind,
+                     kCommNotAwaitedPart, kCommForeignLink, kCommBadBattle, kCommUnplayableRecord})
         if (result == code) return true;
     return false;
 }
