@@ -211,9 +211,12 @@ MapDoubleClick map_double_click()
         if (unit_info.used(fleet)) leave_mission(fleet);
         return outcome;
     }
-    // Every step below works on the selected unit: without one there is
-    // only the view to refresh.
-    if (!unit_info.used(unit)) return outcome;
+    // Every step below works on the selected unit: without one the double
+    // click centres the map where it was made.
+    if (!unit_info.used(unit)) {
+        outcome.centre_map = true;
+        return outcome;
+    }
     const COUNTER& u = unit_info[unit];
     if (may_stand_down(unit, u)) {
         stand_down(unit, outcome);

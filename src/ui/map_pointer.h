@@ -37,9 +37,11 @@ struct MapDoubleClick {
     std::string action;        ///< the map action to run next (adding factors), empty none
     int free_state_panel = -1; ///< the free state whose panel follows the action, -1 none
     int forces_due = -1;       ///< the nation whose forces due are told after the action, -1 none
+    bool centre_map = false;   ///< no unit to act on: the view is centred on the point double-clicked
 };
 
-/// The double click on the map, for the selected unit and area.
+/// The double click on the map, for the selected unit and area; without a
+/// selected unit it asks only that the view be centred.
 MapDoubleClick map_double_click();
 
 /// The forces still due to the nation on the status line.

@@ -77,6 +77,12 @@ void scroll_map_to(int x, int y, int view_width, int view_height)
     map_scroll_y = std::max(0, std::min(map_scroll_y, map.height - view_height));
 }
 
+void scroll_map_by_steps(int dx, int dy, int view_width, int view_height)
+{
+    scroll_map_to(map_scroll_x + view_width / 2 + dx * kEdgeScrollStep,
+                  map_scroll_y + view_height / 2 + dy * kEdgeScrollStep, view_width, view_height);
+}
+
 MapPoint centring_target(int area)
 {
     MapPoint target;

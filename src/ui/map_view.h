@@ -58,6 +58,10 @@ struct MapPoint {
 // within the map.
 void scroll_map_to(int x, int y, int view_width, int view_height);
 
+// Scrolls the view by `dx`, `dy` scroll steps (kEdgeScrollStep pixels
+// each; the arrow keys give -1, 0 or 1), kept within the map.
+void scroll_map_by_steps(int dx, int dy, int view_width, int view_height);
+
 // The target of centring on an area: its centre, moved right and down while
 // the battle window covers the map's top left.
 MapPoint centring_target(int area);

@@ -4,6 +4,7 @@
 #include "model/areas/reach_table.h"
 #include "model/areas/sieges.h"
 #include "model/headlines/headline_log.h"
+#include "model/queries/game_clock.h"
 #include "model/queries/nation_queries.h"
 #include "model/queries/play_order.h"
 #include "model/queries/relation_reads.h"
@@ -85,6 +86,9 @@ void change_move_action(MapClickWindow& window)
         return show_game_message(get_local_nation(), "You Can Not Change Move Order!", true);
     const int local = get_local_nation();
     for (int index = 0; index < kPhaseCount; ++index) {
+        // The month's end and the unused places have no order of play to
+        // choose: asking them would only tell of an invalid phase.
+        if (phase_group_of_type(phase_type_at(index)) < 0) continue;
         if (local == -1 || play_order_chooser(index) != local) continue;
         window.show_move_order(index);
         return;

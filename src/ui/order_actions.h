@@ -23,7 +23,9 @@ StandingOrderKinds standing_order_kinds(int unit);
 void unit_orders_action(MapClickWindow& window);
 
 /// "changemove": opens the order-of-moves choice for the first phase index
-/// 0..9 whose order the local nation chooses; a beep when it chooses none;
+/// 0..9 whose order the local nation chooses (places without an order of
+/// play, such as the month's end, are passed over without a message); a
+/// beep when it chooses none;
 /// "You Can Not Change Move Order!" for Great Britain in phase index 3 or
 /// France in phase index 4 while its dominance is 2.
 void change_move_action(MapClickWindow& window);

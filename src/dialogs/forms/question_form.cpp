@@ -97,6 +97,18 @@ void Tplayerqa::key_down(int key)
     if (result != 0) answer(result);
 }
 
+void GameWindowSeam::show_message(const std::string& title, const std::string& text, bool beep_first)
+{
+    if (beep_first) beep();
+    ask_in_question_window(QuestionWindow{title, text, "", false, false});
+}
+
+int GameWindowSeam::ask_question(const std::string& title, const std::string& first_line,
+                                 const std::string& second_line)
+{
+    return ask_in_question_window(QuestionWindow{title, first_line, second_line, true, true});
+}
+
 int GameWindowSeam::ask_in_question_window(const QuestionWindow& window)
 {
     Tplayerqa form(window);

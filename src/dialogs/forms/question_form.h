@@ -34,11 +34,18 @@ private:
     int answer_ = ANSWER_CANCEL;
 };
 
-/// The window seam the game installs: Qt's boxes, with the question window
-/// for the game's questions and messages and the text-entry window for
-/// passwords.
+/// The window seam the game installs: every message and question in the
+/// game's own question window (never a bare system box, which would stand
+/// unstyled behind the map), and the text-entry window for passwords.
 class GameWindowSeam final : public gui::QtWindowSeam {
 public:
+    /// The message in the question window with its OK button; beeps first
+    /// when asked.
+    void show_message(const std::string& title, const std::string& text, bool beep_first) override;
+    /// The question window with Yes, No and Cancel, the second line as its
+    /// prompt; returns the QuestionAnswer clicked.
+    int ask_question(const std::string& title, const std::string& first_line,
+                     const std::string& second_line) override;
     int ask_in_question_window(const QuestionWindow& window) override;
     void show_announcement(const std::string& form_name) override;
     bool ask_password(const std::string& title, const std::string& first_prompt,

@@ -60,6 +60,9 @@ SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // A button never takes the keyboard, by a click or when its window
+    // comes up: Space or Enter would press it again (end a phase by accident).
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QToolButton::clicked, this, [this] {
         if (on_click) on_click();
     });
@@ -208,9 +211,10 @@ void PaintBox::mousePressEvent(QMouseEvent* event)
     if (on_mouse_down) on_mouse_down(p.x(), p.y(), is_right(event));
 }
 
-void PaintBox::mouseDoubleClickEvent(QMouseEvent*)
+void PaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (on_double_click) on_double_click();
+    const QPoint at = event->position().toPoint();
+    if (on_double_click) on_double_click(at.x(), at.y());
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)

@@ -133,7 +133,7 @@ public:
     std::function<void()> on_paint;  // asked to draw the surface again
     std::function<void(int x, int y, bool right)> on_mouse_down;
     std::function<void(int x, int y)> on_mouse_move;
-    std::function<void()> on_double_click;
+    std::function<void(int x, int y)> on_double_click;  ///< a double click at that point of the box
 
 protected:
     void paintEvent(QPaintEvent* event) override;

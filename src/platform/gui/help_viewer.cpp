@@ -11,8 +11,15 @@ void HelpViewer::navigate(const std::string& file_path, const std::string& ancho
     address_ = anchor.empty() ? file_path : file_path + "#" + anchor;
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(file_path));
     if (!anchor.empty()) url.setFragment(QString::fromStdString(anchor));
+    anchor_ = anchor;
     setSource(url);
-    if (!anchor.empty()) scrollToAnchor(QString::fromStdString(anchor));
+    show_anchor();
+}
+
+void HelpViewer::show_anchor()
+{
+    if (anchor_.empty()) return;
+    scrollToAnchor(QString::fromStdString(anchor_));
 }
 
 }  // namespace ardensk::gui

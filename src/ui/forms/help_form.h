@@ -1,8 +1,11 @@
-// The help window: the game's HTML help book in a browser that fills it.
+// The help window: the game's HTML help book in a browser that fills it,
+// with a close button at its top right and Escape to close it, so that it
+// closes without a window manager's frame.
 #pragma once
 
 #include <string>
 
+#include "platform/gui/controls.h"
 #include "platform/gui/form.h"
 #include "platform/gui/help_viewer.h"
 
@@ -15,9 +18,14 @@ public:
     void FormActivate();
 
     gui::HelpViewer* help_browser = nullptr;  ///< "kvlbrowser"
+    gui::SpeedButton* close_button = nullptr; ///< "closebutton": hides the window
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The browser over the whole window and the close button at its top right.
+    void lay_out();
 };
 
 // Points the help browser at the help book (the first Data\helpfiles\*.htm),

@@ -159,7 +159,7 @@ void TMap::connect_handlers()
     overview_picture->on_mouse_down = [this](int x, int y, bool right) { Image1MouseDown(x, y, right); };
     overview_picture->on_double_click = [this] { Image1DblClick(); };
     if (is_dev_build()) action_panel->on_double_click = [] { open_developer_dialog(); };
-    map_surface->on_double_click = [this] { PaintBox1DblClick(); };
+    map_surface->on_double_click = [this](int x, int y) { PaintBox1DblClick(x, y); };
     unit_pick_popup = std::make_unique<UnitPickPopup>(this, std::make_unique<MapFormClicks>(*this));
     unit_pick_popup->on_pick = [this](const UnitPickOutcome& outcome) { apply_unit_pick(outcome); };
     headline_menu = new QMenu(this);
@@ -303,9 +303,10 @@ void TMap::Image1DblClick()
     if (shading == 1) colour_areas_by_control();
 }
 
-void TMap::PaintBox1DblClick()
+void TMap::PaintBox1DblClick(int x, int y)
 {
     const MapDoubleClick outcome = map_double_click();
+    if (outcome.centre_map) center_map_on_view_point(x, y);
     if (outcome.open_editor)
         if (gui::Form* editor = find_shell_window("seditor")) editor->show();
     if (outcome.pick_popup) popup_unit_pick_menu();
@@ -560,6 +561,13 @@ void TMap::center_map_on_area(int area)
 {
     const MapPoint target = centring_target(area);
     scroll_map_to(target.x, target.y, view_width(), view_height());
+    refresh_map();
+    place_overview_frame();
+}
+
+void TMap::center_map_on_view_point(int x, int y)
+{
+    scroll_map_to(map_scroll_x + x, map_scroll_y + y, view_width(), view_height());
     refresh_map();
     place_overview_frame();
 }

@@ -33,6 +33,8 @@ public:
     // The view.
     void refresh_map();
     void center_map_on_area(int area);
+    // Centres the view on the point (x, y) of the map's paint box.
+    void center_map_on_view_point(int x, int y);
     void check_edge_scroll(int screen_x, int screen_y);
     // The pointer moved over the form or one of its four lower panels (any
     // control on them), at that screen point: the edge check of scrolling.
@@ -150,8 +152,10 @@ public:
     // click switches political shading.
     void Image1MouseDown(int x, int y, bool right);
     void Image1DblClick();
-    // The double click on the map: forced march, cargo list, re-placing.
-    void PaintBox1DblClick();
+    // The double click on the map at that point of its paint box: forced
+    // march, cargo list, re-placing; without a selected unit it centres
+    // the map there.
+    void PaintBox1DblClick(int x, int y);
     // What the map does after a pick in the popup.
     void apply_unit_pick(const UnitPickOutcome& outcome);
     void ListBox5Click();
@@ -216,6 +220,9 @@ private:
     void track_pointer_over_panels();
     bool over_lower_panel(const QObject* watched) const;
     bool was_previewed(const QKeyEvent* event) const;
+    // The arrow keys scroll the map by a step, unless a text field of the
+    // window has the keyboard and takes them itself.
+    void scroll_by_arrow_key(int key);
     struct PreviewedKey {
         const QEvent* event = nullptr;
         int type = 0;

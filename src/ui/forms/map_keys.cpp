@@ -1,6 +1,7 @@
 // The map window's keyboard: the hidden typed command line, the move stack
-// formed while Ctrl is held, Escape leaving the map mode, and the
-// developer's reload of the last game file with F1.
+// formed while Ctrl is held, Escape leaving the map mode, the arrow keys
+// scrolling the map, and the developer's reload of the last game file with F1.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include "ui/forms/shell_windows.h"
 #include "ui/forms/unit_editor_form.h"
 #include "ui/map_clicks.h"
+#include "ui/map_view.h"
 #include "ui/typed_commands.h"
 
 namespace ardensk {
@@ -95,11 +97,25 @@ void TMap::FormKeyDown(int key)
     if (key == Qt::Key_Escape) {
         // Escape leaves the map mode the player is in (a planned move, a pick).
         leave_map_mode(window);
+    } else if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        scroll_by_arrow_key(key);
     } else if (key == Qt::Key_Control) {
         ctrl_pressed_on_map(window);
     } else if (key == Qt::Key_F1 && is_dev_build() && !last_loaded_game.empty()) {
         load_game_file(last_loaded_game);
     }
+}
+
+void TMap::scroll_by_arrow_key(int key)
+{
+    // A text being typed keeps its arrow keys.
+    const QWidget* keyboard = QApplication::focusWidget();
+    if (keyboard != nullptr && keyboard->window() == this && keyboard->testAttribute(Qt::WA_InputMethodEnabled)) return;
+    const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
+    const int dy = key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+    scroll_map_by_steps(dx, dy, view_width(), view_height());
+    refresh_map();
+    place_overview_frame();
 }
 
 void TMap::FormKeyUp(int, bool ctrl_held)
