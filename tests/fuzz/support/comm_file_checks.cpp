@@ -18,18 +18,15 @@
 
 namespace ardensk::fuzz {
 
-namespace {
-
-bool known_result(int result)
+bool known_comm_result(int result)
 {
     for (int code : {kCommDone, kCommCannotOpen, kCommHeaderFailed, kCommOutOfSequence, kCommWrongVersion,
                      kCommForeignRecord, kCommRecordOutOfRange, kCommForgedAdmin, kCommOtherGame, kCommWrongKind,
-                     kCommNotAwaitedPart, kCommForeignLink, kCommBadBattle, kCommUnplayableRecord})
+                     kCommUnsignedFormat, kCommNoSeatKey, kCommBadSignature, kCommNotAwaitedPart, kCommForeignLink,
+                     kCommBadBattle, kCommUnplayableRecord})
         if (result == code) return true;
     return false;
 }
-
-}  // namespace
 
 void apply_comm_file_and_check(const std::string& path)
 {
@@ -43,7 +40,7 @@ void apply_comm_file_and_check(const std::string& path)
     std::ifstream in(resolve_game_path(path), std::ios::binary);
     const std::vector<char> chars((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const int result = apply_comm_bytes(std::as_bytes(std::span(chars.data(), chars.size())), true);
-    require(known_result(result), "the reader returned a code it does not name");
+    require(known_comm_result(result), "the reader returned a code it does not name");
     if (result != kCommDone) {
         require(std::memcmp(before.get(), &game_context.store, sizeof(GameStore)) == 0, "a refused file changed the store");
         return;

@@ -9,6 +9,10 @@
 
 namespace ardensk::fuzz {
 
+// True when `result` is one of the codes the reading of a communication
+// file names (comm_file_codes.h).
+bool known_comm_result(int result);
+
 // Applies the file at the game path, with the sequence check, to the demo
 // scenario seen from the seat of Great Britain in a game by e-mail, and
 // aborts (a finding) when the result is none of the reader's codes, a

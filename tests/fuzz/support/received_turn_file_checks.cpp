@@ -8,21 +8,13 @@
 #include "games/comm_file_codes.h"
 #include "model/store/store.h"
 #include "model/units/units_in_place.h"
+#include "support/comm_file_checks.h"
 #include "support/saved_game_checks.h"
 #include "support/store_checks.h"
 
 namespace ardensk::fuzz {
 
 namespace {
-
-bool known_result(int result)
-{
-    for (int code : {kCommDone, kCommHeaderFailed, kCommOutOfSequence, kCommWrongVersion, kCommForeignRecord,
-                     kCommRecordOutOfRange, kCommForgedAdmin, kCommOtherGame, kCommNotAwaitedPart, kCommForeignLink,
-                     kCommBadBattle, kCommUnplayableRecord})
-        if (result == code) return true;
-    return false;
-}
 
 bool battles_in_range()
 {
@@ -58,7 +50,7 @@ void take_received_turn_file_and_check(Bytes bytes)
     std::memcpy(static_cast<void*>(before.get()), &live_store, sizeof(GameStore));
     CommRefusal refusal;
     const int result = apply_comm_bytes(std::as_bytes(bytes), true, &refusal);
-    require(known_result(result), "the content stage returned a code it does not name");
+    require(known_comm_result(result), "the content stage returned a code it does not name");
     if (result != kCommDone) {
         require(std::memcmp(before.get(), &live_store, sizeof(GameStore)) == 0, "a refused file changed the store");
         return;
