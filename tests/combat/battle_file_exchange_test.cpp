@@ -94,7 +94,8 @@ protected:
     static std::vector<char> signed_bytes()
     {
         std::vector<char> data = bytes();
-        data.resize(data.size() - kSeatSignatureBytes);
+        const std::size_t unsigned_size = data.size() > kSeatSignatureBytes ? data.size() - kSeatSignatureBytes : 0;
+        data.erase(data.begin() + static_cast<std::ptrdiff_t>(unsigned_size), data.end());
         return data;
     }
 
