@@ -184,9 +184,10 @@ int load_from(const std::string& path, int area, int slot, int warn)
 
 int check_battle_file_signature(std::span<const std::byte> bytes)
 {
-    const int code = check_signed_file(bytes, [](const COMM_HEADER& h, SeatPublicKey& key) {
-        return seat_public_key(h.sender, key);
-    });
+    COMM_HEADER h{};
+    if (bytes.size() >= sizeof h) std::memcpy(&h, bytes.data(), sizeof h);
+    SeatPublicKey key;
+    const int code = check_signed_file(bytes, seat_public_key(h.sender, key) ? &key : nullptr);
     switch (code) {
     case kCommDone: return BATTLE_FILE_READ;
     case kCommHeaderFailed: return BATTLE_FILE_BAD_HEADER;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "combat/battle_loss_allocation.h"
-#include "combat/battle_loss_allocation.h"
 #include "combat/battle_record.h"
 #include "combat/battle_window_steps.h"
 #include "combat/capture.h"

@@ -81,14 +81,15 @@ int check_comm_signature(std::span<const std::byte> bytes)
     std::memcpy(&h, bytes.data(), sizeof h);
     // A signed file of a seat holds exactly what its header announces; the
     // trailer's check then finds its signer's key.
+    SeatPublicKey key;
+    bool key_held = false;
     if (h.format == kCommSignedFormat && h.sender >= 0 && h.sender < kSeatKeySeats) {
         const std::size_t size = comm_file_size(h);
         if (size == 0) return kCommRecordOutOfRange;
         if (bytes.size() != size) return kCommWrongVersion;
+        key_held = signer_key(h, bytes, key);
     }
-    return check_signed_file(bytes, [bytes](const COMM_HEADER& header, SeatPublicKey& key) {
-        return signer_key(header, bytes, key);
-    });
+    return check_signed_file(bytes, key_held ? &key : nullptr);
 }
 
 bool sign_comm_bytes(const COMM_HEADER& header, std::span<const std::byte> bytes, COMM_SEAT_SIGNATURE& signature)

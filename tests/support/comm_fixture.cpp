@@ -17,7 +17,6 @@
 #include "model/units/unit_classes.h"
 #include "platform/paths.h"
 #include "rules/nations/nation_codes.h"
-#include "model/queries/phase_codes.h"
 #include "support/seat_keys_fixture.h"
 #include "support/sequencing_fixture.h"
 

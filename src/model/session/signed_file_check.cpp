@@ -8,19 +8,18 @@
 
 namespace ardensk {
 
-int check_signed_file(std::span<const std::byte> bytes, const SignerKeyFinder& signer_key)
+int check_signed_file(std::span<const std::byte> bytes, const SeatPublicKey* signer_key)
 {
     if (bytes.size() < sizeof(COMM_HEADER) + kSeatSignatureBytes) return kCommHeaderFailed;
     COMM_HEADER h;
     std::memcpy(&h, bytes.data(), sizeof h);
     if (h.format != kCommSignedFormat) return kCommUnsignedFormat;
     if (h.sender < 0 || h.sender >= kSeatKeySeats) return kCommRecordOutOfRange;
-    SeatPublicKey key;
-    if (!signer_key(h, key)) return kCommNoSeatKey;
+    if (signer_key == nullptr) return kCommNoSeatKey;
     const std::size_t signed_bytes = bytes.size() - kSeatSignatureBytes;
     SeatSignature trailer;
     std::memcpy(trailer, bytes.data() + signed_bytes, sizeof trailer);
-    return seat_signature_valid(key, bytes.first(signed_bytes), trailer) ? kCommDone : kCommBadSignature;
+    return seat_signature_valid(*signer_key, bytes.first(signed_bytes), trailer) ? kCommDone : kCommBadSignature;
 }
 
 namespace {

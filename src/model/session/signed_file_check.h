@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -14,19 +13,17 @@
 
 namespace ardensk {
 
-/// Finds the key a file of that header is checked with; false when this
-/// machine holds none for the seat it claims.
-using SignerKeyFinder = std::function<bool(const COMM_HEADER&, SeatPublicKey&)>;
-
 /// Checks a file's bytes: kCommDone when its header announces the signed
 /// format, names a seat 0..9 as its sender and the file's last bytes (its
-/// trailer, a COMM_SEAT_SIGNATURE) are the signature, made with the key
-/// `signer_key` finds, of every byte before them. Refusals:
+/// trailer, a COMM_SEAT_SIGNATURE) are the signature, made with
+/// `signer_key`, of every byte before them. The caller finds that key from
+/// the header (null when this machine holds none for the seat it claims);
+/// it is looked at only once the format and the sender have passed. Refusals:
 /// kCommHeaderFailed (shorter than a header and its trailer),
 /// kCommUnsignedFormat (a file of the older format), kCommRecordOutOfRange
 /// (the sender is no seat), kCommNoSeatKey, kCommBadSignature. Reads
 /// nothing of the file but its header.
-int check_signed_file(std::span<const std::byte> bytes, const SignerKeyFinder& signer_key);
+int check_signed_file(std::span<const std::byte> bytes, const SeatPublicKey* signer_key);
 
 /// The message a refusal of check_signed_file shows, naming the kind of
 /// file and the seat it claims; empty for another code.
